@@ -1,0 +1,26 @@
+#!/usr/bin/env bash
+# Builds the libFuzzer targets with clang and runs each for a while
+# (seconds from the first argument, default 60), starting from its corpus.
+set -euo pipefail
+cd "$(dirname "$0")/.."
+seconds=${1:-60}
+
+scripts/install-deps.sh
+build_dir=build-fuzz
+CC=clang-14 CXX=clang++-14 cmake -S . -B "$build_dir" -DNLDM_FUZZ=ON -DNLDM_SANITIZE=ON \
+  -DCMAKE_BUILD_TYPE=RelWithDebInfo >/dev/null
+cmake --build "$build_dir" -j"$(nproc)" --target fuzz_all
+
+export ASAN_OPTIONS=halt_on_error=1:detect_leaks=1
+export UBSAN_OPTIONS=halt_on_error=1:print_stacktrace=1
+shopt -s nullglob
+for exe in "$build_dir"/bin/fuzz_*; do
+  name=$(basename "$exe"); name=${name#fuzz_}
+  corpus=tests/fuzz/corpus/$name
+  work=$(mktemp -d)
+  echo "-- $name for ${seconds}s"
+  # New inputs go to a scratch folder; the checked-in corpus stays as it is.
+  "$exe" -max_total_time="$seconds" -timeout=10 -rss_limit_mb=2048 "$work" \
+    $( [ -d "$corpus" ] && echo "$corpus" ) 2>&1 | tail -n 3
+  rm -rf "$work"
+done
