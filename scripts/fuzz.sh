@@ -7,8 +7,10 @@ seconds=${1:-60}
 
 scripts/install-deps.sh
 build_dir=build-fuzz
+# Warnings are gated by the g++ builds of scripts/test.sh; clang warns about
+# other things, which must not stop the search for crashes.
 CC=clang-14 CXX=clang++-14 cmake -S . -B "$build_dir" -DNLDM_FUZZ=ON -DNLDM_SANITIZE=ON \
-  -DCMAKE_BUILD_TYPE=RelWithDebInfo >/dev/null
+  -DNLDM_WERROR=OFF -DCMAKE_BUILD_TYPE=RelWithDebInfo >/dev/null
 cmake --build "$build_dir" -j"$(nproc)" --target fuzz_all
 
 export ASAN_OPTIONS=halt_on_error=1:detect_leaks=1
