@@ -22,7 +22,15 @@ for exe in "$build_dir"/bin/fuzz_*; do
   work=$(mktemp -d)
   echo "-- $name for ${seconds}s"
   # New inputs go to a scratch folder; the checked-in corpus stays as it is.
-  "$exe" -max_total_time="$seconds" -timeout=10 -rss_limit_mb=2048 "$work" \
-    $( [ -d "$corpus" ] && echo "$corpus" ) 2>&1 | tail -n 3
+  # The whole output is kept: on a finding it holds the report.
+  status=0
+  "$exe" -max_total_time="$seconds" -timeout=10 -rss_limit_mb=2048 -artifact_prefix="$work/" "$work" \
+    $( [ -d "$corpus" ] && echo "$corpus" ) >"$work/log" 2>&1 || status=$?
+  if [ "$status" -ne 0 ]; then
+    cat "$work/log"
+    echo "fuzz target $name failed (exit $status)"
+    exit "$status"
+  fi
+  tail -n 2 "$work/log"
   rm -rf "$work"
 done
