@@ -3,6 +3,7 @@
 #include <fcntl.h>
 #include <sys/ioctl.h>
 #include <sys/stat.h>
+#include <sys/sysmacros.h>
 #include <termios.h>
 #include <unistd.h>
 
@@ -15,6 +16,21 @@
 namespace nlcom {
 
 using nlport::Fault;
+
+namespace {
+
+// Major device numbers of pseudo-terminal slaves.
+constexpr unsigned kFirstPtyMajor = 136;
+constexpr unsigned kLastPtyMajor = 143;
+
+bool IsPty(int fd) {
+    struct stat st{};
+    if (::fstat(fd, &st) != 0) return false;
+    const unsigned major = ::major(st.st_rdev);
+    return major >= kFirstPtyMajor && major <= kLastPtyMajor;
+}
+
+}  // namespace
 
 nlport::ErrorSpace& Errors() {
     static nlport::ErrorSpace errors("NLCOM", -1000);
@@ -46,7 +62,7 @@ int OpenSerialDevice(const std::string& path, Fault& fault) {
 }
 
 SerialPort::SerialPort(int portNumber, int fd, std::shared_ptr<nlport::Channel> channel)
-    : nlport::Port(nlport::Kind::kSerial, Errors()),
+    : nlport::Port(nlport::Kind::kSerial, nlcom::Errors()),
       number_(portNumber),
       tty_(fd >= 0 ? std::make_unique<nlport::FdStream>(fd, nlport::FdKind::kTty) : nullptr),
       channel_(std::move(channel)),
@@ -57,10 +73,12 @@ int SerialPort::Start() { return ApplyLine(baud_, frame_); }
 int SerialPort::ApplyLine(unsigned baud, const std::string& frame) {
     if (tty_) {
         termios t{};
-        if (::tcgetattr(tty_->Fd(), &t) != 0 || !MakeLineTermios(t, baud, frame) ||
-            ::tcsetattr(tty_->Fd(), TCSANOW, &t) != 0) {
+        if (::tcgetattr(tty_->Fd(), &t) != 0 || !MakeLineTermios(t, baud, frame)) {
             return Errors().Fail(Fault::kSettingsFailed);
         }
+        // A pty carries bytes, not bits: it has no parity and refuses it.
+        if (IsPty(tty_->Fd())) t.c_cflag &= ~(PARENB | PARODD);
+        if (::tcsetattr(tty_->Fd(), TCSANOW, &t) != 0) return Errors().Fail(Fault::kSettingsFailed);
     }
     baud_ = baud;
     frame_ = frame;

@@ -37,7 +37,6 @@ public:
 
     int Handle() const { return handle_; }
     Kind GetKind() const { return kind_; }
-    ErrorSpace& Errors() const { return errors_; }
 
     // Serialises the use of the port; every operation below expects it held.
     std::unique_lock<std::mutex> Lock() { return std::unique_lock<std::mutex>(mutex_); }

@@ -78,7 +78,7 @@ int ConnectSocket(const std::string& host, int port, Fault& fault) {
 }
 
 TcpSocket::TcpSocket(std::string host, int port, int fd, std::shared_ptr<nlport::Channel> channel)
-    : nlport::Port(nlport::Kind::kTcp, Errors()),
+    : nlport::Port(nlport::Kind::kTcp, nltcp::Errors()),
       host_(std::move(host)),
       port_(port),
       socket_(fd >= 0 ? std::make_unique<nlport::FdStream>(fd, nlport::FdKind::kSocket) : nullptr),

@@ -15,7 +15,7 @@ nlport::ErrorSpace& Errors() {
 }
 
 UsbDevice::UsbDevice(std::unique_ptr<nlport::Stream> link, BusDevice device)
-    : nlport::Port(nlport::Kind::kUsb, Errors()), link_(std::move(link)), device_(std::move(device)) {}
+    : nlport::Port(nlport::Kind::kUsb, nlusb::Errors()), link_(std::move(link)), device_(std::move(device)) {}
 
 bool UsbDevice::EnsureLink() {
     if (link_ && link_->PeerClosed()) link_.reset();
