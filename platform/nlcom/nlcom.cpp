@@ -52,12 +52,6 @@ std::shared_ptr<SerialPort> FindByHandle(int handle) {
     return std::static_pointer_cast<SerialPort>(nlport::FindPort(handle, Kind::kSerial));
 }
 
-// Keeps a failure of a port operation as the port's last error too.
-int Noted(SerialPort& port, int result) {
-    if (result < 0) port.SetLastError(result);
-    return result;
-}
-
 }  // namespace
 
 extern "C" {
@@ -127,21 +121,21 @@ int NLCOM_GetPortPara(int portHandle, const char* name, char* value) {
     auto port = FindByHandle(portHandle);
     if (!port) return Errors().Fail(Fault::kUnknownHandle);
     auto lock = port->Lock();
-    return Noted(*port, port->GetPara(name, value));
+    return nlport::NoteResult(*port, port->GetPara(name, value));
 }
 
 int NLCOM_SetPortPara(int portHandle, const char* name, const char* value) {
     auto port = FindByHandle(portHandle);
     if (!port) return Errors().Fail(Fault::kUnknownHandle);
     auto lock = port->Lock();
-    return Noted(*port, port->SetPara(name, value));
+    return nlport::NoteResult(*port, port->SetPara(name, value));
 }
 
 int NLCOM_DoPortCmd(int portHandle, const char* command, const char* value) {
     auto port = FindByHandle(portHandle);
     if (!port) return Errors().Fail(Fault::kUnknownHandle);
     auto lock = port->Lock();
-    return Noted(*port, port->DoCommand(command, value));
+    return nlport::NoteResult(*port, port->DoCommand(command, value));
 }
 
 int NLCOM_GetPortHnd(const char* portNumber) {

@@ -56,8 +56,6 @@ int OpenSerialDevice(const std::string& path, Fault& fault) {
         fault = Fault::kNotSerialDevice;
         return -1;
     }
-    // Like a COM port: one user at a time.
-    ::ioctl(fd, TIOCEXCL);
     return fd;
 }
 
@@ -68,7 +66,11 @@ SerialPort::SerialPort(int portNumber, int fd, std::shared_ptr<nlport::Channel> 
       channel_(std::move(channel)),
       stream_(tty_ ? static_cast<nlport::Stream*>(tty_.get()) : channel_.get()) {}
 
-int SerialPort::Start() { return ApplyLine(baud_, frame_); }
+int SerialPort::Start() {
+    // Like a COM port: one user at a time, until Close.
+    if (tty_) ::ioctl(tty_->Fd(), TIOCEXCL);
+    return ApplyLine(baud_, frame_);
+}
 
 int SerialPort::ApplyLine(unsigned baud, const std::string& frame) {
     if (tty_) {
@@ -207,6 +209,7 @@ int SerialPort::DoCommand(const char* command, const char* value) {
 }
 
 nlport::IoResult SerialPort::Send(const std::uint8_t* data, std::size_t length) {
+    if (!stream_) return nlport::IoResult{nlport::Io::kClosed, 0, 0};
     nlport::IoResult result = stream_->Write(data, length);
     log_.Data("TX", data, result.count);
     if (result.status != nlport::Io::kOk) log_.Event("send failed: " + std::to_string(ErrorCode(result)));
@@ -214,6 +217,7 @@ nlport::IoResult SerialPort::Send(const std::uint8_t* data, std::size_t length) 
 }
 
 nlport::IoResult SerialPort::ReadSome(std::uint8_t* buffer, std::size_t size, std::uint64_t timeoutMs) {
+    if (!stream_) return nlport::IoResult{nlport::Io::kClosed, 0, 0};
     nlport::IoResult result = stream_->ReadSome(buffer, size, timeoutMs);
     if (result.status == nlport::Io::kOk) {
         log_.Data("RX", buffer, result.count);
@@ -223,13 +227,20 @@ nlport::IoResult SerialPort::ReadSome(std::uint8_t* buffer, std::size_t size, st
     return result;
 }
 
-void SerialPort::DiscardInput() { stream_->DiscardInput(); }
+void SerialPort::DiscardInput() {
+    if (stream_) stream_->DiscardInput();
+}
 
 void SerialPort::Close() {
     log_.Event("port closed");
     log_.Close();
     if (channel_) channel_->CloseByHost();
+    // The line stays exclusive after the last close while the other side
+    // keeps it (a pty): give it free for the next open.
+    if (tty_) ::ioctl(tty_->Fd(), TIOCNXCL);
+    stream_ = nullptr;
     tty_.reset();
+    channel_.reset();
 }
 
 }  // namespace nlcom

@@ -38,7 +38,8 @@ public:
 
     int Number() const { return number_; }
 
-    // Applies the default line settings; 0 or a negative code.
+    // Takes the line for this process and applies the default settings;
+    // 0 or a negative code.
     int Start();
 
     int SetPara(const char* name, const char* value);

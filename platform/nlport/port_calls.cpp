@@ -77,6 +77,11 @@ int CallGetLastError(ErrorSpace& errors, Kind kind, int handle, int* code, char*
     return 0;
 }
 
+int NoteResult(Port& port, int result) {
+    if (result < 0) port.SetLastError(result);
+    return result;
+}
+
 int CopyVersion(ErrorSpace& errors, const char* version, char* out) {
     if (!out) return errors.Fail(Fault::kNullArgument);
     std::snprintf(out, kTextBufferSize, "%s", version);

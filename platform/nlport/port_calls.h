@@ -24,6 +24,9 @@ int CallClose(ErrorSpace& errors, Kind kind, int handle);
 // The code and text of the last failure of a port, or of the library for
 // handle 0. text may be null.
 int CallGetLastError(ErrorSpace& errors, Kind kind, int handle, int* code, char* text);
+// Keeps a failed result of an operation on port as its last error too;
+// returns result.
+int NoteResult(Port& port, int result);
 // Writes a library's version text: 0, or the code of a null buffer.
 int CopyVersion(ErrorSpace& errors, const char* version, char* out);
 

@@ -26,6 +26,8 @@
 //     bytes sent from another thread wake the reader.
 //   * On the virtual clock a peer must answer from its callbacks (or the
 //     test queues bytes before the read): nothing waits for other threads.
+//   * The host holds its port while the peer is called: a peer must not
+//     call the port libraries for that same port from its callbacks.
 //
 // Coming and going
 //   * Peer::Available() false (a rebooting reader) or Attachment::

@@ -31,11 +31,6 @@ int CheckAddress(const char* host, int port) {
     return 0;
 }
 
-int Noted(TcpSocket& socket, int result) {
-    if (result < 0) socket.SetLastError(result);
-    return result;
-}
-
 }  // namespace
 
 extern "C" {
@@ -97,14 +92,14 @@ int NLTCP_GetSocketPara(int socketHandle, const char* name, char* value) {
     auto socket = FindByHandle(socketHandle);
     if (!socket) return Errors().Fail(Fault::kUnknownHandle);
     auto lock = socket->Lock();
-    return Noted(*socket, socket->GetPara(name, value));
+    return nlport::NoteResult(*socket, socket->GetPara(name, value));
 }
 
 int NLTCP_SetSocketPara(int socketHandle, const char* name, const char* value) {
     auto socket = FindByHandle(socketHandle);
     if (!socket) return Errors().Fail(Fault::kUnknownHandle);
     auto lock = socket->Lock();
-    return Noted(*socket, socket->SetPara(name, value));
+    return nlport::NoteResult(*socket, socket->SetPara(name, value));
 }
 
 int NLTCP_GetSocketHnd(const char* hostAddress, int port) {

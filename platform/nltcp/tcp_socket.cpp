@@ -115,9 +115,25 @@ int TcpSocket::GetPara(const char* name, char* value) const {
     return 0;
 }
 
+nlport::IoResult TcpSocket::Send(const std::uint8_t* data, std::size_t length) {
+    if (!stream_) return nlport::IoResult{nlport::Io::kClosed, 0, 0};
+    return stream_->Write(data, length);
+}
+
+nlport::IoResult TcpSocket::ReadSome(std::uint8_t* buffer, std::size_t size, std::uint64_t timeoutMs) {
+    if (!stream_) return nlport::IoResult{nlport::Io::kClosed, 0, 0};
+    return stream_->ReadSome(buffer, size, timeoutMs);
+}
+
+void TcpSocket::DiscardInput() {
+    if (stream_) stream_->DiscardInput();
+}
+
 void TcpSocket::Close() {
     if (channel_) channel_->CloseByHost();
+    stream_ = nullptr;
     socket_.reset();
+    channel_.reset();
 }
 
 }  // namespace nltcp

@@ -32,19 +32,15 @@ public:
 
     const std::string& Host() const { return host_; }
     int PortNumber() const { return port_; }
-    bool Connected() { return !stream_->PeerClosed(); }
+    bool Connected() { return stream_ && !stream_->PeerClosed(); }
 
     int SetPara(const char* name, const char* value);
     int GetPara(const char* name, char* value) const;
 
     std::uint64_t TimeoutMs() const override { return timeoutMs_; }
-    nlport::IoResult Send(const std::uint8_t* data, std::size_t length) override {
-        return stream_->Write(data, length);
-    }
-    nlport::IoResult ReadSome(std::uint8_t* buffer, std::size_t size, std::uint64_t timeoutMs) override {
-        return stream_->ReadSome(buffer, size, timeoutMs);
-    }
-    void DiscardInput() override { stream_->DiscardInput(); }
+    nlport::IoResult Send(const std::uint8_t* data, std::size_t length) override;
+    nlport::IoResult ReadSome(std::uint8_t* buffer, std::size_t size, std::uint64_t timeoutMs) override;
+    void DiscardInput() override;
     void Close() override;
 
 private:

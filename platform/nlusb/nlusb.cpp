@@ -59,11 +59,6 @@ std::shared_ptr<UsbDevice> FindById(std::uint32_t id) {
     return nullptr;
 }
 
-int Noted(UsbDevice& device, int result) {
-    if (result < 0) device.SetLastError(result);
-    return result;
-}
-
 std::set<std::uint32_t> IdsOf(const std::vector<BusDevice>& devices) {
     std::set<std::uint32_t> ids;
     for (const BusDevice& d : devices) ids.insert(d.id);
@@ -252,7 +247,7 @@ int NLUSB_GetDevicePara(int deviceHandle, const char* name, char* value) {
     auto device = FindByHandle(deviceHandle);
     if (!device) return Errors().Fail(Fault::kUnknownHandle);
     auto lock = device->Lock();
-    return Noted(*device, device->GetPara(name, value));
+    return nlport::NoteResult(*device, device->GetPara(name, value));
 }
 
 int NLUSB_SetDevicePara(int deviceHandle, const char* name, const char* value) {
@@ -269,7 +264,7 @@ int NLUSB_SetDevicePara(int deviceHandle, const char* name, const char* value) {
     auto device = FindByHandle(deviceHandle);
     if (!device) return Errors().Fail(Fault::kUnknownHandle);
     auto lock = device->Lock();
-    return Noted(*device, device->SetPara(name, value));
+    return nlport::NoteResult(*device, device->SetPara(name, value));
 }
 
 int NLUSB_GetDeviceHnd(unsigned long deviceId) {

@@ -18,7 +18,11 @@ UsbDevice::UsbDevice(std::unique_ptr<nlport::Stream> link, BusDevice device)
     : nlport::Port(nlport::Kind::kUsb, nlusb::Errors()), link_(std::move(link)), device_(std::move(device)) {}
 
 bool UsbDevice::EnsureLink() {
-    if (link_ && link_->PeerClosed()) link_.reset();
+    if (closed_) return false;
+    // An in-process device can be away (rebooting) without having hung up.
+    const bool away = device_.socketPath.empty() && !OnBus(device_.id);
+    if (link_ && (away || link_->PeerClosed())) link_.reset();
+    if (away) return false;
     if (link_) return true;
     Fault fault = Fault::kDeviceAbsent;
     BusDevice found;
@@ -35,6 +39,11 @@ IoResult UsbDevice::Lost(IoResult result) {
         result.status = Io::kAbsent;
     }
     return result;
+}
+
+void UsbDevice::Close() {
+    closed_ = true;
+    link_.reset();
 }
 
 IoResult UsbDevice::Send(const std::uint8_t* data, std::size_t length) {

@@ -34,7 +34,7 @@ public:
     nlport::IoResult Send(const std::uint8_t* data, std::size_t length) override;
     nlport::IoResult ReadSome(std::uint8_t* buffer, std::size_t size, std::uint64_t timeoutMs) override;
     void DiscardInput() override;
-    void Close() override { link_.reset(); }
+    void Close() override;
 
 private:
     // Drops a link the device has ended and connects again when needed.
@@ -44,6 +44,7 @@ private:
     std::unique_ptr<nlport::Stream> link_;
     BusDevice device_;
     std::uint64_t timeoutMs_ = kDefaultTimeoutMs;
+    bool closed_ = false;
 };
 
 }  // namespace nlusb
