@@ -1,0 +1,124 @@
+#include "platform/os/ini_profile.h"
+
+#include <unistd.h>
+
+#include <algorithm>
+#include <cctype>
+#include <fstream>
+#include <vector>
+
+namespace nlos {
+
+namespace {
+
+std::string Trim(const std::string& text) {
+    const auto first = text.find_first_not_of(" \t\r\n");
+    if (first == std::string::npos) return {};
+    const auto last = text.find_last_not_of(" \t\r\n");
+    return text.substr(first, last - first + 1);
+}
+
+bool EqualNoCase(const std::string& a, const std::string& b) {
+    return a.size() == b.size() && std::equal(a.begin(), a.end(), b.begin(), [](char x, char y) {
+               return std::tolower(static_cast<unsigned char>(x)) == std::tolower(static_cast<unsigned char>(y));
+           });
+}
+
+std::vector<std::string> ReadLines(const std::string& path) {
+    std::vector<std::string> lines;
+    std::ifstream in(path, std::ios::binary);
+    std::string line;
+    while (std::getline(in, line)) {
+        if (!line.empty() && line.back() == '\r') line.pop_back();
+        lines.push_back(line);
+    }
+    return lines;
+}
+
+// "[Name]" gives Name; anything else gives false.
+bool SectionName(const std::string& line, std::string& name) {
+    const std::string t = Trim(line);
+    if (t.size() < 2 || t.front() != '[' || t.back() != ']') return false;
+    name = Trim(t.substr(1, t.size() - 2));
+    return true;
+}
+
+// "Key=Value" gives both, trimmed; comments (";", "#") and other lines false.
+bool KeyValue(const std::string& line, std::string& key, std::string& value) {
+    const std::string t = Trim(line);
+    if (t.empty() || t[0] == ';' || t[0] == '#') return false;
+    const auto eq = t.find('=');
+    if (eq == std::string::npos) return false;
+    key = Trim(t.substr(0, eq));
+    value = Trim(t.substr(eq + 1));
+    return true;
+}
+
+}  // namespace
+
+bool ProfileLookup(const std::string& section, const std::string& key, const std::string& path,
+                   std::string& value) {
+    bool inSection = false;
+    for (const auto& line : ReadLines(path)) {
+        std::string name, k, v;
+        if (SectionName(line, name)) {
+            inSection = EqualNoCase(name, section);
+        } else if (inSection && KeyValue(line, k, v) && EqualNoCase(k, key)) {
+            value = v;
+            return true;
+        }
+    }
+    return false;
+}
+
+std::string ProfileGetString(const std::string& section, const std::string& key,
+                             const std::string& fallback, const std::string& path) {
+    std::string value;
+    return ProfileLookup(section, key, path, value) ? value : fallback;
+}
+
+bool ProfileWriteString(const std::string& section, const std::string& key, const std::string& value,
+                        const std::string& path) {
+    std::vector<std::string> lines = ReadLines(path);
+    const std::string entry = key + "=" + value;
+    bool sectionFound = false;
+    bool replaced = false;
+    std::size_t sectionEnd = lines.size();
+    for (std::size_t i = 0; i < lines.size() && !replaced; ++i) {
+        std::string name, k, v;
+        if (SectionName(lines[i], name)) {
+            if (sectionFound) {
+                sectionEnd = i;
+                break;
+            }
+            sectionFound = EqualNoCase(name, section);
+        } else if (sectionFound && KeyValue(lines[i], k, v) && EqualNoCase(k, key)) {
+            lines[i] = entry;
+            replaced = true;
+        }
+    }
+    if (!sectionFound) {
+        lines.push_back("[" + section + "]");
+        lines.push_back(entry);
+    } else if (!replaced) {
+        // After the last non-empty line of the section.
+        std::size_t at = sectionEnd;
+        while (at > 0 && Trim(lines[at - 1]).empty()) --at;
+        lines.insert(lines.begin() + static_cast<std::ptrdiff_t>(at), entry);
+    }
+    std::ofstream out(path, std::ios::binary | std::ios::trunc);
+    if (!out) return false;
+    for (const auto& line : lines) out << line << "\r\n";
+    return static_cast<bool>(out);
+}
+
+std::string ProgramDirectory() {
+    char buffer[4096];
+    const ssize_t n = readlink("/proc/self/exe", buffer, sizeof buffer - 1);
+    if (n <= 0) return ".";
+    std::string path(buffer, static_cast<std::size_t>(n));
+    const auto slash = path.find_last_of('/');
+    return slash == std::string::npos ? "." : (slash == 0 ? "/" : path.substr(0, slash));
+}
+
+}  // namespace nlos

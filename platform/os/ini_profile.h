@@ -1,0 +1,27 @@
+// Ini files with the semantics of the Windows private-profile functions:
+// "[Section]" headers and "Key=Value" lines; section and key names compare
+// case-insensitively, values are trimmed; writing creates the file and the
+// section on first use and keeps every other line as it was.
+#pragma once
+
+#include <string>
+
+namespace nlos {
+
+// The value of key in section of the file at path, or fallback when the file,
+// the section or the key is missing.
+std::string ProfileGetString(const std::string& section, const std::string& key,
+                             const std::string& fallback, const std::string& path);
+
+// True when key was found (value then holds it).
+bool ProfileLookup(const std::string& section, const std::string& key, const std::string& path,
+                   std::string& value);
+
+// Writes key=value into section; false when the file cannot be written.
+bool ProfileWriteString(const std::string& section, const std::string& key, const std::string& value,
+                        const std::string& path);
+
+// The folder of the running program (no trailing "/"); "." if unknown.
+std::string ProgramDirectory();
+
+}  // namespace nlos

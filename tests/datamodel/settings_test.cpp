@@ -1,0 +1,45 @@
+#include <cstdint>
+#include <filesystem>
+#include <fstream>
+#include <string>
+
+#include <gtest/gtest.h>
+
+#include "datamodel/nldm_errors.h"
+#include "datamodel/nldm_settings.h"
+
+namespace {
+
+TEST(Settings, ShippedFileHasEveryKey) {
+    std::string value;
+    for (const char* name : {nldm::kSettingDefaultLoginKey, nldm::kSettingFirmwareFileKey,
+                             nldm::kSettingMasterDatabaseKey}) {
+        EXPECT_EQ(nldm::ReadKeySetting(name, value), 0) << name;
+    }
+    std::uint16_t start = 0;
+    EXPECT_EQ(nldm::ReadStartValueSetting(nldm::kSettingFirmwareFileStart, start), 0);
+    EXPECT_EQ(nldm::ReadStartValueSetting(nldm::kSettingMasterDatabaseStart, start), 0);
+    EXPECT_EQ(nldm::ReadKeySetting(nldm::kSettingDefaultLoginKey, value), 0);
+    EXPECT_EQ(value.size(), 64u);
+}
+
+TEST(Settings, MissingFileOrSettingNamesBoth) {
+    char pattern[] = "/tmp/settings_XXXXXX";
+    const std::string dir = mkdtemp(pattern);
+    const std::string path = dir + "/x.conf";
+    nldm::SetSettingsFilePath(path);
+    std::string value, error;
+    EXPECT_EQ(nldm::ReadKeySetting(nldm::kSettingFirmwareFileKey, value, &error), NLDM_ERR_OPEN_FILE);
+    EXPECT_NE(error.find(path), std::string::npos);
+    std::ofstream(path) << "[Keys]\nFirmwareFileChecksumStart=0x12345\nMasterDatabaseChecksumStart=abc\n";
+    EXPECT_EQ(nldm::ReadKeySetting(nldm::kSettingFirmwareFileKey, value, &error), NLDM_ERR_PARAMETER);
+    EXPECT_NE(error.find("FirmwareFileChecksumKey"), std::string::npos);
+    EXPECT_NE(error.find(path), std::string::npos);
+    std::uint16_t start = 0;
+    EXPECT_EQ(nldm::ReadStartValueSetting(nldm::kSettingFirmwareFileStart, start, &error), NLDM_ERR_PARAMETER);
+    EXPECT_EQ(nldm::ReadStartValueSetting(nldm::kSettingMasterDatabaseStart, start, &error), NLDM_ERR_PARAMETER);
+    nldm::SetSettingsFilePath("");
+    std::filesystem::remove_all(dir);
+}
+
+}  // namespace

@@ -1,0 +1,52 @@
+#include <cstdlib>
+#include <filesystem>
+#include <fstream>
+#include <sstream>
+#include <string>
+
+#include <gtest/gtest.h>
+
+#include "platform/os/ini_profile.h"
+
+namespace {
+
+class IniProfile : public ::testing::Test {
+protected:
+    void SetUp() override {
+        char pattern[] = "/tmp/ini_profile_XXXXXX";
+        dir_ = mkdtemp(pattern);
+        path_ = dir_ + "/test.ini";
+    }
+    void TearDown() override { std::filesystem::remove_all(dir_); }
+    void Write(const std::string& text) { std::ofstream(path_, std::ios::binary) << text; }
+    std::string Read() {
+        std::ifstream in(path_, std::ios::binary);
+        std::stringstream s;
+        s << in.rdbuf();
+        return s.str();
+    }
+    std::string dir_, path_;
+};
+
+TEST_F(IniProfile, LookupIgnoresCaseAndTrims) {
+    Write("; comment\r\n[Port]\r\n  ComPort = 3 \r\n[LastPath]\r\nFolder=/tmp/x\r\n");
+    EXPECT_EQ(nlos::ProfileGetString("port", "COMPORT", "-", path_), "3");
+    EXPECT_EQ(nlos::ProfileGetString("LastPath", "folder", "-", path_), "/tmp/x");
+    EXPECT_EQ(nlos::ProfileGetString("LastPath", "ComPort", "-", path_), "-");
+    EXPECT_EQ(nlos::ProfileGetString("Port", "ComPort", "-", dir_ + "/missing.ini"), "-");
+}
+
+TEST_F(IniProfile, WriteCreatesReplacesAndKeepsOtherLines) {
+    EXPECT_TRUE(nlos::ProfileWriteString("Port", "ComPort", "1", path_));
+    EXPECT_EQ(Read(), "[Port]\r\nComPort=1\r\n");
+    EXPECT_TRUE(nlos::ProfileWriteString("LastPath", "Folder", "/a", path_));
+    EXPECT_TRUE(nlos::ProfileWriteString("port", "BusAdr", "255", path_));
+    EXPECT_TRUE(nlos::ProfileWriteString("PORT", "comport", "4", path_));
+    EXPECT_EQ(Read(), "[Port]\r\ncomport=4\r\nBusAdr=255\r\n[LastPath]\r\nFolder=/a\r\n");
+}
+
+TEST(ProgramDirectory, IsTheTestProgramsFolder) {
+    EXPECT_EQ(nlos::ProgramDirectory(), std::string(NLDM_BIN_DIR));
+}
+
+}  // namespace
