@@ -1,5 +1,5 @@
-// Feeds arbitrary bytes to the frame parser and the stream scanner and checks
-// what they hand out. The first byte picks the direction, the filter and the
+// Feeds arbitrary bytes to the frame parser, the stream scanner and the log
+// text and checks what they hand out. The first byte picks the direction, the filter and the
 // size of the pieces the stream arrives in; the rest is the stream.
 #include <algorithm>
 #include <cstddef>
@@ -10,6 +10,7 @@
 
 #include "platform/proto/frame.h"
 #include "platform/proto/frame_scan.h"
+#include "platform/proto/protocol_log.h"
 
 namespace {
 
@@ -49,6 +50,8 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
     const std::size_t piece = 1 + (options >> 3);
 
     CheckParsed(stream, direction);
+    Require(nlproto::FrameLogText(stream, direction).size() <= nlproto::kLogTextMax);
+    Require(nlproto::FrameLogText(stream, direction, options).size() <= options);
 
     for (bool endOfInput : {false, true}) {
         const nlproto::FrameScan scan = nlproto::FindFrame(stream, direction, filter, endOfInput);
