@@ -1,6 +1,7 @@
-// Feeds arbitrary bytes to the frame parser, the stream scanner and the log
-// text and checks what they hand out. The first byte picks the direction, the filter and the
-// size of the pieces the stream arrives in; the rest is the stream.
+// Feeds arbitrary bytes to the frame parser, the stream receiver and the log
+// text and checks what they hand out. The first byte picks the direction, the
+// filter and the size of the pieces the stream arrives in; the rest is the
+// stream.
 #include <algorithm>
 #include <cstddef>
 #include <cstdint>
@@ -9,7 +10,7 @@
 #include <vector>
 
 #include "platform/proto/frame.h"
-#include "platform/proto/frame_scan.h"
+#include "platform/proto/frame_receiver.h"
 #include "platform/proto/protocol_log.h"
 
 namespace {
@@ -53,33 +54,33 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
     Require(nlproto::FrameLogText(stream, direction).size() <= nlproto::kLogTextMax);
     Require(nlproto::FrameLogText(stream, direction, options).size() <= options);
 
-    for (bool endOfInput : {false, true}) {
-        const nlproto::FrameScan scan = nlproto::FindFrame(stream, direction, filter, endOfInput);
-        Require(scan.offset <= stream.size());
-        if (scan.size > 0) {
-            Require(scan.offset + scan.size <= stream.size());
-            CheckFound(stream.subspan(scan.offset, scan.size), direction, filter);
-        } else {
-            Require(scan.needed >= 1);
-            Require(!(endOfInput && scan.incomplete));
+    // The stream in pieces, and in one piece: the same frames either way,
+    // unless a frame was only found at the end of input.
+    const auto receive = [&](std::size_t pieceSize, std::size_t& fromEnd) {
+        nlproto::FrameReceiver receiver(direction, filter);
+        std::vector<std::vector<std::uint8_t>> frames;
+        std::size_t taken = 0;
+        for (std::size_t at = 0; at < stream.size(); at += pieceSize) {
+            receiver.Append(stream.subspan(at, std::min(pieceSize, stream.size() - at)));
+            for (auto frame = receiver.Take(); !frame.empty(); frame = receiver.Take()) frames.push_back(frame);
+            Require(receiver.Buffered() < nlproto::kAdvancedMaxFrameSize);
+            Require(receiver.Wanted() >= 1);
         }
-    }
-
-    nlproto::FrameReceiver receiver(direction, filter);
-    std::size_t taken = 0;
-    for (std::size_t at = 0; at < stream.size(); at += piece) {
-        receiver.Append(stream.subspan(at, std::min(piece, stream.size() - at)));
-        for (auto frame = receiver.Take(); !frame.empty(); frame = receiver.Take()) {
+        for (auto frame = receiver.Take(true); !frame.empty(); frame = receiver.Take(true)) {
+            frames.push_back(frame);
+            ++fromEnd;
+        }
+        Require(receiver.Buffered() == 0);
+        for (const auto& frame : frames) {
             CheckFound(frame, direction, filter);
             taken += frame.size();
         }
-        Require(receiver.Buffered() <= nlproto::kAdvancedMaxFrameSize);
-    }
-    for (auto frame = receiver.Take(true); !frame.empty(); frame = receiver.Take(true)) {
-        CheckFound(frame, direction, filter);
-        taken += frame.size();
-    }
-    Require(receiver.Buffered() == 0);
-    Require(taken <= stream.size());
+        Require(taken <= stream.size());
+        return frames;
+    };
+    std::size_t fromEndInPieces = 0, fromEndWhole = 0;
+    const auto inPieces = receive(piece, fromEndInPieces);
+    const auto whole = receive(stream.size() + 1, fromEndWhole);
+    if (fromEndInPieces == 0 && fromEndWhole == 0) Require(inPieces == whole);
     return 0;
 }

@@ -1,4 +1,4 @@
-#include "platform/proto/frame_scan.h"
+#include "platform/proto/frame_receiver.h"
 
 #include <algorithm>
 
@@ -8,16 +8,15 @@ namespace {
 
 // What the bytes from one position on are, as a frame start.
 enum class Candidate {
-    kNone,        // no frame starts here
+    kNone,        // no wanted frame starts here
     kPending,     // a wanted frame may start here; more bytes will tell
     kUnwanted,    // an unfinished frame whose header the filter does not want
-    kSkipFrame,   // a sound frame the filter does not want
     kFrame,       // a sound, wanted frame
 };
 
 struct Classified {
     Candidate candidate = Candidate::kNone;
-    std::size_t length = 0;  // kPending: missing bytes; kFrame, kSkipFrame: frame size
+    std::size_t length = 0;  // kPending: missing bytes; kUnwanted, kFrame: frame size
     FrameError finding = FrameError::kNoFrame;
 };
 
@@ -45,49 +44,19 @@ Classified Classify(std::span<const std::uint8_t> rest, Direction direction, con
         const std::size_t commandAt = CommandOffset(kind);
         if ((rest.size() > commandAt - 1 && Differs(filter.busAddress, rest[commandAt - 1])) ||
             (rest.size() > commandAt && Differs(filter.command, rest[commandAt])))
-            return {Candidate::kUnwanted, 0, FrameError::kNoFrame};
+            return {Candidate::kUnwanted, length, FrameError::kNoFrame};
         return Pending(length - rest.size());
     }
 
     FrameView frame;
     const FrameError error = ParseFrame(rest.first(length), direction, frame);
     if (error != FrameError::kNone) return {Candidate::kNone, 0, error};
-    if (Differs(filter.busAddress, frame.busAddress)) return {Candidate::kSkipFrame, length, FrameError::kWrongAddress};
-    if (Differs(filter.command, frame.command)) return {Candidate::kSkipFrame, length, FrameError::kWrongCommand};
+    if (Differs(filter.busAddress, frame.busAddress)) return {Candidate::kNone, 0, FrameError::kWrongAddress};
+    if (Differs(filter.command, frame.command)) return {Candidate::kNone, 0, FrameError::kWrongCommand};
     return {Candidate::kFrame, length, FrameError::kNone};
 }
 
 }  // namespace
-
-FrameScan FindFrame(std::span<const std::uint8_t> bytes, Direction direction, const FrameFilter& filter,
-                    bool endOfInput) {
-    FrameScan scan;
-    // An unwanted frame still arriving keeps its bytes: once complete it tells
-    // why no frame came (another command or address), but nobody waits for it.
-    std::size_t firstUnsettled = bytes.size();
-    for (std::size_t i = 0; i < bytes.size();) {
-        const Classified c = Classify(bytes.subspan(i), direction, filter);
-        if (c.candidate == Candidate::kFrame) {
-            scan.offset = i;
-            scan.size = c.length;
-            scan.finding = FrameError::kNone;
-            return scan;
-        }
-        if (!endOfInput && c.candidate == Candidate::kPending) {
-            scan.offset = std::min(firstUnsettled, i);
-            scan.needed = c.length;
-            scan.incomplete = true;
-            return scan;
-        }
-        if (!endOfInput && c.candidate == Candidate::kUnwanted) firstUnsettled = std::min(firstUnsettled, i);
-        scan.finding = std::max(scan.finding, c.finding);
-        i += c.candidate == Candidate::kSkipFrame ? c.length : 1;
-    }
-    // The next wanted frame can only start after these bytes.
-    scan.offset = firstUnsettled;
-    scan.needed = MinFrameSize(FrameKind::kStandard, direction);
-    return scan;
-}
 
 FrameReceiver::FrameReceiver(Direction direction, FrameFilter filter)
     : direction_(direction), filter_(filter), wanted_(MinFrameSize(FrameKind::kStandard, direction)) {}
@@ -97,22 +66,51 @@ void FrameReceiver::Append(std::span<const std::uint8_t> bytes) {
 }
 
 std::vector<std::uint8_t> FrameReceiver::Take(bool endOfInput) {
-    const FrameScan scan = FindFrame(buffer_, direction_, filter_, endOfInput);
-    if (scan.size == 0) {
-        finding_ = std::max(finding_, scan.finding);
-        incomplete_ = scan.incomplete;
-        wanted_ = scan.needed;
-        buffer_.erase(buffer_.begin(), buffer_.begin() + static_cast<std::ptrdiff_t>(scan.offset));
-        return {};
+    const std::uint64_t end = base_ + buffer_.size();
+
+    // Unwanted frames that are complete now (or never will be) are judged.
+    std::erase_if(watches_, [&](const Watch& watch) {
+        if (watch.end > end && !endOfInput) return false;
+        Note(Classify(From(watch.start), direction_, filter_).finding);
+        return true;
+    });
+
+    std::uint64_t at = next_;
+    while (at < end) {
+        const Classified c = Classify(From(at), direction_, filter_);
+        if (c.candidate == Candidate::kFrame) {
+            const auto first = buffer_.begin() + static_cast<std::ptrdiff_t>(at - base_);
+            std::vector<std::uint8_t> frame(first, first + static_cast<std::ptrdiff_t>(c.length));
+            next_ = at + c.length;
+            DropBefore(next_);
+            watches_.clear();
+            finding_ = FrameError::kNoFrame;
+            incomplete_ = false;
+            wanted_ = MinFrameSize(FrameKind::kStandard, direction_);
+            return frame;
+        }
+        if (!endOfInput && c.candidate == Candidate::kPending) {
+            next_ = at;
+            incomplete_ = true;
+            wanted_ = c.length;
+            DropBefore(watches_.empty() ? at : std::min(at, watches_.front().start));
+            return {};
+        }
+        if (!endOfInput && c.candidate == Candidate::kUnwanted)
+            watches_.push_back({at, at + c.length});
+        else
+            Note(c.finding);
+        // The next position even behind an unwanted sound frame: had it
+        // arrived in pieces, its inner positions would have been judged
+        // before it was complete.
+        ++at;
     }
-    const auto begin = buffer_.begin() + static_cast<std::ptrdiff_t>(scan.offset);
-    const auto end = begin + static_cast<std::ptrdiff_t>(scan.size);
-    std::vector<std::uint8_t> frame(begin, end);
-    buffer_.erase(buffer_.begin(), end);
-    finding_ = FrameError::kNoFrame;
+    // The next wanted frame can only start after these bytes.
+    next_ = end;
     incomplete_ = false;
     wanted_ = MinFrameSize(FrameKind::kStandard, direction_);
-    return frame;
+    DropBefore(watches_.empty() ? end : watches_.front().start);
+    return {};
 }
 
 FrameError FrameReceiver::Finding() const {
@@ -121,9 +119,24 @@ FrameError FrameReceiver::Finding() const {
 
 void FrameReceiver::Reset() {
     buffer_.clear();
+    watches_.clear();
+    base_ = next_ = 0;
     finding_ = FrameError::kNoFrame;
     incomplete_ = false;
     wanted_ = MinFrameSize(FrameKind::kStandard, direction_);
+}
+
+std::span<const std::uint8_t> FrameReceiver::From(std::uint64_t position) const {
+    return std::span(buffer_).subspan(static_cast<std::size_t>(position - base_));
+}
+
+void FrameReceiver::Note(FrameError finding) {
+    finding_ = std::max(finding_, finding);
+}
+
+void FrameReceiver::DropBefore(std::uint64_t position) {
+    buffer_.erase(buffer_.begin(), buffer_.begin() + static_cast<std::ptrdiff_t>(position - base_));
+    base_ = position;
 }
 
 }  // namespace nlproto

@@ -4,7 +4,7 @@
 #include <gtest/gtest.h>
 
 #include "platform/proto/frame.h"
-#include "platform/proto/frame_scan.h"
+#include "platform/proto/frame_receiver.h"
 
 namespace {
 
@@ -37,7 +37,7 @@ std::vector<Bytes> Receive(FrameReceiver& receiver, const Bytes& stream, std::si
 const Bytes kStandardReply = nlproto::BuildReply(FrameKind::kStandard, 0x01, 0x65, 0x00, Bytes{1, 2, 3, 4});
 const Bytes kAdvancedReply = nlproto::BuildReply(FrameKind::kAdvanced, 0x01, 0x65, 0x00, Bytes(40, 0x41));
 
-TEST(FrameScan, SkipsGarbageBeforeAFrame) {
+TEST(FrameReceiver, SkipsGarbageBeforeAFrame) {
     Bytes corrupt = kStandardReply;
     corrupt[4] ^= 0xFF;
     struct Case {
@@ -68,7 +68,7 @@ TEST(FrameScan, SkipsGarbageBeforeAFrame) {
     }
 }
 
-TEST(FrameScan, ReportsWhatIsStillMissing) {
+TEST(FrameReceiver, ReportsWhatIsStillMissing) {
     FrameReceiver receiver(Direction::kReply);
     EXPECT_EQ(receiver.Wanted(), 6u);  // the smallest reply
 
@@ -86,7 +86,7 @@ TEST(FrameScan, ReportsWhatIsStillMissing) {
     EXPECT_EQ(receiver.Finding(), FrameError::kNoFrame);
 }
 
-TEST(FrameScan, WaitsForTheOuterFrameAroundAnInnerOne) {
+TEST(FrameReceiver, WaitsForTheOuterFrameAroundAnInnerOne) {
     // A piggyback reply carries the peripheral's whole reply frame as data.
     const Bytes inner = nlproto::BuildReply(FrameKind::kAdvanced, 0x05, 0x0F, 0x00, Bytes{0x01, 0x00});
     const Bytes outer = nlproto::BuildReply(FrameKind::kAdvanced, 0x01, 0x9F, 0x00, inner);
@@ -98,7 +98,7 @@ TEST(FrameScan, WaitsForTheOuterFrameAroundAnInnerOne) {
     }
 }
 
-TEST(FrameScan, SkipsSoundFramesTheFilterDoesNotWant) {
+TEST(FrameReceiver, SkipsSoundFramesTheFilterDoesNotWant) {
     const Bytes late = nlproto::BuildReply(FrameKind::kStandard, 0x01, 0x52, 0x00, {});
     const Bytes foreign = nlproto::BuildReply(FrameKind::kStandard, 0x07, 0x65, 0x00, Bytes{9, 9});
     const FrameFilter filter{0x65, 0x01};
@@ -132,7 +132,7 @@ TEST(FrameScan, SkipsSoundFramesTheFilterDoesNotWant) {
     }
 }
 
-TEST(FrameScan, HandsOutFramesOneByOne) {
+TEST(FrameReceiver, HandsOutFramesOneByOne) {
     // Requests as the reader side receives them, in both kinds, with the rest
     // of a following frame kept for the next Take.
     const Bytes first = nlproto::BuildRequest(FrameKind::kStandard, 0xFF, 0x52, {});
@@ -146,15 +146,10 @@ TEST(FrameScan, HandsOutFramesOneByOne) {
     EXPECT_EQ(receiver.Wanted(), 1u);
     receiver.Append(std::span(stream).last(1));
     EXPECT_EQ(receiver.Take(), second);
-
-    // The stateless scan says the same about the whole stream.
-    const auto scan = nlproto::FindFrame(std::span(stream).subspan(first.size()), Direction::kRequest);
-    EXPECT_EQ(scan.offset, 1u);
-    EXPECT_EQ(scan.size, second.size());
-    EXPECT_EQ(scan.finding, FrameError::kNone);
+    EXPECT_EQ(receiver.Buffered(), 0u);
 }
 
-TEST(FrameScan, OnlyEndOfInputGivesUpAnEarlierUnfinishedStart) {
+TEST(FrameReceiver, OnlyEndOfInputGivesUpAnEarlierUnfinishedStart) {
     // Without a filter, 'A' could start a 65-byte frame; the sound frame
     // behind it is taken once no more bytes will come.
     const Bytes stream = Join({{'A'}, kStandardReply});
