@@ -20,8 +20,8 @@
 // to send: it answers status 0x80 with no data instead (BuildReply does that),
 // and the host may repeat the command in the advanced frame.
 //
-// Nothing here does I/O or keeps state; frame_scan.h finds frames in a byte
-// stream.
+// Nothing here does I/O or keeps state; frame_receiver.h finds frames in a
+// byte stream.
 #pragma once
 
 #include <cstddef>

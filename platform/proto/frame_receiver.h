@@ -7,20 +7,22 @@
 //    is never fatal;
 //  - a frame that the filter does not want is not waited for, and when it
 //    is complete and sound it is noted as the reason why nothing came;
-//  - the earliest candidate that is still incomplete is waited for, so a frame
-//    carried inside a longer frame (a piggyback reply) is never taken for the
-//    outer one. When no more bytes will come (the line went quiet or the wait
-//    is over), the caller takes with endOfInput: unfinished candidates are
-//    then given up, and a sound frame behind a garbage byte that looked like
-//    a length is still found.
+//  - the earliest wanted candidate that is still incomplete is waited for,
+//    so a frame carried inside a longer frame (a piggyback reply) is never
+//    taken for the outer one. When no more bytes will come (the line went
+//    quiet or the wait is over), the caller takes with endOfInput:
+//    unfinished candidates are then given up, and a sound frame behind a
+//    garbage byte that looked like a length is still found.
 // The filter also settles most such false starts early: the command and
 // address bytes of a candidate are compared as soon as they are there.
 //
-// A host waiting for a reply: a FrameReceiver filtered on the command sent
-// (and on the bus address where only that reader may answer); read up to
-// Wanted() bytes at a time, Append, Take; when the wait is over, Take(true)
-// once more. If that finds nothing either, Finding() says why: kNoFrame (no
-// reply), kIncomplete or kBadLength, kBadCrc, kWrongAddress, kWrongCommand.
+// A host waiting for a reply makes a receiver for the exchange, filtered on
+// the command sent (and on the bus address where only that reader may
+// answer), reads up to Wanted() bytes at a time (never more than the frame
+// needs when no garbage came), appends them and takes; when the wait is over
+// it takes once more with endOfInput. If that finds nothing either,
+// Finding() says why: kNoFrame (no reply), kIncomplete or kBadLength,
+// kBadCrc, kWrongAddress, kWrongCommand.
 #pragma once
 
 #include <cstddef>
