@@ -30,6 +30,7 @@ public:
     // Direct views of an image, bypassing the checks under test.
     unsigned char& At(int memId, int pos) { return (*Memory(memId))[static_cast<std::size_t>(pos)]; }
     std::size_t Length(int memId) const { return Memory(memId)->size(); }
+    const std::vector<unsigned char>& Image(int memId) const { return *Memory(memId); }
 
     int NotSupported(int) override { return NLDM_ERR_UNSUPPORTED; }
     int Serialize(bool, const char*) override { return NLDM_ERR_UNSUPPORTED; }
