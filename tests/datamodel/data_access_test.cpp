@@ -168,7 +168,9 @@ TEST(ByConstant, ChangedResultAndModifiedBlocks) {
     db.At(kEeprom, state0) = 0;
     EXPECT_EQ(db.SetData("03 03 00 00 02 00 00", std::string("0A")), 1);
     EXPECT_EQ(db.At(kEeprom, state0), NLDM_CFG_STATE_MODIFIED);
-    // An empty text through the buffer form writes nothing and is no change.
+    // An empty text: refused by the text form; through the buffer form it
+    // writes nothing and is no change.
+    EXPECT_EQ(db.SetData("03 03 00 00 02 00 00", std::string()), NLDM_ERR_STRING_LENGTH);
     EXPECT_EQ(db.SetData("03 03 00 00 02 00 00", "", 0), 0);
     // 64-bit and 32-bit setters mark the blocks of the bytes they wrote.
     db.At(kEeprom, state0) = 0;
