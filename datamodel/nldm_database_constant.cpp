@@ -129,6 +129,11 @@ int NLDM_DataBase::GetData(const char* accessConstant, std::string& hexText) {
 // Writes textLength / 2 bytes from their hex text in a forward run; returns
 // changed (0 or 1) or -104.
 int NLDM_DataBase::WriteHex(const Value& v, const char* hexText, int textLength, bool changed) {
+    // A character that is no hex digit would silently become a 0 nibble
+    // (a login key with a typo would be sent as another key): refuse it.
+    if (!IsHexStr(std::string(hexText, static_cast<std::size_t>(textLength)))) {
+        return NLDM_ERR_PARAMETER;
+    }
     std::vector<long long> run;
     if (!Place(v, true, false, textLength / 2, textLength / 2, run)) {
         return NLDM_ERR_ARRAY_BOUNDARY;

@@ -457,6 +457,17 @@ TEST(ByConstantFaults, HexTextShorterThanTheValueAtTheImageEnd) {
     EXPECT_EQ(db.At(kProtocol, 6143), 0x7F);
 }
 
+TEST(ByConstantFaults, HexTextWithNonHexCharactersIsRefused) {
+    // A key with a typo must not be sent as another key with 0 nibbles.
+    FakeDatabase db;
+    db.At(kProtocol, 64) = 0xAB;
+    EXPECT_EQ(db.SetData("03 10 02 00 02 00 00", std::string("1G34")), NLDM_ERR_PARAMETER);
+    EXPECT_EQ(db.SetData("03 10 02 00 02 00 00", "12 4", 4), NLDM_ERR_PARAMETER);
+    EXPECT_EQ(db.At(kProtocol, 64), 0xAB);
+    EXPECT_EQ(db.SetData("03 10 02 00 02 00 00", std::string("1f34")), 1);
+    EXPECT_EQ(db.At(kProtocol, 64), 0x1F);
+}
+
 // ---- quirks that callers rely on, kept ---------------------------------
 
 TEST(ByConstantQuirks, BoolBitEightOrAbove) {
