@@ -32,6 +32,11 @@
  *
  * Port commands (NLCOM_DoPortCmd): "SetDTR", "SetRTS" with "ON" or "OFF".
  * A device without modem lines (a pty) accepts and ignores them.
+ *
+ * A pty carries bytes without parity: on a pty slave the frame is kept and
+ * read back but not handed to the line, so a program on the master side
+ * sees the baud rate (tcgetattr) but not the frame. An in-process peer is
+ * told both.
  */
 #ifndef PLATFORM_NLCOM_H
 #define PLATFORM_NLCOM_H

@@ -80,7 +80,8 @@ int NLUSB_DelEventHandler(int deviceHandle, NLUSB_EVENT_INIT* init);
  * (NLUSB_GetDeviceHnd finds its handle), an absent one too. */
 int NLUSB_OpenDevice(unsigned long deviceId);
 int NLUSB_CloseDevice(int deviceHandle);
-/* Not 0 while the device of the handle is on the bus. */
+/* Not 0 while the device of the handle is on the bus; 0 when it is away and
+ * for an unknown handle (whose code is then the last error). */
 int NLUSB_IsDevicePresent(int deviceHandle);
 /* The next open device handle after previous (0 starts), 0 at the end. */
 int NLUSB_GetDeviceList(int previous);
