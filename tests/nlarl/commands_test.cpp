@@ -240,13 +240,7 @@ std::vector<CommandCase> Cases() {
     };
 }
 
-class CommandsTest : public ::testing::Test {
-protected:
-    nlos::ScopedVirtualClock clock;
-    Connection connection;
-    int h = connection.handle();
-    ScriptedReader& reader = connection.reader();
-};
+using CommandsTest = ConnectedTest;
 
 TEST_F(CommandsTest, EachCommandSendsItsArgumentsAndFillsItsOutBuffers) {
     for (const CommandCase& c : Cases()) {

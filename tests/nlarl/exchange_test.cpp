@@ -13,13 +13,7 @@ namespace {
 
 using nlproto::FrameKind;
 
-class ExchangeTest : public ::testing::Test {
-protected:
-    nlos::ScopedVirtualClock clock;
-    Connection connection;
-    int h = connection.handle();
-    ScriptedReader& reader = connection.reader();
-};
+using ExchangeTest = ConnectedTest;
 
 TEST_F(ExchangeTest, FrameKindFollowsFrameSupportInEitherSpelling) {
     struct Case {

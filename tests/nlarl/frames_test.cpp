@@ -20,13 +20,7 @@ Bytes WithCrc(Bytes frame) {
     return frame;
 }
 
-class FramesTest : public ::testing::Test {
-protected:
-    nlos::ScopedVirtualClock clock;
-    Connection connection;
-    int h = connection.handle();
-    ScriptedReader& reader = connection.reader();
-};
+using FramesTest = ConnectedTest;
 
 TEST_F(FramesTest, TransparentFrameIsTheCallersBytesPlusChecksumAndTheWholeReplyComesBack) {
     const Bytes replyFrame = nlproto::BuildReply(FrameKind::kAdvanced, 0x07, 0x0F, 0x00, Bytes{0x01, 0x00, 0x13, 0x88});

@@ -45,7 +45,7 @@ struct ReaderLogin {
     }
 };
 
-class LoginTest : public ::testing::Test {
+class LoginTest : public ConnectedTest {
 protected:
     void Hold(ReaderLogin login) {
         auto shared = std::make_shared<ReaderLogin>(std::move(login));
@@ -60,10 +60,6 @@ protected:
         return text;
     }
 
-    nlos::ScopedVirtualClock clock;
-    Connection connection;
-    int h = connection.handle();
-    ScriptedReader& reader = connection.reader();
     const Bytes key = Key(32, 0x40);
 };
 

@@ -10,7 +10,10 @@
 #include <string>
 #include <vector>
 
+#include <gtest/gtest.h>
+
 #include "platform/nlport/port_seam.h"
+#include "platform/os/clock.h"
 #include "platform/proto/frame.h"
 #include "platform/proto/frame_receiver.h"
 
@@ -89,6 +92,15 @@ private:
     std::unique_ptr<nlport::Attachment> attachment_;
     int portHandle_ = 0;
     int handle_ = 0;
+};
+
+// A test with a connection on the virtual clock.
+class ConnectedTest : public ::testing::Test {
+protected:
+    nlos::ScopedVirtualClock clock;
+    Connection connection;
+    int h = connection.handle();
+    ScriptedReader& reader = connection.reader();
 };
 
 class TempDir {

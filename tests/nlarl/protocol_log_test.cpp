@@ -13,17 +13,13 @@
 namespace nlarl_test {
 namespace {
 
-class ProtocolLogTest : public ::testing::Test {
+class ProtocolLogTest : public ConnectedTest {
 protected:
     std::size_t Lines(const std::string& path) {
         const std::string text = ReadFile(path);
         return static_cast<std::size_t>(std::count(text.begin(), text.end(), '\n'));
     }
 
-    nlos::ScopedVirtualClock clock;
-    Connection connection;
-    int h = connection.handle();
-    ScriptedReader& reader = connection.reader();
     TempDir dir;
 };
 
