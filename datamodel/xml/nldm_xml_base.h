@@ -161,6 +161,8 @@ private:
     void ReplaceText(std::wstring text);
     void AppendElement(NLDM_XMLElement* element);
 
+    // Sets code as the last error and returns null.
+    NLDM_XMLElement* Fail(int code);
     long long Search(const std::wstring& pattern, long long from);
     long long SearchUpTo(const std::wstring& pattern, long long from, long long last);
     int ParseStartTag(NLDM_XMLElement* element, long long s, long long e, std::size_t startLength);

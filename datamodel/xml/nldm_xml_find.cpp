@@ -30,6 +30,13 @@ const std::wstring kSlashClose = L"/>";
 const std::wstring kOpenBracket = L"<";
 const std::wstring kCloseBracket = L">";
 
+// The element a search hands out: the name searched for, nothing else.
+std::unique_ptr<NLDM_XMLElement> NewElement(const std::wstring& name) {
+    std::unique_ptr<NLDM_XMLElement> element(new (std::nothrow) NLDM_XMLElement);
+    if (element) element->name = name;
+    return element;
+}
+
 bool HasAttribute(const NLDM_XMLElement& element, const std::wstring& name, const std::wstring* value) {
     for (const NLDM_XMLAttribute& attribute : element.attributes)
         if (attribute.name == name && (!value || attribute.value == *value)) return true;
@@ -101,17 +108,15 @@ long long NLDM_XMLBase::SearchUpTo(const std::wstring& pattern, long long from, 
     return last < 0 ? -1 : m_finder.Find(m_text, pattern, from, last);
 }
 
+NLDM_XMLElement* NLDM_XMLBase::Fail(int code) {
+    SetLastError(code);
+    return nullptr;
+}
+
 NLDM_XMLElement* NLDM_XMLBase::FindElement(const std::wstring& name, bool inWindow, bool setWindow, bool next) {
-    if (m_text.empty()) {
-        SetLastError(NLDM_ERR_NO_DATA);
-        return nullptr;
-    }
-    std::unique_ptr<NLDM_XMLElement> element(new (std::nothrow) NLDM_XMLElement);
-    if (!element) {
-        SetLastError(NLDM_ERR_NO_MORE_MEM);
-        return nullptr;
-    }
-    element->name = name;
+    if (m_text.empty()) return Fail(NLDM_ERR_NO_DATA);
+    std::unique_ptr<NLDM_XMLElement> element = NewElement(name);
+    if (!element) return Fail(NLDM_ERR_NO_MORE_MEM);
     const Forms forms(name);
     const long long startLength = static_cast<long long>(forms.start.size());
 
@@ -124,10 +129,7 @@ NLDM_XMLElement* NLDM_XMLBase::FindElement(const std::wstring& name, bool inWind
         SetLastError(0);
         return element.release();
     };
-    auto missing = [&]() -> NLDM_XMLElement* {
-        SetLastError(NLDM_ERR_XML_ELEMENT_MISSING);
-        return nullptr;
-    };
+    auto missing = [&]() { return Fail(NLDM_ERR_XML_ELEMENT_MISSING); };
 
     long long s;
     long long e;
@@ -160,10 +162,7 @@ NLDM_XMLElement* NLDM_XMLBase::FindElement(const std::wstring& name, bool inWind
             e = g;
         }
     }
-    if (const int rc = ParseStartTag(element.get(), s, e, forms.start.size()); rc != 0) {
-        SetLastError(rc);
-        return nullptr;
-    }
+    if (const int rc = ParseStartTag(element.get(), s, e, forms.start.size()); rc != 0) return Fail(rc);
     if (setWindow && s > 0 && e > s) {
         state.windowStart = s;
         state.windowEnd = e;
@@ -174,20 +173,10 @@ NLDM_XMLElement* NLDM_XMLBase::FindElement(const std::wstring& name, bool inWind
 }
 
 NLDM_XMLElement* NLDM_XMLBase::FindElement(const std::wstring& name, int level, bool next) {
-    if (m_text.empty()) {
-        SetLastError(NLDM_ERR_NO_DATA);
-        return nullptr;
-    }
-    if (static_cast<unsigned>(level) >= static_cast<unsigned>(NLDM_XML_LEVELS)) {
-        SetLastError(NLDM_ERR_ARRAY_BOUNDARY);
-        return nullptr;
-    }
-    std::unique_ptr<NLDM_XMLElement> element(new (std::nothrow) NLDM_XMLElement);
-    if (!element) {
-        SetLastError(NLDM_ERR_NO_MORE_MEM);
-        return nullptr;
-    }
-    element->name = name;
+    if (m_text.empty()) return Fail(NLDM_ERR_NO_DATA);
+    if (static_cast<unsigned>(level) >= static_cast<unsigned>(NLDM_XML_LEVELS)) return Fail(NLDM_ERR_ARRAY_BOUNDARY);
+    std::unique_ptr<NLDM_XMLElement> element = NewElement(name);
+    if (!element) return Fail(NLDM_ERR_NO_MORE_MEM);
     const Forms forms(name);
     const long long startLength = static_cast<long long>(forms.start.size());
     const long long endLength = static_cast<long long>(forms.end.size());
@@ -230,8 +219,7 @@ NLDM_XMLElement* NLDM_XMLBase::FindElement(const std::wstring& name, int level, 
     if (s < 0) {
         end[L] = start[L];
         start[L] = start[L] + 1;
-        SetLastError(NLDM_ERR_XML_ELEMENT_MISSING);
-        return nullptr;
+        return Fail(NLDM_ERR_XML_ELEMENT_MISSING);
     }
 
     // A self-closing start tag: its "/>" comes before the next "<".
@@ -284,18 +272,14 @@ NLDM_XMLElement* NLDM_XMLBase::FindElement(const std::wstring& name, int level, 
         const long long g = SearchUpTo(kSlashClose, s, upper);
         if (g < 0) {
             end[L] = start[L] + 1;
-            SetLastError(NLDM_ERR_XML_ELEMENT_MISSING);
-            return nullptr;
+            return Fail(NLDM_ERR_XML_ELEMENT_MISSING);
         }
         element->empty = true;
         if (g == s + startLength) return returnEmpty(s, g);
         e = g;
     }
 
-    if (const int rc = ParseStartTag(element.get(), s, e, forms.start.size()); rc != 0) {
-        SetLastError(rc);
-        return nullptr;
-    }
+    if (const int rc = ParseStartTag(element.get(), s, e, forms.start.size()); rc != 0) return Fail(rc);
     if (s > 0 && e > s) {
         const int at = level == 0 ? 0 : L;
         start[at] = s;
@@ -322,8 +306,7 @@ NLDM_XMLElement* NLDM_XMLBase::FindElement(const std::wstring& name, const std::
         if (next && m_search == before) break;
         next = true;
     }
-    SetLastError(NLDM_ERR_XML_NO_ATTRIBUTE);
-    return nullptr;
+    return Fail(NLDM_ERR_XML_NO_ATTRIBUTE);
 }
 
 NLDM_XMLElement* NLDM_XMLBase::FindElement(const std::wstring& name, const std::wstring& attributeName, int level,
@@ -340,6 +323,5 @@ NLDM_XMLElement* NLDM_XMLBase::FindElement(const std::wstring& name, const std::
         if (next && m_search == before) break;
         next = true;
     }
-    SetLastError(NLDM_ERR_XML_NO_ATTRIBUTE);
-    return nullptr;
+    return Fail(NLDM_ERR_XML_NO_ATTRIBUTE);
 }

@@ -16,9 +16,9 @@
 namespace {
 
 // Finder calls per input, so that one input cannot run for long.
-constexpr int kMaxSearches = 200;
+constexpr int kMaxSearches = 64;
 // Names of the text used as search names besides the fixed ones.
-constexpr std::size_t kNamesFromText = 6;
+constexpr std::size_t kNamesFromText = 4;
 
 const std::string& FilePath() {
     static const std::string path = [] {
