@@ -187,6 +187,11 @@ TEST(XmlWindowFinder, FirstOccurrenceAndLongerNames) {
     Element x(doc.xml.FindElement(L"x", false, false, false));
     ASSERT_TRUE(x);
     EXPECT_EQ(x->text, L"<y>");
+    // Inside a window too: the first "<CFG1" is the start of "<CFG10".
+    Doc blocks(kDecl + L"<R>\n<d n=\"x\">\n<CFG10 b0=\"1\"/>\n<CFG1 b0=\"2\"/>\n</d>\n</R>\n");
+    ASSERT_TRUE(Element(blocks.xml.FindElement(L"d", L"n", L"x", false, true)));
+    EXPECT_FALSE(Element(blocks.xml.FindElement(L"CFG1", true, false, false)));
+    EXPECT_EQ(blocks.xml.GetLastError(), NLDM_ERR_XML_NOT_WELL_FORMED);
     Doc none(L"");
     EXPECT_FALSE(Element(none.xml.FindElement(L"x", false, false, false)));
     EXPECT_EQ(none.xml.GetLastError(), NLDM_ERR_NO_DATA);
