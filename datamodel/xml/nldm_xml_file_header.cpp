@@ -108,6 +108,8 @@ int NLDM_XmlParser_Reader::ReadHeader(NLDM_XMLElement* parent, const char* vendo
         DeleteTree();
         return OwnerError();
     }
+    // A reader that keeps no tree frees what it is handed back; fileHeader
+    // is then only passed along as the parent, never looked at.
     AddChild(parent, fileHeader);
 
     bool next = false;
