@@ -68,10 +68,6 @@ constexpr CodeText kStatusTexts[] = {
 
 }  // namespace
 
-bool IsOwnError(int code) {
-    return code <= kFirstError && code >= kLastError;
-}
-
 void ErrorText(int code, char* text, std::size_t size) {
     if (!text || size == 0) return;
     if (code == 0) {

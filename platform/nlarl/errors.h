@@ -42,8 +42,6 @@ constexpr int kLastError = -4099;
 // Every text of this library fits this many bytes with its terminator.
 constexpr std::size_t kTextSize = 256;
 
-bool IsOwnError(int code);
-
 // "Error in Module NLARL: ..." for this library's codes, "NLARL: OK" for 0,
 // and a text naming the number for any other code.
 void ErrorText(int code, char* text, std::size_t size);

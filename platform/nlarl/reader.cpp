@@ -19,6 +19,18 @@ Table& TheTable() {
     return table;
 }
 
+// Block size of the configuration memories of a reader type.
+std::size_t ConfigBlockSize(std::uint32_t readerType) {
+    switch (readerType) {
+        case 43: case 44: case 94:
+            return 32;
+        case 140: case 303: case 396: case 398: case 652: case 654:
+            return 64;
+        default:
+            return 16;
+    }
+}
+
 }  // namespace
 
 int NewReader(int portHandle) {
@@ -56,17 +68,6 @@ std::shared_ptr<Reader> FindReader(int readerHandle) {
     std::lock_guard<std::mutex> lock(table.mutex);
     auto it = table.readers.find(readerHandle);
     return it == table.readers.end() ? nullptr : it->second;
-}
-
-std::size_t ConfigBlockSize(std::uint32_t readerType) {
-    switch (readerType) {
-        case 43: case 44: case 94:
-            return 32;
-        case 140: case 303: case 396: case 398: case 652: case 654:
-            return 64;
-        default:
-            return 16;
-    }
 }
 
 std::size_t ConfigBlockSizeOf(int readerHandle) {

@@ -43,9 +43,8 @@ int NextReader(int previous);
 // The reader of a handle, or null.
 std::shared_ptr<Reader> FindReader(int readerHandle);
 
-// Size of one configuration block (16, 32 or 64 bytes) of a reader type.
-std::size_t ConfigBlockSize(std::uint32_t readerType);
-// The block size of a handle's "ReaderType"; 0 for an unknown handle.
+// Size of one configuration block (16, 32 or 64 bytes) of a handle's
+// "ReaderType"; 0 for an unknown handle.
 std::size_t ConfigBlockSizeOf(int readerHandle);
 
 }  // namespace nlarl
