@@ -205,10 +205,15 @@ struct SimServer::Impl {
             return c.kind == PortKind::Serial;  // EIO: no host has the slave open
         }
         const ReaderConfig cfg = reader.Config();
-        std::uint32_t lineBaud = 0;
+        std::uint32_t paceBaud = 0;
         if (c.kind == PortKind::Serial) {
-            lineBaud = PtyBaud();
+            const std::uint32_t lineBaud = PtyBaud();
             if (cfg.baud != 0 && lineBaud != cfg.baud) return true;  // wrong baud rate: noise
+            if (cfg.paceSerial) {
+                // The received bytes took their time on the line.
+                paceBaud = cfg.baud ? cfg.baud : lineBaud;
+                lineFreeAtMs = std::max(lineFreeAtMs, nlos::MonotonicMs()) + WireMs(std::size_t(n), paceBaud);
+            }
         }
         for (Reply& r : c.session->Receive(buf, std::size_t(n))) {
             if (r.disconnect) {
@@ -216,11 +221,9 @@ struct SimServer::Impl {
                 break;
             }
             std::uint64_t due = nlos::MonotonicMs() + r.delayMs;
-            if (c.kind == PortKind::Serial && cfg.paceSerial) {
-                // The request and the answer each take their time on the line.
-                const std::uint32_t baud = cfg.baud ? cfg.baud : lineBaud;
-                due = std::max(due, lineFreeAtMs) + WireMs(std::size_t(n), baud) +
-                      WireMs(r.bytes.size(), baud);
+            if (paceBaud != 0) {
+                // The answer goes out after the request and takes its own time.
+                due = std::max(due, lineFreeAtMs) + WireMs(r.bytes.size(), paceBaud);
                 lineFreeAtMs = due;
             }
             c.out.push_back({due, std::move(r.bytes)});
