@@ -231,36 +231,35 @@ struct SimServer::Impl {
         return true;
     }
 
+    // The listener goes before the connection, so that a host that sees its
+    // connection end already finds connects refused.
     void MaintainTcp() {
         if (!tcpWanted) return;
-        if (tcp.fd >= 0 && reader.Epoch(PortKind::Tcp) != tcp.epoch) {
-            Flush(tcp, true);
-            CloseConn(tcp, true);
-        }
         const bool up = reader.TcpAccepting();
         if (!up && tcpListen >= 0) {
             close(tcpListen);
             tcpListen = -1;
-        } else if (up && tcpListen < 0) {
-            ListenTcp(nullptr);
         }
+        if (tcp.fd >= 0 && reader.Epoch(PortKind::Tcp) != tcp.epoch) {
+            Flush(tcp, true);
+            CloseConn(tcp, true);
+        }
+        if (up && tcpListen < 0) ListenTcp(nullptr);
     }
 
     void MaintainUsb() {
         if (!usbWanted) return;
-        if (usb.fd >= 0 && reader.Epoch(PortKind::Usb) != usb.epoch) {
-            Flush(usb, true);
-            CloseConn(usb, true);
-        }
         const bool present = reader.UsbPresent();
         if (!present && usbListen >= 0) {
-            CloseConn(usb, true);
             close(usbListen);
             usbListen = -1;
             unlink(usbPath.c_str());
-        } else if (present && usbListen < 0) {
-            ListenUsb(nullptr);
         }
+        if (usb.fd >= 0 && (!present || reader.Epoch(PortKind::Usb) != usb.epoch)) {
+            Flush(usb, true);
+            CloseConn(usb, true);
+        }
+        if (present && usbListen < 0) ListenUsb(nullptr);
     }
 
     void CloseAll() {

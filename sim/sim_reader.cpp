@@ -18,6 +18,9 @@ constexpr std::uint8_t kStatusLengthError = 0x81;
 constexpr std::uint8_t kAllModes = 0xFF;
 constexpr std::size_t kModeSize = 30;
 constexpr std::size_t kSoftVersionSize = 16;
+// A frame start that is not completed within this pause is dropped, so that
+// a stray byte cannot hold up the frames after it.
+constexpr std::uint64_t kStalePartialMs = 200;
 
 // Host commands a reader in its flash loader still takes.
 bool TakenInFlashLoader(std::uint8_t cmd) {
@@ -328,6 +331,8 @@ SimReader::Outcome SimReader::Dispatch(const Frame& frame, TraceEntry& entry) {
         case 0x52:
             return {kStatusOk, {}, {}};
         case 0x55:
+            if (config_.flashLoaderStartStatus != kStatusOk && config_.flashLoaderStartStatus != 0x10)
+                return {config_.flashLoaderStartStatus, {}, {}};
             state_ = ReaderState::FlashLoader;
             if (config_.flashLoaderStartAbsentMs > 0)
                 BeginRebootLocked(RebootKind::Reenumerate, config_.flashLoaderStartAbsentMs,
@@ -575,6 +580,9 @@ std::vector<Reply> Session::Receive(const std::uint8_t* data, std::size_t len) {
         buffer_.clear();
         return replies;
     }
+    const std::uint64_t now = nlos::MonotonicMs();
+    if (!buffer_.empty() && now - lastReceiveMs_ > kStalePartialMs) buffer_.clear();
+    lastReceiveMs_ = now;
     buffer_.insert(buffer_.end(), data, data + len);
     while (!buffer_.empty()) {
         ScanResult r = ScanRequest(buffer_.data(), buffer_.size());

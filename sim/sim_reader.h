@@ -151,6 +151,7 @@ private:
     PortKind port_;
     bool inProcess_;
     Bytes buffer_;
+    std::uint64_t lastReceiveMs_ = 0;
 };
 
 }  // namespace nlsim

@@ -191,3 +191,20 @@ TEST(SimHostCommands, TraceRecordsEveryFrame) {
 }
 
 }  // namespace
+
+namespace {
+
+TEST(SimHostCommands, AStrayByteDoesNotHoldUpLaterFrames) {
+    SimFixture f(303);
+    // 0x40 looks like the start of a 64-byte standard frame that never ends.
+    const Bytes stray = {0x40, 0x00};
+    f.Link()->Send(stray.data(), stray.size());
+    EXPECT_TRUE(f.Exchange(Adv(0xFF, 0x52), 300).empty()) << "taken as part of the stray frame";
+    EXPECT_EQ(Status(f.Cmd(0x52)), 0x00) << "after a pause the stray start is dropped";
+    // Bytes that cannot start a frame are skipped at once.
+    const Bytes noise = {0x00, 0x01, 0x03, 0x04};
+    f.Link()->Send(noise.data(), noise.size());
+    EXPECT_EQ(Status(f.Exchange(Adv(0xFF, 0x52), 10)), 0x00);
+}
+
+}  // namespace
