@@ -132,6 +132,7 @@ public:
         if (key == "reboot_ms") return Set(c_.rebootMs, Number(v, 10, 3600000));
         if (key == "acc_fronted") return SetFlag(c_.accFronted, v, key);
         if (key == "flash_loader_start_status") return hexByte(c_.flashLoaderStartStatus);
+        if (key == "start_enters_boot_terminal") return SetFlag(c_.startEntersBootTerminal, v, key);
         if (key == "flash_loader_start_absent_ms")
             return Set(c_.flashLoaderStartAbsentMs, Number(v, 10, 3600000));
         if (key.rfind("flash.", 0) == 0) return SetFlash(key, v);

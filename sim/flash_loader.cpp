@@ -171,7 +171,9 @@ FlashResult FlashLoader::Upload(std::uint8_t target, const Bytes& data,
         st.complete = true;
         received_.push_back({target, st.image, st.packages, st.activate});
     }
-    return {};
+    FlashResult r;
+    if (auto answer = answers_.find(target); answer != answers_.end()) r.data = answer->second(package);
+    return r;
 }
 
 FlashResult FlashLoader::UpdateFlash(std::uint8_t target, const FlashEnv& env) {

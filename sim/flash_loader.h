@@ -12,6 +12,7 @@
 #pragma once
 
 #include <cstdint>
+#include <functional>
 #include <map>
 #include <optional>
 #include <string>
@@ -93,6 +94,12 @@ public:
     // refused at once.
     void ExpectImage(std::uint8_t target, Bytes image) { expected_[target] = std::move(image); }
 
+    // A device behind a target that answers each package itself (a WLAN
+    // module answering transfer packets): its bytes become the reply data
+    // of an accepted upload.
+    using PackageAnswer = std::function<Bytes(const Bytes& package)>;
+    void SetPackageAnswer(std::uint8_t target, PackageAnswer answer) { answers_[target] = std::move(answer); }
+
     // Completed uploads in arrival order.
     const std::vector<ReceivedImage>& Received() const { return received_; }
     // The bytes of the transfer in progress (or last one) of a target.
@@ -126,6 +133,7 @@ private:
 
     std::map<std::uint8_t, TargetState> state_;
     std::map<std::uint8_t, Bytes> expected_;
+    std::map<std::uint8_t, PackageAnswer> answers_;
     std::vector<ReceivedImage> received_;
 };
 

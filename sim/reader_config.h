@@ -82,6 +82,8 @@ struct ReaderConfig {
     // 0x55 re-enumerates the device (USB absent, TCP dropped) for this long.
     std::uint32_t flashLoaderStartAbsentMs = 0;
     std::uint8_t flashLoaderStartStatus = 0x00;
+    // 0x55 hands the line to the RFC's bootloader terminal (raw bytes).
+    bool startEntersBootTerminal = false;
 
     std::map<std::uint8_t, FlashTargetConfig> flash;
     std::string flashText;  // text of the update-flash step (0x94 replies)

@@ -149,6 +149,11 @@ void SimReader::EnterBootTerminal() {
     state_ = ReaderState::BootTerminal;
 }
 
+void SimReader::SetPackageAnswer(std::uint8_t target, FlashLoader::PackageAnswer answer) {
+    std::lock_guard<std::mutex> lock(mutex_);
+    loader_.SetPackageAnswer(target, std::move(answer));
+}
+
 void SimReader::UpdateStateLocked() {
     if (state_ == ReaderState::Rebooting && !rebootForever_ && nlos::MonotonicMs() >= upAtMs_)
         state_ = afterReboot_;
@@ -333,10 +338,9 @@ SimReader::Outcome SimReader::Dispatch(const Frame& frame, TraceEntry& entry) {
         case 0x55:
             if (config_.flashLoaderStartStatus != kStatusOk && config_.flashLoaderStartStatus != 0x10)
                 return {config_.flashLoaderStartStatus, {}, {}};
-            state_ = ReaderState::FlashLoader;
+            state_ = config_.startEntersBootTerminal ? ReaderState::BootTerminal : ReaderState::FlashLoader;
             if (config_.flashLoaderStartAbsentMs > 0)
-                BeginRebootLocked(RebootKind::Reenumerate, config_.flashLoaderStartAbsentMs,
-                                  ReaderState::FlashLoader);
+                BeginRebootLocked(RebootKind::Reenumerate, config_.flashLoaderStartAbsentMs, state_);
             return {config_.flashLoaderStartStatus, {}, {}};
         case 0x63:
         case 0x64:

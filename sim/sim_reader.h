@@ -61,6 +61,7 @@ public:
     void ExpectImage(std::uint8_t target, Bytes image);
     void SetRawChannel(std::shared_ptr<RawChannel> channel);
     void EnterBootTerminal();
+    void SetPackageAnswer(std::uint8_t target, FlashLoader::PackageAnswer answer);
 
     // --- state ---
     ReaderState State();
