@@ -64,7 +64,7 @@ std::optional<Bytes> SimPeripheral::Handle(const Frame& inner) {
             status = kStatusUnknown;
             break;
     }
-    return BuildFrame(inner.kind, config_.address, inner.command, status, data);
+    return BuildReply(inner.kind, config_.address, inner.command, status, data);
 }
 
 }  // namespace nlsim

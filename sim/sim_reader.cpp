@@ -3,7 +3,8 @@
 #include <algorithm>
 
 #include "platform/os/clock.h"
-#include "sim/login.h"
+#include "platform/proto/login.h"
+#include "platform/proto/secret.h"
 
 namespace nlsim {
 
@@ -62,12 +63,11 @@ void FillFacts(const Frame& f, TraceEntry& e) {
         case 0x9F:
             if (f.data.size() >= 4) {
                 e.piggybackTarget = f.data[1];
-                ScanResult inner = ScanRequest(f.data.data() + 3, f.data.size() - 3);
-                if (inner.status == ScanStatus::Found) {
-                    e.innerAddress = inner.frame.address;
-                    e.innerCommand = inner.frame.command;
-                    if (inner.frame.command == kCmdFlashLoader) FillFlashFields(inner.frame.data, e);
-                    else if (!inner.frame.data.empty()) e.mode = inner.frame.data[0];
+                if (auto inner = ParseRequest(f.data.data() + 3, f.data.size() - 3)) {
+                    e.innerAddress = inner->address;
+                    e.innerCommand = inner->command;
+                    if (inner->command == kCmdFlashLoader) FillFlashFields(inner->data, e);
+                    else if (!inner->data.empty()) e.mode = inner->data[0];
                 }
             }
             break;
@@ -250,7 +250,7 @@ std::optional<Reply> SimReader::HandleFrame(const Frame& frame, const Bytes& raw
     if (state_ == ReaderState::BootTerminal) return unanswered("boot terminal");
     if (port == PortKind::Serial && frame.address != config_.busAddress && frame.address != 0xFF)
         return unanswered("other bus address");
-    if (config_.framePolicy == FramePolicy::StandardOnly && frame.kind == FrameKind::Advanced)
+    if (config_.framePolicy == FramePolicy::StandardOnly && frame.kind == FrameKind::kAdvanced)
         return unanswered("advanced frame not supported");
 
     FrameFacts facts{entry.index, entry.command, entry.target, entry.sub, entry.number, entry.mode};
@@ -275,7 +275,7 @@ std::optional<Reply> SimReader::HandleFrame(const Frame& frame, const Bytes& raw
         }
     }
     if (!handled && config_.framePolicy == FramePolicy::AdvancedOnly &&
-        frame.kind == FrameKind::Standard) {
+        frame.kind == FrameKind::kStandard) {
         outcome.status = kStatusUnknownCommand;
         outcome.note = "standard frame not supported";
         handled = true;
@@ -303,11 +303,11 @@ std::optional<Reply> SimReader::HandleFrame(const Frame& frame, const Bytes& raw
             default: break;
         }
     }
-    if (frame.kind == FrameKind::Standard && data.size() > kMaxStandardReplyData) {
+    if (!ReplyFits(frame.kind, data.size())) {
         status = kStatusUnknownCommand;
         data.clear();
     }
-    Bytes bytes = BuildFrame(frame.kind, config_.busAddress, frame.command, status, data);
+    Bytes bytes = BuildReply(frame.kind, config_.busAddress, frame.command, status, data);
     if (corrupt) bytes.back() ^= 0x5A;
     trace_.SetReply(entry.index, status, bytes, outcome.note);
     reply.bytes = std::move(prefix);
@@ -456,44 +456,30 @@ SimReader::Outcome SimReader::ReadConfiguration(const Frame& frame) {
 }
 
 SimReader::Outcome SimReader::Login(const Frame& frame) {
-    const Bytes& d = frame.data;
-    if (d.size() < 3 || d[0] != 0x00) return {kStatusLengthError, {}, {}};
-    const std::uint8_t keyType = d[1];
-    const std::uint8_t step = d[2];
-    if (step == kLoginStepChallenge && d.size() == 3) {
-        std::array<std::uint8_t, kNonceSize> nonce{};
-        RandomBytes(nonce.data(), nonce.size());
+    nlproto::LoginRequest request;
+    if (!nlproto::ParseLoginRequest(frame.data, request)) return {kStatusLengthError, {}, {}};
+    if (request.step == nlproto::kLoginChallengeStep) {
+        nlproto::LoginNonce nonce{};
+        if (!nlproto::SystemRandom(nonce)) return {kStatusLengthError, {}, "no random source"};
         readerNonce_ = nonce;
         return {kStatusOk, Bytes(nonce.begin(), nonce.end()), {}};
     }
-    if (step != kLoginStepResponse || d.size() != 3 + kNonceSize + kMacSize)
-        return {kStatusLengthError, {}, {}};
     auto refuse = [this](const char* why) -> Outcome {
         loggedIn_ = false;
         readerNonce_.reset();
         return {config_.wrongKeyStatus, {}, why};
     };
     if (!readerNonce_) return refuse("login without challenge");
-    if (!config_.key || keyType != config_.keyType) return refuse("login refused: key type");
-    const Bytes hostNonce(d.begin() + 3, d.begin() + 3 + kNonceSize);
-    const Bytes hostMac(d.begin() + 3 + kNonceSize, d.end());
-    Bytes message = {'H'};
-    message.insert(message.end(), readerNonce_->begin(), readerNonce_->end());
-    message.insert(message.end(), hostNonce.begin(), hostNonce.end());
-    message.push_back(frame.address);
-    message.push_back(keyType);
-    auto expected = AesCmac(*config_.key, message);
+    if (!config_.key || request.keyType != config_.keyType) return refuse("login refused: key type");
     if (faults_.loginRefused) return refuse("fault: login refused");
-    if (!expected || !std::equal(expected->begin(), expected->end(), hostMac.begin()))
+    if (!nlproto::CheckHostProof(*config_.key, request, *readerNonce_, frame.address))
         return refuse("login refused: wrong key");
-    Bytes answer = {'R'};
-    answer.insert(answer.end(), hostNonce.begin(), hostNonce.end());
-    answer.insert(answer.end(), readerNonce_->begin(), readerNonce_->end());
-    auto mac = AesCmac(*config_.key, answer);
+    nlproto::LoginMac mac{};
+    const bool proved = nlproto::ReaderLoginMac(*config_.key, request.hostNonce, *readerNonce_, mac);
     readerNonce_.reset();
-    if (!mac) return refuse("login refused: key");
+    if (!proved) return refuse("login refused: key");
     loggedIn_ = true;
-    return {kStatusOk, Bytes(mac->begin(), mac->end()), {}};
+    return {kStatusOk, Bytes(mac.begin(), mac.end()), {}};
 }
 
 SimReader::Outcome SimReader::Flash(const Frame& frame) {
@@ -528,17 +514,16 @@ SimReader::Outcome SimReader::Piggyback(const Frame& frame, TraceEntry& entry) {
     if (d.size() < 4 || d[0] != 0x00) return {kStatusLengthError, {}, {}};
     const std::uint8_t target = d[1];
     const std::uint8_t protocol = d[2];
-    ScanResult inner = ScanRequest(d.data() + 3, d.size() - 3);
-    if (inner.status != ScanStatus::Found || inner.consumed != d.size() - 3)
-        return {kStatusBadInnerFrame, {}, "bad inner frame"};
+    const std::optional<Frame> inner = ParseRequest(d.data() + 3, d.size() - 3);
+    if (!inner) return {kStatusBadInnerFrame, {}, "bad inner frame"};
     auto it = std::find_if(peripherals_.begin(), peripherals_.end(), [&](const SimPeripheral& p) {
-        return p.Config().address == inner.frame.address;
+        return p.Config().address == inner->address;
     });
     if (it == peripherals_.end()) return {kStatusNoPeripheral, {}, "no peripheral"};
     const std::uint8_t type = it->Config().type;
     if (PeripheralTarget(type) != target || protocol != (type == 4 ? 1 : 2))
         return {kStatusNoPeripheral, {}, "wrong target or protocol"};
-    std::optional<Bytes> reply = it->Handle(inner.frame);
+    std::optional<Bytes> reply = it->Handle(*inner);
     if (!reply) return {kStatusNoPeripheral, {}, "peripheral restarting"};
     (void)entry;
     return {kStatusOk, *reply, {}};
@@ -581,25 +566,21 @@ std::vector<Reply> Session::Receive(const std::uint8_t* data, std::size_t len) {
         return replies;
     }
     if (state == ReaderState::Rebooting) {
-        buffer_.clear();
+        receiver_.Reset();
         return replies;
     }
+    auto handle = [&](const Bytes& raw) {
+        if (auto frame = ParseRequest(raw.data(), raw.size()))
+            if (auto reply = reader_.HandleFrame(*frame, raw, port_, inProcess_))
+                replies.push_back(std::move(*reply));
+    };
+    // After a pause nothing more of a frame that started is coming, and the
+    // host has given up on whatever it sent with it.
     const std::uint64_t now = nlos::MonotonicMs();
-    if (!buffer_.empty() && now - lastReceiveMs_ > kStalePartialMs) buffer_.clear();
+    if (receiver_.Buffered() > 0 && now - lastReceiveMs_ > kStalePartialMs) receiver_.Reset();
     lastReceiveMs_ = now;
-    buffer_.insert(buffer_.end(), data, data + len);
-    while (!buffer_.empty()) {
-        ScanResult r = ScanRequest(buffer_.data(), buffer_.size());
-        if (r.status == ScanStatus::NeedMore) break;
-        if (r.status == ScanStatus::Skip) {
-            buffer_.erase(buffer_.begin(), buffer_.begin() + r.consumed);
-            continue;
-        }
-        const Bytes raw(buffer_.begin(), buffer_.begin() + r.consumed);
-        buffer_.erase(buffer_.begin(), buffer_.begin() + r.consumed);
-        if (auto reply = reader_.HandleFrame(r.frame, raw, port_, inProcess_))
-            replies.push_back(std::move(*reply));
-    }
+    receiver_.Append({data, len});
+    for (Bytes raw = receiver_.Take(); !raw.empty(); raw = receiver_.Take()) handle(raw);
     return replies;
 }
 

@@ -15,6 +15,8 @@
 #include <optional>
 #include <vector>
 
+#include "platform/proto/frame_receiver.h"
+#include "platform/proto/login.h"
 #include "sim/faults.h"
 #include "sim/flash_loader.h"
 #include "sim/peripheral.h"
@@ -133,7 +135,7 @@ private:
     std::uint64_t serialEpoch_ = 0;
 
     bool loggedIn_ = false;
-    std::optional<std::array<std::uint8_t, 16>> readerNonce_;
+    std::optional<nlproto::LoginNonce> readerNonce_;
     std::size_t frames_ = 0;
 };
 
@@ -144,14 +146,14 @@ public:
         : reader_(reader), port_(port), inProcess_(inProcess) {}
 
     std::vector<Reply> Receive(const std::uint8_t* data, std::size_t len);
-    void DropPartial() { buffer_.clear(); }
+    void DropPartial() { receiver_.Reset(); }
     PortKind Port() const { return port_; }
 
 private:
     SimReader& reader_;
     PortKind port_;
     bool inProcess_;
-    Bytes buffer_;
+    nlproto::FrameReceiver receiver_{nlproto::Direction::kRequest};
     std::uint64_t lastReceiveMs_ = 0;
 };
 

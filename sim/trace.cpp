@@ -1,6 +1,9 @@
 #include "sim/trace.h"
 
 #include <cstdio>
+#include <limits>
+
+#include "platform/proto/protocol_log.h"
 
 namespace nlsim {
 
@@ -49,7 +52,7 @@ std::string FormatEntry(const TraceEntry& e) {
     char buf[160];
     std::snprintf(buf, sizeof buf, "#%zu %llums %s%s %s adr=%02X cmd=%02X", e.index,
                   static_cast<unsigned long long>(e.timeMs), e.inProcess ? "in-process " : "",
-                  PortKindName(e.port), e.frameKind == FrameKind::Advanced ? "adv" : "std",
+                  PortKindName(e.port), e.frameKind == FrameKind::kAdvanced ? "adv" : "std",
                   e.address, e.command);
     std::string s = buf;
     auto field = [&s](const char* name, int v) {
@@ -75,7 +78,9 @@ std::string FormatEntry(const TraceEntry& e) {
         s += " -> none";
     }
     if (!e.note.empty()) s += " (" + e.note + ")";
-    s += "\n  > " + ToHex(e.request);
+    // Key- and password-carrying requests are written masked.
+    s += "\n  > " + nlproto::FrameLogText(e.request, nlproto::Direction::kRequest,
+                                           std::numeric_limits<std::size_t>::max());
     if (!e.reply.empty()) s += "\n  < " + ToHex(e.reply);
     return s;
 }

@@ -20,7 +20,7 @@ struct TraceEntry {
     std::uint64_t timeMs = 0;  // process clock (virtual in tests)
     PortKind port = PortKind::Serial;
     bool inProcess = false;
-    FrameKind frameKind = FrameKind::Advanced;
+    FrameKind frameKind = FrameKind::kAdvanced;
     std::uint8_t address = 0;
     std::uint8_t command = 0;
     // Flash-loader fields (of the inner frame for a piggyback request); -1 when absent.

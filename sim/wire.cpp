@@ -1,102 +1,35 @@
 #include "sim/wire.h"
 
 #include <cctype>
+#include <limits>
 
-#include "platform/proto/crc16.h"
+#include "platform/proto/protocol_log.h"
 
 namespace nlsim {
 
-namespace {
-
-constexpr std::uint8_t kStx = 0x02;
-
-bool ChecksumOk(const std::uint8_t* frame, std::size_t len) {
-    const std::uint16_t crc = nlproto::Crc16(nlproto::kCrc16Preset, frame, len - 2);
-    return frame[len - 2] == (crc & 0xFF) && frame[len - 1] == (crc >> 8);
-}
-
-ScanResult Scan(const std::uint8_t* buf, std::size_t len, bool withStatus) {
-    ScanResult r;
-    if (len == 0) return r;
-    const std::uint8_t first = buf[0];
-    std::size_t frameLen = 0;
-    std::size_t header = 0;  // bytes before the data (status included)
-    FrameKind kind;
-    if (first == kStx) {
-        if (len < 3) return r;
-        frameLen = (std::size_t(buf[1]) << 8) | buf[2];
-        header = withStatus ? 6 : 5;
-        kind = FrameKind::Advanced;
-    } else if (first >= kMinStandardRequest) {
-        frameLen = first;
-        header = withStatus ? 4 : 3;
-        kind = FrameKind::Standard;
-    } else {
-        r.status = ScanStatus::Skip;
-        r.consumed = 1;
-        return r;
-    }
-    if (frameLen < header + 2) {
-        r.status = ScanStatus::Skip;
-        r.consumed = 1;
-        return r;
-    }
-    if (len < frameLen) return r;
-    if (!ChecksumOk(buf, frameLen)) {
-        r.status = ScanStatus::Skip;
-        r.consumed = 1;
-        return r;
-    }
-    const std::size_t at = kind == FrameKind::Advanced ? 3 : 1;
-    r.status = ScanStatus::Found;
-    r.consumed = frameLen;
-    r.frame.kind = kind;
-    r.frame.address = buf[at];
-    r.frame.command = buf[at + 1];
-    // For a reply the status stays in front of the data.
-    r.frame.data.assign(buf + at + 2, buf + frameLen - 2);
-    return r;
-}
-
-}  // namespace
-
-ScanResult ScanRequest(const std::uint8_t* buf, std::size_t len) { return Scan(buf, len, false); }
-ScanResult ScanReply(const std::uint8_t* buf, std::size_t len) { return Scan(buf, len, true); }
-
-void AppendChecksum(Bytes& frame) {
-    const std::uint16_t crc = nlproto::Crc16(nlproto::kCrc16Preset, frame.data(), frame.size());
-    frame.push_back(std::uint8_t(crc & 0xFF));
-    frame.push_back(std::uint8_t(crc >> 8));
-}
-
-Bytes BuildFrame(FrameKind kind, std::uint8_t address, std::uint8_t command,
-                 std::optional<std::uint8_t> status, const Bytes& data) {
-    const std::size_t body = 2 + (status ? 1 : 0) + data.size() + 2;  // adr cmd [st] data crc
-    Bytes f;
-    if (kind == FrameKind::Advanced) {
-        const std::size_t total = 3 + body;
-        f = {kStx, std::uint8_t(total >> 8), std::uint8_t(total & 0xFF)};
-    } else {
-        f = {std::uint8_t(1 + body)};
-    }
-    f.push_back(address);
-    f.push_back(command);
-    if (status) f.push_back(*status);
-    f.insert(f.end(), data.begin(), data.end());
-    AppendChecksum(f);
+std::optional<Frame> ParseRequest(const std::uint8_t* bytes, std::size_t len) {
+    nlproto::FrameView view;
+    if (nlproto::ParseFrame({bytes, len}, nlproto::Direction::kRequest, view) != nlproto::FrameError::kNone)
+        return std::nullopt;
+    Frame f;
+    f.kind = view.kind;
+    f.address = view.busAddress;
+    f.command = view.command;
+    f.data.assign(view.data.begin(), view.data.end());
     return f;
 }
 
+Bytes BuildReply(FrameKind kind, std::uint8_t address, std::uint8_t command, std::uint8_t status,
+                 const Bytes& data) {
+    return nlproto::BuildReply(kind, address, command, status, data);
+}
+
+bool ReplyFits(FrameKind kind, std::size_t dataLength) {
+    return dataLength <= nlproto::MaxDataLength(kind, nlproto::Direction::kReply);
+}
+
 std::string ToHex(const std::uint8_t* data, std::size_t len) {
-    static const char digits[] = "0123456789ABCDEF";
-    std::string s;
-    s.reserve(len * 3);
-    for (std::size_t i = 0; i < len; ++i) {
-        if (i) s += ' ';
-        s += digits[data[i] >> 4];
-        s += digits[data[i] & 0x0F];
-    }
-    return s;
+    return nlproto::HexText({data, len}, std::numeric_limits<std::size_t>::max());
 }
 
 std::optional<Bytes> FromHex(const std::string& text) {
@@ -107,8 +40,9 @@ std::optional<Bytes> FromHex(const std::string& text) {
             if (high >= 0) return std::nullopt;
             continue;
         }
-        if (!std::isxdigit(static_cast<unsigned char>(c))) return std::nullopt;
-        const int v = std::isdigit(static_cast<unsigned char>(c)) ? c - '0' : (std::toupper(c) - 'A' + 10);
+        const unsigned char u = static_cast<unsigned char>(c);
+        if (!std::isxdigit(u)) return std::nullopt;
+        const int v = std::isdigit(u) ? c - '0' : std::toupper(u) - 'A' + 10;
         if (high < 0) {
             high = v;
         } else {

@@ -2,6 +2,7 @@
 // in-process link.
 #include <gtest/gtest.h>
 
+#include "sim/wire.h"
 #include "tests/sim/sim_support.h"
 
 using namespace simtest;
@@ -205,6 +206,21 @@ TEST(SimHostCommands, AStrayByteDoesNotHoldUpLaterFrames) {
     const Bytes noise = {0x00, 0x01, 0x03, 0x04};
     f.Link()->Send(noise.data(), noise.size());
     EXPECT_EQ(Status(f.Exchange(Adv(0xFF, 0x52), 10)), 0x00);
+}
+
+}  // namespace
+
+namespace {
+
+TEST(SimHostCommands, TraceMasksKeysOfKeyWritingRequests) {
+    SimFixture f(303);
+    const Bytes key = Pattern(16, 0xA0);
+    Bytes data(3 + key.size());
+    data[2] = 0x10;
+    std::copy(key.begin(), key.end(), data.begin() + 3);
+    EXPECT_EQ(Status(f.Cmd(0xAD, data)), 0x80);
+    const std::string dump = f.Reader().GetTrace().Dump();
+    EXPECT_EQ(dump.find(nlsim::ToHex(Bytes(key.begin(), key.begin() + 4))), std::string::npos) << dump;
 }
 
 }  // namespace

@@ -1,7 +1,7 @@
 // Login gating and the challenge-response of command 0xAE.
 #include <gtest/gtest.h>
 
-#include "sim/login.h"
+#include "sim/wire.h"
 #include "tests/sim/sim_support.h"
 
 using namespace simtest;
@@ -9,16 +9,6 @@ using namespace simtest;
 namespace {
 
 const Bytes kKey = *nlsim::FromHex("2B7E151628AED2A6ABF7158809CF4F3C");
-
-TEST(SimLogin, CmacMatchesTheStandardVector) {
-    // AES-CMAC example with the 128-bit key above and a 16-byte message.
-    const Bytes msg = *nlsim::FromHex("6BC1BEE22E409F96E93D7E117393172A");
-    auto mac = nlsim::AesCmac(kKey, msg);
-    ASSERT_TRUE(mac);
-    EXPECT_EQ(nlsim::ToHex(Bytes(mac->begin(), mac->end())),
-              "07 0A 16 B4 6B 4D 41 44 F7 9B DD 9D D0 4A 28 7C");
-    EXPECT_FALSE(nlsim::AesCmac(Bytes(15, 1), msg));
-}
 
 nlsim::ReaderConfig Locked(bool covers52 = false) {
     nlsim::ReaderConfig c = nlsim::DefaultConfig(140);
@@ -71,10 +61,10 @@ TEST(SimLogin, TheBusAddressOfTheRequestIsPartOfTheProof) {
     msg.insert(msg.end(), nh.begin(), nh.end());
     msg.push_back(5);
     msg.push_back(0);
-    auto mac = nlsim::AesCmac(kKey, msg);
+    const Bytes mac = Cmac(kKey, msg);
     Bytes req = {0x00, 0x00, 0x02};
     req.insert(req.end(), nh.begin(), nh.end());
-    req.insert(req.end(), mac->begin(), mac->end());
+    req.insert(req.end(), mac.begin(), mac.end());
     EXPECT_EQ(Status(f.Exchange(Adv(0xFF, 0xAE, req))), 0x19);
     EXPECT_EQ(f.Login(kKey, 0, 5), 0x00);
 }

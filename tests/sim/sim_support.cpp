@@ -3,7 +3,7 @@
 #include <stdexcept>
 
 #include "platform/proto/crc16.h"
-#include "sim/login.h"
+#include "platform/proto/login.h"
 
 namespace simtest {
 
@@ -62,6 +62,12 @@ Bytes Upload(std::uint8_t target, std::uint8_t flag, std::uint16_t pn, const Byt
     return d;
 }
 
+Bytes Cmac(const Bytes& key, const Bytes& message) {
+    nlproto::LoginMac mac{};
+    if (!nlproto::AesCmac(key, message, mac)) return {};
+    return Bytes(mac.begin(), mac.end());
+}
+
 Bytes Pattern(std::size_t n, std::uint8_t seed) {
     Bytes b(n);
     for (std::size_t i = 0; i < n; ++i) b[i] = std::uint8_t(seed + i * 7 + (i >> 8));
@@ -104,17 +110,16 @@ std::uint8_t SimFixture::Login(const Bytes& key, std::uint8_t keyType, std::uint
     msg.insert(msg.end(), nh.begin(), nh.end());
     msg.push_back(adr);
     msg.push_back(keyType);
-    auto mac = nlsim::AesCmac(key, msg);
+    const Bytes mac = Cmac(key, msg);
     Bytes req = {0x00, keyType, 0x02};
     req.insert(req.end(), nh.begin(), nh.end());
-    req.insert(req.end(), mac->begin(), mac->end());
+    req.insert(req.end(), mac.begin(), mac.end());
     Bytes r2 = Exchange(Adv(adr, 0xAE, req));
     if (Status(r2) != 0) return Status(r2);
     Bytes ans = {'R'};
     ans.insert(ans.end(), nh.begin(), nh.end());
     ans.insert(ans.end(), nr.begin(), nr.end());
-    auto back = nlsim::AesCmac(key, ans);
-    if (Data(r2) != Bytes(back->begin(), back->end())) return 0xEE;  // reader proved nothing
+    if (Data(r2) != Cmac(key, ans)) return 0xEE;  // the reader proved nothing
     return 0;
 }
 

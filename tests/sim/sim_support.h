@@ -31,6 +31,8 @@ Bytes Fl(std::uint8_t target, std::uint8_t sub, const Bytes& rest = {0, 0, 0});
 Bytes Upload(std::uint8_t target, std::uint8_t flag, std::uint16_t pn, const Bytes& package);
 
 Bytes Pattern(std::size_t n, std::uint8_t seed = 1);
+// AES-CMAC of the login proofs (the messages are built by hand in the tests).
+Bytes Cmac(const Bytes& key, const Bytes& message);
 
 class SimFixture {
 public:
