@@ -281,7 +281,7 @@ std::optional<Reply> SimReader::HandleFrame(const Frame& frame, const Bytes& raw
         handled = true;
     }
     trace_.Add(entry);
-    if (!handled) outcome = Dispatch(frame, entry);
+    if (!handled) outcome = Dispatch(frame);
     if (!outcome.status) {
         trace_.SetReply(entry.index, -1, {}, outcome.note);
         return std::nullopt;
@@ -324,7 +324,7 @@ Bytes SimReader::HandleRaw(const Bytes& received) {
     return raw ? raw->OnBytes(received) : Bytes{};
 }
 
-SimReader::Outcome SimReader::Dispatch(const Frame& frame, TraceEntry& entry) {
+SimReader::Outcome SimReader::Dispatch(const Frame& frame) {
     const std::uint8_t cmd = frame.command;
     const std::size_t n = frame.data.size();
     if (config_.key && !loggedIn_ && cmd != 0xAE && !(cmd == 0x52 && !config_.authCovers52))
@@ -379,7 +379,7 @@ SimReader::Outcome SimReader::Dispatch(const Frame& frame, TraceEntry& entry) {
         case kCmdFlashLoader:
             return Flash(frame);
         case 0x9F:
-            return Piggyback(frame, entry);
+            return Piggyback(frame);
         default:
             return {kStatusUnknownCommand, {}, {}};
     }
@@ -509,7 +509,7 @@ void SimReader::CommitVersion(std::uint8_t target) {
         record[f.versionOffset + i] = f.newVersion[i];
 }
 
-SimReader::Outcome SimReader::Piggyback(const Frame& frame, TraceEntry& entry) {
+SimReader::Outcome SimReader::Piggyback(const Frame& frame) {
     const Bytes& d = frame.data;
     if (d.size() < 4 || d[0] != 0x00) return {kStatusLengthError, {}, {}};
     const std::uint8_t target = d[1];
@@ -525,7 +525,6 @@ SimReader::Outcome SimReader::Piggyback(const Frame& frame, TraceEntry& entry) {
         return {kStatusNoPeripheral, {}, "wrong target or protocol"};
     std::optional<Bytes> reply = it->Handle(*inner);
     if (!reply) return {kStatusNoPeripheral, {}, "peripheral restarting"};
-    (void)entry;
     return {kStatusOk, *reply, {}};
 }
 

@@ -103,14 +103,14 @@ private:
 
     void BeginRebootLocked(RebootKind kind, std::uint32_t ms, ReaderState after);
     void UpdateStateLocked();
-    Outcome Dispatch(const Frame& frame, TraceEntry& entry);
+    Outcome Dispatch(const Frame& frame);
     Outcome ReaderInfo(const Frame& frame, bool diagnostics);
     Outcome ReadConfBlock(const Frame& frame);
     Outcome WriteConfBlock(const Frame& frame);
     Outcome ReadConfiguration(const Frame& frame);
     Outcome Login(const Frame& frame);
     Outcome Flash(const Frame& frame);
-    Outcome Piggyback(const Frame& frame, TraceEntry& entry);
+    Outcome Piggyback(const Frame& frame);
     void CommitVersion(std::uint8_t target);
     Bytes& Memory(bool eeprom) { return eeprom ? eeprom_ : ram_; }
 
