@@ -183,11 +183,12 @@ bool SimReader::TcpAccepting() {
     return !(state_ == ReaderState::Rebooting && rebootKind_ != RebootKind::RfcOnly);
 }
 
-bool SimReader::UsbPresent() {
+bool SimReader::UsbPresent(std::uint64_t graceMs) {
     std::lock_guard<std::mutex> lock(mutex_);
     UpdateStateLocked();
-    if (faults_.usbNeverBack && reboots_ > 0) return false;
-    return !(state_ == ReaderState::Rebooting && rebootKind_ != RebootKind::RfcOnly);
+    const bool leaving = nlos::MonotonicMs() >= rebootStartMs_ + graceMs;
+    if (faults_.usbNeverBack && reboots_ > 0 && leaving) return false;
+    return !(state_ == ReaderState::Rebooting && rebootKind_ != RebootKind::RfcOnly && leaving);
 }
 
 std::uint64_t SimReader::Epoch(PortKind kind) {
@@ -216,7 +217,8 @@ void SimReader::BeginRebootLocked(RebootKind kind, std::uint32_t ms, ReaderState
     state_ = ReaderState::Rebooting;
     afterReboot_ = after;
     rebootKind_ = kind;
-    upAtMs_ = nlos::MonotonicMs() + ms;
+    rebootStartMs_ = nlos::MonotonicMs();
+    upAtMs_ = rebootStartMs_ + ms;
     rebootForever_ = faults_.rebootNeverReturns && kind != RebootKind::Reenumerate;
     if (kind != RebootKind::RfcOnly) {
         ++tcpEpoch_;

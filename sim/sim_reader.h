@@ -73,7 +73,10 @@ public:
     // Transports ask these.
     bool Silent();                 // rebooting: no answer, input discarded
     bool TcpAccepting();           // false while a full restart runs
-    bool UsbPresent();             // the device is on the bus
+    // The device is on the bus; with a grace it stays there that long after a
+    // restart began (for a host that reads the reply of the restart command
+    // only after the bus was asked).
+    bool UsbPresent(std::uint64_t graceMs = 0);
     std::uint64_t Epoch(PortKind kind);  // changes when connections of this kind must close
     void OnDisconnect(PortKind kind);    // a host closed its connection (logs out)
 
@@ -129,6 +132,7 @@ private:
     RebootKind rebootKind_ = RebootKind::Full;
     bool rebootForever_ = false;
     std::uint64_t upAtMs_ = 0;
+    std::uint64_t rebootStartMs_ = 0;
     std::size_t reboots_ = 0;
     std::uint64_t tcpEpoch_ = 0;
     std::uint64_t usbEpoch_ = 0;
