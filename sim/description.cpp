@@ -106,6 +106,10 @@ public:
             else if (v == "advanced") c_.framePolicy = FramePolicy::AdvancedOnly;
             else if (v == "standard") c_.framePolicy = FramePolicy::StandardOnly;
             else return Bad(key);
+            // Mode 0x00 byte 15 tells the frames the reader supports.
+            Bytes& m0 = c_.info[0x00];
+            m0.resize(kModeSize, 0);
+            m0[15] = v == "both" ? 0x03 : v == "advanced" ? 0x02 : 0x01;
             return true;
         }
         if (key == "info_all") return SetFlag(c_.infoAllSupported, v, key);

@@ -40,6 +40,7 @@ TEST(SimDescription, SettingsChangeTheDefaultsOfTheType) {
     EXPECT_EQ(c.rebootMs, 500u);
     EXPECT_EQ(c.busAddress, 7);
     EXPECT_EQ(c.framePolicy, nlsim::FramePolicy::AdvancedOnly);
+    EXPECT_EQ(c.info.at(0x00)[15], 0x02) << "frame support bits";
     EXPECT_EQ(c.info.at(0x01)[0], 3);
     EXPECT_EQ(c.info.at(0x04).size(), 3u);
     EXPECT_EQ(c.info.count(0x61), 1u) << "the peripheral list is written again";
