@@ -30,6 +30,21 @@ bool Contains(const unsigned int (&types)[N], unsigned int type) {
     return std::find(std::begin(types), std::end(types), type) != std::end(types);
 }
 
+// Calls decode(mode, modeData) for each entry of a reply in reply order: the
+// one 30-byte entry of a single mode, or the count entries of a mode byte and
+// 30 bytes of mode 0xFF. A non-zero result of decode ends the walk and is
+// returned.
+template <class Decode>
+int ForEachEntry(unsigned char mode, const unsigned char* reply, Decode decode) {
+    if (mode != NLDM_RDINFO_ALL) return decode(mode, reply);
+    const int count = reply[0];
+    const unsigned char* entry = reply + 1;
+    for (int i = 0; i < count; ++i, entry += 1 + NLDM_RDINFO_MODE_DATA_SIZE) {
+        if (int rc = decode(entry[0], entry + 1)) return rc;
+    }
+    return 0;
+}
+
 // Stores one entry of mode data as its section says, without the section's
 // special rules; sets the valid flag.
 void StoreSection(unsigned char* record, const NLDM_RecordSection& section, const unsigned char* modeData) {
@@ -41,24 +56,13 @@ void StoreSection(unsigned char* record, const NLDM_RecordSection& section, cons
 }  // namespace
 
 int NLDM_ARLReader::Parse_0x66_Reply(unsigned char mode, const unsigned char* reply) {
-    int count = 1;
-    const unsigned char* entry = reply;
-    if (mode == NLDM_RDINFO_ALL) {
-        count = reply[0];
-        entry = reply + 1;
-        m_infoRecord.Clear();
-    }
+    if (mode == NLDM_RDINFO_ALL) m_infoRecord.Clear();
     unsigned char* record = m_infoRecord.data;
     unsigned int decodingType = m_readerType;
 
-    for (int i = 0; i < count; ++i) {
-        unsigned char entryMode = mode;
-        if (mode == NLDM_RDINFO_ALL) entryMode = *entry++;
-        const unsigned char* modeData = entry;
-        entry += NLDM_RDINFO_MODE_DATA_SIZE;
-
+    return ForEachEntry(mode, reply, [&](unsigned char entryMode, const unsigned char* modeData) {
         const NLDM_RecordSection* section = NLDM_FindReaderInfoSection(entryMode);
-        if (!section) continue;
+        if (!section) return 0;
 
         switch (entryMode) {
         case NLDM_RDINFO_RFC_FIRMWARE: {
@@ -100,32 +104,21 @@ int NLDM_ARLReader::Parse_0x66_Reply(unsigned char mode, const unsigned char* re
             StoreSection(record, *section, modeData);
             break;
         }
-    }
-    return 0;
+        return 0;
+    });
 }
 
 int NLDM_ARLReader::Parse_0x6E_Reply(unsigned char mode, const unsigned char* reply, NLDM_ReaderDiagRecord* record) {
-    int count = 1;
-    const unsigned char* entry = reply;
-    if (mode == NLDM_RDINFO_ALL) {
-        count = reply[0];
-        entry = reply + 1;
-        std::memset(record->data, 0, sizeof(record->data));
-    }
-    for (int i = 0; i < count; ++i) {
-        unsigned char entryMode = mode;
-        if (mode == NLDM_RDINFO_ALL) entryMode = *entry++;
-        const unsigned char* modeData = entry;
-        entry += NLDM_RDINFO_MODE_DATA_SIZE;
-
+    if (mode == NLDM_RDINFO_ALL) std::memset(record->data, 0, sizeof(record->data));
+    return ForEachEntry(mode, reply, [&](unsigned char entryMode, const unsigned char* modeData) {
         const NLDM_RecordSection* section = NLDM_FindReaderDiagSection(entryMode);
-        if (!section) continue;
+        if (!section) return 0;
         NLDM_RecordSection stored = *section;
         if (entryMode == 0x05 && m_readerType == NLDM_RT_ARL_W930) stored.stored = kDiagBootloaderW930Bytes;
         StoreSection(record->data, stored, modeData);
         record->data[NLDM_RDDIAG_POS_ANY_DATA] = 1;
-    }
-    return 0;
+        return 0;
+    });
 }
 
 void NLDM_ARLReader::UpdatePeripheralDevices() {

@@ -10,6 +10,7 @@
 // them, high byte first.
 #pragma once
 
+#include <cstddef>
 #include <string>
 
 // Reader-information modes.
@@ -119,12 +120,18 @@ inline constexpr NLDM_RecordSection NLDM_RDINFO_SECTIONS[] = {
     {NLDM_RDINFO_READER_ID, 383, 30, 30, 445},
 };
 
-// The section of an information mode, null for a mode without one.
-constexpr const NLDM_RecordSection* NLDM_FindReaderInfoSection(unsigned char mode) {
-    for (const auto& section : NLDM_RDINFO_SECTIONS) {
+// The section of mode in a table of sections, null for a mode without one.
+template <std::size_t N>
+constexpr const NLDM_RecordSection* NLDM_FindRecordSection(const NLDM_RecordSection (&sections)[N],
+                                                           unsigned char mode) {
+    for (const auto& section : sections) {
         if (section.mode == mode) return &section;
     }
     return nullptr;
+}
+
+constexpr const NLDM_RecordSection* NLDM_FindReaderInfoSection(unsigned char mode) {
+    return NLDM_FindRecordSection(NLDM_RDINFO_SECTIONS, mode);
 }
 
 struct NLDM_ReaderInfoRecord {
@@ -161,10 +168,7 @@ inline constexpr NLDM_RecordSection NLDM_RDDIAG_SECTIONS[] = {
 };
 
 constexpr const NLDM_RecordSection* NLDM_FindReaderDiagSection(unsigned char mode) {
-    for (const auto& section : NLDM_RDDIAG_SECTIONS) {
-        if (section.mode == mode) return &section;
-    }
-    return nullptr;
+    return NLDM_FindRecordSection(NLDM_RDDIAG_SECTIONS, mode);
 }
 
 struct NLDM_ReaderDiagRecord {
