@@ -86,8 +86,13 @@ public:
     // mode byte and 30 bytes. 0, or the failure of setting the reader type.
     int Parse_0x66_Reply(unsigned char mode, const unsigned char* reply);
     int Parse_0x6E_Reply(unsigned char mode, const unsigned char* reply, NLDM_ReaderDiagRecord* record);
-    // Rebuilds the peripheral-device map from the record's mode 0x61 list.
+    // Rebuilds the peripheral-device map from the record's mode 0x61 list
+    // (at most 10 devices, whatever its count byte says).
     void UpdatePeripheralDevices();
+    // Stores the mode 0x61 data (count byte, then pairs of peripheral type
+    // and bus address) into the record, at most 10 pairs, sets its valid flag
+    // and rebuilds the devices; a count of 0 empties the list.
+    void StorePeripheralList(const unsigned char* modeData);
 
     NLDM_ReaderInfoRecord& GetReaderInfoRecord() { return m_infoRecord; }
     const NLDM_ReaderDiagRecord& GetReaderDiagRecord() const { return m_diagRecord; }

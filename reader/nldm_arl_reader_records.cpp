@@ -89,17 +89,10 @@ int NLDM_ARLReader::Parse_0x66_Reply(unsigned char mode, const unsigned char* re
             StoreSection(record, *section, modeData);
             if (!Contains(kNoHardwareFlagTypes, decodingType)) record[NLDM_RDINFO_POS_HARDWARE_FLAG] = 1;
             break;
-        case NLDM_RDINFO_PERIPHERAL_DEVICES: {
-            if (modeData[0] == 0) break;
-            // A reader may list more devices than the section holds: the
-            // first ones are kept and the count says how many.
-            const int devices = std::min<int>(modeData[0], NLDM_RDINFO_MAX_PERIPHERALS);
-            record[section->pos] = static_cast<unsigned char>(devices);
-            std::memcpy(record + section->pos + 1, modeData + 1, static_cast<std::size_t>(2 * devices));
-            record[section->validFlag] = 1;
-            UpdatePeripheralDevices();
+        case NLDM_RDINFO_PERIPHERAL_DEVICES:
+            // An empty list leaves the section and the devices as they are.
+            if (modeData[0] != 0) StorePeripheralList(modeData);
             break;
-        }
         default:
             StoreSection(record, *section, modeData);
             break;
@@ -119,6 +112,19 @@ int NLDM_ARLReader::Parse_0x6E_Reply(unsigned char mode, const unsigned char* re
         record->data[NLDM_RDDIAG_POS_ANY_DATA] = 1;
         return 0;
     });
+}
+
+void NLDM_ARLReader::StorePeripheralList(const unsigned char* modeData) {
+    const NLDM_RecordSection* section = NLDM_FindReaderInfoSection(NLDM_RDINFO_PERIPHERAL_DEVICES);
+    unsigned char* list = m_infoRecord.data + section->pos;
+    // A reader may list more devices than the section holds (a 30-byte entry
+    // has room for 14, its count byte may claim 255): the first ones are kept
+    // and the count says how many.
+    const int count = std::min<int>(modeData[0], NLDM_RDINFO_MAX_PERIPHERALS);
+    list[0] = static_cast<unsigned char>(count);
+    std::memcpy(list + 1, modeData + 1, static_cast<std::size_t>(2 * count));
+    m_infoRecord.data[section->validFlag] = 1;
+    UpdatePeripheralDevices();
 }
 
 void NLDM_ARLReader::UpdatePeripheralDevices() {

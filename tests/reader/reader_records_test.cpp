@@ -232,6 +232,11 @@ TEST_F(ReaderRecords, PeripheralDevicesFollowTheList) {
     ASSERT_EQ(Parse(0xFF, AllModes({{0x61, Bytes(30, 0)}})), 0);
     EXPECT_EQ(devices.size(), 1u);
     EXPECT_EQ(Info()[443], 0);
+    // Stored directly (as a caller's own copy does), an empty list empties
+    // the map and counts as valid.
+    reader.StorePeripheralList(Bytes(30, 0).data());
+    EXPECT_TRUE(devices.empty());
+    EXPECT_EQ(Info()[443], 1);
 }
 
 TEST_F(ReaderRecords, RecordAccessors) {
