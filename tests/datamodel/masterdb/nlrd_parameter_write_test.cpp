@@ -146,7 +146,9 @@ TEST(NlrdParameterWrite, OtherControlsRoundTrip) {
         ASSERT_EQ(ReadParameterText(WriteParameterText(s.record), back), 0) << c.type;
         EXPECT_EQ(control.controlType, c.type);
         EXPECT_EQ(control.valueItems.size(), c.items ? 2u : 0u);
-        if (c.items) EXPECT_EQ(control.valueItems[0]->index, 7);
+        if (c.items) {
+            EXPECT_EQ(control.valueItems[0]->index, 7);
+        }
         const bool edit = c.type == NLRD_CONTROL_HEX_PASSWORD_EDIT || c.type == NLRD_CONTROL_STRING_EDIT;
         EXPECT_EQ(control.maxChars, edit ? 16 : 0) << c.type;
         EXPECT_STREQ(control.mask, c.type == NLRD_CONTROL_HEX_PASSWORD_EDIT ? "HH:HH" : "");
