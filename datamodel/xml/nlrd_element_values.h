@@ -10,24 +10,11 @@
 
 namespace nlrd {
 
-// Every character cut to its low 8 bits.
-std::string Narrow(const std::wstring& text);
-// Every byte widened to one character.
-std::wstring Widen(const std::string& text);
 // The element's text narrowed ("" for a null element).
 std::string ElementText(const NLDM_XMLElement* element);
 
-// The first blank-delimited word of text.
-std::string FirstWord(const std::string& text);
-
-// Scans an optional sign and decimal digits at p, at most width characters
-// (0: no limit), and advances p. False (p unchanged) when there are no
-// digits. Values beyond 64 bits saturate; the result keeps the low 32 bits,
-// as a "%d" conversion does.
-bool ScanInt(const char*& p, std::size_t width, int& value);
-
-// The first word of text read as a signed decimal number; false when it
-// holds none.
+// The first word of text read as a signed decimal number, as "%d" reads it;
+// false when it holds none.
 bool ParseNumber(const std::string& text, int& value);
 
 // Reads a number field: a text longer than maxChars is refused (false);

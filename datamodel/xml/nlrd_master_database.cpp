@@ -7,6 +7,7 @@
 #include "datamodel/nldm_errors.h"
 #include "datamodel/nldm_settings.h"
 #include "datamodel/xml/nlrd_element_values.h"
+#include "datamodel/xml/xml_text.h"
 #include "datamodel/xml/nlrd_held_element.h"
 #include "datamodel/xml/nlrd_text_field.h"
 
@@ -96,7 +97,7 @@ int NLRD_XmlParser_ReaderMasterDatabase::SerializeIn(const char* path, const cha
     SetWriterMode(false);
 
     const std::string root = (rootName && *rootName) ? rootName : kDefaultRoot;
-    HeldElement rootElement = FindHeld(*this, nullptr, nlrd::Widen(root), 0, false);
+    HeldElement rootElement = FindHeld(*this, nullptr, nldm::Widen(root), 0, false);
     if (!rootElement) return GetLastError();
     if ((rc = ReadFileHeader(rootElement.get(), vendor)) < 0) return SetLastError(rc);
     if (std::strcmp(m_header.documentType, NLRD_MASTER_DATABASE_DOCUMENT_TYPE) != 0)
@@ -125,7 +126,7 @@ int NLRD_XmlParser_ReaderMasterDatabase::SerializeIn(const char* path, const cha
     while (true) {
         HeldElement entry = FindHeld(*this, readerList.get(), L"reader", 2, true);
         if (!entry) break;
-        HeldElement vendorElement = FindHeld(*this, entry.get(), nlrd::Widen(m_vendorElementName), 3, true);
+        HeldElement vendorElement = FindHeld(*this, entry.get(), nldm::Widen(m_vendorElementName), 3, true);
         if (!vendorElement) return Fail(GetLastError());
         bool stored = false;
         if ((rc = ReadEntry(NLRD_ENTRY_READER, vendorElement.get(), 4, stored)) != 0) return entryFailure(rc, stored);

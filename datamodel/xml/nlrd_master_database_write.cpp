@@ -3,6 +3,7 @@
 
 #include "datamodel/nldm_errors.h"
 #include "datamodel/xml/nlrd_element_values.h"
+#include "datamodel/xml/xml_text.h"
 #include "datamodel/xml/nlrd_master_database.h"
 #include "datamodel/xml/nlrd_text_field.h"
 
@@ -81,7 +82,7 @@ int NLRD_XmlParser_ReaderMasterDatabase::SerializeOut(const char* path, const ch
     m_header.checksum = checksum;
 
     const std::string root = (rootName && *rootName) ? rootName : kDefaultRoot;
-    NLDM_XMLElement* rootElement = CreateElement(nlrd::Widen(root), true, false);
+    NLDM_XMLElement* rootElement = CreateElement(nldm::Widen(root), true, false);
     if (!rootElement) return Fail(GetLastError());
     AddChild(nullptr, rootElement);
     if (const int rc = WriteFileHeader(rootElement, vendor); rc < 0) return SetLastError(rc);
@@ -105,7 +106,7 @@ int NLRD_XmlParser_ReaderMasterDatabase::SerializeOut(const char* path, const ch
         NLDM_XMLElement* element = CreateElement(L"reader", true, false);
         if (!element) return Fail(GetLastError());
         AddChild(readerList, element);
-        NLDM_XMLElement* vendorElement = CreateElement(nlrd::Widen(m_vendorElementName), true, false);
+        NLDM_XMLElement* vendorElement = CreateElement(nldm::Widen(m_vendorElementName), true, false);
         if (!vendorElement) return Fail(GetLastError());
         AddChild(element, vendorElement);
         if (const int rc = WriteEntry(*entry, NLRD_ENTRY_READER, vendorElement); rc != 0) return rc;
@@ -129,7 +130,7 @@ int NLRD_XmlParser_ReaderMasterDatabase::WriteEntry(NLRD_ReaderRecord& record, i
         return true;
     };
     const auto text = [&](const wchar_t* name, const char (&field)[NLRD_RECORD_TEXT_SIZE]) {
-        return add(parent, name, nlrd::Widen(TextField(field)));
+        return add(parent, name, nldm::Widen(TextField(field)));
     };
     const bool isClass = kind == NLRD_ENTRY_CLASS;
     if (!text(L"name", record.name) || !text(L"short-name", record.shortName) ||

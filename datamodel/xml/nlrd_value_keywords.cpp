@@ -2,6 +2,7 @@
 
 #include "datamodel/xml/nlrd_element_values.h"
 #include "datamodel/xml/nlrd_xml_base.h"
+#include "datamodel/xml/xml_text.h"
 
 namespace nlrd {
 
@@ -16,7 +17,7 @@ const wchar_t* const kFormats[] = {L"", L"bin", L"hex", L"dez", L"string"};
 template <std::size_t N>
 int IndexOf(const wchar_t* const (&table)[N], const std::string& keyword, int last) {
     for (int i = 1; i <= last && i < static_cast<int>(N); ++i)
-        if (Widen(keyword) == table[i]) return i;
+        if (nldm::Widen(keyword) == table[i]) return i;
     return 0;
 }
 

@@ -1,12 +1,11 @@
 #include "datamodel/xml/nlrd_xml_base.h"
 
-#include <cstdint>
 #include <cstring>
 
 #include "datamodel/nldm_errors.h"
+#include "datamodel/xml/nldm_xml_parser.h"
 #include "datamodel/xml/nlrd_xml_nldm_writer.h"
 #include "datamodel/xml/nlrd_xml_tiny_reader.h"
-#include "platform/proto/crc16.h"
 
 void NLRD_XmlFileHeader::Clear() {
     documentVersion = 0;
@@ -86,14 +85,9 @@ int NLRD_XmlParser_Base::WriteDocument() { return m_writer->WriteDocument(); }
 
 int NLRD_XmlParser_Base::CloseDocument() { return m_writer->CloseDocument(); }
 
+// The same routines as the firmware documents' framework: one CRC for both.
 int NLRD_XmlParser_Base::CalcCrc16(int crc, const char* data, unsigned length) {
-    if (length == 0 || data == nullptr) return crc;
-    return nlproto::Crc16(static_cast<std::uint16_t>(crc), reinterpret_cast<const std::uint8_t*>(data), length);
+    return NLDM_XmlParser_Base::CalcCrc16(crc, data, length);
 }
 
-int NLRD_XmlParser_Base::CalcCrc16(int crc, int value) {
-    const auto bits = static_cast<std::uint32_t>(value);
-    const std::uint8_t bytes[4] = {static_cast<std::uint8_t>(bits), static_cast<std::uint8_t>(bits >> 8),
-                                   static_cast<std::uint8_t>(bits >> 16), static_cast<std::uint8_t>(bits >> 24)};
-    return nlproto::Crc16(static_cast<std::uint16_t>(crc), bytes, sizeof bytes);
-}
+int NLRD_XmlParser_Base::CalcCrc16(int crc, int value) { return NLDM_XmlParser_Base::CalcCrc16(crc, value); }

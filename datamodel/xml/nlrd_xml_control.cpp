@@ -5,6 +5,7 @@
 
 #include "datamodel/nldm_errors.h"
 #include "datamodel/xml/nlrd_element_values.h"
+#include "datamodel/xml/xml_text.h"
 #include "datamodel/xml/nlrd_held_element.h"
 #include "datamodel/xml/nlrd_text_field.h"
 #include "datamodel/xml/nlrd_value_keywords.h"
@@ -201,7 +202,7 @@ int NLRD_XmlParser_Writer::WriteControl(NLRD_ParameterRecord* record, NLDM_XMLEl
         NLDM_XMLElement* e = CreateElement(L"value", false, false);
         if (!e) return false;
         AddAttribute(e, L"format", nlrd::ValueFormatKeyword(format));
-        SetElementText(e, nlrd::Widen(TextField(value)));
+        SetElementText(e, nldm::Widen(TextField(value)));
         AddChild(parent, e);
         return true;
     };
@@ -228,7 +229,7 @@ int NLRD_XmlParser_Writer::WriteControl(NLRD_ParameterRecord* record, NLDM_XMLEl
             for (const auto& entry : control.valueItems) {
                 if (!entry) continue;
                 NLDM_XMLElement* item = plainElement(list, L"item");
-                if (!item || !text(item, L"label", nlrd::Widen(TextField(entry->label)))) return CreationFailure();
+                if (!item || !text(item, L"label", nldm::Widen(TextField(entry->label)))) return CreationFailure();
                 if (type == NLRD_CONTROL_GROUPED_FLAG_FIELD) {
                     if (!text(item, L"index", nlrd::NumberText(entry->index))) return CreationFailure();
                     continue;
@@ -236,7 +237,7 @@ int NLRD_XmlParser_Writer::WriteControl(NLRD_ParameterRecord* record, NLDM_XMLEl
                 if (!valueElement(item, entry->value, entry->valueFormat)) return CreationFailure();
                 if (entry->hasFilter) {
                     NLDM_XMLElement* filter = plainElement(item, L"filter");
-                    if (!filter || !text(filter, L"label", nlrd::Widen(TextField(entry->filterLabel))) ||
+                    if (!filter || !text(filter, L"label", nldm::Widen(TextField(entry->filterLabel))) ||
                         !valueElement(filter, entry->filterValue, entry->filterValueFormat))
                         return CreationFailure();
                 }
@@ -246,12 +247,12 @@ int NLRD_XmlParser_Writer::WriteControl(NLRD_ParameterRecord* record, NLDM_XMLEl
                 !text(element, L"max-chars", nlrd::NumberText(control.maxChars)))
                 return CreationFailure();
             if (HasMaskAndLiteral(type) &&
-                (!text(element, L"mask", nlrd::Widen(TextField(control.mask))) ||
-                 !text(element, L"literal", nlrd::Widen(TextField(control.literal)))))
+                (!text(element, L"mask", nldm::Widen(TextField(control.mask))) ||
+                 !text(element, L"literal", nldm::Widen(TextField(control.literal)))))
                 return CreationFailure();
         }
     }
-    if (!text(gui, L"post-edit-expression", nlrd::Widen(control.postEditExpression.substr(0, kPostEditWrittenChars))))
+    if (!text(gui, L"post-edit-expression", nldm::Widen(control.postEditExpression.substr(0, kPostEditWrittenChars))))
         return CreationFailure();
     return 0;
 }

@@ -5,6 +5,7 @@
 
 #include "datamodel/nldm_errors.h"
 #include "datamodel/xml/nlrd_element_values.h"
+#include "datamodel/xml/xml_text.h"
 #include "datamodel/xml/nlrd_held_element.h"
 #include "datamodel/xml/nlrd_text_field.h"
 #include "datamodel/xml/nlrd_xml_interfaces.h"
@@ -56,7 +57,7 @@ int NLRD_XmlParser_Reader::ReadDependency(NLRD_GuiControlRecord* control, NLDM_X
 int NLRD_XmlParser_Writer::WriteDependency(NLRD_GuiControlRecord* control, NLDM_XMLElement* dependencyList) {
     if (!control || !dependencyList) return m_owner->SetLastError(NLDM_ERR_NULL_POINTER);
     const auto cut = [](const char (&field)[NLRD_LONG_TEXT_SIZE]) {
-        return nlrd::Widen(TextField(field).substr(0, kWrittenTextChars));
+        return nldm::Widen(TextField(field).substr(0, kWrittenTextChars));
     };
     const auto inRange = [](int op, int last) { return op >= 1 && op <= last ? op : 0; };
     for (const auto& record : control->dependencies) {

@@ -1,9 +1,13 @@
 // The parameter definition element: the children of one parameter element.
+#include <cstdint>
 #include <cstdio>
 #include <string>
+#include <string_view>
 
 #include "datamodel/nldm_errors.h"
 #include "datamodel/xml/nlrd_element_values.h"
+#include "datamodel/xml/xml_number_scan.h"
+#include "datamodel/xml/xml_text.h"
 #include "datamodel/xml/nlrd_held_element.h"
 #include "datamodel/xml/nlrd_text_field.h"
 #include "datamodel/xml/nlrd_value_keywords.h"
@@ -74,7 +78,7 @@ int NLRD_XmlParser_Reader::ReadParameter(NLRD_ParameterRecord* record, NLDM_XMLE
         if (!e) return owner.GetLastError();
         const std::string text = nlrd::ElementText(e.get());
         if (text.size() > kLongText) return tooLong();
-        record->dataType = nlrd::DataTypeOf(nlrd::FirstWord(text));
+        record->dataType = nlrd::DataTypeOf(std::string(nldm::FirstWord(text)));
     }
     if ((rc = flag(L"lsb-first", false, false, record->lsbFirst)) != 0) return rc;
     if ((rc = value(L"default-value", record->defaultValue, record->defaultValueFormat)) != 0) return rc;
@@ -140,7 +144,7 @@ int NLRD_XmlParser_Reader::ReadParameter(NLRD_ParameterRecord* record, NLDM_XMLE
 int NLRD_XmlParser_Writer::WriteParameter(NLRD_ParameterRecord* record, NLDM_XMLElement* parent) {
     if (!record || !parent) return m_owner->SetLastError(NLDM_ERR_NULL_POINTER);
     const auto cut = [](const char (&field)[NLRD_LONG_TEXT_SIZE]) {
-        return nlrd::Widen(TextField(field).substr(0, kWrittenTextChars));
+        return nldm::Widen(TextField(field).substr(0, kWrittenTextChars));
     };
     const auto text = [&](const wchar_t* name, const std::wstring& value) {
         return AddTextElement(parent, name, value) != nullptr;
@@ -149,7 +153,7 @@ int NLRD_XmlParser_Writer::WriteParameter(NLRD_ParameterRecord* record, NLDM_XML
         NLDM_XMLElement* e = CreateElement(name, false, false);
         if (!e) return false;
         AddAttribute(e, L"format", nlrd::ValueFormatKeyword(format));
-        SetElementText(e, nlrd::Widen(TextField(value)));
+        SetElementText(e, nldm::Widen(TextField(value)));
         AddChild(parent, e);
         return true;
     };
@@ -181,7 +185,7 @@ int NLRD_XmlParser_Writer::WriteParameter(NLRD_ParameterRecord* record, NLDM_XML
             NLDM_XMLElement* list = AddParentElement(gui, L"dependency-list");
             if (!list) return CreationFailure();
             const std::string expression = control->dependencyExpression.substr(0, kWrittenTextChars);
-            if (!AddTextElement(list, L"expression", nlrd::Widen(expression))) return CreationFailure();
+            if (!AddTextElement(list, L"expression", nldm::Widen(expression))) return CreationFailure();
             if ((rc = WriteDependency(control, list)) != 0) {
                 DeleteTree();
                 return rc;
@@ -192,18 +196,16 @@ int NLRD_XmlParser_Writer::WriteParameter(NLRD_ParameterRecord* record, NLDM_XML
     NLDM_XMLElement* accessId = AddParentElement(parent, L"access-id");
     if (!accessId) return CreationFailure();
     // Seven numbers separated by blanks; missing ones count as 0.
-    int numbers[7] = {};
+    std::uint32_t numbers[7] = {};
     const std::string accessIdText = TextField(record->accessId);
-    const char* p = accessIdText.c_str();
-    for (int& number : numbers) {
-        while (*p == ' ') ++p;
-        if (!nlrd::ScanInt(p, 0, number)) break;
-    }
+    std::string_view rest = accessIdText;
+    for (std::uint32_t& number : numbers)
+        if (!nldm::ScanUnsigned(rest, number)) break;
     for (int i = 0; i < 7; ++i) {
-        if (!AddTextElement(accessId, kAccessIdChildren[i], nlrd::NumberText(numbers[i]))) return CreationFailure();
+        if (!AddTextElement(accessId, kAccessIdChildren[i], nlrd::NumberText(static_cast<int>(numbers[i])))) return CreationFailure();
     }
     if (!text(L"user-level-filter", record->userLevelFilter == 1 ? L"1" : L"2") ||
-        !text(L"profile-filter", nlrd::Widen(record->profileFilter.substr(0, kWrittenTextChars))))
+        !text(L"profile-filter", nldm::Widen(record->profileFilter.substr(0, kWrittenTextChars))))
         return CreationFailure();
     return 0;
 }

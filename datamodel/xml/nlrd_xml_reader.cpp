@@ -1,8 +1,12 @@
+#include <cstdint>
 #include <cstring>
 #include <string>
+#include <string_view>
 
 #include "datamodel/nldm_errors.h"
 #include "datamodel/xml/nlrd_element_values.h"
+#include "datamodel/xml/xml_number_scan.h"
+#include "datamodel/xml/xml_text.h"
 #include "datamodel/xml/nlrd_text_field.h"
 #include "datamodel/xml/nlrd_xml_base.h"
 #include "datamodel/xml/nlrd_xml_interfaces.h"
@@ -15,22 +19,8 @@ constexpr std::size_t kAttributeLimit = 255;
 // Only this many characters of a header number's first word count.
 constexpr std::size_t kHeaderNumberChars = 511;
 
-std::string HeaderNumberWord(const NLDM_XMLElement* element) {
-    return nlrd::FirstWord(nlrd::ElementText(element)).substr(0, kHeaderNumberChars);
-}
-
-// Numbers separated by '.', each of at most width characters ("%d.%d" or
-// "%02d.%02d.%02d"); a number that is missing counts as 0.
-void ScanDottedNumbers(const std::string& word, std::size_t width, int* numbers, int count) {
-    const char* p = word.c_str();
-    for (int i = 0; i < count; ++i) numbers[i] = 0;
-    for (int i = 0; i < count; ++i) {
-        if (i > 0) {
-            if (*p != '.') return;
-            ++p;
-        }
-        if (!nlrd::ScanInt(p, width, numbers[i])) return;
-    }
+std::string_view HeaderNumberWord(const std::string& text) {
+    return nldm::FirstWord(text).substr(0, kHeaderNumberChars);
 }
 
 }  // namespace
@@ -45,8 +35,8 @@ int NLRD_XmlParser_Reader::GetAttribute(NLDM_XMLElement* element, int index, std
     const std::wstring& wideValue = XmlAttributeValue(element, static_cast<std::size_t>(index));
     if (wideName.size() > kAttributeLimit || wideValue.size() > kAttributeLimit)
         return SetLastError(NLDM_ERR_STRING_LENGTH);
-    name = nlrd::Narrow(wideName);
-    value = nlrd::Narrow(wideValue);
+    name = nldm::Narrow(wideName);
+    value = nldm::Narrow(wideValue);
     return SetLastError(0);
 }
 
@@ -78,22 +68,23 @@ int NLRD_XmlParser_Reader::ReadFileHeader(NLDM_XMLElement* parent, const char* v
         if (std::wcscmp(name, L"document-type") == 0) {
             if (!text.empty()) StoreTextField(header.documentType, text);
         } else if (std::wcscmp(name, L"document-version") == 0) {
-            int numbers[2];
-            ScanDottedNumbers(HeaderNumberWord(element), 0, numbers, 2);
-            header.documentVersion = ((numbers[0] & 0xFF) << 8) | (numbers[1] & 0xFF);
+            std::uint32_t numbers[2];
+            nldm::ScanSeparated(HeaderNumberWord(text), '.', numbers, 2);
+            header.documentVersion = static_cast<int>(((numbers[0] & 0xFF) << 8) | (numbers[1] & 0xFF));
         } else if (std::wcscmp(name, L"vendor") == 0) {
             if (text != expectedVendor) return fail(element, NLDM_ERR_XML_FILE_TYPE);
             StoreTextFieldCut(header.vendor, expectedVendor);
         } else if (std::wcscmp(name, L"nldm-version") == 0) {
-            int numbers[3];
-            ScanDottedNumbers(HeaderNumberWord(element), 2, numbers, 3);
-            header.nldmVersion = ((numbers[0] & 0xFF) << 16) | ((numbers[1] & 0xFF) << 8) | (numbers[2] & 0xFF);
+            std::uint32_t numbers[3];
+            nldm::ScanSeparated(HeaderNumberWord(text), '.', numbers, 3, 2);
+            header.nldmVersion =
+                static_cast<int>(((numbers[0] & 0xFF) << 16) | ((numbers[1] & 0xFF) << 8) | (numbers[2] & 0xFF));
         } else if (std::wcscmp(name, L"comment") == 0) {
             if (!text.empty()) StoreTextField(header.comment, text);
         } else {
-            const std::string word = HeaderNumberWord(element);
-            const char* p = word.c_str();
-            nlrd::ScanInt(p, 0, header.checksum);
+            std::string_view word = HeaderNumberWord(text);
+            std::uint32_t checksum = 0;
+            if (nldm::ScanUnsigned(word, checksum)) header.checksum = static_cast<int>(checksum);
         }
         AddChild(fileHeader, element);
     }

@@ -3,6 +3,7 @@
 
 #include "datamodel/nldm_errors.h"
 #include "datamodel/xml/nlrd_element_values.h"
+#include "datamodel/xml/xml_text.h"
 #include "datamodel/xml/nlrd_text_field.h"
 #include "datamodel/xml/nlrd_xml_base.h"
 #include "datamodel/xml/nlrd_xml_interfaces.h"
@@ -21,7 +22,7 @@ std::wstring LocalTimeText(std::time_t when, const char* format) {
     localtime_r(&when, &local);
     char buffer[kDateTimeChars + 1];
     const std::size_t length = std::strftime(buffer, sizeof buffer, format, &local);
-    return nlrd::Widen(std::string(buffer, length));
+    return nldm::Widen(std::string(buffer, length));
 }
 
 }  // namespace
@@ -56,13 +57,13 @@ int NLRD_XmlParser_Writer::WriteFileHeader(NLDM_XMLElement* parent, const char* 
     const std::time_t now = static_cast<std::time_t>(nlos::WallSeconds());
     const int version = header.documentVersion;
     const std::pair<const wchar_t*, std::wstring> children[] = {
-        {L"document-type", nlrd::Widen(TextField(header.documentType))},
+        {L"document-type", nldm::Widen(TextField(header.documentType))},
         {L"document-version", nlrd::NumberText((version >> 8) & 0xFF) + L"." + nlrd::NumberText(version & 0xFF)},
-        {L"vendor", nlrd::Widen((vendor && *vendor) ? vendor : kDefaultVendor)},
+        {L"vendor", nldm::Widen((vendor && *vendor) ? vendor : kDefaultVendor)},
         {L"nldm-version", kNldmVersionText},
         {L"date", LocalTimeText(now, "%Y-%m-%d")},
         {L"time", LocalTimeText(now, "%X")},
-        {L"comment", nlrd::Widen(TextField(header.comment))},
+        {L"comment", nldm::Widen(TextField(header.comment))},
         {L"checksum", nlrd::NumberText(header.checksum)},
     };
     for (const auto& [name, text] : children) {

@@ -5,6 +5,7 @@
 #include <cstring>
 
 #include "datamodel/nldm_errors.h"
+#include "datamodel/xml/xml_text.h"
 
 namespace {
 
@@ -13,19 +14,7 @@ namespace {
 constexpr const char* kNullText = "(null)";
 
 std::wstring Widen(const char* text, std::size_t limit) {
-    std::wstring wide;
-    if (!text) return wide;
-    const std::size_t length = strnlen(text, limit);
-    wide.reserve(length);
-    for (std::size_t i = 0; i < length; ++i) wide.push_back(static_cast<unsigned char>(text[i]));
-    return wide;
-}
-
-std::string Narrow(const std::wstring& text) {
-    std::string narrow;
-    narrow.reserve(text.size());
-    for (wchar_t c : text) narrow.push_back(static_cast<char>(static_cast<unsigned>(c) & 0xFF));
-    return narrow;
+    return text ? nldm::Widen(std::string_view(text, strnlen(text, limit))) : std::wstring();
 }
 
 }  // namespace
@@ -42,7 +31,7 @@ int TinyElementReader::Close() {
 
 int TinyElementReader::Load(const char* rootName) { return m_search.Load(rootName); }
 
-int TinyElementReader::LoadFromString(const std::wstring& text) { return m_search.LoadFromString(Narrow(text)); }
+int TinyElementReader::LoadFromString(const std::wstring& text) { return m_search.LoadFromString(nldm::Narrow(text)); }
 
 NLDM_XMLElement* TinyElementReader::Find(const std::wstring& name, int level, bool next, int& code) {
     code = kKeepLastError;

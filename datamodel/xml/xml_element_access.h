@@ -6,7 +6,7 @@
 #include <cstddef>
 #include <string>
 
-#include "datamodel/xml/nldm_xml_element_provisional.h"
+#include "datamodel/xml/nldm_xml_base.h"
 
 // A new element with that name, no text, no attributes, both flags clear;
 // null when memory runs out.

@@ -10,6 +10,7 @@
 #include <unistd.h>
 
 #include "datamodel/xml/nlrd_element_values.h"
+#include "datamodel/xml/xml_text.h"
 #include "datamodel/xml/nlrd_master_database.h"
 
 namespace {
@@ -45,7 +46,7 @@ void ReadDatabase(const std::uint8_t* data, std::size_t size) {
 
 void ReadParameter(const std::uint8_t* data, std::size_t size) {
     NLRD_XmlParser_ReaderMasterDatabase doc;
-    if (doc.Reader()->LoadFromString(nlrd::Widen(std::string(reinterpret_cast<const char*>(data), size))) != 0)
+    if (doc.Reader()->LoadFromString(nldm::Widen(std::string(reinterpret_cast<const char*>(data), size))) != 0)
         return;
     NLDM_XMLElement* root = doc.Reader()->FindElement(L"VEXA", 0, false);
     if (!root) return;

@@ -7,6 +7,7 @@
 
 #include "datamodel/nldm_errors.h"
 #include "datamodel/xml/nlrd_xml_base.h"
+#include "tests/datamodel/xml/xml_test_support.h"
 
 namespace masterdb_test {
 
@@ -34,20 +35,8 @@ struct LoadedDocument {
     std::unique_ptr<NLDM_XMLElement> child;
 };
 
-// A new empty folder below the test temporary folder, removed by the
-// destructor.
-class TempFolder {
-public:
-    TempFolder();
-    ~TempFolder();
-    std::string Path(const std::string& name) const { return m_path + "/" + name; }
-    void Write(const std::string& name, const std::string& text) const;
-
-private:
-    std::string m_path;
-};
-
-// Reads a whole file.
-std::string ReadFile(const std::string& path);
+// Temporary folders and whole files come from the XML document's fixtures.
+using TempFolder = xmltest::TempDir;
+using xmltest::ReadBytes;
 
 }  // namespace masterdb_test

@@ -14,7 +14,7 @@ namespace {
 
 using masterdb_test::DescribeEntries;
 using masterdb_test::FillSampleDatabase;
-using masterdb_test::ReadFile;
+using masterdb_test::ReadBytes;
 using masterdb_test::TempFolder;
 
 constexpr std::uint16_t kStart = 0x5AA5;
@@ -61,7 +61,7 @@ TEST(NlrdMasterDatabaseWrite, RoundTripKeepsEveryEntry) {
 TEST(NlrdMasterDatabaseWrite, WithAVendorClassesStayOut) {
     Written w("ACME");
     ASSERT_EQ(w.result, 0);
-    const std::string text = ReadFile(w.path);
+    const std::string text = ReadBytes(w.path);
     EXPECT_NE(text.find("<vendor>\r\n"), std::string::npos);
     EXPECT_EQ(text.find("<nolt>"), std::string::npos);
     EXPECT_EQ(text.find("<class>"), std::string::npos);
@@ -93,7 +93,7 @@ TEST(NlrdMasterDatabaseWrite, TamperingIsDetectedAndTheMapsStay) {
         {"the status (not covered)", "<status>public (preliminary)</status>", "<status>confidential</status>", 0},
         {"the comment (not covered)", "<comment/>", "<comment>changed</comment>", 0},
     };
-    const std::string text = ReadFile(w.path);
+    const std::string text = ReadBytes(w.path);
     for (const Case& c : cases) {
         other.Write("db.xml", Replace(text, c.from, c.to));
         NLRD_XmlParser_ReaderMasterDatabase in;
@@ -110,7 +110,7 @@ TEST(NlrdMasterDatabaseWrite, TamperingIsDetectedAndTheMapsStay) {
 TEST(NlrdMasterDatabaseWrite, FileLayout) {
     Written w;
     ASSERT_EQ(w.result, 0);
-    const std::string text = ReadFile(w.path);
+    const std::string text = ReadBytes(w.path);
     EXPECT_EQ(text.rfind("<?xml version=\"1.0\" encoding=\"utf-8\" standalone=\"yes\"?>\r\n\r\n\r\n<!-- Reader Master Database -->\r\n", 0), 0u) << text.substr(0, 200);
     EXPECT_NE(text.find("<VEXA>\r\n<file-header>\r\n<document-type>Reader Master Database File</document-type>"),
               std::string::npos);

@@ -1,5 +1,6 @@
 #include "tests/datamodel/masterdb/sample_database_support.h"
 
+#include <filesystem>
 #include <sstream>
 
 #include "datamodel/nldm_reader_types.h"
@@ -151,7 +152,9 @@ std::string DescribeEntries(const NLRD_XmlParser_ReaderMasterDatabase::EntryMap&
 }
 
 std::string SampleDatabasePath() {
-    return std::string(NLDM_TEST_DATA_DIR) + "/../../samples/" + NLRD_MASTER_DATABASE_FILE_NAME;
+    // The test data folder is tests/data at the top of the tree.
+    const std::filesystem::path top = std::filesystem::path(NLDM_TEST_DATA_DIR).parent_path().parent_path();
+    return (top / "samples" / NLRD_MASTER_DATABASE_FILE_NAME).string();
 }
 
 }  // namespace masterdb_test
