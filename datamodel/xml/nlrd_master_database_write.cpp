@@ -3,9 +3,9 @@
 
 #include "datamodel/nldm_errors.h"
 #include "datamodel/xml/nlrd_element_values.h"
-#include "datamodel/xml/xml_text.h"
 #include "datamodel/xml/nlrd_master_database.h"
 #include "datamodel/xml/nlrd_text_field.h"
+#include "datamodel/xml/xml_text.h"
 
 namespace {
 

@@ -5,11 +5,11 @@
 
 #include "datamodel/nldm_errors.h"
 #include "datamodel/xml/nlrd_element_values.h"
-#include "datamodel/xml/xml_text.h"
 #include "datamodel/xml/nlrd_held_element.h"
 #include "datamodel/xml/nlrd_text_field.h"
 #include "datamodel/xml/nlrd_value_keywords.h"
 #include "datamodel/xml/nlrd_xml_interfaces.h"
+#include "datamodel/xml/xml_text.h"
 
 namespace {
 

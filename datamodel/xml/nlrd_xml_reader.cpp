@@ -1,15 +1,16 @@
 #include <cstdint>
 #include <cstring>
+#include <cwchar>
 #include <string>
 #include <string_view>
 
 #include "datamodel/nldm_errors.h"
 #include "datamodel/xml/nlrd_element_values.h"
-#include "datamodel/xml/xml_number_scan.h"
-#include "datamodel/xml/xml_text.h"
 #include "datamodel/xml/nlrd_text_field.h"
 #include "datamodel/xml/nlrd_xml_base.h"
 #include "datamodel/xml/nlrd_xml_interfaces.h"
+#include "datamodel/xml/xml_number_scan.h"
+#include "datamodel/xml/xml_text.h"
 
 namespace {
 

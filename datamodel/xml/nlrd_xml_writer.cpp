@@ -3,10 +3,10 @@
 
 #include "datamodel/nldm_errors.h"
 #include "datamodel/xml/nlrd_element_values.h"
-#include "datamodel/xml/xml_text.h"
 #include "datamodel/xml/nlrd_text_field.h"
 #include "datamodel/xml/nlrd_xml_base.h"
 #include "datamodel/xml/nlrd_xml_interfaces.h"
+#include "datamodel/xml/xml_text.h"
 #include "platform/os/clock.h"
 
 namespace {

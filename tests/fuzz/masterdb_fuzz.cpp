@@ -10,8 +10,8 @@
 #include <unistd.h>
 
 #include "datamodel/xml/nlrd_element_values.h"
-#include "datamodel/xml/xml_text.h"
 #include "datamodel/xml/nlrd_master_database.h"
+#include "datamodel/xml/xml_text.h"
 
 namespace {
 
