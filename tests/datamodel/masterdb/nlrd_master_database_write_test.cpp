@@ -149,6 +149,23 @@ TEST(NlrdMasterDatabaseWrite, Failures) {
     EXPECT_EQ(db.WriteControllers(db.ReaderEntries().begin()->second.get(), 3, nullptr), NLDM_ERR_NULL_POINTER);
 }
 
+TEST(NlrdFileHeaderWrite, VersionAndChecksumTexts) {
+    masterdb_test::TestDocument doc;
+    doc.SetWriterMode(true);
+    doc.Header().documentVersion = 0x0103;
+    doc.Header().checksum = -5;
+    NLDM_XMLElement* root = doc.CreateElement(L"VEXA", true, false);
+    doc.AddChild(nullptr, root);
+    EXPECT_EQ(doc.WriteFileHeader(root, "ACME"), 0);
+    EXPECT_EQ(doc.WriteFileHeader(nullptr, ""), NLDM_ERR_NULL_POINTER);
+    EXPECT_EQ(doc.GetLastError(), NLDM_ERR_NULL_POINTER);
+    std::wstring text;
+    doc.Writer()->GetDocumentText(text);
+    for (const wchar_t* part : {L"<document-version>1.3</document-version>", L"<checksum>-5</checksum>",
+                                L"<vendor>ACME</vendor>", L"<nldm-version>05.06.03</nldm-version>", L"<comment/>"})
+        EXPECT_NE(text.find(part), std::wstring::npos) << part;
+}
+
 TEST(NlrdXmlParserBase, WriterSlots) {
     masterdb_test::TestDocument doc;
     // AddChild goes to the reader (which releases the element) until writer
