@@ -24,6 +24,7 @@ const std::string& ScratchFile() {
         const int fd = mkstemp(pattern);
         if (fd < 0) std::abort();
         close(fd);
+        std::atexit([] { std::remove(ScratchFile().c_str()); });
         return std::string(pattern);
     }();
     return path;
