@@ -24,7 +24,6 @@ const std::string& ScratchFile() {
         const int fd = mkstemp(pattern);
         if (fd < 0) std::abort();
         close(fd);
-        std::atexit([] { std::remove(ScratchFile().c_str()); });
         return std::string(pattern);
     }();
     return path;
@@ -43,6 +42,7 @@ void ReadDatabase(const std::uint8_t* data, std::size_t size) {
         for (const auto& [type, entry] : db.ReaderEntries())
             if (!entry || entry->typeNumber != type) std::abort();
     }
+    std::remove(ScratchFile().c_str());
 }
 
 void ReadParameter(const std::uint8_t* data, std::size_t size) {
