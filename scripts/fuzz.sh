@@ -7,8 +7,10 @@ seconds=${1:-60}
 
 scripts/install-deps.sh
 build_dir=build-fuzz
+# Warnings are gated by the g++ builds of scripts/test.sh; clang warns about
+# other things, which must not stop the search for crashes.
 CC=clang-14 CXX=clang++-14 cmake -S . -B "$build_dir" -DNLDM_FUZZ=ON -DNLDM_SANITIZE=ON \
-  -DCMAKE_BUILD_TYPE=RelWithDebInfo >/dev/null
+  -DNLDM_WERROR=OFF -DCMAKE_BUILD_TYPE=RelWithDebInfo >/dev/null
 cmake --build "$build_dir" -j"$(nproc)" --target fuzz_all
 
 export ASAN_OPTIONS=halt_on_error=1:detect_leaks=1
@@ -20,7 +22,15 @@ for exe in "$build_dir"/bin/fuzz_*; do
   work=$(mktemp -d)
   echo "-- $name for ${seconds}s"
   # New inputs go to a scratch folder; the checked-in corpus stays as it is.
-  "$exe" -max_total_time="$seconds" -timeout=10 -rss_limit_mb=2048 "$work" \
-    $( [ -d "$corpus" ] && echo "$corpus" ) 2>&1 | tail -n 3
+  # The whole output is kept: on a finding it holds the report.
+  status=0
+  "$exe" -max_total_time="$seconds" -timeout=10 -rss_limit_mb=2048 -artifact_prefix="$work/" "$work" \
+    $( [ -d "$corpus" ] && echo "$corpus" ) >"$work/log" 2>&1 || status=$?
+  if [ "$status" -ne 0 ]; then
+    cat "$work/log"
+    echo "fuzz target $name failed (exit $status)"
+    exit "$status"
+  fi
+  tail -n 2 "$work/log"
   rm -rf "$work"
 done

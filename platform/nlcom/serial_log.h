@@ -1,0 +1,40 @@
+// The log file of one serial port ("LogFile"): events, and at higher
+// "LogLevel" the transfers, one line each, appended in the current
+// directory under the name the update tool looks for.
+#pragma once
+
+#include <cstdint>
+#include <cstdio>
+#include <string>
+
+namespace nlcom {
+
+// "NLCOM_LogFile_V<version>_COM<portNumber>.txt"
+std::string SerialLogFileName(const char* version, int portNumber);
+
+class SerialLog {
+public:
+    SerialLog() = default;
+    ~SerialLog() { Close(); }
+    SerialLog(const SerialLog&) = delete;
+    SerialLog& operator=(const SerialLog&) = delete;
+
+    // Opens (appends to) the file; true when it is open.
+    bool Open(const std::string& path);
+    void Close();
+    bool IsOpen() const { return file_ != nullptr; }
+    void SetLevel(unsigned level) { level_ = level; }
+    unsigned Level() const { return level_; }
+
+    void Event(const std::string& text);
+    // A transfer: "TX" or "RX", its size from level 1, its bytes from 2.
+    void Data(const char* direction, const std::uint8_t* data, std::size_t length);
+
+private:
+    void Line(const std::string& text);
+
+    std::FILE* file_ = nullptr;
+    unsigned level_ = 0;
+};
+
+}  // namespace nlcom

@@ -1,0 +1,259 @@
+// The serial-port library over a real pty pair.
+#include <gtest/gtest.h>
+#include <termios.h>
+
+#include <chrono>
+#include <cstring>
+#include <fstream>
+#include <sstream>
+#include <thread>
+
+#include "platform/nlcom.h"
+#include "platform/nlcom/serial_line.h"
+#include "platform/os/clock.h"
+#include "tests/ports/ports_support.h"
+
+namespace {
+
+using ports_test::Bytes;
+using ports_test::ToBytes;
+
+constexpr int kPort = 7;
+constexpr char kPortText[] = "7";
+
+// Codes of the serial library used below.
+constexpr int kUnknownHandle = -1001;
+constexpr int kNullArgument = -1002;
+constexpr int kUnknownParameter = -1003;
+constexpr int kBadValue = -1004;
+constexpr int kReadOnly = -1005;
+constexpr int kBadPortNumber = -1006;
+constexpr int kNoDevice = -1007;
+constexpr int kAlreadyOpen = -1008;
+constexpr int kNotSerial = -1010;
+constexpr int kTimeout = -1014;
+constexpr int kClosed = -1015;
+constexpr int kUnknownCommand = -1017;
+
+std::string Para(int handle, const char* name) {
+    char value[32] = {};
+    EXPECT_EQ(NLCOM_GetPortPara(handle, name, value), 0) << name;
+    return value;
+}
+
+class SerialPty : public ::testing::Test {
+protected:
+    void SetUp() override { handle = NLCOM_OpenPort(kPortText); ASSERT_GT(handle, 0); }
+    void TearDown() override { NLCOM_ClosePort(handle); }
+
+    ports_test::PtyPair pty;
+    ports_test::ScopedEnv mapping{"NLCOM_PORT_7", pty.slaveName()};
+    int handle = 0;
+};
+
+TEST_F(SerialPty, OpensByPortNumberThroughTheMapping) {
+    EXPECT_LT(handle, 0x10000000);
+    EXPECT_EQ(NLCOM_GetPortHnd(kPortText), handle);
+    EXPECT_EQ(NLCOM_GetPortList(0), handle);
+    EXPECT_EQ(NLCOM_GetPortList(handle), 0);
+    EXPECT_EQ(Para(handle, "PortNr"), kPortText);
+    EXPECT_EQ(NLCOM_DetectPort(kPort), 0);
+    EXPECT_EQ(NLCOM_OpenPort(kPortText), kAlreadyOpen);
+    // Defaults of a freshly opened port.
+    EXPECT_EQ(Para(handle, "Baud"), "38400");
+    EXPECT_EQ(Para(handle, "Frame"), "8E1");
+    EXPECT_EQ(Para(handle, "UseVEXA"), "1");
+
+    EXPECT_EQ(NLCOM_ClosePort(handle), 0);
+    EXPECT_LE(NLCOM_GetPortHnd(kPortText), 0);
+    EXPECT_EQ(NLCOM_ClosePort(handle), kUnknownHandle);
+    // Open again: a new handle, never the closed one.
+    const int again = NLCOM_OpenPort(kPortText);
+    EXPECT_GT(again, 0);
+    EXPECT_NE(again, handle);
+    handle = again;
+}
+
+TEST_F(SerialPty, EveryBaudAndFrameIsSetReadBackAndReachesTheLine) {
+    const std::pair<const char*, speed_t> bauds[] = {
+        {"921600", B921600}, {"460800", B460800}, {"230400", B230400}, {"115200", B115200}, {"57600", B57600},
+        {"38400", B38400},   {"19200", B19200},   {"9600", B9600},     {"4800", B4800},
+    };
+    for (const auto& [baud, speed] : bauds) {
+        for (const char* frame : {"8N1", "8E1", "8O1"}) {
+            EXPECT_EQ(NLCOM_SetPortPara(handle, "Baud", baud), 0);
+            EXPECT_EQ(NLCOM_SetPortPara(handle, "Frame", frame), 0);
+            EXPECT_EQ(Para(handle, "Baud"), baud);
+            EXPECT_EQ(Para(handle, "Frame"), frame);
+            termios t{};
+            ASSERT_EQ(::tcgetattr(pty.slaveFd(), &t), 0);
+            EXPECT_EQ(::cfgetospeed(&t), speed) << baud;
+        }
+    }
+}
+
+TEST_F(SerialPty, EverySpellingOfBaudFrameAndTimeoutIsAccepted) {
+    const struct {
+        const char* name;
+        const char* value;
+    } cases[] = {
+        {"BAUD", "115200"}, {"baud", "9600"},   {"Baud", "38400"},  {"FRAME", "8N1"},
+        {"frame", "8O1"},   {"Frame", "8E1"},   {"TIMEOUT", "1000"}, {"timeout", "10000"},
+        {"Timeout", "3000"}, {"UseVEXA", "0"},  {"UseVEXA", "1"},    {"LogLevel", "2"},
+        {"TxTimeControl", "1"}, {"TxDelayTime", "12"},
+    };
+    for (const auto& c : cases) {
+        EXPECT_EQ(NLCOM_SetPortPara(handle, c.name, c.value), 0) << c.name;
+        EXPECT_EQ(Para(handle, c.name), c.value) << c.name;
+    }
+}
+
+TEST(SerialLine, FramesGiveRawEightBitLinesWithTheirParity) {
+    const struct {
+        const char* frame;
+        tcflag_t parity;
+    } cases[] = {{"8N1", 0}, {"8E1", PARENB}, {"8O1", PARENB | PARODD}};
+    for (const auto& c : cases) {
+        termios t{};
+        t.c_lflag = ICANON | ECHO;
+        t.c_iflag = ICRNL;
+        t.c_oflag = OPOST;
+        ASSERT_TRUE(nlcom::MakeLineTermios(t, 460800, c.frame));
+        EXPECT_EQ(t.c_cflag & (CSIZE | PARENB | PARODD | CSTOPB), CS8 | c.parity) << c.frame;
+        EXPECT_EQ(t.c_lflag & (ICANON | ECHO), 0u);
+        EXPECT_EQ(t.c_iflag & ICRNL, 0u);
+        EXPECT_EQ(t.c_oflag & OPOST, 0u);
+        EXPECT_EQ(::cfgetispeed(&t), B460800);
+    }
+    termios t{};
+    EXPECT_FALSE(nlcom::MakeLineTermios(t, 1200, "8N1"));
+    EXPECT_FALSE(nlcom::MakeLineTermios(t, 9600, "7E2"));
+}
+
+TEST_F(SerialPty, ExchangesRawBytes) {
+    const Bytes hello = ToBytes("hello");
+    EXPECT_EQ(NLCOM_Transmit(handle, hello.data(), 5), 5);
+    EXPECT_EQ(pty.Read(5, 2000), hello);
+
+    pty.Write(ToBytes("world"));
+    unsigned char buffer[64] = {};
+    ASSERT_EQ(NLCOM_Receive(handle, buffer, sizeof buffer), 5);
+    EXPECT_EQ(std::memcmp(buffer, "world", 5), 0);
+
+    // Bytes that arrived before a transceive are not its reply.
+    pty.Write(ToBytes("stale"));
+    std::this_thread::sleep_for(std::chrono::milliseconds(50));
+    std::thread device([&] {
+        if (pty.Read(3, 2000) == ToBytes("abc")) pty.Write(ToBytes("ok!"));
+    });
+    const int n = NLCOM_Transceive(handle, reinterpret_cast<const unsigned char*>("abc"), 3, buffer,
+                                   sizeof buffer);
+    device.join();
+    ASSERT_EQ(n, 3);
+    EXPECT_EQ(std::memcmp(buffer, "ok!", 3), 0);
+}
+
+TEST_F(SerialPty, ReadsWaitTheirTimeout) {
+    ASSERT_EQ(NLCOM_SetPortPara(handle, "Timeout", "200"), 0);
+    unsigned char buffer[8];
+    const auto start = std::chrono::steady_clock::now();
+    EXPECT_EQ(NLCOM_Receive(handle, buffer, sizeof buffer), kTimeout);
+    EXPECT_GE(std::chrono::steady_clock::now() - start, std::chrono::milliseconds(200));
+    EXPECT_EQ(NLCOM_Transceive(handle, buffer, 1, buffer, sizeof buffer), kTimeout);
+
+    // On the virtual clock the wait counts as virtual time.
+    nlos::ScopedVirtualClock clock;
+    const auto before = nlos::MonotonicMs();
+    EXPECT_EQ(NLCOM_Receive(handle, buffer, sizeof buffer), kTimeout);
+    EXPECT_EQ(nlos::MonotonicMs() - before, 200u);
+}
+
+TEST_F(SerialPty, ModemLinesAreAcceptedOnAPty) {
+    for (const char* command : {"SetDTR", "SetRTS"}) {
+        for (const char* value : {"ON", "OFF"}) EXPECT_EQ(NLCOM_DoPortCmd(handle, command, value), 0);
+    }
+    EXPECT_EQ(NLCOM_DoPortCmd(handle, "SetCTS", "ON"), kUnknownCommand);
+    EXPECT_EQ(NLCOM_DoPortCmd(handle, "SetDTR", "MAYBE"), kBadValue);
+}
+
+TEST_F(SerialPty, PeerHangUpIsReportedAsClosed) {
+    pty.CloseMaster();
+    unsigned char buffer[8];
+    EXPECT_EQ(NLCOM_Receive(handle, buffer, sizeof buffer), kClosed);
+}
+
+TEST_F(SerialPty, LogFileAppearsInTheCurrentDirectoryUnderItsName) {
+    ports_test::TempDir dir;
+    ports_test::ScopedCwd cwd(dir.path());
+    char version[256];
+    ASSERT_EQ(NLCOM_GetDLLVersion(version), 0);
+    ASSERT_EQ(NLCOM_SetPortPara(handle, "LogFile", "1"), 0);
+    ASSERT_EQ(NLCOM_SetPortPara(handle, "LogLevel", "2"), 0);
+    EXPECT_EQ(NLCOM_Transmit(handle, reinterpret_cast<const unsigned char*>("AB"), 2), 2);
+    EXPECT_EQ(Para(handle, "LogFile"), "1");
+    ASSERT_EQ(NLCOM_SetPortPara(handle, "LogFile", "0"), 0);
+
+    std::ifstream log(dir.path() + "/NLCOM_LogFile_V" + version + "_COM7.txt");
+    ASSERT_TRUE(log.good());
+    std::stringstream text;
+    text << log.rdbuf();
+    EXPECT_NE(text.str().find("TX 2 bytes: 41 42"), std::string::npos) << text.str();
+}
+
+TEST_F(SerialPty, BadParametersAndValuesAreRefused) {
+    const struct {
+        const char* name;
+        const char* value;
+        int code;
+    } cases[] = {
+        {"Parity", "E", kUnknownParameter}, {"Baud", "12345", kBadValue}, {"Baud", "abc", kBadValue},
+        {"Baud", "", kBadValue},            {"Frame", "7N2", kBadValue},   {"Timeout", "-1", kBadValue},
+        {"Timeout", "600001", kBadValue},   {"UseVEXA", "2", kBadValue},   {"PortNr", "3", kReadOnly},
+        {"Baud", nullptr, kNullArgument},   {nullptr, "1", kNullArgument},
+    };
+    for (const auto& c : cases) {
+        EXPECT_EQ(NLCOM_SetPortPara(handle, c.name, c.value), c.code) << (c.name ? c.name : "null");
+    }
+    // A refused value leaves the setting as it was.
+    EXPECT_EQ(Para(handle, "Baud"), "38400");
+    char value[32];
+    EXPECT_EQ(NLCOM_GetPortPara(handle, "Parity", value), kUnknownParameter);
+    int code = 0;
+    char text[256];
+    ASSERT_EQ(NLCOM_GetLastError(handle, &code, text), 0);
+    EXPECT_EQ(code, kUnknownParameter);
+    EXPECT_STREQ(text, "Error in Module NLCOM: Unknown parameter name");
+}
+
+TEST(Serial, ClosedAndUnknownHandlesAreRefused) {
+    unsigned char buffer[4] = {};
+    char value[32];
+    for (int bad : {0, -5, 12345, 0x10000001}) {
+        EXPECT_EQ(NLCOM_ClosePort(bad), kUnknownHandle);
+        EXPECT_EQ(NLCOM_GetPortPara(bad, "Baud", value), kUnknownHandle);
+        EXPECT_EQ(NLCOM_SetPortPara(bad, "Baud", "9600"), kUnknownHandle);
+        EXPECT_EQ(NLCOM_DoPortCmd(bad, "SetDTR", "ON"), kUnknownHandle);
+        EXPECT_EQ(NLCOM_Transceive(bad, buffer, 1, buffer, 4), kUnknownHandle);
+        EXPECT_EQ(NLCOM_Transmit(bad, buffer, 1), kUnknownHandle);
+        EXPECT_EQ(NLCOM_Receive(bad, buffer, 4), kUnknownHandle);
+    }
+}
+
+TEST(Serial, PortNumbersOutOfRangeOrWithoutDeviceAreRefused) {
+    for (const char* number : {"0", "257", "abc", "", "-1", "1 "}) {
+        EXPECT_EQ(NLCOM_OpenPort(number), kBadPortNumber) << number;
+        EXPECT_EQ(NLCOM_GetPortHnd(number), kBadPortNumber) << number;
+    }
+    EXPECT_EQ(NLCOM_OpenPort(nullptr), kNullArgument);
+    EXPECT_EQ(NLCOM_DetectPort(0), kBadPortNumber);
+    EXPECT_EQ(NLCOM_DetectPort(257), kBadPortNumber);
+    {
+        ports_test::ScopedEnv missing("NLCOM_PORT_9", "/nonexistent/tty");
+        EXPECT_EQ(NLCOM_OpenPort("9"), kNoDevice);
+        EXPECT_EQ(NLCOM_DetectPort(9), kNoDevice);
+    }
+    ports_test::ScopedEnv notSerial("NLCOM_PORT_9", "/dev/null");
+    EXPECT_EQ(NLCOM_OpenPort("9"), kNotSerial);
+}
+
+}  // namespace
