@@ -34,9 +34,8 @@ std::uint32_t LegacyPortCode(std::uint32_t portTypes) {
     return 255;
 }
 
-std::uint16_t CalcFirmwareFileChecksum(std::uint16_t start, const FirmwareFileHeaderValues& header,
-                                       bool secondVersion, const NLDM_FwUpdFileInfo& info,
-                                       const NLDM_FwUpdItemMap& items) {
+std::uint16_t CalcFirmwareFileChecksum(std::uint16_t start, const FirmwareFileHeaderValues& header, bool secondVersion,
+                                       const NLDM_FwUpdFileInfo& info, const NLDM_FwUpdItemMap& items) {
     Crc crc(start);
     crc.Text(header.documentType);
     crc.Number(header.documentVersion);
@@ -47,12 +46,10 @@ std::uint16_t CalcFirmwareFileChecksum(std::uint16_t start, const FirmwareFileHe
         for (std::uint8_t b : info.readerAssemblies) crc.Number(b);
     }
     for (const auto& [code, version] : info.controllerVersions) crc.Text(FormatVersionValue(version));
-    if (info.hasDeviceId) crc.Number(info.deviceId);
-    if (info.hasCustomerId) crc.Number(info.customerId);
-    if (info.hasReaderFunctions) crc.Number(info.readerFunctions);
-    if (info.hasTransponderDriver) crc.Number(info.transponderDriver);
-    if (info.hasRegion) crc.Number(info.region);
-    if (info.hasPortTypes) crc.Number(header.documentVersion <= 0x102 ? LegacyPortCode(info.portTypes) : info.portTypes);
+    for (const auto& field : kIdentityFields)
+        if (info.*field.given) crc.Number(info.*field.value);
+    if (info.hasPortTypes)
+        crc.Number(header.documentVersion <= 0x102 ? LegacyPortCode(info.portTypes) : info.portTypes);
     if (info.hasOptional)
         for (const auto& text : info.optionalTexts) crc.Text(text);
     for (const auto& [code, item] : items) {

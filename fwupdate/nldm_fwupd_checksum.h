@@ -23,9 +23,8 @@ struct FirmwareFileHeaderValues {
 
 // The checksum without the key. secondVersion: a version-2.0 file (adds the
 // tool version, the reader revisions and assemblies).
-std::uint16_t CalcFirmwareFileChecksum(std::uint16_t start, const FirmwareFileHeaderValues& header,
-                                       bool secondVersion, const NLDM_FwUpdFileInfo& info,
-                                       const NLDM_FwUpdItemMap& items);
+std::uint16_t CalcFirmwareFileChecksum(std::uint16_t start, const FirmwareFileHeaderValues& header, bool secondVersion,
+                                       const NLDM_FwUpdFileInfo& info, const NLDM_FwUpdItemMap& items);
 
 // The checksum continued over key bytes.
 std::uint16_t ContinueChecksum(std::uint16_t crc, const unsigned char* key, int keyLength);

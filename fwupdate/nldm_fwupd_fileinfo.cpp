@@ -3,15 +3,15 @@
 #include "fwupdate/nldm_fwupd_controllers.h"
 
 void NLDM_FwUpdFileInfo::SetVersionFlag(int controllerCode) {
-    switch (controllerCode) {
-        case NLDM_CTRL_FPGA: hasFpgaVersion = true; break;
-        case NLDM_CTRL_RFC: hasRfcVersion = true; break;
-        case NLDM_CTRL_ACC: hasAccVersion = true; break;
-        case NLDM_CTRL_BL: hasBlVersion = true; break;
-        case NLDM_CTRL_KB: hasKbVersion = true; break;
-        case NLDM_CTRL_SCR: hasScrVersion = true; break;
-        case NLDM_CTRL_WLAN: hasWlanVersion = true; break;
-        case NLDM_CTRL_BC: hasBcVersion = true; break;
-        default: break;
-    }
+    static constexpr struct {
+        int code;
+        bool NLDM_FwUpdFileInfo::*flag;
+    } kFlags[] = {
+        {NLDM_CTRL_FPGA, &NLDM_FwUpdFileInfo::hasFpgaVersion}, {NLDM_CTRL_RFC, &NLDM_FwUpdFileInfo::hasRfcVersion},
+        {NLDM_CTRL_ACC, &NLDM_FwUpdFileInfo::hasAccVersion},   {NLDM_CTRL_BL, &NLDM_FwUpdFileInfo::hasBlVersion},
+        {NLDM_CTRL_KB, &NLDM_FwUpdFileInfo::hasKbVersion},     {NLDM_CTRL_SCR, &NLDM_FwUpdFileInfo::hasScrVersion},
+        {NLDM_CTRL_WLAN, &NLDM_FwUpdFileInfo::hasWlanVersion}, {NLDM_CTRL_BC, &NLDM_FwUpdFileInfo::hasBcVersion},
+    };
+    for (const auto& entry : kFlags)
+        if (entry.code == controllerCode) this->*entry.flag = true;
 }

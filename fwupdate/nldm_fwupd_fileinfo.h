@@ -59,3 +59,36 @@ struct NLDM_FwUpdFileInfo {
 
     bool operator==(const NLDM_FwUpdFileInfo&) const = default;
 };
+
+// The identity values of the reader element, in file (and checksum) order.
+struct IdentityField {
+    const wchar_t* element;
+    std::uint32_t NLDM_FwUpdFileInfo::*value;
+    bool NLDM_FwUpdFileInfo::*given;
+};
+
+inline constexpr IdentityField kIdentityFields[] = {
+    {L"device-id", &NLDM_FwUpdFileInfo::deviceId, &NLDM_FwUpdFileInfo::hasDeviceId},
+    {L"customer-id", &NLDM_FwUpdFileInfo::customerId, &NLDM_FwUpdFileInfo::hasCustomerId},
+    {L"reader-functions", &NLDM_FwUpdFileInfo::readerFunctions, &NLDM_FwUpdFileInfo::hasReaderFunctions},
+    {L"transponder-driver", &NLDM_FwUpdFileInfo::transponderDriver, &NLDM_FwUpdFileInfo::hasTransponderDriver},
+    {L"region", &NLDM_FwUpdFileInfo::region, &NLDM_FwUpdFileInfo::hasRegion},
+};
+
+// Texts of the port-type element, in the order a writer writes them (one
+// element per set bit, the TCP bit twice).
+struct PortText {
+    const char* text;
+    std::uint32_t bit;
+};
+
+inline constexpr PortText kPortTexts[] = {
+    {"Serial", NLDM_FWUPD_PORT_SERIAL},
+    {"Serial_RS4xx", NLDM_FWUPD_PORT_SERIAL_RS4XX},
+    {"TCP", NLDM_FWUPD_PORT_TCP},
+    {"LAN", NLDM_FWUPD_PORT_TCP},
+    {"WLAN", NLDM_FWUPD_PORT_WLAN},
+    {"USB", NLDM_FWUPD_PORT_USB},
+    {"Bluetooth", NLDM_FWUPD_PORT_BLUETOOTH},
+};
+inline constexpr std::uint32_t kKnownPortBits = 0x3F;

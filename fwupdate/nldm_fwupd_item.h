@@ -17,7 +17,7 @@ inline constexpr std::size_t kMaxFirmwareFileNameLength = 511;
 struct NLDM_FwUpdItem {
     using Bytes = std::vector<std::uint8_t>;
 
-    bool partitioned = false;        // the image comes as numbered partitions
+    bool partitioned = false;  // the image comes as numbered partitions
     bool bankNumberGiven = false;
     bool accReset = false;           // reset the ACC after its upload
     bool rfcReset = false;           // reset the RFC after an FPGA upload

@@ -16,15 +16,16 @@ int HexValue(char c) {
 
 // Sums `bytes` bytes starting at character `first` and copies the data
 // bytes (dataLength of them from character `dataFirst`) into out.
-bool DecodeRecord(std::string_view record, std::size_t first, std::size_t bytes, std::size_t dataFirst,
-                  int dataLength, std::uint8_t expectedSum, std::uint8_t* out) {
+bool DecodeRecord(std::string_view record, std::size_t first, std::size_t bytes, std::size_t dataFirst, int dataLength,
+                  std::uint8_t expectedSum, std::uint8_t* out) {
     if (dataLength < 0 || record.size() < first + 2 * bytes) return false;
     std::uint8_t sum = 0;
     for (std::size_t i = 0; i < bytes; ++i)
         sum = static_cast<std::uint8_t>(sum + HexDigitsToInt(Tail(record, first + 2 * i), 2));
     if (sum != expectedSum) return false;
     for (int i = 0; i < dataLength; ++i)
-        out[i] = static_cast<std::uint8_t>(HexDigitsToInt(Tail(record, dataFirst + 2 * static_cast<std::size_t>(i)), 2));
+        out[i] =
+            static_cast<std::uint8_t>(HexDigitsToInt(Tail(record, dataFirst + 2 * static_cast<std::size_t>(i)), 2));
     return true;
 }
 

@@ -13,8 +13,8 @@ struct NLDM_FwUpdVersion {
     int major = -1;  // -1: not read
     int minor = -1;
     int patch = -1;
-    std::string suffix;        // as written after '-', empty when not recognised
-    int rank = kReleaseRank;   // alpha N: N, beta N: 1000 + N, rc N: 2000 + N
+    std::string suffix;       // as written after '-', empty when not recognised
+    int rank = kReleaseRank;  // alpha N: N, beta N: 1000 + N, rc N: 2000 + N
 
     NLDM_FwUpdVersion() = default;
     NLDM_FwUpdVersion(int majorPart, int minorPart, int patchPart, std::string_view suffixText);

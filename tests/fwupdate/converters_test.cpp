@@ -127,7 +127,8 @@ TEST(Converters, MalformedTextIsRefused) {
         {"HEX line without colon", 'H', IntelHexLine(0, 0, sixteen) + "\nS00000\n" + end},
         {"HEX wrong checksum", 'H', IntelHexLine(0, 0, sixteen).substr(0, 41) + "00\n" + end},
         {"HEX data only before the image", 'H',
-         IntelHexLine(0, 0x100, sixteen) + "\n" + IntelHexLine(4, 0, {0, 0}) + "\n" + IntelHexLine(0, 0, sixteen) + "\n" + end},
+         IntelHexLine(0, 0x100, sixteen) + "\n" + IntelHexLine(4, 0, {0, 0}) + "\n" + IntelHexLine(0, 0, sixteen) +
+             "\n" + end},
         {"HEX short line", 'H', ":0000\n"},
         {"HEX line over the limit", 'H', IntelHexLine(0, 0, sixteen) + std::string(300, 'F') + "\n" + end},
         {"HEX without data", 'H', end + "\n"},

@@ -42,8 +42,8 @@ TEST(FwUpdVersion, Parse) {
 }
 
 TEST(FwUpdVersion, Ordering) {
-    const std::vector<const char*> ascending = {"1.2.3-alpha5", "1.2.3-beta1", "1.2.3-rc1", "1.2.3", "1.2.4-alpha1",
-                                                "1.10.0"};
+    const std::vector<const char*> ascending = {"1.2.3-alpha5", "1.2.3-beta1",  "1.2.3-rc1",
+                                                "1.2.3",        "1.2.4-alpha1", "1.10.0"};
     for (std::size_t i = 0; i + 1 < ascending.size(); ++i) {
         const NLDM_FwUpdVersion lower(ascending[i]), higher(ascending[i + 1]);
         EXPECT_TRUE(lower < higher) << ascending[i];
