@@ -16,6 +16,7 @@
 #include <vector>
 
 #include <benchmark/benchmark.h>
+#include <malloc.h>
 #include <unistd.h>
 
 #include "datamodel/xml/nldm_base64.h"
@@ -115,8 +116,12 @@ std::size_t StatusBytes(const char* field) {
     return 0;
 }
 
-// Starts a new peak measurement (the peak becomes the current size).
-void ResetPeak() { std::ofstream("/proc/self/clear_refs") << "5"; }
+// Starts a new peak measurement: memory freed before goes back to the
+// system, and the peak becomes the current size.
+void ResetPeak() {
+    malloc_trim(0);
+    std::ofstream("/proc/self/clear_refs") << "5";
+}
 
 void OpenAndVerify(benchmark::State& state) {
     const Sample& sample = SampleOf(static_cast<int>(state.range(0)));

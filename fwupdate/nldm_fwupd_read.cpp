@@ -295,12 +295,15 @@ private:
         return 0;
     }
 
-    int Decode(const NLDM_XMLElement* data, NLDM_FwUpdItem::Bytes& bytes, std::uint32_t& size) {
+    // Decodes the image text of data; the text itself is let go at once (the
+    // element stays in the tree until the read ends).
+    int Decode(NLDM_XMLElement* data, NLDM_FwUpdItem::Bytes& bytes, std::uint32_t& size) {
         try {
             bytes = DecodeImage(nldm::Narrow(data->text), size);
         } catch (const std::bad_alloc&) {
             return Fail(NLDM_ERR_NO_MORE_MEM);
         }
+        std::wstring().swap(data->text);
         return 0;
     }
 
