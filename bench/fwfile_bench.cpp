@@ -9,6 +9,7 @@
 #include <cstdint>
 #include <cstdio>
 #include <cstdlib>
+#include <filesystem>
 #include <fstream>
 #include <map>
 #include <memory>
@@ -52,12 +53,26 @@ const FirmwareFileKeys& Keys() {
 
 const unsigned char* Key() { return reinterpret_cast<const unsigned char*>(Keys().key.data()); }
 
-std::string TempFolder() {
-    static const std::string folder = [] {
+// A folder for the sample files, removed when the program ends.
+class TempFolder {
+public:
+    TempFolder() {
         char pattern[] = "/tmp/fwfile_bench_XXXXXX";
-        return std::string(mkdtemp(pattern) ? pattern : "/tmp");
-    }();
-    return folder;
+        m_path = mkdtemp(pattern) ? pattern : "";
+    }
+    ~TempFolder() {
+        std::error_code ec;
+        if (!m_path.empty()) std::filesystem::remove_all(m_path, ec);
+    }
+    const std::string& Path() const { return m_path; }
+
+private:
+    std::string m_path;
+};
+
+const std::string& SampleFolder() {
+    static const TempFolder folder;
+    return folder.Path();
 }
 
 // A version-2.0 file with kImagesPerFile images of mebibytes MiB in all,
@@ -93,7 +108,7 @@ const Sample& SampleOf(int mebibytes) {
     }
     model.parser = std::make_unique<NLDM_XmlParser_ReaderFirmwareUpdateFileV2>(&model);
     model.parser->SetToolVersion(kUpdateToolVersion);
-    sample.path = TempFolder() + "/bench_" + std::to_string(mebibytes) + ".vexa.fw.xml";
+    sample.path = SampleFolder() + "/bench_" + std::to_string(mebibytes) + ".vexa.fw.xml";
     if (model.parser->SerializeOut(sample.path.c_str(), "", "", Key(), 8) != 0) {
         std::fprintf(stderr, "cannot write %s\n", sample.path.c_str());
         std::exit(1);
