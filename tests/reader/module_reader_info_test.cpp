@@ -237,7 +237,7 @@ TEST_F(ModuleReaderInfo, PageBitsAsTheCountSaysWithinTheirSection) {
     EXPECT_EQ(Record()[NLDM_RDINFO_POS_LAN_STATUS], 0);  // nothing beyond the sections
 }
 
-TEST_F(ModuleReaderInfo, PeripheralListRebuildsTheDevicesAlsoWhenEmpty) {
+TEST_F(ModuleReaderInfo, PeripheralListRebuildsTheDevices) {
     nlsim::ReaderConfig config = WithoutAllModes(44);
     for (auto [type, address] : {std::pair{2, 0x20}, std::pair{3, 0x21}}) {
         nlsim::PeripheralConfig device;
@@ -251,6 +251,16 @@ TEST_F(ModuleReaderInfo, PeripheralListRebuildsTheDevicesAlsoWhenEmpty) {
     ASSERT_NE(module->ReadReaderInfo(NLDM_FRAME_STANDARD), nullptr);
     ASSERT_EQ(module->GetPeripheralDevices().size(), 2u);
     EXPECT_EQ(module->GetPeripheralDevices().at(0x21)->GetPeripheralType(), NLDM_PERIPH_LED_CONTROLLER);
+
+    // A people counter in place of the LED controller, the I/O board gone.
+    sim->Configure([](nlsim::ReaderConfig& c) {
+        c.peripherals.erase(c.peripherals.begin());
+        c.peripherals[0].type = 1;
+        nlsim::RefreshPeripheralList(c);
+    });
+    ASSERT_NE(module->ReadReaderInfo(NLDM_FRAME_STANDARD), nullptr);
+    ASSERT_EQ(module->GetPeripheralDevices().size(), 1u);
+    EXPECT_NE(dynamic_cast<NldmArlPeopleCounter*>(module->GetPeripheralDevices().at(0x21).get()), nullptr);
 
     sim->Configure([](nlsim::ReaderConfig& c) { c.info[0x61] = Bytes(30, 0); });
     ASSERT_NE(module->ReadReaderInfo(NLDM_FRAME_STANDARD), nullptr);
