@@ -7,6 +7,8 @@
 
 #include <gtest/gtest.h>
 
+#include <filesystem>
+
 #include "datamodel/nldm_errors.h"
 #include "reader/nldm_commands.h"
 #include "reader/nldm_host_protocol.h"
@@ -242,6 +244,38 @@ TEST_F(ModuleConnect, UsbDeviceIdZeroTakesTheFirstDeviceOrFails) {
     EXPECT_EQ(module->GetPortType(), NLDM_PORT_USB);
     EXPECT_EQ(PortText("Device-ID"), "00A1B2C3");
     EXPECT_EQ(module->SendProtocol(NLDM_CMD_SOFT_VERSION), 0x00);
+}
+
+TEST_F(ModuleConnect, UsbScanFailingAfterTheCloseIsReportedButTheModuleIsDisconnected) {
+    StartSim(nlsim::DefaultConfig(94));
+    AttachUsb();
+    ASSERT_EQ(module->ConnectUSB(0), 0);
+    // The bus folder may not be writable by others: scans fail from now on.
+    std::filesystem::permissions(busDir.path(), std::filesystem::perms::all);
+    const int rc = module->DisConnect();
+    EXPECT_LE(rc, -1100);
+    EXPECT_GE(rc, -1199);
+    EXPECT_EQ(module->GetLastError(), rc);
+    EXPECT_EQ(module->GetPortType(), NLDM_PORT_NONE);
+    EXPECT_EQ(module->GetPortHnd(), 0);
+    EXPECT_FALSE(module->IsConnected());
+}
+
+TEST_F(ModuleConnect, PortHandleRefusedByTheHostProtocolLibraryClosesThePortAgain) {
+    StartSim(nlsim::DefaultConfig(94));
+    AttachTcp();
+    AttachUsb();
+    readertest::FakeHostProtocol library;
+    nldm::ScopedHostProtocol scope(library);
+    NLDM_ARLReaderModule refusing;
+    library.paramError = -4010;
+
+    EXPECT_EQ(refusing.ConnectTCP(kHost, kTcpPort), -4010);
+    EXPECT_EQ(refusing.GetPortType(), NLDM_PORT_NONE);
+    EXPECT_LT(Tcp<decltype(&NLTCP_GetSocketHnd)>(NLDM_TCP_GET_SOCKET_HND)(kHost, kTcpPort), 0);
+    EXPECT_EQ(refusing.ConnectUSB(0), -4010);
+    EXPECT_EQ(refusing.GetPortType(), NLDM_PORT_NONE);
+    EXPECT_LT(Usb<decltype(&NLUSB_GetDeviceHnd)>(NLDM_USB_GET_DEVICE_HND)(sim->Config().deviceId), 0);
 }
 
 TEST(ModuleWithoutPortLibraries, ConnectsRefuseWithNullPointer) {

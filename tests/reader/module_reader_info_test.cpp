@@ -217,6 +217,17 @@ TEST_F(ModuleReaderInfo, ReaderThatTellsNothingIsNotRead) {
     EXPECT_EQ(ModesAsked(), (std::vector<int>{0xFF, 0xFF, 0x00, 0x00}));
 }
 
+TEST_F(ModuleReaderInfo, AnAnswerToAllModesWithoutModeZeroGoesOnModeByMode) {
+    Connect(WithoutAllModes(94));
+    AddFault("status:00+00@cmd=66,mode=FF");  // all modes: none
+    const NLDM_ReaderInfoRecord* record = module->ReadReaderInfo(NLDM_FRAME_ADVANCED);
+    ASSERT_NE(record, nullptr);
+    std::vector<int> modes = Expected({0x01, 0x03, 0x04, 0x10});
+    modes.erase(modes.begin());  // asked once in the advanced frame
+    EXPECT_EQ(ModesAsked(), modes);
+    EXPECT_EQ(record->GetReaderType(), 94u);
+}
+
 TEST_F(ModuleReaderInfo, PageBitsAsTheCountSaysWithinTheirSection) {
     nlsim::ReaderConfig config = WithoutAllModes(94);
     config.info[0x40] = Bytes(30, 0x5A);

@@ -45,7 +45,7 @@ protected:
     void AttachTcp();
     void AttachUsb();
 
-    // A serial-library function of the module's binding.
+    // A function of the port libraries as the module binds it.
     template <class Function>
     Function Com(unsigned int number) {
         return nldm::PortFunction<Function>(ports.GetComFunction(number));
@@ -53,6 +53,10 @@ protected:
     template <class Function>
     Function Usb(unsigned int number) {
         return nldm::PortFunction<Function>(ports.GetUsbFunction(number));
+    }
+    template <class Function>
+    Function Tcp(unsigned int number) {
+        return nldm::PortFunction<Function>(ports.GetTcpFunction(number));
     }
     // A port parameter of the connected port ("" when it cannot be read).
     std::string PortText(const char* name);
