@@ -89,10 +89,6 @@ const TemporarySource* FindTemporarySource(unsigned char mode) {
     return nullptr;
 }
 
-bool IsNetworkMode(unsigned char mode) {
-    return mode >= NLDM_RDINFO_LAN_MAC && mode <= NLDM_RDINFO_WLAN_GATEWAY;
-}
-
 }  // namespace
 
 NldmArlReport_ReaderInfo::SectionOperation NldmArlReport_ReaderInfo::FindSection(unsigned char mode) {
@@ -138,17 +134,16 @@ int NldmArlReport_ReaderInfo::BuildReport(unsigned char mode, std::string& out) 
 
 void NldmArlReport_ReaderInfo::Add_0xFF_Report(std::string& out) {
     if (!m_reader) return;
-    const bool first = IsValid(NLDM_RDINFO_RFC_FIRMWARE);
-    if (first) Add_0x00_Report(out, false);
+    if (IsValid(NLDM_RDINFO_RFC_FIRMWARE)) Add_0x00_Report(out, false);
+    AddValidSections(NLDM_RDINFO_ACC_FIRMWARE, NLDM_RDINFO_CFG_WRITE, out);
+    AddNetworkGroup(NLDM_RDINFO_LAN_MAC, NLDM_RDINFO_POS_LAN_STATUS, "LAN-Information\n", out);
+    AddNetworkGroup(NLDM_RDINFO_WLAN_MAC, NLDM_RDINFO_POS_WLAN_STATUS, "WLAN-Information\n", out);
+    AddValidSections(NLDM_RDINFO_BLUETOOTH, NLDM_RDINFO_READER_ID, out);
+}
+
+void NldmArlReport_ReaderInfo::AddValidSections(unsigned char first, unsigned char last, std::string& out) {
     for (const NLDM_RecordSection& section : NLDM_RDINFO_SECTIONS) {
-        if (section.mode == NLDM_RDINFO_RFC_FIRMWARE || IsNetworkMode(section.mode)) continue;
-        if (section.mode == NLDM_RDINFO_BLUETOOTH) {
-            // The network groups stand between the configuration pages and
-            // the Bluetooth section.
-            AddNetworkGroup(NLDM_RDINFO_LAN_MAC, NLDM_RDINFO_POS_LAN_STATUS, "LAN-Information\n", out);
-            AddNetworkGroup(NLDM_RDINFO_WLAN_MAC, NLDM_RDINFO_POS_WLAN_STATUS, "WLAN-Information\n", out);
-        }
-        if (!IsValid(section.mode)) continue;
+        if (section.mode < first || section.mode > last || !IsValid(section.mode)) continue;
         out += "\n";
         (this->*FindSection(section.mode))(out, false);
     }

@@ -80,6 +80,9 @@ private:
     NldmSectionData TemporaryData(unsigned char mode) const;
     NldmReportFacts Facts() const;
     bool IsValid(unsigned char mode) const;
+    // Appends "\n" and the section of each valid mode from first to last,
+    // in the record's order.
+    void AddValidSections(unsigned char first, unsigned char last, std::string& out);
     // Appends the sections of a LAN or WLAN group (MAC mode first, then the
     // three address modes) under its heading.
     void AddNetworkGroup(unsigned char macMode, int statusPos, const char* heading, std::string& out);
