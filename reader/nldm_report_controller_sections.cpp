@@ -3,11 +3,11 @@
 // barcode modules, hardware, SAM slots, CPU, protocol stacks and the
 // permissions of the configuration pages (modes 0x00 to 0x41).
 #include <algorithm>
-#include <initializer_list>
 
 #include "datamodel/nldm_reader_types.h"
 #include "reader/nldm_arl_reader.h"
 #include "reader/nldm_report_text.h"
+#include "reader/nldm_request_fields.h"
 
 namespace nldm::report {
 namespace {
@@ -29,10 +29,6 @@ constexpr unsigned int kBarcodeOldLayoutType = NLDM_RT_PALMO_COMPACT;
 constexpr unsigned int kBarcodeFirstVersion = 0x0101;   // up to this: four signed numbers
 constexpr unsigned int kBarcodeSecondVersion = 0x0163;  // below this: text without raw bytes
 
-bool In(unsigned int value, std::initializer_list<unsigned int> set) {
-    return std::find(set.begin(), set.end(), value) != set.end();
-}
-
 void AppendRevision3(std::string& out, const NldmSectionData& d, int first) {
     Appendf(out, "%02d.%02d.%02d", d[first], d[first + 1], d[first + 2]);
 }
@@ -44,7 +40,7 @@ void AppendUnsupported(std::string& out, const NldmReportFacts& facts, const Nld
 
 void AppendSamLines(std::string& out, unsigned int type, unsigned char hardware) {
     const bool socket = hardware & 0x01;
-    if (In(type, {NLDM_RT_SFD_P30, NLDM_RT_SFD_20})) {
+    if (IsOneOf(type, {NLDM_RT_SFD_P30, NLDM_RT_SFD_20})) {
         out += socket ? "\t   - with SAM socket\r\n" : "\t   - without SAM socket\r\n";
         if (socket) out += (hardware & 0x02) ? "\t   - SAM inserted\r\n" : "\t   - SAM not inserted\r\n";
         if (type == NLDM_RT_SFD_P30) {
@@ -52,7 +48,7 @@ void AppendSamLines(std::string& out, unsigned int type, unsigned char hardware)
                                                   "\t   - Model is -C\r\n", "\t   - Model is -B\r\n"};
             out += kModels[hardware >> 6];
         }
-    } else if (In(type, {NLDM_RT_SFD26_X, NLDM_RT_SFD26})) {
+    } else if (IsOneOf(type, {NLDM_RT_SFD26_X, NLDM_RT_SFD26})) {
         out += socket ? "\t   - with SAM sockets\r\n" : "\t   - without SAM sockets\r\n";
         if (socket) {
             out += (hardware & 0x02) ? "\t   - SAM inserted in socket 1\r\n" : "\t   - SAM socket 1 is not used\r\n";
@@ -99,7 +95,7 @@ void RfcFirmware(const NldmSectionData& d, const NldmReportFacts& facts, std::st
     if (type == NLDM_RT_ARL_H23) {
         Appendf(out, "\tHF  Transponder Types:.0x%02X 0x%02X\r\n", d[5], d[6]);
         Appendf(out, "\tUHF Transponder Types:.0x%02X 0x%02X\r\n", d[11], d[12]);
-    } else if (!In(type, {NLDM_RT_SFD29, NLDM_RT_SFD31})) {
+    } else if (!IsOneOf(type, {NLDM_RT_SFD29, NLDM_RT_SFD31})) {
         Appendf(out, "\tTransponder Types:.......0x%02X 0x%02X\r\n", d[5], d[6]);
     }
     Appendf(out, "\tMax. Rx buffer size:.....%05d\r\n", d[7] * 256 + d[8]);
@@ -136,31 +132,31 @@ void FpgaFirmware(const NldmSectionData& d, const NldmReportFacts& facts, std::s
         out += fpga;
         Appendf(out, "\tSoftware Revision:.....%d.%d.%d\r\n", d[0], d[1], d[2]);
         Appendf(out, "\tFPGA-Type:.............%d\r\n", d[3]);
-    } else if (In(base, {NLDM_RT_ARL_W620_1, NLDM_RT_ARL_W930})) {
+    } else if (IsOneOf(base, {NLDM_RT_ARL_W620_1, NLDM_RT_ARL_W930})) {
         // The third part is a letter; a zero byte (no letter) writes nothing,
         // so that the text holds no NUL character.
         out += fpga;
         Appendf(out, "\tSoftware Revision:.....%d.%d.", d[0], d[1]);
         if (d[2] != 0) out += static_cast<char>(d[2]);
         Appendf(out, ".%d\r\n", d[3]);
-    } else if (In(base, {NLDM_RT_SFD_P30, NLDM_RT_SFD_20})) {
+    } else if (IsOneOf(base, {NLDM_RT_SFD_P30, NLDM_RT_SFD_20})) {
         out += decoder;
         Appendf(out, "\t0x%02X-0x%02X-0x%02X-0x%02X-0x%02X\r\n", d[0], d[1], d[2], d[3], d[4]);
-    } else if (In(base, {NLDM_RT_SFD26_X, NLDM_RT_SFD26})) {
+    } else if (IsOneOf(base, {NLDM_RT_SFD26_X, NLDM_RT_SFD26})) {
         out += decoder;
         Appendf(out, "\tDecoder Information:...0x%02X\r\n", d[0]);
         Appendf(out, "\tSelf Test:.............%s\r\n", d[5] ? "OK" : "Not OK");
-    } else if (In(base, {NLDM_RT_SFD35, NLDM_RT_SFD28, NLDM_RT_SFD29, NLDM_RT_GWS35, NLDM_RT_SFD31})) {
+    } else if (IsOneOf(base, {NLDM_RT_SFD35, NLDM_RT_SFD28, NLDM_RT_SFD29, NLDM_RT_GWS35, NLDM_RT_SFD31})) {
         out += decoder;
         Appendf(out, "\tDecoder Information:...0x%02X-0x%02X\r\n", d[0], d[1]);
         Appendf(out, "\tSelf Test:.............%s\r\n", d[2] ? "OK" : "Not OK");
-    } else if (In(base, {NLDM_RT_SFD17, NLDM_RT_SFD38, NLDM_RT_SFD83, NLDM_RT_SFD81, NLDM_RT_SFD17X})) {
+    } else if (IsOneOf(base, {NLDM_RT_SFD17, NLDM_RT_SFD38, NLDM_RT_SFD83, NLDM_RT_SFD81, NLDM_RT_SFD17X})) {
         out += decoder;
         Appendf(out, "\tDecoder Information:...0x%02X\r\n", d[0]);
-    } else if (In(base, {NLDM_RT_ARL_W510, NLDM_RT_GWS_X61, NLDM_RT_ARL_ANT_W6_19_K1, NLDM_RT_ARL_ANT_W6_19_K2})) {
+    } else if (IsOneOf(base, {NLDM_RT_ARL_W510, NLDM_RT_GWS_X61, NLDM_RT_ARL_ANT_W6_19_K1, NLDM_RT_ARL_ANT_W6_19_K2})) {
         out += decoder;
         Appendf(out, "\t0x%02X-0x%02X-0x%02X-0x%02X\r\n", d[0], d[1], d[2], d[3]);
-    } else if (In(base, {NLDM_RT_PALMO_COMPACT, NLDM_RT_RUNA_SMART})) {
+    } else if (IsOneOf(base, {NLDM_RT_PALMO_COMPACT, NLDM_RT_RUNA_SMART})) {
         const unsigned char* version = facts.record->data + kRecordDecoderVersionPos;
         out += decoder;
         Appendf(out, "\tSoftware Revision:.....%d.%d.%d\r\n", version[0], version[1], version[2]);
@@ -192,7 +188,7 @@ constexpr FunctionBit kFunctionBits[] = {
 void FirmwareFunctions(const NldmSectionData& d, const NldmReportFacts& facts, std::string& out) {
     const unsigned int type = facts.readerType;
     const char* const title = "Additional Firmware Functions:";
-    if (In(type, {NLDM_RT_ARL_W410, NLDM_RT_ARL_W510, NLDM_RT_GWS_X61, NLDM_RT_ARL_ANT_W6_19_K1,
+    if (IsOneOf(type, {NLDM_RT_ARL_W410, NLDM_RT_ARL_W510, NLDM_RT_GWS_X61, NLDM_RT_ARL_ANT_W6_19_K1,
                   NLDM_RT_ARL_ANT_W6_19_K2, NLDM_RT_ARL_E30, NLDM_RT_ARL_W930})) {
         out += title;
         out += "\r\n\t";
@@ -211,12 +207,12 @@ void FirmwareFunctions(const NldmSectionData& d, const NldmReportFacts& facts, s
             }
             if (d[2] == 0) out += "\t   - ACC Standard Firmware\r\n";
         }
-    } else if (In(type, {NLDM_RT_ARL_H21_X, NLDM_RT_ARL_E72, NLDM_RT_SFD_P30, NLDM_RT_SFD_20})) {
+    } else if (IsOneOf(type, {NLDM_RT_ARL_H21_X, NLDM_RT_ARL_E72, NLDM_RT_SFD_P30, NLDM_RT_SFD_20})) {
         out += title;
         out += "\r\n";
         Appendf(out, "\tTemplate:..............0x%02X\r\n", d[0]);
         Appendf(out, "\tFunctions:.............0x%02X\r\n", d[1]);
-    } else if (In(type, {NLDM_RT_SFD26_X, NLDM_RT_SFD26, NLDM_RT_SFD35, NLDM_RT_SFD28, NLDM_RT_SFD17, NLDM_RT_SFD29,
+    } else if (IsOneOf(type, {NLDM_RT_SFD26_X, NLDM_RT_SFD26, NLDM_RT_SFD35, NLDM_RT_SFD28, NLDM_RT_SFD17, NLDM_RT_SFD29,
                          NLDM_RT_GWS35, NLDM_RT_SFD31, NLDM_RT_SFD38, NLDM_RT_SFD83, NLDM_RT_SFD81,
                          NLDM_RT_SFD17X})) {
         out += title;
@@ -331,13 +327,13 @@ void Hardware(const NldmSectionData& d, const NldmReportFacts& facts, std::strin
     const unsigned int type = facts.readerType;
     out += "Hardware Information:\r\n";
     Appendf(out, "\t0x%02X%02X - 0x%02X%02X - 0x%02X%02X", d[0], d[1], d[2], d[3], d[4], d[5]);
-    if (In(type, {NLDM_RT_ARL_E30, NLDM_RT_ARL_E82, NLDM_RT_ARL_H23, NLDM_RT_ARL_W510, NLDM_RT_ARL_W930,
+    if (IsOneOf(type, {NLDM_RT_ARL_E30, NLDM_RT_ARL_E82, NLDM_RT_ARL_H23, NLDM_RT_ARL_W510, NLDM_RT_ARL_W930,
                   NLDM_RT_GWS_X61, NLDM_RT_ARL_ANT_W6_19_K1, NLDM_RT_ARL_ANT_W6_19_K2, NLDM_RT_PALMO_COMPACT,
                   NLDM_RT_W350N_K3, NLDM_RT_W350N_POE, NLDM_RT_GWS_X52})) {
         static const char* const kFrequencies[] = {"unknown", "EU", "FCC", "EU and FCC"};
         out += "\r\n\tFrequency Information:.";
         out += kFrequencies[d[6] & 0x03];
-        if (In(type, {NLDM_RT_ARL_W510, NLDM_RT_ARL_W930, NLDM_RT_GWS_X61, NLDM_RT_PALMO_COMPACT, NLDM_RT_W350N_K3,
+        if (IsOneOf(type, {NLDM_RT_ARL_W510, NLDM_RT_ARL_W930, NLDM_RT_GWS_X61, NLDM_RT_PALMO_COMPACT, NLDM_RT_W350N_K3,
                       NLDM_RT_W350N_POE, NLDM_RT_GWS_X52})) {
             out += (facts.record->data[kRecordFrequencyLockPos] & 0x04) ? "   locked" : "   unlocked";
         }
