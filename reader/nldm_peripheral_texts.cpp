@@ -6,12 +6,12 @@
 
 namespace {
 
-// Longest single formatted piece below, with room to spare.
-constexpr std::size_t kPieceSize = 128;
+// Room for the longest formatted line below, with some to spare.
+constexpr std::size_t kFormattedSize = 128;
 
 template <class... Args>
 std::string Format(const char* format, Args... args) {
-    char text[kPieceSize];
+    char text[kFormattedSize];
     std::snprintf(text, sizeof(text), format, args...);
     return text;
 }
