@@ -1,0 +1,63 @@
+// A reader described as text: "key = value" lines ('#' starts a comment),
+// from a file or from command-line options (--key=value). The reader type
+// comes first whatever the order; every other setting changes the defaults
+// of that type in the order given.
+//
+//   type = 303                     bus_address = 0        device_id = 00A1B2C3
+//   frame = both|advanced|standard info_all = yes         info_missing_status = 83
+//   info.00 = 01 00 00 ..          diag.04 = 08 00        (hex, up to 30 bytes)
+//   version.rfc = 1.2.3            (rfc acc fpga bl keyboard wlan barcode; or hex:..)
+//   key = aes128:<32 hex digits>   (aes192: 48, aes256: 64; never printed)
+//   auth_covers_52 = no            wrong_key_status = 19
+//   reboot_ms = 2000               acc_fronted = no
+//   flash_loader_start_status = 00 flash_loader_start_absent_ms = 0
+//   start_enters_boot_terminal = no
+//   flash.03.packet_length = 256   flash.03.timeout_ms = 300
+//   flash.03.package_numbers = yes flash.03.reboots = yes  flash.03.new_version = 1.2.4
+//   flash_text = \r\nline 1\r\n    input_byte = 01        input_status = 00
+//   conf_status.1 = 10             (status of command 0x80 for that block)
+//   peripheral.20.type = 1         peripheral.20.info00 = ..  .info10 .info60 .diag04
+//   peripheral.20.diagE0 = ..      peripheral.20.reboot_ms = 1000
+//   peripheral.20.new_version = 1.1.0   peripheral.20.packet_length = 256
+//   baud = 115200                  pace = yes
+//   fault = <rule>                 (see faults.h; repeatable)
+//   busy_update_flash = 3|forever  busy_internal = 2|forever
+//   reboot_never_returns = yes     usb_never_back = yes   login_refused = yes
+//   garbage = 00 01 03             (before every reply)
+//   tcp = 0|PORT   pty = yes   usb = yes   bus_dir = DIR
+// Status and byte values are hex (with or without 0x); times and counts decimal.
+#pragma once
+
+#include <cstdint>
+#include <string>
+#include <utility>
+#include <vector>
+
+#include "sim/faults.h"
+#include "sim/reader_config.h"
+
+namespace nlsim {
+
+using Setting = std::pair<std::string, std::string>;
+
+struct SimOptions {
+    ReaderConfig config;
+    FaultPlan faults;
+    bool tcp = false;
+    std::uint16_t tcpPort = 0;
+    bool pty = false;
+    bool usb = false;
+    std::string busDir;
+};
+
+// Reads the settings of a description file; false with a reason.
+bool ReadDescriptionFile(const std::string& path, std::vector<Setting>& out, std::string* error);
+
+// Splits one "key = value" line; false for a line that is not a setting.
+bool ParseSettingLine(const std::string& line, Setting& out);
+
+// The reader and transports that the settings describe; false with a reason
+// naming the setting (never its value when it is the key).
+bool BuildOptions(const std::vector<Setting>& settings, SimOptions& out, std::string* error);
+
+}  // namespace nlsim

@@ -1,0 +1,79 @@
+// Faults the simulated reader injects on request.
+//
+// A rule acts on the frames it matches. Written as text (command line,
+// description file):  ACTION[:ARG][@MATCH]
+//   actions  drop                  the request is lost: not handled, no reply
+//            corrupt               handled, the reply's checksum is broken
+//            delay:MS              handled, the reply comes MS later
+//            status:HH[+DATA]      not handled, answered with status HH (and data)
+//            short:N               handled, the reply keeps only N data bytes
+//            disconnect            the connection is closed (serial: no reply)
+//            garbage:HEX           these bytes go out before the reply
+//   match    frame=N  cmd=HH  target=HH  sub=HH  pn=N  mode=HH   (all given must hold)
+//            nth=N   the first matching frame to act on (default 1)
+//            times=N|all   how many matching frames from there (default 1)
+// Example:  status:18+07@cmd=0F,target=03,sub=03,pn=2
+#pragma once
+
+#include <cstdint>
+#include <optional>
+#include <string>
+#include <vector>
+
+#include "sim/wire.h"
+
+namespace nlsim {
+
+struct FrameMatch {
+    int frame = 0;  // 1-based index of the received frame; 0 = any
+    int command = -1;
+    int target = -1;
+    int sub = -1;
+    int number = -1;
+    int mode = -1;
+    int nth = 1;
+    int times = 1;  // -1 = every one
+};
+
+enum class FaultAction { Drop, Corrupt, Delay, Status, Short, Disconnect, Garbage };
+
+struct FaultRule {
+    FrameMatch match;
+    FaultAction action = FaultAction::Drop;
+    std::uint32_t delayMs = 0;
+    std::uint8_t status = 0;
+    Bytes data;             // status data, or garbage bytes
+    std::size_t length = 0;  // short replies
+    int seen = 0;           // matching frames so far
+};
+
+// Fields of a received frame that rules match on.
+struct FrameFacts {
+    std::size_t index = 0;
+    int command = -1;
+    int target = -1;
+    int sub = -1;
+    int number = -1;
+    int mode = -1;
+};
+
+struct FaultPlan {
+    std::vector<FaultRule> rules;
+    Bytes garbageBeforeReplies;  // before every reply
+    int updateFlashBusy = 0;     // busy replies of update flash (-1 forever)
+    int internalBusy = 0;        // busy replies of a start internal update (-1 forever)
+    bool rebootNeverReturns = false;
+    bool usbNeverBack = false;   // after the first restart the USB device stays away
+    bool loginRefused = false;   // even the right key is refused
+
+    // Rules that act on this frame, in rule order (counts them as seen).
+    std::vector<const FaultRule*> Match(const FrameFacts& facts);
+};
+
+// Parses one rule; nullopt with a reason in *error.
+std::optional<FaultRule> ParseFaultRule(const std::string& text, std::string* error);
+
+// Parses a busy count: a number or "forever" (-1).
+std::optional<int> ParseBusyCount(const std::string& text);
+
+}  // namespace nlsim

@@ -1,0 +1,164 @@
+// One simulated reader: its state machine, the host commands, the flash
+// loader, the peripherals, the faults and the traffic trace. Transports (TCP,
+// pty, USB bus, in process) hand it received bytes through a Session and send
+// back what it answers; they ask it whether it is up or restarting.
+//
+// Thread-safe: transports run on their own threads while a test reads the
+// trace or changes the reader.
+#pragma once
+
+#include <array>
+#include <cstdint>
+#include <functional>
+#include <memory>
+#include <mutex>
+#include <optional>
+#include <vector>
+
+#include "platform/proto/frame_receiver.h"
+#include "platform/proto/login.h"
+#include "sim/faults.h"
+#include "sim/flash_loader.h"
+#include "sim/peripheral.h"
+#include "sim/reader_config.h"
+#include "sim/trace.h"
+#include "sim/wire.h"
+
+namespace nlsim {
+
+enum class ReaderState {
+    Normal,        // host protocol
+    FlashLoader,   // after 0x55: flash-loader frames and a few host commands
+    BootTerminal,  // raw bytes to a terminal (a RawChannel must be installed)
+    Rebooting,     // silent, absent or refusing until the restart time is over
+};
+
+const char* ReaderStateName(ReaderState state);
+
+// What goes back for one request.
+struct Reply {
+    Bytes bytes;
+    std::uint64_t delayMs = 0;
+    bool disconnect = false;  // close the connection instead of answering
+};
+
+// A byte-level dialogue that replaces the host protocol in the BootTerminal
+// state (a bootloader terminal); installed by the test or the program.
+class RawChannel {
+public:
+    virtual ~RawChannel() = default;
+    virtual Bytes OnBytes(const Bytes& received) = 0;
+};
+
+class SimReader {
+public:
+    explicit SimReader(ReaderConfig config);
+
+    // --- configuration (may change while transports run) ---
+    ReaderConfig Config() const;
+    void Configure(const std::function<void(ReaderConfig&)>& change);
+    void AddFault(FaultRule rule);
+    void ChangeFaults(const std::function<void(FaultPlan&)>& change);
+    void ClearFaults();
+    void ExpectImage(std::uint8_t target, Bytes image);
+    void SetRawChannel(std::shared_ptr<RawChannel> channel);
+    void EnterBootTerminal();
+    void SetPackageAnswer(std::uint8_t target, FlashLoader::PackageAnswer answer);
+
+    // --- state ---
+    ReaderState State();
+    bool LoggedIn();
+    // Starts a restart as after 0x63 (the reader's own reboot time).
+    void Reboot();
+    // Transports ask these.
+    bool Silent();                 // rebooting: no answer, input discarded
+    bool TcpAccepting();           // false while a full restart runs
+    // The device is on the bus; with a grace it stays there that long after a
+    // restart began (for a host that reads the reply of the restart command
+    // only after the bus was asked).
+    bool UsbPresent(std::uint64_t graceMs = 0);
+    std::uint64_t Epoch(PortKind kind);  // changes when connections of this kind must close
+    void OnDisconnect(PortKind kind);    // a host closed its connection (logs out)
+
+    // --- traffic ---
+    // Handles one received frame; nullopt when nothing is answered.
+    std::optional<Reply> HandleFrame(const Frame& frame, const Bytes& raw, PortKind port,
+                                     bool inProcess);
+    Bytes HandleRaw(const Bytes& received);
+
+    // --- results ---
+    Trace& GetTrace() { return trace_; }
+    std::vector<ReceivedImage> ReceivedImages() const;
+    // The last complete image of a target (empty when none arrived).
+    Bytes ReceivedImageOf(std::uint8_t target) const;
+    std::vector<ReceivedImage> PeripheralImages(std::uint8_t address) const;
+    Bytes ConfigBlock(bool eeprom, std::size_t block) const;
+    std::size_t RebootCount() const;
+
+private:
+    enum class RebootKind { Full, RfcOnly, Reenumerate };
+
+    struct Outcome {
+        std::optional<std::uint8_t> status;  // nullopt: no answer
+        Bytes data;
+        std::string note;
+    };
+
+    void BeginRebootLocked(RebootKind kind, std::uint32_t ms, ReaderState after);
+    void UpdateStateLocked();
+    Outcome Dispatch(const Frame& frame);
+    Outcome ReaderInfo(const Frame& frame, bool diagnostics);
+    Outcome ReadConfBlock(const Frame& frame);
+    Outcome WriteConfBlock(const Frame& frame);
+    Outcome ReadConfiguration(const Frame& frame);
+    Outcome Login(const Frame& frame);
+    Outcome Flash(const Frame& frame);
+    Outcome Piggyback(const Frame& frame);
+    void CommitVersion(std::uint8_t target);
+    Bytes& Memory(bool eeprom) { return eeprom ? eeprom_ : ram_; }
+
+    mutable std::mutex mutex_;
+    ReaderConfig config_;
+    FaultPlan faults_;
+    Trace trace_;
+    FlashLoader loader_;
+    std::vector<SimPeripheral> peripherals_;
+    std::shared_ptr<RawChannel> raw_;
+    Bytes eeprom_;
+    Bytes ram_;
+
+    ReaderState state_ = ReaderState::Normal;
+    ReaderState afterReboot_ = ReaderState::Normal;
+    RebootKind rebootKind_ = RebootKind::Full;
+    bool rebootForever_ = false;
+    std::uint64_t upAtMs_ = 0;
+    std::uint64_t rebootStartMs_ = 0;
+    std::size_t reboots_ = 0;
+    std::uint64_t tcpEpoch_ = 0;
+    std::uint64_t usbEpoch_ = 0;
+    std::uint64_t serialEpoch_ = 0;
+
+    bool loggedIn_ = false;
+    std::optional<nlproto::LoginNonce> readerNonce_;
+    std::size_t frames_ = 0;
+};
+
+// One connection's byte stream: collects frames and gets their replies.
+class Session {
+public:
+    Session(SimReader& reader, PortKind port, bool inProcess)
+        : reader_(reader), port_(port), inProcess_(inProcess) {}
+
+    std::vector<Reply> Receive(const std::uint8_t* data, std::size_t len);
+    void DropPartial() { receiver_.Reset(); }
+    PortKind Port() const { return port_; }
+
+private:
+    SimReader& reader_;
+    PortKind port_;
+    bool inProcess_;
+    nlproto::FrameReceiver receiver_{nlproto::Direction::kRequest};
+    std::uint64_t lastReceiveMs_ = 0;
+};
+
+}  // namespace nlsim

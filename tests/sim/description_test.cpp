@@ -1,0 +1,101 @@
+// Reader descriptions: settings, their order and their errors.
+#include <gtest/gtest.h>
+
+#include "sim/description.h"
+
+namespace {
+
+using nlsim::Setting;
+
+nlsim::SimOptions Build(const std::vector<Setting>& s) {
+    nlsim::SimOptions o;
+    std::string error;
+    EXPECT_TRUE(nlsim::BuildOptions(s, o, &error)) << error;
+    return o;
+}
+
+TEST(SimDescription, SettingsChangeTheDefaultsOfTheType) {
+    const auto o = Build({{"reboot_ms", "500"},
+                          {"type", "94"},  // the type counts first wherever it stands
+                          {"bus_address", "7"},
+                          {"frame", "advanced"},
+                          {"version.acc", "3.0.0"},
+                          {"info.04", "01 02 03"},
+                          {"info.61", "none"},
+                          {"key", "aes192:000102030405060708090A0B0C0D0E0F1011121314151617"},
+                          {"flash.02.packet_length", "4096"},
+                          {"flash.02.new_version", "3.1.0"},
+                          {"flash.03.package_numbers", "yes"},
+                          {"flash_text", "\\r\\nDone\\r\\n"},
+                          {"conf_status.1", "0x10"},
+                          {"peripheral.20.type", "3"},
+                          {"peripheral.20.reboot_ms", "250"},
+                          {"fault", "drop@frame=2"},
+                          {"busy_update_flash", "forever"},
+                          {"usb", ""},
+                          {"tcp", "4001"}});
+    const nlsim::ReaderConfig& c = o.config;
+    EXPECT_EQ(c.type, 94u);
+    EXPECT_EQ(c.info.at(0x00)[4], 94);
+    EXPECT_EQ(c.rebootMs, 500u);
+    EXPECT_EQ(c.busAddress, 7);
+    EXPECT_EQ(c.framePolicy, nlsim::FramePolicy::AdvancedOnly);
+    EXPECT_EQ(c.info.at(0x00)[15], 0x02) << "frame support bits";
+    EXPECT_EQ(c.info.at(0x01)[0], 3);
+    EXPECT_EQ(c.info.at(0x04).size(), 3u);
+    EXPECT_EQ(c.info.count(0x61), 1u) << "the peripheral list is written again";
+    EXPECT_EQ(c.keyType, 1);
+    EXPECT_EQ(c.key->size(), 24u);
+    EXPECT_EQ(c.flash.at(0x02).packetLength, 4096);
+    EXPECT_EQ(c.flash.at(0x02).newVersion, (nlsim::Bytes{3, 1, 0}));
+    EXPECT_EQ(c.flash.at(0x03).numbersPackages, true);
+    EXPECT_EQ(c.flashText, "\r\nDone\r\n");
+    EXPECT_EQ(c.confBlockStatus.at(1), 0x10);
+    ASSERT_EQ(c.peripherals.size(), 1u);
+    EXPECT_EQ(c.peripherals[0].type, 3);
+    EXPECT_EQ(c.peripherals[0].rebootMs, 250u);
+    EXPECT_EQ(c.info.at(0x61)[0], 1);
+    EXPECT_EQ(c.info.at(0x61)[1], 3);
+    EXPECT_EQ(c.info.at(0x61)[2], 0x20);
+    EXPECT_EQ(o.faults.rules.size(), 1u);
+    EXPECT_EQ(o.faults.updateFlashBusy, -1);
+    EXPECT_TRUE(o.usb);
+    EXPECT_EQ(o.tcpPort, 4001);
+}
+
+TEST(SimDescription, BadSettingsAreNamed) {
+    const std::vector<std::pair<Setting, std::string>> cases = {
+        {{"colour", "red"}, "unknown setting 'colour'"},
+        {{"type", "x"}, "'type'"},
+        {{"reboot_ms", "-1"}, "'reboot_ms'"},
+        {{"frame", "both-ways"}, "'frame'"},
+        {{"info.100", "00"}, "'info.100'"},
+        {{"info.00", "0"}, "'info.00'"},
+        {{"key", "aes128:0011"}, "'key'"},
+        {{"fault", "explode"}, "fault 'explode'"},
+        {{"flash.02.colour", "1"}, "'flash.02.colour'"},
+        {{"version.gpu", "1.0.0"}, "'version.gpu'"},
+    };
+    for (const auto& [setting, why] : cases) {
+        nlsim::SimOptions o;
+        std::string error;
+        EXPECT_FALSE(nlsim::BuildOptions({setting}, o, &error)) << setting.first;
+        EXPECT_NE(error.find(why), std::string::npos) << error;
+    }
+}
+
+TEST(SimDescription, LinesAndComments) {
+    Setting s;
+    EXPECT_FALSE(nlsim::ParseSettingLine("   # only a comment", s));
+    EXPECT_FALSE(nlsim::ParseSettingLine("", s));
+    ASSERT_TRUE(nlsim::ParseSettingLine("  reboot_ms =  750  # ms", s));
+    EXPECT_EQ(s, Setting("reboot_ms", "750"));
+    ASSERT_TRUE(nlsim::ParseSettingLine("pty", s));
+    EXPECT_EQ(s, Setting("pty", ""));
+    std::vector<Setting> out;
+    std::string error;
+    EXPECT_FALSE(nlsim::ReadDescriptionFile("/nonexistent/reader.txt", out, &error));
+    EXPECT_NE(error.find("/nonexistent/reader.txt"), std::string::npos);
+}
+
+}  // namespace
