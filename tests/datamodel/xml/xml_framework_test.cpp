@@ -217,10 +217,10 @@ TEST(XmlFramework, ForwardingAndErrorsStored) {
     EXPECT_EQ(doc.GetLastError(), NLDM_ERR_XML_ELEMENT_MISSING);
 
     // A reader kind without a reader: reading answers -121.
-    xmltest::Document tiny(NLDM_XML_DOC_VERSION_1_3, NLDM_XML_READER_TINY);
-    EXPECT_EQ(tiny.Reader(), nullptr);
-    EXPECT_EQ(tiny.OpenDocument("x", "r"), NLDM_ERR_NULL_POINTER);
-    EXPECT_EQ(tiny.FindElement(L"R", 0, false), nullptr);
+    xmltest::Document none(NLDM_XML_DOC_VERSION_1_3, 3);
+    EXPECT_EQ(none.Reader(), nullptr);
+    EXPECT_EQ(none.OpenDocument("x", "r"), NLDM_ERR_NULL_POINTER);
+    EXPECT_EQ(none.FindElement(L"R", 0, false), nullptr);
 }
 
 TEST(XmlFramework, LoadDocumentChecksAndClosesTheFile) {

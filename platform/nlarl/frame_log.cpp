@@ -1,0 +1,66 @@
+#include "platform/nlarl/frame_log.h"
+
+#include <cstdio>
+#include <ctime>
+#include <limits>
+
+#include "platform/os/clock.h"
+#include "platform/proto/protocol_log.h"
+
+namespace nlarl {
+
+namespace {
+
+using nlproto::Direction;
+
+// Lines of the log file carry the whole frame.
+constexpr std::size_t kWholeFrame = std::numeric_limits<std::size_t>::max();
+
+std::string Timestamp() {
+    const std::time_t now = static_cast<std::time_t>(nlos::WallSeconds());
+    std::tm local{};
+    localtime_r(&now, &local);
+    char text[32];
+    std::strftime(text, sizeof text, "%Y-%m-%d %H:%M:%S", &local);
+    return text;
+}
+
+void AppendLine(const std::string& path, const std::string& line) {
+    std::FILE* file = std::fopen(path.c_str(), "ab");
+    if (!file) return;  // a log must not break the exchange
+    std::fwrite(line.data(), 1, line.size(), file);
+    std::fclose(file);
+}
+
+}  // namespace
+
+bool TouchLogFile(const std::string& path) {
+    std::FILE* file = std::fopen(path.c_str(), "ab");
+    if (!file) return false;
+    std::fclose(file);
+    return true;
+}
+
+void LogSent(Reader& reader, std::span<const std::uint8_t> frame) {
+    std::lock_guard<std::mutex> lock(reader.mutex);
+    ReaderSettings& s = reader.settings;
+    if (s.keepFrames) s.lastSend = nlproto::FrameLogText(frame, Direction::kRequest);
+    if (s.logFile)
+        AppendLine(s.logFilename,
+                   Timestamp() + " SEND " + nlproto::FrameLogText(frame, Direction::kRequest, kWholeFrame) + "\n");
+}
+
+void LogReceived(Reader& reader, std::span<const std::uint8_t> bytes, const char* failure) {
+    std::lock_guard<std::mutex> lock(reader.mutex);
+    ReaderSettings& s = reader.settings;
+    if (s.keepFrames) s.lastReceived = nlproto::FrameLogText(bytes, Direction::kReply);
+    if (!s.logFile) return;
+    std::string line = Timestamp() + " REC  " + nlproto::FrameLogText(bytes, Direction::kReply, kWholeFrame);
+    if (failure) {
+        if (!bytes.empty()) line += ' ';
+        line += std::string("(") + failure + ")";
+    }
+    AppendLine(s.logFilename, line + "\n");
+}
+
+}  // namespace nlarl
