@@ -16,6 +16,8 @@ enum : unsigned int {
     NLDM_RT_ARL_W410 = 45,
     NLDM_RT_OEM1 = 46,
     NLDM_RT_ARL_E30 = 50,
+    NLDM_RT_ARL_E65 = 51,
+    NLDM_RT_ARL_E64 = 52,
     NLDM_RT_ARL_E82 = 54,
     NLDM_RT_ARL_H21 = 60,
     NLDM_RT_ARL_H21_X = 61,
@@ -57,6 +59,13 @@ enum : unsigned int {
     NLDM_RT_PALMO_COMPACT_GN = 652,
     NLDM_RT_RUNA_SMART_2D_HF_BLE = 654,
     NLDM_RT_GWS_X52 = 863,
+};
+
+// Codes that occur only as base types (NLDM_ARLReader::GetBaseReaderType):
+// the types folded onto them share their reader-information handling.
+enum : unsigned int {
+    NLDM_RT_ALIAS_W740 = 47,   // of 303
+    NLDM_RT_ALIAS_W350N = 95,  // of 351, 607 and 863
 };
 
 // The model name of readerType, "" for a code without a name. The text is

@@ -1,0 +1,220 @@
+// The reader object: a data container (the memory images of one reader)
+// that talks to that reader through the host-protocol library.
+//
+// Commands travel as data: the caller writes the request fields into
+// temporary protocol memory (memory 10) with SetData by access constant,
+// calls SendProtocol with the command byte and reads the reply fields from
+// memory 10, the configuration memories or the information and diagnostic
+// records.
+//
+// Every operation records its result in memory 10: a status byte as last
+// status ("03 10 00 00 01 00 00", last error cleared), a negative code as
+// last error ("03 10 00 01 04 00 00", last status cleared) and in the base's
+// last-error field.
+//
+// The object has no locks: one thread uses it at a time.
+#pragma once
+
+#include <map>
+#include <memory>
+#include <string>
+#include <vector>
+
+#include "datamodel/nldm_database.h"
+#include "reader/nldm_peripheral_device.h"
+#include "reader/nldm_reader_info.h"
+
+class NLDM_RequestFields;
+struct NLDM_ConfigBlock;
+
+// Bus address -> the device on the reader's bus, rebuilt from
+// reader-information mode 0x61.
+using NLDM_PeripheralDeviceMap = std::map<unsigned char, std::unique_ptr<NldmArlPeripheralDevice>>;
+
+class NLDM_ARLReader : public NLDM_DataBase {
+public:
+    NLDM_ARLReader();
+    ~NLDM_ARLReader() override;
+
+    // Records code: a negative code as last error (last status 0), anything
+    // else as last status (its low byte; last error 0). Returns code.
+    int SetLastError(int code);
+    int GetLastError() override;
+    int GetLastStatus() override;
+
+    // Text of an error code into out, which must hold 256 bytes: "OK" for
+    // 0, the texts of the data manager, the port libraries and the
+    // host-protocol library for their ranges, and the data manager's text for
+    // a code without a text of its own (-116). Records nothing.
+    int GetErrorText(char* out, int code) override;
+    int GetStatusText(char* out, unsigned char status) override;
+    // The same into a buffer of the calling thread, valid until that
+    // thread's next call of the same function.
+    const char* GetErrorText(int code) override;
+    const char* GetStatusText(unsigned char status) override;
+
+    // The port handle lives in the host-protocol library as the reader
+    // parameter "PortHnd"; its bits tell the port kind (reader/nldm_port.h).
+    int SetPortHnd(int portHandle) override;
+    int GetPortHnd() override;
+    // NLDM_FRAME_STANDARD or NLDM_FRAME_ADVANCED ("FRAMESUPPORT").
+    int SetProtocolFrameSupport(int frame) override;
+    int GetProtocolFrameSupport() override;
+    // The last frame sent ("SEND", "SENDSTR") or received ("REC", "RECSTR")
+    // as text, kind in any case; out must hold 1024 bytes.
+    int GetLastProtocol(const char* kind, char* out) override;
+    // Records and returns -118.
+    int NotSupported(int) override;
+
+    // Sends one command (the low byte of command) with its request fields
+    // from memory 10 and stores its reply. Returns the reader's status byte
+    // or a negative error.
+    int SendProtocol(int command) override;
+    int FindBaudRate(bool* stop, int timeoutMs, int frameMode, NLDM_BaudRateCallback callback, void* user) override;
+
+    // Sets the reader type: model name, geometry of the configuration
+    // memories and namespace table. 0, or -122 for a type without a row (the
+    // type is kept all the same).
+    int SetReaderType(unsigned int type) override;
+    // The older type whose reader-information handling a newer type shares.
+    static unsigned int GetBaseReaderType(unsigned int type);
+    // The name of a transponder type code (low byte of code), "" for none.
+    static const char* GetTransponderTypeName(int code);
+
+    // Decoders of the reader-information and diagnostic replies. reply holds
+    // 30 bytes of one mode, or for mode 0xFF a count and count entries of a
+    // mode byte and 30 bytes. 0, or the failure of setting the reader type.
+    int Parse_0x66_Reply(unsigned char mode, const unsigned char* reply);
+    int Parse_0x6E_Reply(unsigned char mode, const unsigned char* reply, NLDM_ReaderDiagRecord* record);
+    // Rebuilds the peripheral-device map from the record's mode 0x61 list
+    // (at most 10 devices, whatever its count byte says).
+    void UpdatePeripheralDevices();
+    // Stores the mode 0x61 data (count byte, then pairs of peripheral type
+    // and bus address) into the record, at most 10 pairs, sets its valid flag
+    // and rebuilds the devices; a count of 0 empties the list.
+    void StorePeripheralList(const unsigned char* modeData);
+
+    NLDM_ReaderInfoRecord& GetReaderInfoRecord() { return m_infoRecord; }
+    const NLDM_ReaderDiagRecord& GetReaderDiagRecord() const { return m_diagRecord; }
+    const NLDM_PeripheralDeviceMap& GetPeripheralDevices() const { return m_peripherals; }
+
+    // Reader configuration file and memory images in XML.
+    using NLDM_DataBase::Serialize;
+    using NLDM_DataBase::SerializeIn;
+    using NLDM_DataBase::SerializeOut;
+    int Serialize(bool read, const char* fileName) override;
+    int SerializeIn(NLDM_XMLBase* doc, NLDM_XMLElement* parent) override;
+    int SerializeOut(NLDM_XMLBase* doc, NLDM_XMLElement* parent) override;
+
+    // Record tables.
+    int GetTableData(int index, int table, unsigned int id, int blockAddr, std::string* hexText) override;
+    int GetTableData(int index, int table, unsigned int id, int blockAddr, unsigned char* out, int size) override;
+    int GetTableData(int index, int table, unsigned int id, std::string* text) override;
+    int GetTableData(int index, int table, unsigned int id, char* text, int size) override;
+    int GetTableData(int index, int table, unsigned int id, std::uint64_t* value) override;
+    int GetTableData(int index, int table, unsigned int id, std::uint32_t* value) override;
+    int GetTableData(int index, int table, unsigned int id, unsigned char* out, int size) override;
+    int GetTableData(int index, int table, unsigned int id, unsigned char* value) override;
+    int GetTableData(int index, int table, unsigned int id, bool* value) override;
+    int SetTableData(int index, int table, unsigned int id, int blockAddr, std::string hexText) override;
+    int SetTableData(int index, int table, unsigned int id, int blockAddr, const unsigned char* data,
+                     int size) override;
+    int SetTableData(int index, int table, unsigned int id, std::string hexText) override;
+    int SetTableData(int index, int table, unsigned int id, std::uint64_t value) override;
+    int SetTableData(int index, int table, unsigned int id, std::uint32_t value) override;
+    int SetTableData(int index, int table, unsigned int id, unsigned char value) override;
+    int SetTableData(int index, int table, unsigned int id, bool value) override;
+    int VerifyTableData(int index, int table, int firstBlock, int blockCount) override;
+    int FindTableIndex(int start, int table, unsigned int id, std::string value) override;
+    int FindTableIndex(int start, int table, unsigned int id, std::uint64_t value) override;
+    int FindTableIndex(int start, int table, unsigned int id, std::uint32_t value) override;
+    int FindTableIndex(int start, int table, unsigned int id, unsigned char value) override;
+    int FindTableIndex(int start, int table, unsigned int id, bool value) override;
+    int SetTableSize(int table, int count) override;
+    int GetTableSize(int table) override;
+    int GetTableLength(int table) override;
+    int ResetTable(int table, unsigned int flags) override;
+
+    // Namespace-table fillers: each empties the namespace table, then puts in
+    // the parameter names of its reader types.
+    void InitNamespaceTable_SFD_P30();
+    void InitNamespaceTable_SFD17();
+    void InitNamespaceTable_SFD17x();
+    void InitNamespaceTable_SFD26();
+    void InitNamespaceTable_SFD28();
+    void InitNamespaceTable_SFD29();
+    void InitNamespaceTable_SFD31();
+    void InitNamespaceTable_SFD35();
+    void InitNamespaceTable_SFD38();
+    void InitNamespaceTable_SFD81();
+    void InitNamespaceTable_SFD83();
+    void InitNamespaceTable_GWS35();
+    void InitNamespaceTable_GWS_X61();
+    void InitNamespaceTable_GWS_X52();
+    void InitNamespaceTable_ARL_ANT_W6_19_K2();
+    void InitNamespaceTable_ARL_ANT_W6_19_K1();
+    void InitNamespaceTable_Runa_Smart_2D_HF_BLE();
+    void InitNamespaceTable_Runa_Smart_HF_BLE();
+    void InitNamespaceTable_Palmo_compact_vK();
+    void InitNamespaceTable_Palmo_compact();
+    void InitNamespaceTable_ARL_E30();
+    void InitNamespaceTable_ARL_W510();
+    void InitNamespaceTable_ARL_W930();
+    void InitNamespaceTable_W350n_K3();
+    void InitNamespaceTable_W350n_PoE();
+    void InitNamespaceTable_ARL_P30();
+    void InitNamespaceTable_ARL_W410();
+    void InitNamespaceTable_ARL_W620_1();
+    void InitNamespaceTable_ARL_W620_2();
+    void InitNamespaceTable_W740_1();
+    void InitNamespaceTable_ARL_H21();
+    void InitNamespaceTable_ARL_E72();
+    void InitNamespaceTable_ARL_E82();
+    void InitNamespaceTable_OEM1();
+    void InitNamespaceTable_ARL_H22();
+    void InitNamespaceTable_ARL_H40();
+    void InitNamespaceTable_ARL_H23();
+
+protected:
+    // Reads reader parameter "PortHnd" into *portHandle (0 = no port); a
+    // negative library result is returned.
+    int ReadPortHandle(int* portHandle);
+    // After a CPU or system reset on a USB port: waits until the device is
+    // back on the bus (bounded; the outcome is not reported).
+    void WaitForUsbDevice();
+
+    // Reader type -> model name that replaces the default name; the variant
+    // map is keyed by type + variant byte x 0x1000000.
+    std::map<unsigned int, std::string> m_nameOverrides;
+    std::map<unsigned int, std::string> m_variantNameOverrides;
+    // 1 for the reader types whose 0xB0 select request carries the option bit.
+    unsigned char m_transponderOption = 0;
+    NLDM_ReaderInfoRecord m_infoRecord{};
+    NLDM_ReaderDiagRecord m_diagRecord{};
+    NLDM_PeripheralDeviceMap m_peripherals;
+
+private:
+    // The rows of the command table; each returns the status to record or
+    // a negative error.
+    int Dispatch(unsigned char command);
+    int SendSoftVersion();
+    int SendReaderInfo(NLDM_RequestFields& fields);
+    int SendDiagnostic(NLDM_RequestFields& fields);
+    int SendReset(unsigned char command, NLDM_RequestFields& fields);
+    int SendRfCommand(unsigned char command, NLDM_RequestFields& fields);
+    int ReadConfBlock(NLDM_RequestFields& fields);
+    int WriteConfBlock(NLDM_RequestFields& fields);
+    int ReadConfiguration(NLDM_RequestFields& fields);
+    int WriteConfiguration(NLDM_RequestFields& fields);
+    // The block that layout (2 or 3) of 0x8A and 0x8B gives a block number:
+    // 1 with block set; 0 for another layout, which has no blocks; -104 when
+    // the block does not lie within its image.
+    int ConfigurationBlock(int layout, bool eeprom, int number, int size, NLDM_ConfigBlock& block);
+    int SendLogin(unsigned char command, NLDM_RequestFields& fields);
+    // Clears the selected flag of the selected transponder record, if any.
+    void DeselectTransponder();
+
+    // Receives the long replies of the library (reader information,
+    // diagnostics, configuration records) and builds long requests.
+    std::vector<unsigned char> m_replyBuffer;
+};
