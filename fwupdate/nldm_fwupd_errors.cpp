@@ -3,6 +3,7 @@
 #include <cstdio>
 
 #include "datamodel/nldm_errors.h"
+#include "fwupdate/nldm_fwupd_base.h"
 
 namespace {
 
@@ -44,7 +45,7 @@ static_assert(sizeof(kTexts) / sizeof(kTexts[0]) == NLDM_FWUPD_ERR_LAST - kLastN
 
 }  // namespace
 
-int NLDM_FwUpdErrorText(char* text, int code) {
+int NLDM_FwUpdBase::GetErrorText(char* text, int code) {
     if (code == 0) {
         std::snprintf(text, NLDM_FWUPD_ERROR_TEXT_SIZE, "OK");
         return 0;

@@ -43,8 +43,4 @@ constexpr int NLDM_FWUPD_ERR_LAST = -400;
 
 // Room every caller gives an error text (the longest text stays below 128).
 constexpr int NLDM_FWUPD_ERROR_TEXT_SIZE = 256;
-
-// Writes the text of code into text: "OK" for 0, the service's texts for
-// -449 .. -400 (0; -116 for the reserved codes). Any other code leaves text
-// as it was and returns -116. text must not be null.
-int NLDM_FwUpdErrorText(char* text, int code);
+// The texts are given by NLDM_FwUpdBase::GetErrorText.

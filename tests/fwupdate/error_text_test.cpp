@@ -3,6 +3,7 @@
 #include <gtest/gtest.h>
 
 #include "datamodel/nldm_errors.h"
+#include "fwupdate/nldm_fwupd_base.h"
 #include "fwupdate/nldm_fwupd_errors.h"
 
 namespace {
@@ -32,7 +33,7 @@ TEST(FwUpdErrorText, ServiceRangeAndOthers) {
     for (const auto& c : cases) {
         char text[NLDM_FWUPD_ERROR_TEXT_SIZE];
         std::strcpy(text, "untouched");
-        EXPECT_EQ(NLDM_FwUpdErrorText(text, c.code), c.result) << c.code;
+        EXPECT_EQ(NLDM_FwUpdBase::GetErrorText(text, c.code), c.result) << c.code;
         EXPECT_STREQ(text, c.text ? c.text : "untouched") << c.code;
     }
 }
@@ -40,7 +41,7 @@ TEST(FwUpdErrorText, ServiceRangeAndOthers) {
 TEST(FwUpdErrorText, EveryServiceTextFitsWithRoomForLineEnds) {
     for (int code = NLDM_FWUPD_ERR_FIRST; code <= NLDM_FWUPD_ERR_LAST; ++code) {
         char text[NLDM_FWUPD_ERROR_TEXT_SIZE];
-        NLDM_FwUpdErrorText(text, code);
+        NLDM_FwUpdBase::GetErrorText(text, code);
         EXPECT_LT(std::strlen(text), 128u) << code;
     }
 }
