@@ -5,6 +5,8 @@
 #include "datamodel/nldm_errors.h"
 #include "fwupdate/nldm_fwupd_base.h"
 #include "fwupdate/nldm_fwupd_errors.h"
+#include "fwupdate/nldm_fwupd_module.h"
+#include "reader/nldm_arl_reader_module.h"
 
 namespace {
 
@@ -44,6 +46,34 @@ TEST(FwUpdErrorText, EveryServiceTextFitsWithRoomForLineEnds) {
         NLDM_FwUpdBase::GetErrorText(text, code);
         EXPECT_LT(std::strlen(text), 128u) << code;
     }
+}
+
+TEST(FwUpdErrorText, ModuleHandsOtherCodesToTheReader) {
+    NLDM_ARLReaderModule reader;
+    NLDM_FwUpdModule module(&reader);
+    module.SetLastError(NLDM_FWUPD_ERR_UPLOAD);
+    struct Case {
+        int code;
+        const char* text;
+        int result;
+    };
+    const Case cases[] = {
+        {0, "OK", 0},
+        {-428, "Error -428 in Firmware Update Service: Selected update file requires a newer Update Tool version", 0},
+        {-449, "Error -449 in Firmware Update Service: Unknown error code (-449 | 0xFFFFFE3F)", -116},
+        {-121, "Error in Module NLDM: The transferred pointer is NULL", 0},
+        {-450, "Error in Module NLDM: unknown error code (-450 | 0xFFFFFE3E)", 0},
+        {-399, "Error in Module NLDM: unknown error code (-399 | 0xFFFFFE71)", 0},
+        {5, "Error in Module NLDM: unknown error code (5 | 0x00000005)", -116},
+    };
+    for (const auto& c : cases) {
+        char text[NLDM_FWUPD_ERROR_TEXT_SIZE] = {};
+        EXPECT_EQ(module.GetErrorText(text, c.code), c.result) << c.code;
+        EXPECT_STREQ(text, c.text) << c.code;
+    }
+    EXPECT_EQ(module.GetErrorText(nullptr, 0), NLDM_ERR_NULL_POINTER);
+    EXPECT_EQ(module.GetErrorText(nullptr, -400), NLDM_ERR_NULL_POINTER);
+    EXPECT_EQ(module.GetLastError(), NLDM_FWUPD_ERR_UPLOAD);
 }
 
 }  // namespace
