@@ -36,8 +36,9 @@ constexpr const char* kTexts[] = {
     "Error %d in Firmware Update Service: Partition number is present twice",
     "Error %d in Firmware Update Service: Multiple firmware bank not supported",
     "Error %d in Firmware Update Service: Illegal change of firmware version",
-    "Error %d in Firmware Update Service: firmware file is not supported. One or more required criteria checks "
-    "failed",
+    // clang-format off
+    "Error %d in Firmware Update Service: firmware file is not supported. One or more required criteria checks failed",
+    // clang-format on
     "Error %d in Firmware Update Service: Selected update file requires a newer Update Tool version",
 };
 constexpr int kLastNamedCode = NLDM_FWUPD_ERR_TOOL_TOO_OLD;
