@@ -33,6 +33,8 @@ public:
     // Ctrl+C and Ctrl+\ do not end the program.
     void Open(bool withCtrlHandler);
     bool IsOpen() const { return open_; }
+    std::FILE* Out() const { return out_; }
+    std::FILE* In() const { return in_; }
     void Write(std::string_view text);
     // Waits until the user presses Enter (or the input ends).
     void WaitForEnter();

@@ -1,0 +1,291 @@
+#include "app/command_line.h"
+
+#include <cstdio>
+#include <cstdlib>
+#include <cstring>
+#include <limits>
+#include <string_view>
+#include <vector>
+
+#include "fwupdate/nldm_fwupd_modes.h"
+
+namespace {
+
+// The refusal texts of the parser.
+constexpr const char* kModeMissing = "Parameter Error: working mode is missing\n";
+constexpr const char* kModeUnsupported = "Parameter Error: working mode is unsupported\n";
+constexpr const char* kModeUnknown = "Parameter Error: working mode is unknown\n";
+constexpr const char* kMultiplePorts = "Parameter Error: multiple port types in parameter list\n";
+constexpr const char* kTcpValueMissing = "Parameter Error: ip-address and portnumber are missing\n";
+constexpr const char* kTcpAddressMissing = "Parameter Error: ip-address is missing\n";
+constexpr const char* kTcpPortMissing = "Parameter Error: port number is missing\n";
+constexpr const char* kTcpAddressTooLong = "Parameter Error: ip-address is too long\n";
+constexpr const char* kSerialValueMissing = "Parameter Error: portnumber and busaddress are missing\n";
+constexpr const char* kSerialPortMissing = "Parameter Error: portnumber is missing\n";
+constexpr const char* kBusAddressMissing = "Parameter Error: busaddress is missing\n";
+constexpr const char* kBusAddressInvalid = "Parameter Error: busaddress is no number from 0 to 255\n";
+constexpr const char* kDeviceIdInvalid = "Parameter Error: device-id is no decimal number\n";
+constexpr const char* kFileMissing = "Parameter Error: firmware filename is missing\n";
+constexpr const char* kFileTooLong = "Parameter Error: firmware filename is too long\n";
+constexpr const char* kPasswordMissing = "Parameter Error: type and key of password are missing\n";
+constexpr const char* kKeyMissing = "Parameter Error: key of password is missing\n";
+constexpr const char* kKeyTypeMissing = "Parameter Error: type of password is missing\n";
+constexpr const char* kKeyLengthInvalid = "Parameter Error: type of password and length of key invalid\n";
+constexpr const char* kLogMissing = "Parameter Error: log filename is missing\n";
+constexpr const char* kLogTooLong = "Parameter Error: log filename is too long\n";
+constexpr const char* kValueTooLong = "Parameter Error: parameter value is too long\n";
+
+constexpr unsigned kMaxBusAddress = 255;
+
+// One field of a value: where it starts in the argument and its text.
+struct Field {
+    std::size_t offset;
+    std::string text;
+};
+
+// Splits value at ':'; a run of colons is one separator and leading colons
+// are skipped, so there are no empty fields.
+std::vector<Field> SplitFields(std::string_view value) {
+    std::vector<Field> fields;
+    std::size_t pos = 0;
+    while (pos < value.size()) {
+        const std::size_t start = value.find_first_not_of(':', pos);
+        if (start == std::string_view::npos) break;
+        std::size_t end = value.find(':', start);
+        if (end == std::string_view::npos) end = value.size();
+        fields.push_back({start, std::string(value.substr(start, end - start))});
+        pos = end;
+    }
+    return fields;
+}
+
+// A decimal number made of digits only, at most max.
+bool ReadDecimal(const std::string& text, unsigned long long max, unsigned long long& value) {
+    if (text.empty() || text.size() > std::numeric_limits<unsigned long long>::digits10) return false;
+    value = 0;
+    for (char c : text) {
+        if (c < '0' || c > '9') return false;
+        value = value * 10 + static_cast<unsigned>(c - '0');
+    }
+    return value <= max;
+}
+
+// "%d": a field that is no number leaves target as it was.
+void ScanInt(const std::string& text, std::int32_t& target) {
+    int value = 0;
+    if (std::sscanf(text.c_str(), "%d", &value) == 1) target = value;
+}
+
+// Key type of a password type word, -1 for none.
+int KeyTypeOf(const std::string& word) {
+    if (word == "AES128" || word == "aes128") return NLDM_FWUPD_KEY_AES128;
+    if (word == "AES192" || word == "aes192") return NLDM_FWUPD_KEY_AES192;
+    if (word == "AES256" || word == "aes256") return NLDM_FWUPD_KEY_AES256;
+    return -1;
+}
+
+std::size_t KeyTextLength(int keyType) {
+    switch (keyType) {
+    case NLDM_FWUPD_KEY_AES128: return 32;
+    case NLDM_FWUPD_KEY_AES192: return 48;
+    default: return 64;
+    }
+}
+
+class Parser {
+public:
+    Parser(NLDM_CommandLine& line, NLDM_FwUpdOptions& options, int argc, char** argv)
+        : line_(line), options_(options), argc_(argc), argv_(argv) {}
+
+    int Run() {
+        for (index_ = 1; index_ < argc_; ++index_) {
+            const std::string_view arg = argv_[index_];
+            const char* refusal = nullptr;
+            if (arg == "-mode") refusal = Mode();
+            else if (arg == "-tcp") refusal = Tcp();
+            else if (arg == "-usb") refusal = Usb();
+            else if (arg == "-serial") refusal = Serial();
+            else if (arg == "-file") refusal = Name(line_.firmwareFile, line_.fileGiven, kFileMissing, kFileTooLong);
+            else if (arg == "-password") refusal = Password();
+            else if (arg == "-log") refusal = Name(line_.logName, line_.logGiven, kLogMissing, kLogTooLong);
+            else if (arg == "-nolog") line_.noLogGiven = true;
+            else if (arg == "-prtlog") options_.protocolLogEnabled = 1;
+            else if (arg == "-seriallog") SerialLog();
+            else if (arg == "-help") line_.helpGiven = true;
+            if (refusal) {
+                line_.refusal = refusal;
+                return kArgumentsMalformed;
+            }
+        }
+        return 0;
+    }
+
+private:
+    // The value of the current option, taken: the next argument unless there
+    // is none or it begins with '-'.
+    char* TakeValue() {
+        if (index_ + 1 >= argc_ || argv_[index_ + 1][0] == '-') return nullptr;
+        return argv_[++index_];
+    }
+
+    // The fields of a value with at least two: the refusal when there is no
+    // value, no first or no second field.
+    const char* TakeTwoFields(std::vector<Field>& fields, const char* noValue, const char* noFirst,
+                              const char* noSecond) {
+        const char* value = TakeValue();
+        if (!value) return noValue;
+        if (std::strlen(value) > kMaxFieldsValueLength) return kValueTooLong;
+        fields = SplitFields(value);
+        if (fields.empty()) return noFirst;
+        if (fields.size() < 2) return noSecond;
+        return nullptr;
+    }
+
+    const char* Mode() {
+        const char* value = TakeValue();
+        if (!value) return kModeMissing;
+        const std::string_view mode = value;
+        if (mode == "silent") line_.modeWord = NLDM_FWUPD_MODE_SILENT;
+        else if (mode == "console") line_.modeWord = NLDM_FWUPD_MODE_CONSOLE;
+        else if (mode == "wizard") line_.modeWord = NLDM_FWUPD_MODE_WIZARD;
+        else return mode == "feedback" ? kModeUnsupported : kModeUnknown;
+        line_.modeGiven = true;
+        return nullptr;
+    }
+
+    // A port option: the first one only.
+    const char* TakePort(std::int32_t portType) {
+        if (line_.portTypeGiven) return kMultiplePorts;
+        options_.portType = portType;
+        line_.portTypeGiven = true;
+        return nullptr;
+    }
+
+    const char* Tcp() {
+        if (const char* refusal = TakePort(NLDM_FWUPD_OPT_PORT_TCP)) return refusal;
+        std::vector<Field> fields;
+        if (const char* refusal = TakeTwoFields(fields, kTcpValueMissing, kTcpAddressMissing, kTcpPortMissing))
+            return refusal;
+        if (fields[0].text.size() > NLDM_FwUpdOptions::kMaxTcpAddressLength) return kTcpAddressTooLong;
+        options_.tcpAddress = fields[0].text;
+        ScanInt(fields[1].text, options_.tcpPort);
+        line_.portValuesGiven = true;
+        return nullptr;
+    }
+
+    const char* Usb() {
+        if (const char* refusal = TakePort(NLDM_FWUPD_OPT_PORT_USB)) return refusal;
+        line_.portValuesGiven = true;
+        const char* value = TakeValue();
+        if (!value) return nullptr;  // the first device a scan finds
+        if (std::string_view(value) == "listall") {
+            line_.listAllGiven = true;
+            return nullptr;
+        }
+        // A device id that is no decimal number must not select the first
+        // device on the bus.
+        unsigned long long id = 0;
+        if (!ReadDecimal(value, std::numeric_limits<std::uint32_t>::max(), id)) return kDeviceIdInvalid;
+        options_.usbDeviceId = static_cast<std::uint32_t>(id);
+        return nullptr;
+    }
+
+    const char* Serial() {
+        if (const char* refusal = TakePort(NLDM_FWUPD_OPT_PORT_SERIAL)) return refusal;
+        std::vector<Field> fields;
+        if (const char* refusal =
+                TakeTwoFields(fields, kSerialValueMissing, kSerialPortMissing, kBusAddressMissing))
+            return refusal;
+        // A bus address out of range must not reach another reader on the
+        // bus through its low byte.
+        unsigned long long busAddress = 0;
+        if (!ReadDecimal(fields[1].text, kMaxBusAddress, busAddress)) return kBusAddressInvalid;
+        ScanInt(fields[0].text, options_.serialPort);
+        options_.busAddress = static_cast<std::uint8_t>(busAddress);
+        line_.portValuesGiven = true;
+        return nullptr;
+    }
+
+    const char* Name(std::string& target, bool& given, const char* missing, const char* tooLong) {
+        const char* value = TakeValue();
+        if (!value) return missing;
+        if (std::strlen(value) > kMaxFileNameLength) return tooLong;
+        target = value;
+        given = true;
+        return nullptr;
+    }
+
+    const char* Password() {
+        char* value = TakeValue();
+        if (!value) return kPasswordMissing;
+        if (std::strlen(value) > kMaxFieldsValueLength) return kValueTooLong;
+        const std::vector<Field> fields = SplitFields(value);
+        if (fields.empty()) return kKeyMissing;
+        const int keyType = KeyTypeOf(fields[0].text);
+        if (keyType < 0) return kKeyTypeMissing;
+        std::string key;
+        if (fields.size() >= 2) {
+            key = fields[1].text;
+            // Other users can read a process's arguments: the key leaves them
+            // as soon as it is copied.
+            std::memset(value + fields[1].offset, 'x', key.size());
+        } else if (const char* fromEnvironment = std::getenv(kKeyEnvironmentVariable)) {
+            key = fromEnvironment;
+        }
+        if (key.empty()) return kKeyMissing;
+        if (key.size() != KeyTextLength(keyType)) return kKeyLengthInvalid;
+        options_.keyType = static_cast<std::uint8_t>(keyType);
+        options_.key = std::move(key);
+        options_.keyGiven = 1;
+        return nullptr;
+    }
+
+    void SerialLog() {
+        options_.serialLogEnabled = 1;
+        if (const char* value = TakeValue()) {
+            unsigned level = 0;
+            if (std::sscanf(value, "%u", &level) == 1) options_.serialLogLevel = level;
+        }
+    }
+
+    NLDM_CommandLine& line_;
+    NLDM_FwUpdOptions& options_;
+    int argc_;
+    char** argv_;
+    int index_ = 1;
+};
+
+}  // namespace
+
+int ParseArguments(NLDM_CommandLine& line, NLDM_FwUpdOptions& options, int argc, char** argv) {
+    return Parser(line, options, argc, argv).Run();
+}
+
+const char* CheckParameters(const NLDM_CommandLine& line) {
+    const int mode = line.modeWord & static_cast<int>(NLDM_FWUPD_MODE_MASK);
+    const bool wizard = mode == NLDM_FWUPD_MODE_WIZARD;
+    const bool console = mode == NLDM_FWUPD_MODE_CONSOLE;
+    if (!line.modeGiven) return "Parameter Error: parameter -mode is missing\n";
+    if (!line.portTypeGiven && !wizard) return "Parameter Error: parameter -serial or -usb or -tcp is missing\n";
+    if (line.listAllGiven && !console)
+        return "Parameter Error: parameter -usb listall can only be used with console app\n";
+    if (!line.fileGiven && !wizard && !(console && line.listAllGiven))
+        return "Parameter Error: parameter -file is missing\n";
+    return nullptr;
+}
+
+const char* HelpText() {
+    return "Parameter list:\n"
+           "-help\n"
+           "-mode <option> ; option = silent, console or wizard\n"
+           "-serial <port number>:<busaddress>:<chartimeoutmpy> ; chartimeoutmpy is optional\n"
+           "-usb <option> ; option = device-id or listall; decive-id is optional; listall prints only "
+           "device-ids of all connected USB-Readers\n"
+           "-tcp <ip-address>:<port number>\n"
+           "-file <firmware-filename>\n"
+           "-password <type>:<key>\n"
+           "-log <log-filename> : log-filename without extension\n"
+           "-prtlog\n"
+           "-seriallog:<log-level> ; log-level (optional) = 0..2\n"
+           "-nolog\n";
+}

@@ -1,0 +1,317 @@
+#include "app/vexa_fw_update_app.h"
+
+#include <cstdio>
+#include <string_view>
+
+#include "app/banner.h"
+#include "app/usb_listing.h"
+#include "datamodel/nldm_access_constant.h"
+#include "datamodel/nldm_errors.h"
+#include "datamodel/nldm_memory.h"
+#include "datamodel/nldm_reader_types.h"
+#include "fwupdate/nldm_fwupd_modes.h"
+#include "platform/nlusb.h"
+#include "reader/nldm_commands.h"
+#include "reader/nldm_protocol_fields.h"
+#include "reader/nldm_reader_info.h"
+#include "reader/nldm_status.h"
+
+namespace {
+
+constexpr const char* kPressEnter = "Press enter key to exit\n";
+constexpr const char* kEmptyLineAndPressEnter = "\nPress enter key to exit\n";
+
+// The console's baud-rate search: the wait per probe and the frame mode
+// that tries the standard and the advanced frame for each setting.
+constexpr int kBaudSearchTimeoutMs = 300;
+constexpr int kBaudSearchFrameMode = 3;
+
+// Status of the software-version request of a reader that tells its
+// identity only through its reader information.
+constexpr int kStatusNoSoftVersion = 0x82;
+// Supported port types in the hardware information: Bluetooth.
+constexpr std::size_t kHardwarePortTypesByte = 7;
+constexpr unsigned char kPortTypeBluetooth = 0x20;
+constexpr int kReaderInfoSectionSize = 31;
+constexpr int kTemporaryBlockSize = 32;
+// Exit code of a handheld that only the wizard may update.
+constexpr int kExitUnsupportedReader = -408;
+
+// Flags of the USB event registrations.
+constexpr unsigned kUsbEventFlags = 3;
+// Scans before a device is opened and after one was closed.
+constexpr int kScanBeforeOpen = 3;
+
+constexpr std::size_t kErrorTextSize = 256;
+
+int ModeOf(int modeWord) { return modeWord & static_cast<int>(NLDM_FWUPD_MODE_MASK); }
+
+// Whether the command line asks for silent mode (the last "-mode" wins), for
+// a refusal that comes before the command line is read: silent mode never
+// waits for input.
+bool SilentModeAsked(int argc, char** argv) {
+    bool silent = false;
+    for (int i = 1; i + 1 < argc; ++i)
+        if (std::string_view(argv[i]) == "-mode") silent = std::string_view(argv[i + 1]) == "silent";
+    return silent;
+}
+
+std::string Format(const char* format, const char* text) {
+    char out[512];
+    std::snprintf(out, sizeof out, format, text);
+    return out;
+}
+
+// The registrations' callback: the events themselves need nothing here.
+void IgnoreUsbEvent(int, unsigned int, unsigned long, int) {}
+
+void RegisterUsbEvents() {
+    NLUSB_EVENT_INIT removal{NLUSB_EVENT_REMOVAL, 0, kUsbEventFlags, 0, IgnoreUsbEvent};
+    NLUSB_EVENT_INIT arrival{NLUSB_EVENT_ARRIVAL, WM_FWUPD_USB_OPEN_DEVICE, kUsbEventFlags, 0, IgnoreUsbEvent};
+    NLUSB_AddEventHandler(0, &removal);
+    NLUSB_AddEventHandler(0, &arrival);
+}
+
+void UnregisterUsbEvents() {
+    NLUSB_EVENT_INIT removal{NLUSB_EVENT_REMOVAL, 0, kUsbEventFlags, 0, IgnoreUsbEvent};
+    NLUSB_EVENT_INIT arrival{NLUSB_EVENT_ARRIVAL, WM_FWUPD_USB_OPEN_DEVICE, kUsbEventFlags, 0, IgnoreUsbEvent};
+    NLUSB_DelEventHandler(0, &removal);
+    NLUSB_DelEventHandler(0, &arrival);
+}
+
+}  // namespace
+
+CVexa_fw_updateApp::CVexa_fw_updateApp() : m_console(m_ownConsole), m_libraries(CheckedLibraries()) {}
+
+CVexa_fw_updateApp::CVexa_fw_updateApp(NLDM_Console& console)
+    : m_ownConsole(nullptr, nullptr, false), m_console(console), m_libraries(CheckedLibraries()) {}
+
+CVexa_fw_updateApp::~CVexa_fw_updateApp() {
+    UnregisterUsbEvents();
+    if (m_reader.IsConnected()) m_reader.DisConnect();
+}
+
+int CVexa_fw_updateApp::CheckLibraryVersions(std::string& message) {
+    return ::CheckLibraryVersions(m_libraries, message);
+}
+
+int CVexa_fw_updateApp::ParseArguments(NLDM_FwUpdOptions& options, int argc, char** argv) {
+    return ::ParseArguments(m_line, options, argc, argv);
+}
+
+bool CVexa_fw_updateApp::IsConsoleRun() const { return ModeOf(m_line.modeWord) == NLDM_FWUPD_MODE_CONSOLE; }
+
+bool CVexa_fw_updateApp::Refuse(int exitCode, const std::string& text, const char* prompt) {
+    m_exitCode = exitCode;
+    m_console.Open(false);
+    m_console.Write(Banner(m_year) + text + (m_silent ? "" : prompt));
+    if (!m_silent) m_console.WaitForEnter();
+    m_console.Close();
+    return false;
+}
+
+void CVexa_fw_updateApp::EndConsoleRun(const std::string& text) {
+    m_console.Write(text);
+    m_console.WaitForEnter();
+    m_console.Close();
+}
+
+bool CVexa_fw_updateApp::RefuseConnected(int exitCode, const std::string& text) {
+    m_exitCode = exitCode;
+    EndConsoleRun(text);
+    return false;
+}
+
+bool CVexa_fw_updateApp::InitInstance(int argc, char** argv) {
+    m_year = CurrentLocalYear();
+    m_silent = SilentModeAsked(argc, argv);
+
+    std::string shortfalls;
+    if (CheckLibraryVersions(shortfalls) != 0) {
+        char conflict[kErrorTextSize] = "";
+        m_reader.GetErrorText(conflict, NLDM_ERR_VERSION_CONFLICT);
+        return Refuse(kExitRefused, std::string(conflict) + "\n" + shortfalls + "\n", kPressEnter);
+    }
+
+    NLDM_FwUpdOptions options;
+    options.Reset();
+    if (argc < 2) {
+        return Refuse(kExitRefused,
+                      "Error: parameter list is missing\n"
+                      "Use -help for displaying the parameter list\n",
+                      kPressEnter);
+    }
+    if (ParseArguments(options, argc, argv) < 0) {
+        // Nothing goes to the output; the reason goes to the error output.
+        std::fputs(m_line.refusal.c_str(), stderr);
+        m_exitCode = kExitMalformed;
+        return false;
+    }
+    const int mode = ModeOf(m_line.modeWord);
+    m_silent = mode == NLDM_FWUPD_MODE_SILENT;
+    if (m_line.helpGiven) return Refuse(kExitRefused, HelpText(), kEmptyLineAndPressEnter);
+    if (const char* message = CheckParameters(m_line)) return Refuse(kExitRefused, message, kEmptyLineAndPressEnter);
+
+    if (mode == NLDM_FWUPD_MODE_WIZARD) {
+        std::fputs("vexa_fw_update: the wizard is not built yet; use -mode console or -mode silent\n", stderr);
+        m_exitCode = kExitRefused;
+        return false;
+    }
+
+    const bool console = mode == NLDM_FWUPD_MODE_CONSOLE;
+    if (console) {
+        m_console.Open(true);
+        m_console.Write(Banner(m_year));
+        if (m_line.listAllGiven) return ListUsbDevicesOnConsole();
+    }
+
+    // The update module lives for this run only.
+    const auto module = std::make_unique<NLDM_FwUpdModule>(&m_reader);
+    module->SetOptions(options);
+    if (console) {
+        m_consoleDialogs = std::make_unique<nlos::ConsoleDialogs>(m_console.In(), m_console.Out());
+        module->SetDialogs(m_consoleDialogs.get());
+    }
+
+    m_exitCode = Connect(options);
+    if (m_exitCode < 0) {
+        if (console) EndConsoleRun(std::string("Connection Error\n") + kEmptyLineAndPressEnter);
+        return false;
+    }
+    if (console && !CheckConnectedReader(options)) return false;
+
+    m_exitCode = RunUpdate(*module);
+    if (console) EndConsoleRun(kEmptyLineAndPressEnter);
+    m_reader.DisConnect();
+    return true;
+}
+
+int CVexa_fw_updateApp::RunUpdate(NLDM_FwUpdModule& module) {
+    if (m_line.noLogGiven) m_line.modeWord |= static_cast<int>(NLDM_FWUPD_FLAG_NO_LOG);
+    return module.StartUpdate(this, m_line.firmwareFile.c_str(),
+                              m_line.logGiven ? m_line.logName.c_str() : nullptr, nullptr,
+                              static_cast<std::uint32_t>(m_line.modeWord), ConsoleUpdateCallback);
+}
+
+int CVexa_fw_updateApp::Connect(const NLDM_FwUpdOptions& options) {
+    const bool console = IsConsoleRun();
+    char announcement[128];
+    int result = 0;
+    switch (options.portType) {
+    case NLDM_FWUPD_OPT_PORT_TCP:
+        std::snprintf(announcement, sizeof announcement, "Trying to connect a Reader over Ethernet with %s:%d...",
+                      options.tcpAddress.c_str(), options.tcpPort);
+        if (console) m_console.Write(announcement);
+        result = m_reader.ConnectTCP(options.tcpAddress.c_str(), options.tcpPort);
+        m_reader.SetBusAddress(0);
+        break;
+    case NLDM_FWUPD_OPT_PORT_USB:
+        if (options.usbDeviceId == 0)
+            std::snprintf(announcement, sizeof announcement, "Trying to connect a Reader at USB...");
+        else
+            std::snprintf(announcement, sizeof announcement, "Trying to connect a Reader at USB with Device-ID %u...",
+                          options.usbDeviceId);
+        if (console) m_console.Write(announcement);
+        RegisterUsbEvents();
+        result = m_reader.ConnectUSB(options.usbDeviceId);
+        m_reader.SetBusAddress(0);
+        break;
+    default:
+        std::snprintf(announcement, sizeof announcement,
+                      "Trying to connect a reader at serial port %d with busaddress %d...", options.serialPort,
+                      options.busAddress);
+        if (console) m_console.Write(announcement);
+        m_reader.SetBusAddress(options.busAddress);
+        result = m_reader.ConnectCOMM(options.serialPort);
+        break;
+    }
+    return result;
+}
+
+bool CVexa_fw_updateApp::CheckConnectedReader(const NLDM_FwUpdOptions& options) {
+    // A refusal after the connection never ends with 0: a failed baud-rate
+    // search ends with its result, a reader that demands a login with its
+    // status, a handheld that only the wizard may update with the code of
+    // an unsupported reader.
+    if (options.portType == NLDM_FWUPD_OPT_PORT_SERIAL) {
+        const int found =
+            m_reader.FindBaudRate(nullptr, kBaudSearchTimeoutMs, kBaudSearchFrameMode, nullptr, nullptr);
+        if (found != 0) return RefuseConnected(found, std::string("Connection Error\n") + kEmptyLineAndPressEnter);
+    }
+    if (options.keyGiven) Login(options);
+
+    int identified = m_reader.SendProtocol(NLDM_CMD_SOFT_VERSION);
+    if (identified == kStatusNoSoftVersion || identified == NLDM_ERR_UNKNOWN_READER_TYPE)
+        identified = ReadReaderInfoMode(NLDM_RDINFO_RFC_FIRMWARE);
+    if (identified == NLDM_STATUS_AUTH_REQUIRED) {
+        return RefuseConnected(NLDM_STATUS_AUTH_REQUIRED,
+                               std::string("connected\nA Reader with enabled Crypto-Mode cannot be updated wrong "
+                                           "password\n") +
+                                   kEmptyLineAndPressEnter);
+    }
+    if (identified == NLDM_STATUS_UNKNOWN_COMMAND) ReadReaderInfoMode(NLDM_RDINFO_RFC_FIRMWARE);
+    const std::string name = m_reader.GetReaderName();
+    m_console.Write(Format("connected\nDetected Reader is...%s\n", name.c_str()) + "Start of firmware update...\n");
+
+    const std::uint32_t type = m_reader.GetReaderType();
+    if (type == NLDM_RT_ARL_H23 || type == NLDM_RT_ARL_H22) {
+        unsigned char hardware[kReaderInfoSectionSize] = {};
+        ReadReaderInfoMode(NLDM_RDINFO_HARDWARE);
+        m_reader.GetData(AccessConstantToAddress(NLDM_FIELD_READER_INFO_DATA, kTemporaryBlockSize), hardware,
+                         kReaderInfoSectionSize, NLDM_MEM_TMP_PROTOCOL_DATA);
+        if (hardware[kHardwarePortTypesByte] & kPortTypeBluetooth) {
+            return RefuseConnected(kExitUnsupportedReader,
+                                   Format("The Reader %s-B cannot be updated with\n", name.c_str()) +
+                                       "the Console version of NOLT Firmware Update Tool\n"
+                                       "Please use the Wizard version\n\nPress enter key to exit\n");
+        }
+    }
+    return true;
+}
+
+void CVexa_fw_updateApp::Login(const NLDM_FwUpdOptions& options) {
+    m_reader.SetData(NLDM_FIELD_AUTH_BYTE0, static_cast<unsigned char>(0));
+    m_reader.SetData(NLDM_FIELD_AUTH_KEY_TYPE, static_cast<unsigned char>(options.keyType));
+    m_reader.SetData(NLDM_FIELD_AUTH_KEY_LENGTH, static_cast<unsigned char>(options.key.size() / 2));
+    m_reader.SetData(NLDM_FIELD_AUTH_KEY, options.key);
+    // A refused login shows in the identification that follows.
+    m_reader.SendProtocol(NLDM_CMD_READER_AUTHENT);
+}
+
+int CVexa_fw_updateApp::ReadReaderInfoMode(unsigned char mode) {
+    m_reader.SetData(NLDM_FIELD_READER_INFO_MODE, mode);
+    return m_reader.SendProtocol(NLDM_CMD_READER_INFO);
+}
+
+bool CVexa_fw_updateApp::ListUsbDevicesOnConsole() {
+    std::string text;
+    m_exitCode = ListUsbDevices(text);
+    EndConsoleRun(text + kEmptyLineAndPressEnter);
+    return m_exitCode >= 0;
+}
+
+void CVexa_fw_updateApp::OnUsbOpenDevice(std::uintptr_t, std::uintptr_t lParam) {
+    if (NLUSB_Scan(kScanBeforeOpen, 0) < 0) return;
+    const int handle = NLUSB_OpenDevice(static_cast<unsigned long>(lParam));
+    if (handle > 0) m_reader.SetPortHnd(handle);
+}
+
+void CVexa_fw_updateApp::OnUsbCloseDevice(std::uintptr_t wParam, std::uintptr_t) {
+    if (wParam != 0) NLUSB_CloseDevice(static_cast<int>(wParam));
+    NLUSB_Scan(NLUSB_SCAN_AFTER_CLOSE, 0);
+}
+
+int ConsoleUpdateCallback(void* userData, int code, int kind, int current, int total, const char* text) {
+    auto* app = static_cast<CVexa_fw_updateApp*>(userData);
+    if (!app || ModeOf(app->ModeWord()) != NLDM_FWUPD_MODE_CONSOLE) return 0;
+    NLDM_Console& console = app->Console();
+    if (code < 0) {
+        console.WriteText(std::string("Update canceled with Error:\n") + (text ? text : ""));
+        return 0;
+    }
+    if (kind == NLDM_FWUPD_CB_TEXT)
+        console.WriteText(text ? text : "");
+    else if (kind == NLDM_FWUPD_CB_PROGRESS && current > 0)
+        console.WriteCount(current, total);
+    return 0;
+}

@@ -1,0 +1,254 @@
+#include "app/command_line.h"
+
+#include <gtest/gtest.h>
+
+#include <functional>
+#include <sstream>
+
+#include "fwupdate/nldm_fwupd_modes.h"
+#include "tests/app/app_support.h"
+
+namespace {
+
+const std::string kKey32(32, 'A');
+const std::string kKey64 = "00112233445566778899AABBCCDDEEFF00112233445566778899AABBCCDDEEFF";
+
+struct ParseCase {
+    const char* name;
+    std::vector<std::string> args;
+    const char* refusal;  // nullptr: accepted
+    std::function<void(const NLDM_CommandLine&, const NLDM_FwUpdOptions&)> check;
+};
+
+void NoCheck(const NLDM_CommandLine&, const NLDM_FwUpdOptions&) {}
+
+TEST(ParseArguments, TableOfOptions) {
+    ScopedEnv noKey(kKeyEnvironmentVariable, nullptr);
+    const std::vector<ParseCase> cases = {
+        {"mode is case-sensitive", {"-mode", "Console"}, "Parameter Error: working mode is unknown\n", NoCheck},
+        {"feedback mode", {"-mode", "feedback"}, "Parameter Error: working mode is unsupported\n", NoCheck},
+        {"mode without value", {"-mode", "-file", "f"}, "Parameter Error: working mode is missing\n", NoCheck},
+        {"later mode wins", {"-mode", "silent", "-mode", "console"}, nullptr,
+         [](auto& l, auto&) {
+             EXPECT_EQ(l.modeWord, NLDM_FWUPD_MODE_CONSOLE);
+             EXPECT_TRUE(l.modeGiven);
+         }},
+        {"usb without value reads the next option", {"-usb", "-file", "f.xml"}, nullptr,
+         [](auto& l, auto& o) {
+             EXPECT_EQ(o.portType, NLDM_FWUPD_OPT_PORT_USB);
+             EXPECT_EQ(o.usbDeviceId, 0u);
+             EXPECT_TRUE(l.portTypeGiven && l.portValuesGiven && l.fileGiven);
+             EXPECT_EQ(l.firmwareFile, "f.xml");
+         }},
+        {"usb decimal id", {"-usb", "4294967295"}, nullptr,
+         [](auto&, auto& o) { EXPECT_EQ(o.usbDeviceId, 4294967295u); }},
+        {"usb listall", {"-usb", "listall"}, nullptr,
+         [](auto& l, auto& o) {
+             EXPECT_TRUE(l.listAllGiven);
+             EXPECT_EQ(o.usbDeviceId, 0u);
+         }},
+        {"usb hex id", {"-usb", "0x1A2B"}, "Parameter Error: device-id is no decimal number\n", NoCheck},
+        {"usb word", {"-usb", "abc"}, "Parameter Error: device-id is no decimal number\n", NoCheck},
+        {"usb id above 32 bits", {"-usb", "4294967296"}, "Parameter Error: device-id is no decimal number\n",
+         NoCheck},
+        {"second usb", {"-usb", "-usb"}, "Parameter Error: multiple port types in parameter list\n", NoCheck},
+        {"tcp after usb", {"-usb", "-tcp", "1.2.3.4:10001"},
+         "Parameter Error: multiple port types in parameter list\n", NoCheck},
+        {"serial without bus address", {"-serial", "3"}, "Parameter Error: busaddress is missing\n", NoCheck},
+        {"serial third field ignored", {"-serial", "3:1:5"}, nullptr,
+         [](auto& l, auto& o) {
+             EXPECT_EQ(o.portType, NLDM_FWUPD_OPT_PORT_SERIAL);
+             EXPECT_EQ(o.serialPort, 3);
+             EXPECT_EQ(o.busAddress, 1);
+             EXPECT_TRUE(l.portValuesGiven);
+         }},
+        {"serial bus address 255", {"-serial", "2:255"}, nullptr,
+         [](auto&, auto& o) { EXPECT_EQ(o.busAddress, 255); }},
+        {"serial bus address 300", {"-serial", "3:300"},
+         "Parameter Error: busaddress is no number from 0 to 255\n", NoCheck},
+        {"serial bus address no number", {"-serial", "3:x"},
+         "Parameter Error: busaddress is no number from 0 to 255\n", NoCheck},
+        {"serial without value", {"-serial"}, "Parameter Error: portnumber and busaddress are missing\n", NoCheck},
+        {"serial only colons", {"-serial", "::"}, "Parameter Error: portnumber is missing\n", NoCheck},
+        {"tcp without port", {"-tcp", "1.2.3.4"}, "Parameter Error: port number is missing\n", NoCheck},
+        {"tcp colon runs", {"-tcp", "::192.168.10.10::10001:9"}, nullptr,
+         [](auto&, auto& o) {
+             EXPECT_EQ(o.portType, NLDM_FWUPD_OPT_PORT_TCP);
+             EXPECT_EQ(o.tcpAddress, "192.168.10.10");
+             EXPECT_EQ(o.tcpPort, 10001);
+         }},
+        {"tcp port no number keeps the port", {"-tcp", "host:x"}, nullptr,
+         [](auto&, auto& o) { EXPECT_EQ(o.tcpPort, 0); }},
+        {"tcp address of 16 characters", {"-tcp", "1234567890123456:80"},
+         "Parameter Error: ip-address is too long\n", NoCheck},
+        {"tcp address of 15 characters", {"-tcp", "123456789012345:80"}, nullptr,
+         [](auto&, auto& o) { EXPECT_EQ(o.tcpAddress, "123456789012345"); }},
+        {"tcp value beyond the work buffer", {"-tcp", "h:" + std::string(510, '1')},
+         "Parameter Error: parameter value is too long\n", NoCheck},
+        {"file without name", {"-file"}, "Parameter Error: firmware filename is missing\n", NoCheck},
+        {"file name of 512 characters", {"-file", std::string(512, 'f')},
+         "Parameter Error: firmware filename is too long\n", NoCheck},
+        {"file name of 511 characters", {"-file", std::string(511, 'f')}, nullptr,
+         [](auto& l, auto&) { EXPECT_EQ(l.firmwareFile.size(), 511u); }},
+        {"log name", {"-log", "run1", "-nolog", "-prtlog"}, nullptr,
+         [](auto& l, auto& o) {
+             EXPECT_EQ(l.logName, "run1");
+             EXPECT_TRUE(l.logGiven && l.noLogGiven);
+             EXPECT_EQ(o.protocolLogEnabled, 1);
+         }},
+        {"log name of 512 characters", {"-log", std::string(512, 'l')},
+         "Parameter Error: log filename is too long\n", NoCheck},
+        {"password of 31 characters", {"-password", "AES128:" + std::string(31, 'A')},
+         "Parameter Error: type of password and length of key invalid\n", NoCheck},
+        {"password aes128", {"-password", "AES128:" + kKey32}, nullptr,
+         [](auto&, auto& o) {
+             EXPECT_EQ(o.keyType, NLDM_FWUPD_KEY_AES128);
+             EXPECT_EQ(o.key, kKey32);
+             EXPECT_EQ(o.keyGiven, 1);
+         }},
+        {"password aes256", {"-password", "aes256:" + kKey64}, nullptr,
+         [](auto&, auto& o) {
+             EXPECT_EQ(o.keyType, NLDM_FWUPD_KEY_AES256);
+             EXPECT_EQ(o.key, kKey64);
+         }},
+        {"password 64 digits for aes192", {"-password", "AES192:" + kKey64},
+         "Parameter Error: type of password and length of key invalid\n", NoCheck},
+        {"password unknown type", {"-password", "Aes256:" + kKey64},
+         "Parameter Error: type of password is missing\n", NoCheck},
+        {"password without key", {"-password", "AES256"}, "Parameter Error: key of password is missing\n",
+         NoCheck},
+        {"password only colons", {"-password", ":"}, "Parameter Error: key of password is missing\n", NoCheck},
+        {"password without value", {"-password", "-nolog"},
+         "Parameter Error: type and key of password are missing\n", NoCheck},
+        {"seriallog with level", {"-seriallog", "2"}, nullptr,
+         [](auto&, auto& o) {
+             EXPECT_EQ(o.serialLogEnabled, 1);
+             EXPECT_EQ(o.serialLogLevel, 2u);
+         }},
+        {"seriallog before an option", {"-seriallog", "-nolog"}, nullptr,
+         [](auto& l, auto& o) {
+             EXPECT_EQ(o.serialLogEnabled, 1);
+             EXPECT_EQ(o.serialLogLevel, 0u);
+             EXPECT_TRUE(l.noLogGiven);
+         }},
+        {"seriallog with colon is no option", {"-seriallog:2"}, nullptr,
+         [](auto&, auto& o) { EXPECT_EQ(o.serialLogEnabled, 0); }},
+        {"unknown options and stray values", {"-verbose", "stray", "-mode", "silent", "more"}, nullptr,
+         [](auto& l, auto&) { EXPECT_EQ(l.modeWord, NLDM_FWUPD_MODE_SILENT); }},
+        {"help", {"-help", "-mode", "wizard"}, nullptr,
+         [](auto& l, auto&) { EXPECT_TRUE(l.helpGiven); }},
+        {"malformed after help", {"-help", "-mode", "x"}, "Parameter Error: working mode is unknown\n", NoCheck},
+        {"parsing stops at the refusal", {"-mode", "x", "-help"}, "Parameter Error: working mode is unknown\n",
+         [](auto& l, auto&) { EXPECT_FALSE(l.helpGiven); }},
+    };
+    for (const ParseCase& c : cases) {
+        SCOPED_TRACE(c.name);
+        Argv argv(c.args);
+        NLDM_CommandLine line;
+        NLDM_FwUpdOptions options;
+        const int result = ParseArguments(line, options, argv.argc(), argv.argv());
+        if (c.refusal) {
+            EXPECT_EQ(result, kArgumentsMalformed);
+            EXPECT_EQ(line.refusal, c.refusal);
+        } else {
+            EXPECT_EQ(result, 0) << line.refusal;
+            EXPECT_EQ(line.refusal, "");
+        }
+        c.check(line, options);
+    }
+}
+
+TEST(ParseArguments, KeyLeavesTheArgumentsOnceRead) {
+    Argv argv({"-mode", "console", "-password", "AES256::" + kKey64 + ":rest"});
+    NLDM_CommandLine line;
+    NLDM_FwUpdOptions options;
+    ASSERT_EQ(ParseArguments(line, options, argv.argc(), argv.argv()), 0);
+    EXPECT_EQ(options.key, kKey64);
+    EXPECT_EQ(argv[4], "AES256::" + std::string(64, 'x') + ":rest");
+}
+
+TEST(ParseArguments, KeyFromTheEnvironmentWhenTheCommandLineHasOnlyTheType) {
+    {
+        ScopedEnv key(kKeyEnvironmentVariable, kKey32.c_str());
+        Argv argv({"-password", "AES128"});
+        NLDM_CommandLine line;
+        NLDM_FwUpdOptions options;
+        ASSERT_EQ(ParseArguments(line, options, argv.argc(), argv.argv()), 0);
+        EXPECT_EQ(options.key, kKey32);
+        EXPECT_EQ(options.keyGiven, 1);
+
+        // A key on the command line comes first; the environment's must fit
+        // the type like any other.
+        Argv both({"-password", "AES256:" + kKey64});
+        ASSERT_EQ(ParseArguments(line, options, both.argc(), both.argv()), 0);
+        EXPECT_EQ(options.key, kKey64);
+        Argv wrongType({"-password", "AES256"});
+        EXPECT_EQ(ParseArguments(line, options, wrongType.argc(), wrongType.argv()), kArgumentsMalformed);
+        EXPECT_EQ(line.refusal, "Parameter Error: type of password and length of key invalid\n");
+    }
+}
+
+TEST(CheckParameters, FirstFailingCheckInOrder) {
+    auto line = [](int mode, bool port, bool listAll, bool file) {
+        NLDM_CommandLine l;
+        l.modeGiven = mode != 0;
+        l.modeWord = mode;
+        l.portTypeGiven = port;
+        l.listAllGiven = listAll;
+        l.fileGiven = file;
+        return l;
+    };
+    const char* kMode = "Parameter Error: parameter -mode is missing\n";
+    const char* kPort = "Parameter Error: parameter -serial or -usb or -tcp is missing\n";
+    const char* kListAll = "Parameter Error: parameter -usb listall can only be used with console app\n";
+    const char* kFile = "Parameter Error: parameter -file is missing\n";
+    struct Case {
+        NLDM_CommandLine line;
+        const char* message;
+    } cases[] = {
+        {line(0, true, false, true), kMode},
+        {line(NLDM_FWUPD_MODE_SILENT, false, false, false), kPort},
+        {line(NLDM_FWUPD_MODE_CONSOLE, false, false, true), kPort},
+        {line(NLDM_FWUPD_MODE_WIZARD, false, false, false), nullptr},
+        {line(NLDM_FWUPD_MODE_WIZARD, true, true, false), kListAll},
+        {line(NLDM_FWUPD_MODE_SILENT, true, true, true), kListAll},
+        {line(NLDM_FWUPD_MODE_CONSOLE, true, true, false), nullptr},
+        {line(NLDM_FWUPD_MODE_CONSOLE, true, false, false), kFile},
+        {line(NLDM_FWUPD_MODE_SILENT, true, false, false), kFile},
+        {line(NLDM_FWUPD_MODE_SILENT, true, false, true), nullptr},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(testing::Message() << "mode " << c.line.modeWord << " port " << c.line.portTypeGiven
+                                        << " listall " << c.line.listAllGiven << " file " << c.line.fileGiven);
+        const char* message = CheckParameters(c.line);
+        if (c.message)
+            EXPECT_STREQ(message, c.message);
+        else
+            EXPECT_EQ(message, nullptr);
+    }
+}
+
+TEST(HelpText, TwelveLinesAsPrinted) {
+    const std::vector<std::string> expected = {
+        "Parameter list:",
+        "-help",
+        "-mode <option> ; option = silent, console or wizard",
+        "-serial <port number>:<busaddress>:<chartimeoutmpy> ; chartimeoutmpy is optional",
+        "-usb <option> ; option = device-id or listall; decive-id is optional; listall prints only device-ids "
+        "of all connected USB-Readers",
+        "-tcp <ip-address>:<port number>",
+        "-file <firmware-filename>",
+        "-password <type>:<key>",
+        "-log <log-filename> : log-filename without extension",
+        "-prtlog",
+        "-seriallog:<log-level> ; log-level (optional) = 0..2",
+        "-nolog",
+    };
+    std::istringstream in(HelpText());
+    std::vector<std::string> lines;
+    for (std::string l; std::getline(in, l);) lines.push_back(l);
+    EXPECT_EQ(lines, expected);
+    EXPECT_EQ(std::string(HelpText()).back(), '\n');
+}
+
+}  // namespace

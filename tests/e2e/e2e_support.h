@@ -1,0 +1,107 @@
+// Running the real programs: vexa_fw_update with its input fed, closed or
+// held open, on pipes or on a pseudo-terminal, and vexa_reader_sim as the
+// reader it talks to.
+#pragma once
+
+#include <sys/types.h>
+
+#include <cstdint>
+#include <string>
+#include <vector>
+
+namespace e2e {
+
+struct RunSpec {
+    std::vector<std::string> args;
+    // Fed to the input, which is then closed (empty: closed at once).
+    std::string input;
+    // The input stays open until the program ends: a run that waited for
+    // input would hang until the timeout.
+    bool holdInputOpen = false;
+    // "NAME=value" on top of this process's environment.
+    std::vector<std::string> env;
+    // Working directory ("" = this process's).
+    std::string dir;
+    int timeoutMs = 30000;
+};
+
+struct RunResult {
+    int status = -1;  // exit status (128 + signal), -1 when it had to be killed
+    std::string out;
+    std::string err;
+};
+
+std::string ToolPath();
+std::string SimulatorPath();
+
+// Runs program with spec on pipes and waits for its end.
+RunResult Run(const std::string& program, const RunSpec& spec);
+RunResult RunTool(const RunSpec& spec);
+
+// vexa_fw_update on a pseudo-terminal (its controlling terminal): the
+// program sees a terminal on its input and output.
+class TerminalRun {
+public:
+    explicit TerminalRun(const RunSpec& spec);
+    ~TerminalRun();
+    // Types text on the terminal.
+    void Type(const std::string& text);
+    // Reads the output until it contains text or timeoutMs passed.
+    bool WaitForOutput(const std::string& text, int timeoutMs);
+    // True while the program runs.
+    bool Running();
+    // Waits for the end: the exit status (128 + signal), -1 when it had to be
+    // killed.
+    int Wait(int timeoutMs);
+    const std::string& Output() const { return out_; }
+
+private:
+    void ReadSome(int timeoutMs);
+    pid_t pid_ = -1;
+    int master_ = -1;
+    int status_ = -1;
+    bool ended_ = false;
+    std::string out_;
+};
+
+// vexa_reader_sim with the given options, serving until destroyed.
+class SimulatedReader {
+public:
+    explicit SimulatedReader(const std::vector<std::string>& args);
+    ~SimulatedReader();
+    SimulatedReader(const SimulatedReader&) = delete;
+    SimulatedReader& operator=(const SimulatedReader&) = delete;
+
+    bool Ready() const { return ready_; }
+    std::uint16_t TcpPort() const;
+    const std::string& PtyPath() const { return pty_; }
+    // The simulator's error output so far (after Stop: all of it).
+    std::string Stop();
+
+private:
+    pid_t pid_ = -1;
+    int err_ = -1;
+    bool ready_ = false;
+    std::string tcp_;
+    std::string pty_;
+};
+
+// A fresh folder, removed with everything in it when the object goes.
+class TempDir {
+public:
+    TempDir();
+    ~TempDir();
+    const std::string& path() const { return path_; }
+    std::vector<std::string> Files() const;
+
+private:
+    std::string path_;
+};
+
+// The output with the banner's current year and build date replaced by
+// "<year>" and "<build date>".
+std::string Normalized(const std::string& out);
+// An approved console text of tests/e2e/approved.
+std::string Approved(const std::string& name);
+
+}  // namespace e2e

@@ -1,0 +1,133 @@
+// The start-up of vexa_fw_update without a reader: refusals, their console
+// texts and exit codes, "-usb listall" and Ctrl+C during a console run.
+#include <gtest/gtest.h>
+
+#include <signal.h>
+#include <sys/stat.h>
+
+#include "tests/e2e/e2e_support.h"
+
+using namespace e2e;
+
+namespace {
+
+constexpr int kRefused = -109 & 0xFF;
+constexpr int kMalformed = -106 & 0xFF;
+
+struct StartUpCase {
+    const char* name;
+    std::vector<std::string> args;
+    std::string input;
+    bool holdInputOpen;
+    int status;
+    const char* approved;  // expected output; nullptr: none at all
+    const char* errorText;  // contained in the error output
+};
+
+TEST(StartUp, RefusalsTextsAndExitCodes) {
+    const StartUpCase cases[] = {
+        {"no argument, input closed", {}, "", false, kRefused, "no_arguments", ""},
+        {"no argument, enter", {}, "\n", false, kRefused, "no_arguments", ""},
+        {"help with valid options", {"-mode", "console", "-tcp", "127.0.0.1:1", "-file", "f", "-help"}, "\n",
+         false, kRefused, "help", ""},
+        {"silent help does not wait", {"-help", "-mode", "silent"}, "", true, kRefused, "help_silent", ""},
+        {"mode missing", {"-tcp", "127.0.0.1:1", "-file", "f"}, "", false, kRefused, "mode_missing", ""},
+        {"port missing", {"-mode", "console", "-file", "f"}, "\n", false, kRefused, "port_missing", ""},
+        {"listall with wizard", {"-mode", "wizard", "-usb", "listall"}, "", false, kRefused,
+         "listall_not_console", ""},
+        {"listall silent does not wait", {"-mode", "silent", "-usb", "listall"}, "", true, kRefused,
+         "listall_silent", ""},
+        {"file missing, silent", {"-mode", "silent", "-serial", "1:0"}, "", true, kRefused, "file_missing_silent",
+         ""},
+        {"file missing on the console", {"-mode", "console", "-usb", "7"}, "", false, kRefused, "file_missing",
+         ""},
+        {"malformed after help", {"-help", "-mode", "Console"}, "", false, kMalformed, nullptr,
+         "Parameter Error: working mode is unknown\n"},
+        {"malformed before help", {"-usb", "0x1A2B", "-help"}, "", false, kMalformed, nullptr,
+         "Parameter Error: device-id is no decimal number\n"},
+        {"second port option", {"-mode", "console", "-usb", "-tcp", "127.0.0.1:1", "-file", "f"}, "", false,
+         kMalformed, nullptr, "Parameter Error: multiple port types in parameter list\n"},
+        {"wizard is not built", {"-mode", "wizard"}, "", true, kRefused, nullptr, "the wizard is not built yet"},
+    };
+    for (const StartUpCase& c : cases) {
+        SCOPED_TRACE(c.name);
+        RunSpec spec;
+        spec.args = c.args;
+        spec.input = c.input;
+        spec.holdInputOpen = c.holdInputOpen;
+        spec.timeoutMs = 10000;
+        const RunResult run = RunTool(spec);
+        EXPECT_EQ(run.status, c.status);
+        if (c.approved)
+            EXPECT_EQ(Normalized(run.out), Approved(c.approved));
+        else
+            EXPECT_EQ(run.out, "");
+        EXPECT_NE(run.err.find(c.errorText), std::string::npos) << run.err;
+    }
+}
+
+TEST(StartUp, LibraryBelowItsMinimumIsRefused) {
+    RunSpec spec;
+    spec.args = {"-mode", "console", "-usb", "listall"};
+    spec.env = {std::string("LD_LIBRARY_PATH=") + NLDM_E2E_OLD_LIBS_DIR};
+    const RunResult run = RunTool(spec);
+    EXPECT_EQ(run.status, kRefused);
+    EXPECT_EQ(Normalized(run.out), Approved("version_conflict"));
+}
+
+TEST(StartUp, ListAllListsTheDevicesOnTheBus) {
+    TempDir bus;
+    RunSpec spec;
+    spec.args = {"-mode", "console", "-usb", "listall"};
+    spec.env = {"NLUSB_BUS_DIR=" + bus.path()};
+    RunResult run = RunTool(spec);
+    EXPECT_EQ(run.status, 0);
+    EXPECT_EQ(Normalized(run.out), Approved("listall_empty"));
+
+    SimulatedReader first({"--usb", "--bus-dir", bus.path()});
+    SimulatedReader second({"--usb", "--bus-dir", bus.path(), "--device-id", "00000010"});
+    ASSERT_TRUE(first.Ready() && second.Ready());
+    run = RunTool(spec);
+    EXPECT_EQ(run.status, 0);
+    EXPECT_EQ(Normalized(run.out), Approved("listall_two"));
+}
+
+TEST(StartUp, ListAllOnAnUnsafeBusFailsWithTheScansCode) {
+    TempDir bus;
+    ASSERT_EQ(chmod(bus.path().c_str(), 0777), 0);
+    RunSpec spec;
+    spec.args = {"-mode", "console", "-usb", "listall"};
+    spec.env = {"NLUSB_BUS_DIR=" + bus.path()};
+    const RunResult run = RunTool(spec);
+    EXPECT_GT(run.status, 0);
+    const std::string out = Normalized(run.out);
+    EXPECT_NE(out.find("\n\nConnection Error\n"), std::string::npos) << out;
+    EXPECT_NE(out.find("\nPress enter key to exit\n"), std::string::npos);
+    EXPECT_EQ(out.find("DeviceID="), std::string::npos);
+}
+
+TEST(StartUp, CtrlCDoesNotEndAConsoleRun) {
+    TempDir bus;
+    RunSpec spec;
+    spec.args = {"-mode", "console", "-usb", "listall"};
+    spec.env = {"NLUSB_BUS_DIR=" + bus.path()};
+    TerminalRun run(spec);
+    ASSERT_TRUE(run.WaitForOutput("Press enter key to exit", 10000)) << run.Output();
+    run.Type("\x03");
+    run.Type("\x1c");  // Ctrl+backslash
+    EXPECT_FALSE(run.WaitForOutput("never printed", 300));
+    EXPECT_TRUE(run.Running());
+    run.Type("\n");
+    EXPECT_EQ(run.Wait(10000), 0);
+}
+
+TEST(StartUp, CtrlCEndsARefusal) {
+    // Only a console run keeps Ctrl+C from ending the program.
+    RunSpec spec;
+    TerminalRun run(spec);
+    ASSERT_TRUE(run.WaitForOutput("Press enter key to exit", 10000)) << run.Output();
+    run.Type("\x03");
+    EXPECT_EQ(run.Wait(10000), 128 + SIGINT);
+}
+
+}  // namespace
