@@ -1,6 +1,10 @@
 #include "tests/app/app_support.h"
 
+#include <unistd.h>
+
+#include <algorithm>
 #include <cstdlib>
+#include <filesystem>
 
 Argv::Argv(std::vector<std::string> args) : storage_{"vexa_fw_update"} {
     storage_.insert(storage_.end(), args.begin(), args.end());
@@ -40,4 +44,23 @@ ConsoleOnMemory::~ConsoleOnMemory() {
 std::string ConsoleOnMemory::Output() {
     std::fflush(out_);
     return std::string(buffer_, size_);
+}
+
+ScopedWorkDir::ScopedWorkDir() : previous_(std::filesystem::current_path()) {
+    std::string pattern = (std::filesystem::temp_directory_path() / "vexa_app_XXXXXX").string();
+    if (mkdtemp(pattern.data())) path_ = pattern;
+    std::filesystem::current_path(path_);
+}
+
+ScopedWorkDir::~ScopedWorkDir() {
+    std::error_code ignored;
+    std::filesystem::current_path(previous_, ignored);
+    std::filesystem::remove_all(path_, ignored);
+}
+
+std::vector<std::string> ScopedWorkDir::Files() const {
+    std::vector<std::string> names;
+    for (const auto& entry : std::filesystem::directory_iterator(path_)) names.push_back(entry.path().filename());
+    std::sort(names.begin(), names.end());
+    return names;
 }

@@ -34,6 +34,22 @@ private:
     std::string oldValue_;
 };
 
+// A fresh working directory for the life of the object (the update writes
+// its logs into the working directory); the previous one comes back and the
+// folder is removed afterwards.
+class ScopedWorkDir {
+public:
+    ScopedWorkDir();
+    ~ScopedWorkDir();
+    const std::string& path() const { return path_; }
+    // The names of the files in it, sorted.
+    std::vector<std::string> Files() const;
+
+private:
+    std::string previous_;
+    std::string path_;
+};
+
 // A console on memory streams: the input is given, the output collected.
 class ConsoleOnMemory {
 public:

@@ -4,65 +4,22 @@
 #include <gtest/gtest.h>
 
 #include <functional>
-#include <memory>
 
 #include "app/vexa_fw_update_app.h"
 #include "datamodel/nldm_reader_types.h"
 #include "platform/nlusb.h"
-#include "platform/os/clock.h"
 #include "reader/nldm_status.h"
-#include "sim/port_peer.h"
-#include "sim/sim_reader.h"
-#include "tests/app/app_support.h"
+#include "tests/app/app_on_sim.h"
 
 namespace {
 
-constexpr char kHost[] = "reader.test";
-constexpr int kTcpPort = 10001;
-constexpr int kSerialPort = 3;
 const nlsim::Bytes kKey(16, 0x5A);
 const std::string kKeyText(32, '5');  // hex text of 16 bytes of 0x55: not the reader's key
 const std::string kRightKeyText = "5A5A5A5A5A5A5A5A5A5A5A5A5A5A5A5A";
 
 constexpr const char* kPress = "\nPress enter key to exit\n";
 
-class StartUpOnSim : public ::testing::Test {
-protected:
-    nlos::ScopedVirtualClock clock;
-    std::unique_ptr<nlsim::SimReader> sim;
-    std::unique_ptr<nlport::Attachment> attachment;
-
-    void Attach(const nlsim::ReaderConfig& config, nlsim::PortKind kind) {
-        sim = std::make_unique<nlsim::SimReader>(config);
-        switch (kind) {
-        case nlsim::PortKind::Tcp: attachment = nlsim::AttachTcp(*sim, kHost, kTcpPort); break;
-        case nlsim::PortKind::Usb: attachment = nlsim::AttachUsb(*sim); break;
-        default: attachment = nlsim::AttachSerial(*sim, kSerialPort); break;
-        }
-        ASSERT_TRUE(attachment);
-    }
-
-    struct Outcome {
-        bool completed = false;
-        int exitCode = 0;
-        std::string out;  // after the banner
-    };
-
-    static Outcome Run(const std::vector<std::string>& args, const std::string& input = "\n") {
-        ConsoleOnMemory memory(false, input);
-        Outcome outcome;
-        {
-            CVexa_fw_updateApp app(memory.console);
-            Argv argv(args);
-            outcome.completed = app.InitInstance(argv.argc(), argv.argv());
-            outcome.exitCode = app.ExitInstance();
-        }
-        const std::string out = memory.Output();
-        const std::size_t bannerEnd = out.find("\n\n");
-        outcome.out = bannerEnd == std::string::npos ? out : out.substr(bannerEnd + 2);
-        return outcome;
-    }
-};
+using StartUpOnSim = AppOnSim;
 
 struct ConnectCase {
     const char* name;
@@ -135,8 +92,7 @@ TEST_F(StartUpOnSim, ConsoleConnectionChecksAndRefusals) {
             EXPECT_EQ(outcome.exitCode, c.exitCode);
             EXPECT_FALSE(outcome.completed);
         }
-        attachment.reset();
-        sim.reset();
+        Detach();
     }
 }
 
@@ -152,8 +108,7 @@ TEST_F(StartUpOnSim, BluetoothHandheldIsLeftToTheWizard) {
                                "the Console version of NOLT Firmware Update Tool\n"
                                "Please use the Wizard version\n\nPress enter key to exit\n");
         EXPECT_EQ(outcome.exitCode, -408);
-        attachment.reset();
-        sim.reset();
+        Detach();
     }
     // Without Bluetooth the run goes on.
     Attach(Reader(NLDM_RT_ARL_H22, [](nlsim::ReaderConfig& c) { c.info[0x10][7] = 0x1F; }), nlsim::PortKind::Tcp);
