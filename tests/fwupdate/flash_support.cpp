@@ -229,3 +229,29 @@ std::string Hex(const Bytes& bytes) {
 }
 
 }  // namespace flashtest
+
+namespace flashtest {
+
+nlsim::FaultRule Rule(const std::string& text) {
+    std::string error;
+    auto rule = nlsim::ParseFaultRule(text, &error);
+    EXPECT_TRUE(rule.has_value()) << text << ": " << error;
+    return rule.value_or(nlsim::FaultRule{});
+}
+
+std::string DumpOfFlashReply(FlashBench& bench, std::size_t n) {
+    std::size_t seen = 0;
+    for (const auto& entry : bench.Trace()) {
+        if (entry.command != 0x0F || ++seen != n) continue;
+        std::string dump = " - << ";
+        for (std::uint8_t b : entry.reply) {
+            char hex[4];
+            std::snprintf(hex, sizeof hex, "%02X ", b);
+            dump += hex;
+        }
+        return dump;
+    }
+    return "(no such frame)";
+}
+
+}  // namespace flashtest

@@ -131,3 +131,14 @@ Bytes Pattern(std::size_t n, std::uint8_t seed = 7);
 std::string Hex(const Bytes& bytes);
 
 }  // namespace flashtest
+
+namespace flashtest {
+
+// A fault rule of the simulator from its text form (fails the test when the
+// text does not parse).
+nlsim::FaultRule Rule(const std::string& text);
+// The reply bytes the reader sent to its n-th received flash-loader frame
+// (1-based), as the dump of a log line: " - << 02 00 .. ".
+std::string DumpOfFlashReply(FlashBench& bench, std::size_t n);
+
+}  // namespace flashtest
