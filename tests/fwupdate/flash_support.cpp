@@ -167,6 +167,10 @@ FlashBench::FlashBench(nlsim::ReaderConfig config, Port port) : port_(port) {
     host_.reader.SetPortHnd(portHandle);
     host_.tcpAddress = kHost;
     host_.tcpPort = kTcpPort;
+    if (!config.key) ReadInfo();
+}
+
+void FlashBench::ReadInfo() {
     host_.reader.SetData(NLDM_FIELD_READER_INFO_MODE, static_cast<unsigned char>(NLDM_RDINFO_ALL));
     EXPECT_EQ(host_.reader.SendProtocol(NLDM_CMD_READER_INFO), 0);
     host_.info = host_.reader.GetReaderInfoRecord();
@@ -174,9 +178,7 @@ FlashBench::FlashBench(nlsim::ReaderConfig config, Port port) : port_(port) {
 }
 
 FlashBench::~FlashBench() {
-    const int portHandle = host_.reader.GetPortHnd();
     host_.DisConnect();
-    (void)portHandle;
     nldm::HostProtocol().NLARL_DeleteReader(host_.reader.GetReaderHnd());
 }
 

@@ -110,6 +110,9 @@ public:
     nlos::VirtualClock& Clock() { return clock_.clock(); }
     nlsim::SimReader& Sim() { return *sim_; }
     RecordingHost& Host() { return host_; }
+    // The host's copy of the reader information, read from the reader (a
+    // reader with a login key needs the login first); clears the trace.
+    void ReadInfo();
     // Flash-loader frames the reader received, as hex text "02 00 0C ..."
     // of the request (without the checksum).
     std::vector<std::string> FlashFrames();
