@@ -62,6 +62,7 @@ void RecordingHost::NotifyText(std::string& text, bool newline) {
 
 void RecordingHost::NotifyBusy(std::string& text) {
     if (console) shown += text;
+    if (onBusy) onBusy();
 }
 
 void RecordingHost::NotifyProgress() {

@@ -48,6 +48,8 @@ public:
     int packetLength = 0, maxTimeout = 0, packageNumber = 0, packageCount = 0;
     // Called with the package number at each progress notice.
     std::function<void(int)> onProgress;
+    // Called at each busy tick.
+    std::function<void()> onBusy;
     NLDM_FwUpdItemMap items;
     std::string tcpAddress;
     int tcpPort = 0;
