@@ -156,6 +156,9 @@ TEST(FpgaW620_1, FlashesResetsWaitsAndChecksTheConfiguration) {
               std::string::npos)
         << host.log;
     EXPECT_EQ(fpga.bench.Commands().back(), NLDM_CMD_READ_CONF_BLOCK);
+    EXPECT_EQ(Heads(fpga.bench), (std::vector<std::string>{"02 00 0C 00 0F 01 01 00 00 00", "02 00 0C 00 0F 01 02 00 00 00",
+                                                           "02 04 0C 00 0F 01 03 80 00 00", "02 03 DC 00 0F 01 03 00 00 00",
+                                                           "02 00 0C 00 0F 01 05 00 00 00", "02 00 0C 00 0F 01 04 00 00 00"}));
 }
 
 TEST(FpgaW620_1, DeadlineByTheFilesAccItem) {

@@ -255,6 +255,13 @@ TEST(W620_1Partitions, SendsEachPartitionInOrderAndWaits180sForVersion300) {
               "reconnected successful\n\r\n");
     EXPECT_EQ(host.events, (std::vector<std::string>{"reset", "range 2", "progress 1/2", "progress 2/2", "range 1",
                                                      "progress 1/1"}));
+    std::vector<std::string> heads;
+    for (const auto& frame : bench.FlashFrames()) heads.push_back(frame.substr(0, 29));
+    EXPECT_EQ(heads, (std::vector<std::string>{
+                         "02 00 0C 00 0F 02 01 00 00 00", "02 04 0C 00 0F 02 03 80 00 00",
+                         "02 01 E8 00 0F 02 03 00 00 00", "02 00 0C 00 0F 02 05 00 00 00",
+                         "02 00 0C 00 0F 02 01 00 00 00", "02 02 C8 00 0F 02 03 00 00 00",
+                         "02 00 0C 00 0F 02 05 00 00 00", "02 00 0C 00 0F 02 04 00 00 00"}));
 }
 
 TEST(W620_1Partitions, DeadlineByNewVersion) {
