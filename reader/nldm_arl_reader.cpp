@@ -218,9 +218,6 @@ int NLDM_ARLReader::GetLastProtocol(const char* kind, char* out) {
 
 // ---- operations of later parts of the data manager --------------------------
 
-// The baud-rate search belongs to the reader module's connections.
-int NLDM_ARLReader::FindBaudRate(bool*, int, int, NLDM_BaudRateCallback, void*) { return NotSupported(0); }
-
 // The reader configuration file and the memory images in XML are not built
 // yet.
 int NLDM_ARLReader::Serialize(bool, const char*) { return NotSupported(0); }

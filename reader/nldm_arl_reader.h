@@ -70,6 +70,26 @@ public:
     // from memory 10 and stores its reply. Returns the reader's status byte
     // or a negative error.
     int SendProtocol(int command) override;
+    // Searches the baud rate and frame of a serial port: the frames 8E1,
+    // 8N1, 8O1 and for each the rates 921600 down to 4800, one probe
+    // (command 0x52) each, each bounded by timeoutMs (0..99999), until the
+    // reader answers. frameMode 1 and 2 search twice in the standard or the
+    // advanced protocol frame, 0 in the current frame and then in the other,
+    // 3 once with a probe in each frame at every setting (callers pass 3
+    // with a timeout of 300). callback, if given, is called before each
+    // probe.
+    //
+    // 0: found; the port stays at that setting. 0x19
+    // (NLDM_STATUS_AUTH_REQUIRED, also the last status): a reader answered at
+    // that setting but demands a login; the port stays there, and the
+    // reader is not usable before a login (0xAE). -120: nothing answered;
+    // baud, frame and timeout are as before. -135 on a USB or TCP/IP port,
+    // -106 a timeout or frame mode out of range, -110/-111 no reader or port
+    // handle, -121 a serial-library function missing, or the library's
+    // error. The port's timeout is always set back.
+    //
+    // stop, if given, ends the search before the next probe once it is
+    // true; another thread sets it with std::atomic_ref<bool>(*stop).store(true).
     int FindBaudRate(bool* stop, int timeoutMs, int frameMode, NLDM_BaudRateCallback callback, void* user) override;
 
     // Sets the reader type: model name, geometry of the configuration

@@ -12,6 +12,7 @@
 #include <vector>
 
 #include "platform/nlport/port_seam.h"
+#include "tests/support/temp_env.h"
 
 namespace ports_test {
 
@@ -19,25 +20,8 @@ using Bytes = std::vector<std::uint8_t>;
 
 Bytes ToBytes(const std::string& text);
 
-class TempDir {
-public:
-    TempDir();
-    ~TempDir();
-    const std::string& path() const { return path_; }
-
-private:
-    std::string path_;
-};
-
-class ScopedEnv {
-public:
-    ScopedEnv(const std::string& name, const std::string& value);
-    ~ScopedEnv();
-
-private:
-    std::string name_;
-    std::optional<std::string> old_;
-};
+using TempDir = testsupport::TempDir;
+using ScopedEnv = testsupport::ScopedEnv;
 
 class ScopedCwd {
 public:

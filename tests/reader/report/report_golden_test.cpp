@@ -1,5 +1,5 @@
-// The full report of a fully configured simulated reader, read over TCP in
-// the same process through the host-protocol and port libraries, against an
+// The full report of a fully configured simulated reader, read by the reader
+// module over TCP in the same process (host-protocol and port libraries), against an
 // approved text file. The report goes unchanged into the update log, so the
 // file is compared byte for byte, "\r\n" and "\n" as they are.
 #include <gtest/gtest.h>
@@ -12,19 +12,14 @@
 #include <memory>
 #include <string>
 
-#include "datamodel/nldm_base.h"
 #include "platform/os/clock.h"
-#include "reader/nldm_commands.h"
 #include "reader/nldm_port.h"
-#include "reader/nldm_protocol_fields.h"
+#include "reader/nldm_arl_reader_module.h"
 #include "reader/nldm_report_reader_info.h"
 #include "sim/port_peer.h"
 #include "sim/sim_reader.h"
-#include "tests/reader/fake_host_protocol.h"
 
 namespace {
-
-using readertest::TestReader;
 
 constexpr char kHost[] = "report.test";
 constexpr int kTcpPort = 10001;
@@ -76,48 +71,25 @@ protected:
     nlos::ScopedVirtualClock clock;
     std::unique_ptr<nlsim::SimReader> sim;
     std::unique_ptr<nlport::Attachment> attachment;
-    std::unique_ptr<TestReader> reader;
-    int portHandle = 0;
+    std::unique_ptr<NLDM_ARLReaderModule> reader;
 
     void Connect(const nlsim::ReaderConfig& config) {
         sim = std::make_unique<nlsim::SimReader>(config);
         attachment = nlsim::AttachTcp(*sim, kHost, kTcpPort);
         ASSERT_TRUE(attachment);
-        TestReader binder(0);  // binds the port libraries as the reader object does
-        using Connect = int (*)(const char*, int);
-        portHandle = reinterpret_cast<Connect>(binder.GetTcpFunction(NLDM_TCP_CONNECT))(kHost, kTcpPort);
-        ASSERT_GT(portHandle, 0);
-        const int handle = nldm::HostProtocol().NLARL_NewReader(0);
-        ASSERT_GT(handle, 0);
-        reader = std::make_unique<TestReader>(handle);
-        reader->SetBusAddress(0);
-        ASSERT_EQ(reader->SetPortHnd(portHandle), 0);
-    }
-
-    // What the reader module's ReadReaderInfo does for a reader that answers
-    // mode 0xFF: an empty record, the caller's frame, one exchange for every
-    // mode, then the advanced frame.
-    void ReadReaderInfo() {
-        reader->GetReaderInfoRecord().Clear();
-        reader->SetProtocolFrameSupport(NLDM_FRAME_STANDARD);
-        ASSERT_GE(reader->SetData(NLDM_FIELD_READER_INFO_MODE, static_cast<unsigned char>(NLDM_RDINFO_ALL)), 0);
-        ASSERT_EQ(reader->SendProtocol(NLDM_CMD_READER_INFO), 0x00);
-        reader->SetProtocolFrameSupport(NLDM_FRAME_ADVANCED);
+        reader = std::make_unique<NLDM_ARLReaderModule>();
+        ASSERT_EQ(reader->ConnectTCP(kHost, kTcpPort), 0);
     }
 
     void TearDown() override {
-        if (reader) nldm::HostProtocol().NLARL_DeleteReader(reader->GetReaderHnd());
+        if (reader) reader->DisConnect();
         reader.reset();
-        if (portHandle <= 0) return;
-        TestReader binder(0);
-        using Disconnect = int (*)(int);
-        reinterpret_cast<Disconnect>(binder.GetTcpFunction(NLDM_TCP_DISCONNECT))(portHandle);
     }
 };
 
 TEST_F(ReportOnSim, FullReportMatchesTheApprovedText) {
     Connect(FullW510());
-    ReadReaderInfo();
+    ASSERT_NE(reader->ReadReaderInfo(NLDM_FRAME_STANDARD), nullptr);
     ASSERT_EQ(reader->GetReaderType(), 91u);
 
     std::string text;
