@@ -12,11 +12,7 @@
 
 #include "fwupdate/nldm_flash_procedures.h"
 #include "fwupdate/nldm_fwupd_controllers.h"
-#include "platform/nlcom.h"
-#include "platform/nltcp.h"
-#include "reader/nldm_arl_reader.h"
-#include "reader/nldm_host_protocol.h"
-#include "reader/nldm_port.h"
+#include "reader/nldm_arl_reader_module.h"
 #include "sim/server.h"
 #include "sim/sim_reader.h"
 
@@ -28,15 +24,10 @@ constexpr double kLineCeiling = kBaud / 10.0;
 constexpr int kSerialPort = 201;
 constexpr std::uint32_t kReaderType = 43;
 
-class BenchReader : public NLDM_ARLReader {
-public:
-    void UseReaderHandle(int handle) { m_readerHnd = handle; }
-};
-
 // The module as far as the engine needs it; shows and logs nothing.
 class QuietHost : public FwUpdFlashHost {
 public:
-    BenchReader reader;
+    NLDM_ARLReaderModule reader;
     NLDM_FwUpdItemMap items;
     NLDM_ReaderInfoRecord info{};
     int lastError = 0;
@@ -69,30 +60,7 @@ public:
     int KeyType() override { return 0; }
     std::string Key() override { return {}; }
     const NLDM_ReaderInfoRecord& ReaderInfo() override { return info; }
-    NLDM_ARLReader& Reader() override { return reader; }
-    int GetPortPara(const char* name, int* value) override {
-        std::string text;
-        const int result = GetPortPara(name, &text);
-        if (result == 0) *value = std::atoi(text.c_str());
-        return result;
-    }
-    int GetPortPara(const char* name, std::string* value) override {
-        char text[1024] = "";
-        const int handle = reader.GetPortHnd();
-        const int result = NLDM_PortTypeOfHandle(handle) == NLDM_PORT_TCP ? NLTCP_GetSocketPara(handle, name, text)
-                                                                          : NLCOM_GetPortPara(handle, name, text);
-        if (result == 0) *value = text;
-        return result;
-    }
-    int SetPortPara(const char* name, int value) override { return SetPortPara(name, std::to_string(value).c_str()); }
-    int SetPortPara(const char* name, const char* value) override {
-        const int handle = reader.GetPortHnd();
-        return NLDM_PortTypeOfHandle(handle) == NLDM_PORT_TCP ? NLTCP_SetSocketPara(handle, name, value)
-                                                              : NLCOM_SetPortPara(handle, name, value);
-    }
-    int ConnectTCP(const std::string&, int) override { return -1; }
-    int DisConnect() override { return 0; }
-    int SetPortHnd(int handle) override { return reader.SetPortHnd(handle); }
+    NLDM_ARLReaderModule& Reader() override { return reader; }
 };
 
 void RunAccUpdate(benchmark::State& state, bool pty) {
@@ -113,21 +81,19 @@ void RunAccUpdate(benchmark::State& state, bool pty) {
     }
     server.Start();
 
-    int portHandle;
+    QuietHost host;
+    int result;
     if (pty) {
         setenv(("NLCOM_PORT_" + std::to_string(kSerialPort)).c_str(), server.PtyPath().c_str(), 1);
-        portHandle = NLCOM_OpenPort(std::to_string(kSerialPort).c_str());
-        if (portHandle > 0) NLCOM_SetPortPara(portHandle, "Baud", std::to_string(kBaud).c_str());
+        result = host.reader.ConnectCOMM(kSerialPort);
+        if (result == 0) result = host.reader.SetPortPara("Baud", static_cast<int>(kBaud));
     } else {
-        portHandle = NLTCP_Connect("127.0.0.1", server.TcpPort());
+        result = host.reader.ConnectTCP("127.0.0.1", server.TcpPort());
     }
-    if (portHandle <= 0) {
-        state.SkipWithError("the port did not open");
+    if (result != 0) {
+        state.SkipWithError(("the port did not open: " + std::to_string(result)).c_str());
         return;
     }
-    QuietHost host;
-    host.reader.UseReaderHandle(nldm::HostProtocol().NLARL_NewReader(0));
-    host.reader.SetPortHnd(portHandle);
     auto item = std::make_unique<NLDM_FwUpdItem>();
     item->data.resize(kImageSize);
     for (std::size_t i = 0; i < kImageSize; ++i) item->data[i] = static_cast<std::uint8_t>(i * 7 + (i >> 8));
@@ -152,12 +118,7 @@ void RunAccUpdate(benchmark::State& state, bool pty) {
             static_cast<double>(state.iterations() * kImageSize) / kLineCeiling, benchmark::Counter::kIsRate);
     }
 
-    nldm::HostProtocol().NLARL_DeleteReader(host.reader.GetReaderHnd());
-    if (pty) {
-        NLCOM_ClosePort(portHandle);
-    } else {
-        NLTCP_DisConnect(portHandle);
-    }
+    host.reader.DisConnect();
     server.Stop();
 }
 

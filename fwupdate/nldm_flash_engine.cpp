@@ -8,7 +8,7 @@
 #include "fwupdate/nldm_fwupd_errors.h"
 #include "platform/nlusb.h"
 #include "platform/os/clock.h"
-#include "reader/nldm_arl_reader.h"
+#include "reader/nldm_arl_reader_module.h"
 #include "reader/nldm_commands.h"
 #include "reader/nldm_host_protocol.h"
 #include "reader/nldm_port.h"
@@ -30,6 +30,8 @@ constexpr int kBusyTicksPerLine = 42;
 // loader's maximum timeout, and never fewer than the floor.
 constexpr int kBusyPollsPerTimeoutSecond = 60;
 constexpr int kMinBusyPolls = 180;
+// Room of a port parameter's text.
+constexpr int kPortParaSize = 32;
 // Port "Timeout" of the serial reboot poll.
 constexpr char kRebootPollTimeout[] = "1000";
 // Version value 3.0.0 (its reboot takes longer).
@@ -106,12 +108,12 @@ std::string FlashEngine::ReaderErrorText(int code) { return host_.Reader().GetEr
 int FlashEngine::PortHandle() { return host_.Reader().GetPortHnd(); }
 
 void FlashEngine::RestoreTimeout() {
-    if (timeoutSaved_ && timeoutChanged_) host_.SetPortPara("Timeout", savedTimeout_);
+    if (timeoutSaved_ && timeoutChanged_) host_.Reader().SetPortPara("Timeout", savedTimeout_);
     timeoutChanged_ = false;
 }
 
 void FlashEngine::SetPortTimeoutText(const char* value) {
-    host_.SetPortPara("Timeout", value);
+    host_.Reader().SetPortPara("Timeout", value);
     timeoutChanged_ = true;
 }
 
@@ -189,10 +191,11 @@ void FlashEngine::Prepare(const NLDM_FwUpdItem& item) {
     message_.clear();
     flashText_.clear();
     host_.NotifyReset();
-    timeoutSaved_ = host_.GetPortPara("Timeout", &savedTimeout_) == 0;
+    NLDM_ARLReaderModule& reader = host_.Reader();
+    timeoutSaved_ = reader.GetPortPara("Timeout", &savedTimeout_) == 0;
     if (procedure_.readDeviceId && NLDM_PortTypeOfHandle(PortHandle()) == NLDM_PORT_USB) {
-        std::string text;
-        if (host_.GetPortPara("Device-ID", &text) == 0) deviceId_ = nlfl::DeviceIdFromText(text);
+        char text[kPortParaSize] = "";
+        if (reader.GetPortPara("Device-ID", text) == 0) deviceId_ = nlfl::DeviceIdFromText(text);
     }
     ShowLog(Title(item));
     switch (procedure_.reboot.versionSource) {
@@ -210,7 +213,6 @@ void FlashEngine::Prepare(const NLDM_FwUpdItem& item) {
     }
     }
     if (procedure_.rfOff) {
-        NLDM_ARLReader& reader = host_.Reader();
         reader.SetData(NLDM_FIELD_RF_FLAGS, static_cast<unsigned char>(0));
         reader.SendProtocol(NLDM_CMD_RF_ON_OFF);
     }
@@ -338,7 +340,7 @@ bool FlashEngine::Negotiate(std::size_t imageLength) {
     Log();
     packageCount_ = nlfl::PackageCount(imageLength, packetLength_);
     host_.SetPackageCount(packageCount_);
-    host_.SetPortPara("Timeout", maxTimeout_);
+    host_.Reader().SetPortPara("Timeout", maxTimeout_);
     timeoutChanged_ = true;
     host_.NotifyRange();
     return true;
@@ -578,11 +580,12 @@ bool FlashEngine::WantsRebootWait() {
 
 bool FlashEngine::RebootWait() {
     const FlashRebootWait& wait = procedure_.reboot;
+    NLDM_ARLReaderModule& reader = host_.Reader();
     const int portHandle = PortHandle();
     const int port = NLDM_PortTypeOfHandle(portHandle);
     if (port == NLDM_PORT_TCP && wait.closeTcp) {
-        host_.DisConnect();
-        host_.SetPortHnd(0);
+        reader.DisConnect();
+        reader.SetPortHnd(0);
     }
     if (port == NLDM_PORT_USB && wait.closeUsb) NLUSB_CloseDevice(portHandle);
 
@@ -601,18 +604,18 @@ bool FlashEngine::RebootWait() {
         // A reader that demands a login answers its baud-rate probe with
         // 0x19: it is back, and the re-login below opens it again.
         back = RetryUntil(deadline, [&] {
-            const int status = host_.Reader().SendProtocol(NLDM_CMD_GET_BAUD);
+            const int status = reader.SendProtocol(NLDM_CMD_GET_BAUD);
             return status == NLDM_STATUS_OK || status == NLDM_STATUS_AUTH_REQUIRED;
         });
     } else if (port == NLDM_PORT_TCP && wait.reconnectTcp) {
         const std::string address = host_.TcpAddress();
         const int tcpPort = host_.TcpPort();
-        back = RetryUntil(deadline, [&] { return host_.ConnectTCP(address, tcpPort) == 0; });
+        back = RetryUntil(deadline, [&] { return reader.ConnectTCP(address.c_str(), tcpPort) == 0; });
     } else if (port == NLDM_PORT_USB && wait.reopenUsb) {
         for (;;) {
             const int handle = NLUSB_OpenDevice(deviceId_);
             if (handle > 0) {
-                host_.SetPortHnd(handle);
+                reader.SetPortHnd(handle);
                 break;
             }
             if (nlos::WallSeconds() > deadline) {

@@ -1,7 +1,7 @@
-// What the flash-loader engine needs of the update module and its reader:
-// the module's notices and log, its run state, the items of the loaded file,
-// the options for reconnecting and logging in, the copy of the reader
-// information, and the reader module with its port operations.
+// What the flash-loader engine needs of the update module: its notices and
+// log, its run state, the items of the loaded file, the options for
+// reconnecting and logging in, the copy of the reader information, and the
+// reader module (commands, port parameters, reconnection).
 //
 // The update module implements it for a real run; tests implement it over
 // the in-process simulator.
@@ -12,7 +12,7 @@
 #include "fwupdate/nldm_fwupd_item.h"
 #include "reader/nldm_reader_info.h"
 
-class NLDM_ARLReader;
+class NLDM_ARLReaderModule;
 
 class FwUpdFlashHost {
 public:
@@ -65,13 +65,5 @@ public:
     // --- the reader ---
     // The module's copy of the reader information.
     virtual const NLDM_ReaderInfoRecord& ReaderInfo() = 0;
-    virtual NLDM_ARLReader& Reader() = 0;
-    // Port parameters of the open port; 0 or a negative error.
-    virtual int GetPortPara(const char* name, int* value) = 0;
-    virtual int GetPortPara(const char* name, std::string* value) = 0;
-    virtual int SetPortPara(const char* name, int value) = 0;
-    virtual int SetPortPara(const char* name, const char* value) = 0;
-    virtual int ConnectTCP(const std::string& address, int port) = 0;
-    virtual int DisConnect() = 0;
-    virtual int SetPortHnd(int portHandle) = 0;
+    virtual NLDM_ARLReaderModule& Reader() = 0;
 };

@@ -3,7 +3,7 @@
 #include "fwupdate/nldm_fwupd_controllers.h"
 #include "fwupdate/nldm_fwupd_errors.h"
 #include "platform/os/clock.h"
-#include "reader/nldm_arl_reader.h"
+#include "reader/nldm_arl_reader_module.h"
 #include "reader/nldm_commands.h"
 #include "reader/nldm_port.h"
 #include "reader/nldm_protocol_fields.h"
@@ -87,7 +87,7 @@ FlashProcedure MakeAccPartitionsW620_1() {
 bool ResetRfcAndWait(FlashEngine& engine, const NLDM_FwUpdItem& item) {
     if (!item.rfcReset) return true;
     FwUpdFlashHost& host = engine.Host();
-    NLDM_ARLReader& reader = host.Reader();
+    NLDM_ARLReaderModule& reader = host.Reader();
     engine.ShowLogNoEnd("5. Step: Reset RFC...");
     const int result = reader.SendProtocol(NLDM_CMD_CPU_RESET);
     if (result < 0) {
@@ -114,11 +114,11 @@ bool ResetRfcAndWait(FlashEngine& engine, const NLDM_FwUpdItem& item) {
     });
     if (!answered) failed();
     if (NLDM_PortTypeOfHandle(engine.PortHandle()) == NLDM_PORT_TCP) {
-        host.DisConnect();
-        host.SetPortHnd(0);
+        reader.DisConnect();
+        reader.SetPortHnd(0);
         const std::string address = host.TcpAddress();
         const int port = host.TcpPort();
-        if (!engine.RetryUntil(deadline, [&] { return host.ConnectTCP(address, port) == 0; })) failed();
+        if (!engine.RetryUntil(deadline, [&] { return reader.ConnectTCP(address.c_str(), port) == 0; })) failed();
     }
     if (nlos::WallSeconds() <= deadline) engine.ShowLog("reconnected successful");
     return true;

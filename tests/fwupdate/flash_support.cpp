@@ -1,15 +1,9 @@
 #include "tests/fwupdate/flash_support.h"
 
 #include <cstdio>
-#include <cstdlib>
 
-#include "platform/nlcom.h"
-#include "platform/nltcp.h"
-#include "platform/nlusb.h"
-#include "reader/nldm_commands.h"
 #include "reader/nldm_host_protocol.h"
 #include "reader/nldm_port.h"
-#include "reader/nldm_protocol_fields.h"
 
 namespace flashtest {
 
@@ -19,29 +13,6 @@ constexpr char kHost[] = "reader.test";
 constexpr int kTcpPort = 10001;
 constexpr int kSerialPort = 3;
 constexpr std::uint32_t kRebootMs = 3000;
-
-using ParaGet = int (*)(int, const char*, char*);
-using ParaSet = int (*)(int, const char*, const char*);
-
-void ParaFunctions(int portHandle, ParaGet* get, ParaSet* set) {
-    switch (NLDM_PortTypeOfHandle(portHandle)) {
-    case NLDM_PORT_SERIAL:
-        *get = &NLCOM_GetPortPara;
-        *set = &NLCOM_SetPortPara;
-        break;
-    case NLDM_PORT_TCP:
-        *get = &NLTCP_GetSocketPara;
-        *set = &NLTCP_SetSocketPara;
-        break;
-    case NLDM_PORT_USB:
-        *get = &NLUSB_GetDevicePara;
-        *set = &NLUSB_SetDevicePara;
-        break;
-    default:
-        *get = nullptr;
-        *set = nullptr;
-    }
-}
 
 }  // namespace
 
@@ -76,59 +47,6 @@ void RecordingHost::WriteLog(std::string& text, bool newline) {
     log += text;
 }
 
-int RecordingHost::GetPortPara(const char* name, int* value) {
-    std::string text;
-    const int result = GetPortPara(name, &text);
-    if (result == 0) *value = std::atoi(text.c_str());
-    return result;
-}
-
-int RecordingHost::GetPortPara(const char* name, std::string* value) {
-    ParaGet get;
-    ParaSet set;
-    ParaFunctions(reader.GetPortHnd(), &get, &set);
-    if (get == nullptr) return -138;
-    char text[1024] = "";
-    const int result = get(reader.GetPortHnd(), name, text);
-    if (result == 0) *value = text;
-    return result;
-}
-
-int RecordingHost::SetPortPara(const char* name, int value) {
-    return SetPortPara(name, std::to_string(value).c_str());
-}
-
-int RecordingHost::SetPortPara(const char* name, const char* value) {
-    ParaGet get;
-    ParaSet set;
-    ParaFunctions(reader.GetPortHnd(), &get, &set);
-    if (set == nullptr) return -138;
-    return set(reader.GetPortHnd(), name, value);
-}
-
-int RecordingHost::ConnectTCP(const std::string& address, int port) {
-    const int handle = NLTCP_Connect(address.c_str(), port);
-    if (handle <= 0) return handle < 0 ? handle : -1;
-    reader.SetPortHnd(handle);
-    return 0;
-}
-
-int RecordingHost::DisConnect() {
-    const int handle = reader.GetPortHnd();
-    switch (NLDM_PortTypeOfHandle(handle)) {
-    case NLDM_PORT_SERIAL:
-        return NLCOM_ClosePort(handle);
-    case NLDM_PORT_TCP:
-        return NLTCP_DisConnect(handle);
-    case NLDM_PORT_USB:
-        return NLUSB_CloseDevice(handle);
-    default:
-        return 0;
-    }
-}
-
-int RecordingHost::SetPortHnd(int portHandle) { return reader.SetPortHnd(portHandle); }
-
 const char* PortName(Port port) {
     switch (port) {
     case Port::Serial:
@@ -144,44 +62,38 @@ const char* PortName(Port port) {
 FlashBench::FlashBench(nlsim::ReaderConfig config, Port port) : port_(port) {
     config.rebootMs = kRebootMs;
     sim_ = std::make_unique<nlsim::SimReader>(config);
-    int portHandle = 0;
+    NLDM_ARLReaderModule& reader = host_.reader;
+    int result = -1;
     switch (port) {
     case Port::Serial:
         attachment_ = nlsim::AttachSerial(*sim_, kSerialPort);
-        portHandle = NLCOM_OpenPort(std::to_string(kSerialPort).c_str());
+        result = reader.ConnectCOMM(kSerialPort);
         break;
     case Port::Tcp:
         attachment_ = nlsim::AttachTcp(*sim_, kHost, kTcpPort);
-        portHandle = NLTCP_Connect(kHost, kTcpPort);
+        result = reader.ConnectTCP(kHost, kTcpPort);
         break;
     case Port::Usb:
         attachment_ = nlsim::AttachUsb(*sim_);
-        portHandle = NLUSB_OpenDevice(config.deviceId);
+        result = reader.ConnectUSB(config.deviceId);
         break;
     }
     EXPECT_TRUE(attachment_);
-    EXPECT_GT(portHandle, 0);
-    const int handle = nldm::HostProtocol().NLARL_NewReader(0);
-    EXPECT_GT(handle, 0);
-    host_.reader.UseReaderHandle(handle);
-    host_.reader.SetBusAddress(config.busAddress);
-    host_.reader.SetPortHnd(portHandle);
+    EXPECT_EQ(result, 0);
+    reader.SetBusAddress(config.busAddress);
     host_.tcpAddress = kHost;
     host_.tcpPort = kTcpPort;
     if (!config.key) ReadInfo();
 }
 
 void FlashBench::ReadInfo() {
-    host_.reader.SetData(NLDM_FIELD_READER_INFO_MODE, static_cast<unsigned char>(NLDM_RDINFO_ALL));
-    EXPECT_EQ(host_.reader.SendProtocol(NLDM_CMD_READER_INFO), 0);
-    host_.info = host_.reader.GetReaderInfoRecord();
+    const NLDM_ReaderInfoRecord* record = host_.reader.ReadReaderInfo(NLDM_FRAME_STANDARD);
+    EXPECT_NE(record, nullptr);
+    if (record != nullptr) host_.info = *record;
     sim_->GetTrace().Clear();
 }
 
-FlashBench::~FlashBench() {
-    host_.DisConnect();
-    nldm::HostProtocol().NLARL_DeleteReader(host_.reader.GetReaderHnd());
-}
+FlashBench::~FlashBench() { host_.reader.DisConnect(); }
 
 std::vector<std::string> FlashBench::FlashFrames() {
     std::vector<std::string> frames;
@@ -201,7 +113,7 @@ std::vector<int> FlashBench::Commands() {
 
 int FlashBench::PortTimeout() {
     int value = -1;
-    host_.GetPortPara("Timeout", &value);
+    host_.reader.GetPortPara("Timeout", &value);
     return value;
 }
 

@@ -14,19 +14,13 @@
 
 #include "fwupdate/nldm_flash_host.h"
 #include "platform/os/clock.h"
-#include "reader/nldm_arl_reader.h"
+#include "reader/nldm_arl_reader_module.h"
 #include "sim/port_peer.h"
 #include "sim/sim_reader.h"
 
 namespace flashtest {
 
 using Bytes = std::vector<std::uint8_t>;
-
-// A reader object with a given library handle.
-class HandleReader : public NLDM_ARLReader {
-public:
-    void UseReaderHandle(int handle) { m_readerHnd = handle; }
-};
 
 // The update module as the engine sees it. Console mode appends "\n" to a
 // shown text in place; silent mode shows nothing. The log drops everything
@@ -57,7 +51,7 @@ public:
     int keyType = 0;
     std::string key;
     NLDM_ReaderInfoRecord info{};
-    HandleReader reader;
+    NLDM_ARLReaderModule reader;
 
     NLDM_FwUpdItem& AddItem(int code, const Bytes& image, const std::string& version = "2.0.0");
 
@@ -88,21 +82,14 @@ public:
     int KeyType() override { return keyType; }
     std::string Key() override { return key; }
     const NLDM_ReaderInfoRecord& ReaderInfo() override { return info; }
-    NLDM_ARLReader& Reader() override { return reader; }
-    int GetPortPara(const char* name, int* value) override;
-    int GetPortPara(const char* name, std::string* value) override;
-    int SetPortPara(const char* name, int value) override;
-    int SetPortPara(const char* name, const char* value) override;
-    int ConnectTCP(const std::string& address, int port) override;
-    int DisConnect() override;
-    int SetPortHnd(int portHandle) override;
+    NLDM_ARLReaderModule& Reader() override { return reader; }
 };
 
 enum class Port { Serial, Tcp, Usb };
 const char* PortName(Port port);
 
-// A simulated reader of a type, connected over a port; the host's
-// information copy is read from it.
+// A simulated reader of a type, connected over a port through the reader
+// module; the host's information copy is read from it.
 class FlashBench {
 public:
     FlashBench(nlsim::ReaderConfig config, Port port);
