@@ -392,7 +392,7 @@ FlashEngine::UploadResult FlashEngine::Upload(std::span<const std::uint8_t> imag
             Log();
         }
         const unsigned status = reply_[nlfl::kReplyStatusPos];
-        if (result > 0 && result > nlfl::kReplyStatusPos && status == NLDM_STATUS_OK) {
+        if (result > nlfl::kReplyStatusPos && status == NLDM_STATUS_OK) {
             Text("OK");
             Log();
             offset += static_cast<std::size_t>(length);
@@ -599,13 +599,15 @@ bool FlashEngine::RebootWait() {
     nlos::SleepMs(wait.pauseMs);
 
     bool back = true;
+    bool locked = false;
     if (port == NLDM_PORT_SERIAL && wait.pollSerial) {
         SetPortTimeoutText(kRebootPollTimeout);
         // A reader that demands a login answers its baud-rate probe with
-        // 0x19: it is back, and the re-login below opens it again.
+        // 0x19: it is back, and is logged in again below.
         back = RetryUntil(deadline, [&] {
             const int status = reader.SendProtocol(NLDM_CMD_GET_BAUD);
-            return status == NLDM_STATUS_OK || status == NLDM_STATUS_AUTH_REQUIRED;
+            locked = status == NLDM_STATUS_AUTH_REQUIRED;
+            return status == NLDM_STATUS_OK || locked;
         });
     } else if (port == NLDM_PORT_TCP && wait.reconnectTcp) {
         const std::string address = host_.TcpAddress();
@@ -630,7 +632,7 @@ bool FlashEngine::RebootWait() {
         Fail(port == NLDM_PORT_USB ? NLDM_FWUPD_ERR_ENUMERATION : NLDM_FWUPD_ERR_RECONNECT);
         return true;
     }
-    if (wait.relogin && !Relogin()) return false;
+    if ((wait.relogin || locked) && !Relogin()) return false;
     ShowLog("reconnected successful");
     return true;
 }

@@ -137,6 +137,23 @@ TEST_P(W620_1Login, RebootsReopensAndLogsInAgain) {
 INSTANTIATE_TEST_SUITE_P(Ports, W620_1Login, ::testing::Values(Port::Serial, Port::Tcp, Port::Usb),
                          [](const auto& info) { return flashtest::PortName(info.param); });
 
+TEST(AccLogin, SerialReaderAskingForALoginIsLoggedInAfterItsReboot) {
+    nlsim::ReaderConfig config = LoginReader(true);
+    config.type = 43;  // UpdateACC itself has no re-login
+    FlashBench bench(config, Port::Serial);
+    auto& host = bench.Host();
+    LogIn(bench);
+    host.AddItem(NLDM_CTRL_ACC, flashtest::Pattern(300));
+    host.waitForReboot = true;
+
+    nlfl::UpdateACC(host);
+
+    EXPECT_EQ(host.lastError, 0) << host.log;
+    EXPECT_NE(host.log.find("Waiting for reboot of Reader...reconnected successful\n\r\n"), std::string::npos);
+    EXPECT_TRUE(bench.Sim().LoggedIn());
+    EXPECT_EQ(bench.Commands().back(), NLDM_CMD_READER_AUTHENT);
+}
+
 TEST(W620_1, TitleAndNoResetWithoutAccReset) {
     FlashBench bench(LoginReader(false), Port::Tcp);
     auto& host = bench.Host();
