@@ -33,6 +33,12 @@ public:
     // CRC-16/XMODEM of one 128-byte block.
     static int CalcCrc16XModem(const unsigned char* block);
 
+    // Writes the text of code into text: "OK" for 0, the update service's
+    // texts for -449 .. -400 (0; -116 for the reserved codes). Any other
+    // code leaves text as it was and returns -116. text must not be null
+    // and needs NLDM_FWUPD_ERROR_TEXT_SIZE characters.
+    static int GetErrorText(char* text, int code);
+
     std::unique_ptr<NLDM_XmlParser_Base> parser;
     NLDM_FwUpdItemMap items;
     // Controller code of each controller element in file order, repeats

@@ -1,0 +1,304 @@
+// The start entry: its arguments and modes, the preparation of a run
+// (connection, baud-rate search, reader information, log header, file,
+// checks) and what happens to the logs afterwards.
+#include <filesystem>
+
+#include <gtest/gtest.h>
+
+#include "datamodel/nldm_errors.h"
+#include "engine_support.h"
+#include "fwupdate/nldm_fwupd_controllers.h"
+#include "reader/nldm_commands.h"
+#include "reader/nldm_status.h"
+
+namespace {
+
+using enginetest::CallbackCall;
+using enginetest::ConsoleRecorder;
+using enginetest::EngineOnSim;
+using enginetest::FileOf;
+using enginetest::Link;
+
+constexpr std::uint32_t kSilent = NLDM_FWUPD_MODE_SILENT;
+constexpr std::uint32_t kConsole = NLDM_FWUPD_MODE_CONSOLE;
+
+class ModuleStart : public EngineOnSim {
+protected:
+    // A file with one ACC image for the reader type.
+    std::string AccFile(unsigned type = 45) {
+        return WriteFile(FileOf(type, {fwtest::ImageItem(NLDM_CTRL_ACC, fwtest::PatternBytes(64))}));
+    }
+    int Run(std::uint32_t flags, const std::string& file, const char* logName = nullptr) {
+        return module->StartUpdate(&console, file.c_str(), logName, nullptr, flags, &ConsoleRecorder::Callback);
+    }
+    bool Sent(unsigned char command) {
+        for (const auto& entry : sim->GetTrace().Entries()) {
+            if (entry.command == command) return true;
+        }
+        return false;
+    }
+    bool Exists(const std::string& name) { return std::filesystem::exists(dir.File(name)); }
+    // Names of the folder's files that start with prefix.
+    std::vector<std::string> FilesStartingWith(const std::string& prefix) {
+        std::vector<std::string> found;
+        for (const auto& name : Files()) {
+            if (name.rfind(prefix, 0) == 0) found.push_back(name);
+        }
+        return found;
+    }
+};
+
+TEST_F(ModuleStart, ArgumentsAndModes) {
+    Start(45);
+    const std::string longPath(256, 'f');
+    struct Case {
+        std::uint32_t flags;
+        const char* file;
+        bool withCallback;
+        int result;
+        int lastError;  // the module's last error afterwards
+    };
+    const Case cases[] = {
+        {kSilent, nullptr, true, NLDM_ERR_NULL_POINTER, 0},
+        {kSilent, "", true, NLDM_ERR_STRING_LENGTH, NLDM_ERR_STRING_LENGTH},
+        {kSilent, longPath.c_str(), true, NLDM_ERR_STRING_LENGTH, NLDM_ERR_STRING_LENGTH},
+        {kConsole, nullptr, true, NLDM_ERR_NULL_POINTER, NLDM_ERR_STRING_LENGTH},
+        {kConsole, "x.xml", false, NLDM_ERR_NULL_POINTER, NLDM_ERR_STRING_LENGTH},
+        {NLDM_FWUPD_MODE_FEEDBACK, "x.xml", true, NLDM_ERR_UNSUPPORTED, NLDM_ERR_UNSUPPORTED},
+        {0, "x.xml", true, NLDM_ERR_PARAMETER, NLDM_ERR_PARAMETER},
+        {3, "x.xml", true, NLDM_ERR_PARAMETER, NLDM_ERR_PARAMETER},
+        {16, "x.xml", true, NLDM_ERR_PARAMETER, NLDM_ERR_PARAMETER},
+        // Wizard mode without a wizard to run.
+        {NLDM_FWUPD_MODE_WIZARD, nullptr, true, NLDM_ERR_UNSUPPORTED, NLDM_ERR_UNSUPPORTED},
+    };
+    for (const auto& c : cases) {
+        const int result = module->StartUpdate(&console, c.file, nullptr, nullptr, c.flags,
+                                               c.withCallback ? &ConsoleRecorder::Callback : nullptr);
+        EXPECT_EQ(result, c.result) << c.flags << " " << (c.file ? c.file : "null");
+        EXPECT_EQ(module->GetLastError(), c.lastError) << c.flags;
+        EXPECT_EQ(module->mode, 0);
+        EXPECT_FALSE(module->busyFlag);
+    }
+    // Only the console start with an empty path spoke, through the callback.
+    EXPECT_TRUE(console.calls.empty());
+    module->StartUpdate(&console, "", nullptr, nullptr, kConsole, &ConsoleRecorder::Callback);
+    const std::string text = "Error in Module NLDM: Transferred string is too long";
+    EXPECT_EQ(console.calls, (std::vector<CallbackCall>{{NLDM_ERR_STRING_LENGTH, NLDM_FWUPD_CB_TEXT, 0, 0, true,
+                                                         text + "\n"}}));
+    EXPECT_TRUE(sim->GetTrace().Entries().empty());
+
+    NLDM_FwUpdModule orphan(nullptr);
+    EXPECT_EQ(orphan.StartUpdate(nullptr, "x.xml", nullptr, nullptr, kSilent, nullptr), NLDM_ERR_NULL_POINTER);
+}
+
+TEST_F(ModuleStart, WizardModeRunsTheWizardAndReturnsZero) {
+    Start(45);
+    struct Wizard : NLDM_FwUpdWizard {
+        void DoModal() override { ++runs; }
+        bool IsExpert() const override { return false; }
+        bool SendUpdateProgress(const char*, int) override { return false; }
+        void PostUpdateFinished(int) override {}
+        nlos::UserDialogs& Dialogs() override { return dialogs; }
+        nlos::SilentDialogs dialogs;
+        int runs = 0;
+    };
+    std::vector<NLDM_FwUpdWizardStart> starts;
+    int runs = 0;
+    module->SetWizardFactory([&](const NLDM_FwUpdWizardStart& start) {
+        starts.push_back(start);
+        EXPECT_EQ(start.module->mode, NLDM_FWUPD_MODE_WIZARD);
+        EXPECT_TRUE(start.module->busyFlag);
+        auto wizard = std::make_unique<Wizard>();
+        wizard->runs = runs;
+        return wizard;
+    });
+    EXPECT_EQ(module->StartUpdate(&console, nullptr, nullptr, nullptr, NLDM_FWUPD_MODE_WIZARD, nullptr), 0);
+    EXPECT_EQ(module->StartUpdate(&console, nullptr, nullptr, "/srv/fw", NLDM_FWUPD_MODE_WIZARD | 0x10000, nullptr),
+              0);
+    ASSERT_EQ(starts.size(), 2u);
+    EXPECT_FALSE(starts[0].expert);
+    EXPECT_EQ(starts[0].logFolder, dir.Path());
+    EXPECT_EQ(starts[0].iniPath, dir.File("NOLTFirmwareUpdateTool.ini"));
+    EXPECT_TRUE(starts[1].expert);
+    EXPECT_EQ(starts[1].iniPath, "/srv/fw/NOLTFirmwareUpdateTool.ini");
+    EXPECT_EQ(starts[1].reader, reader.get());
+    EXPECT_EQ(module->mode, 0);
+    EXPECT_EQ(module->mainDialog, nullptr);
+    EXPECT_FALSE(module->busyFlag);
+}
+
+TEST_F(ModuleStart, NotConnected) {
+    Start(45);
+    ASSERT_EQ(reader->DisConnect(), 0);
+    EXPECT_EQ(Run(kConsole, AccFile()), NLDM_ERR_NOT_CONNECTED);
+    // The message is the text of the port handle the reader gave.
+    EXPECT_EQ(module->LastMessage(), "OK");
+    ASSERT_FALSE(console.calls.empty());
+    EXPECT_EQ(console.calls[0].code, 0);
+}
+
+TEST_F(ModuleStart, SerialProbeBeforeTheRunOnlyOnSerialPorts) {
+    Start(45, Link::Serial);
+    StubProcedures();
+    nlsim::FaultRule silent;
+    silent.match.command = NLDM_CMD_GET_BAUD;
+    silent.match.times = -1;
+    silent.action = nlsim::FaultAction::Drop;
+    sim->AddFault(silent);
+    EXPECT_EQ(Run(kSilent, AccFile()), NLDM_ERR_NOT_CONNECTED);
+    EXPECT_EQ(module->LastMessage(),
+              "Error in Module NLDM: Reader object is not connected with a communication port");
+    EXPECT_TRUE(calls.empty());
+
+    // Without the probe the run goes on.
+    EXPECT_EQ(Run(kSilent | NLDM_FWUPD_FLAG_NO_SERIAL_PROBE, AccFile()), 0);
+    EXPECT_EQ(Called(), std::vector<FwUpdProcedure>{FwUpdProcedure::UpdateACC});
+}
+
+TEST_F(ModuleStart, UsbAndTcpAreNeverProbed) {
+    for (Link link : {Link::Tcp, Link::Usb}) {
+        Start(45, link);
+        StubProcedures();
+        EXPECT_EQ(Run(kSilent, AccFile()), 0);
+        EXPECT_FALSE(Sent(NLDM_CMD_GET_BAUD));
+    }
+}
+
+TEST_F(ModuleStart, ReaderThatDemandsALoginUpdatesNothingAndSaysSo) {
+    // On a serial port the baud-rate search meets the lock, elsewhere the
+    // reader information.
+    for (Link link : {Link::Serial, Link::Tcp}) {
+        Start(45, link, [](nlsim::ReaderConfig& c) {
+            c.key = fwtest::Bytes(16, 0x11);
+            c.authCovers52 = true;
+        });
+        StubProcedures();
+        EXPECT_EQ(Run(kSilent, AccFile()), NLDM_STATUS_AUTH_REQUIRED);
+        EXPECT_EQ(module->GetLastError(), NLDM_STATUS_AUTH_REQUIRED);
+        EXPECT_EQ(module->LastMessage(), reader->GetStatusText(NLDM_STATUS_AUTH_REQUIRED));
+        EXPECT_TRUE(calls.empty());
+    }
+}
+
+TEST_F(ModuleStart, FileAndReaderFailuresAreReportedAndLogged) {
+    Start(45);
+    StubProcedures();
+    // An image that differs from its CRC.
+    NLDM_FwUpdItem item = fwtest::ImageItem(NLDM_CTRL_ACC, fwtest::PatternBytes(64));
+    item.checksum ^= 1;
+    const std::string badImage = WriteFile(FileOf(45, {item}), "bad.vexa.fw.xml");
+    EXPECT_EQ(Run(kConsole, badImage, "bad.log"), NLDM_FWUPD_ERR_CHECKSUM);
+    const std::string text = "Error -400 in Firmware Update Service: Checksum error";
+    EXPECT_EQ(module->LastMessage(), text);
+    const std::string log = Log(dir.File(FilesStartingWith("bad.log_VX ARL.W410_D")[0]));
+    EXPECT_EQ(log.substr(log.size() - text.size() - 3), text + "\n\r\n");
+    EXPECT_TRUE(calls.empty());
+
+    // A file the parser does not know.
+    std::filesystem::remove(dir.File(FilesStartingWith("bad.log")[0]));
+    const std::string notAFile = fwtest::SaveFile(dir, "no.vexa.fw.xml", "<?xml version=\"1.0\"?>\n<ROOT/>\n");
+    EXPECT_EQ(Run(kSilent, notAFile), NLDM_FWUPD_ERR_FILE_NOT_SUPPORTED);
+
+    // A file of another reader type.
+    EXPECT_EQ(Run(kSilent, AccFile(46)), NLDM_ERR_WRONG_READER_TYPE);
+    EXPECT_EQ(module->LastMessage(), "The firmware file is not specified for the detected Reader (VX ARL.W410)");
+    EXPECT_TRUE(calls.empty());
+}
+
+TEST_F(ModuleStart, FileWithoutControllersOpensAndRunsNothing) {
+    Start(45);
+    StubProcedures();
+    EXPECT_EQ(Run(kSilent, WriteFile(FileOf(45, {}))), 0);
+    EXPECT_TRUE(calls.empty());
+    EXPECT_EQ(dialogs.beeps, (std::vector<unsigned>{220, 440, 880}));
+}
+
+TEST_F(ModuleStart, UpdateLogStaysAfterFailureOrWhenKeptIsAsked) {
+    Start(45);
+    StubProcedures();
+    const std::string file = AccFile();
+    EXPECT_EQ(Run(kSilent, file, "ok.log"), 0);
+    EXPECT_TRUE(FilesStartingWith("ok.log").empty());
+
+    module->options.keepLogs = 1;
+    EXPECT_EQ(Run(kSilent, file, "kept.log"), 0);
+    EXPECT_EQ(FilesStartingWith("kept.log").size(), 1u);
+
+    module->options.keepLogs = 0;
+    StubProcedures(FwUpdProcedure::UpdateACC, NLDM_FWUPD_ERR_UPLOAD);
+    EXPECT_EQ(Run(kSilent, file, "failed.log"), NLDM_FWUPD_ERR_UPLOAD);
+    EXPECT_EQ(FilesStartingWith("failed.log").size(), 1u);
+}
+
+// The library logs of a console run on a serial port, both switched on.
+class ConsoleLibraryLogs : public ModuleStart {
+protected:
+    void SetUp() override {
+        Start(45, Link::Serial);
+        module->options.protocolLogEnabled = 1;
+        module->options.serialLogEnabled = 1;
+        module->options.serialLogLevel = 2;
+        file = AccFile();
+    }
+    std::string file;
+};
+
+TEST_F(ConsoleLibraryLogs, DeletedAfterSuccessKeptAndRenamedAfterFailure) {
+    StubProcedures();
+    EXPECT_EQ(Run(kConsole, file), 0);
+    EXPECT_TRUE(FilesStartingWith("nlarl_log").empty());
+    EXPECT_TRUE(FilesStartingWith("NLCOM_LogFile").empty());
+    EXPECT_TRUE(FilesStartingWith("NLARL_LogFile").empty());
+    EXPECT_EQ(module->options.protocolLogActive, 0);
+    EXPECT_EQ(module->options.serialLogActive, 0);
+
+    StubProcedures(FwUpdProcedure::UpdateACC, NLDM_FWUPD_ERR_UPLOAD);
+    EXPECT_EQ(Run(kConsole, file), NLDM_FWUPD_ERR_UPLOAD);
+    EXPECT_TRUE(FilesStartingWith("nlarl_log").empty());
+    const auto kept = FilesStartingWith("NLARL_LogFile_VX ARL.W410_D");
+    ASSERT_EQ(kept.size(), 1u);
+    EXPECT_EQ(kept[0], "NLARL_LogFile" + module->logSuffix);
+    const auto serialKept = FilesStartingWith("NLCOM_LogFile_V");
+    ASSERT_EQ(serialKept.size(), 1u);
+    EXPECT_NE(serialKept[0].find(module->logSuffix), std::string::npos);
+    EXPECT_EQ(dir.File(serialKept[0]), std::filesystem::absolute(module->serialLogPath).string());
+    EXPECT_FALSE(Log(dir.File(kept[0])).empty());
+}
+
+TEST_F(ConsoleLibraryLogs, KeptAfterAFailureBeforeTheRunAndWhenAsked) {
+    StubProcedures();
+    // The file is for another reader: nothing runs, the logs stay.
+    EXPECT_EQ(Run(kConsole, AccFile(46)), NLDM_ERR_WRONG_READER_TYPE);
+    EXPECT_EQ(FilesStartingWith("NLARL_LogFile").size(), 1u);
+    EXPECT_EQ(FilesStartingWith("NLCOM_LogFile_V").size(), 1u);
+    for (const auto& name : Files()) std::filesystem::remove(dir.File(name));
+
+    file = AccFile();
+    EXPECT_EQ(Run(kConsole | NLDM_FWUPD_FLAG_KEEP_LOGS, file), 0);
+    EXPECT_EQ(FilesStartingWith("NLARL_LogFile").size(), 1u);
+    EXPECT_EQ(FilesStartingWith("NLCOM_LogFile_V").size(), 1u);
+}
+
+TEST_F(ConsoleLibraryLogs, NoLogFlagWritesNothingAndSwitchesNothing) {
+    StubProcedures(FwUpdProcedure::UpdateACC, NLDM_FWUPD_ERR_UPLOAD);
+    EXPECT_EQ(Run(kConsole | NLDM_FWUPD_FLAG_NO_LOG, file, "none.log"), NLDM_FWUPD_ERR_UPLOAD);
+    EXPECT_EQ(Files(), std::vector<std::string>{"fw.vexa.fw.xml"});
+    EXPECT_EQ(module->options.protocolLogActive, 0);
+    EXPECT_EQ(module->options.serialLogActive, 0);
+    // The flag stays for the module's life.
+    StubProcedures();
+    EXPECT_EQ(Run(kConsole, file, "later.log"), 0);
+    EXPECT_TRUE(module->noLogsFlag);
+    EXPECT_TRUE(FilesStartingWith("later.log").empty());
+}
+
+TEST_F(ConsoleLibraryLogs, SilentRunLeavesTheLibraryLogsOn) {
+    StubProcedures(FwUpdProcedure::UpdateACC, NLDM_FWUPD_ERR_UPLOAD);
+    EXPECT_EQ(Run(kSilent, file), NLDM_FWUPD_ERR_UPLOAD);
+    EXPECT_EQ(module->options.protocolLogActive, 1);
+    EXPECT_EQ(module->options.serialLogActive, 1);
+    EXPECT_EQ(FilesStartingWith("nlarl_log.txt").size(), 1u);
+    EXPECT_TRUE(FilesStartingWith("NLARL_LogFile").empty());
+}
+
+}  // namespace
