@@ -1,11 +1,10 @@
 #include "fwupdate/nldm_flash_engine.h"
 
 #include <algorithm>
-#include <cstdarg>
-#include <cstdio>
 
 #include "fwupdate/nldm_fwupd_controllers.h"
 #include "fwupdate/nldm_fwupd_errors.h"
+#include "fwupdate/nldm_fwupd_text.h"
 #include "platform/nlusb.h"
 #include "platform/os/clock.h"
 #include "reader/nldm_arl_reader_module.h"
@@ -38,30 +37,6 @@ constexpr char kRebootPollTimeout[] = "1000";
 constexpr std::uint32_t kVersion300 = 0x030000;
 // The address named in the last failure of the whole-transfer retry.
 constexpr char kSupportMailAddress[] = "support@vexa.example";
-
-std::string Format(const char* format, ...) __attribute__((format(printf, 1, 2)));
-std::string Format(const char* format, ...) {
-    va_list args;
-    va_start(args, format);
-    va_list copy;
-    va_copy(copy, args);
-    const int length = std::vsnprintf(nullptr, 0, format, copy);
-    va_end(copy);
-    std::string text(length > 0 ? static_cast<std::size_t>(length) : 0, '\0');
-    if (length > 0) std::vsnprintf(text.data(), text.size() + 1, format, args);
-    va_end(args);
-    return text;
-}
-
-// Formats with a format text chosen by the descriptor (a printf form with
-// the arguments the descriptor's field documents).
-template <typename... Args>
-std::string FormatFrom(const char* format, Args... args) {
-    const int length = std::snprintf(nullptr, 0, format, args...);
-    std::string text(length > 0 ? static_cast<std::size_t>(length) : 0, '\0');
-    if (length > 0) std::snprintf(text.data(), text.size() + 1, format, args...);
-    return text;
-}
 
 std::span<const std::uint8_t> ImageOf(const NLDM_FwUpdItem& item) {
     const std::size_t size = std::min<std::size_t>(item.dataSize, item.data.size());
@@ -224,9 +199,9 @@ std::string FlashEngine::Title(const NLDM_FwUpdItem& item) {
     if (procedure_.titleForm == FlashTitleForm::Keyboard) {
         int major = 0, minor = 0;
         nlfl::LeadingVersionNumbers(item.firmwareVersion, &major, &minor);
-        return FormatFrom(procedure_.titleFormat, current[2], current[3], major, minor);
+        return FormatText(procedure_.titleFormat, current[2], current[3], major, minor);
     }
-    return FormatFrom(procedure_.titleFormat, current[0], current[1], current[2], item.firmwareVersion.c_str());
+    return FormatText(procedure_.titleFormat, current[0], current[1], current[2], item.firmwareVersion.c_str());
 }
 
 bool FlashEngine::TransferItem(const NLDM_FwUpdItem& item) {
@@ -235,7 +210,7 @@ bool FlashEngine::TransferItem(const NLDM_FwUpdItem& item) {
         const auto size = item.partitionDataSize.find(number);
         const std::size_t length =
             std::min<std::size_t>(size != item.partitionDataSize.end() ? size->second : data.size(), data.size());
-        ShowLog(Format("Activate File Upload for Partition %u", number));
+        ShowLog(FormatText("Activate File Upload for Partition %u", number));
         if (!Transfer({data.data(), length})) return false;
     }
     return true;
@@ -265,7 +240,7 @@ bool FlashEngine::CheckReply(const FlashReplyStep& step, int result, int minLeng
         return false;
     }
     if (result < minLength) {
-        Text(FormatFrom(step.shortText, result));
+        Text(FormatText(step.shortText, result));
         Show();
         message_ += nlfl::ByteDump(reply_.data(), result);
         Log();
@@ -278,8 +253,8 @@ bool FlashEngine::CheckReply(const FlashReplyStep& step, int result, int minLeng
     }
     const unsigned status = reply_[nlfl::kReplyStatusPos];
     const std::string text = status == NLDM_STATUS_ERROR_CODE && step.errorCodeText != nullptr
-                                 ? FormatFrom(step.errorCodeText, status, reply_[nlfl::kReplyDataPos])
-                                 : Format("failed (status byte = 0x%02X)", status);
+                                 ? FormatText(step.errorCodeText, status, reply_[nlfl::kReplyDataPos])
+                                 : FormatText("failed (status byte = 0x%02X)", status);
     if (step.statusPattern == FlashFailurePattern::CodeFirst) {
         host_.SetLastError(code);
         Text(text);
@@ -323,7 +298,7 @@ bool FlashEngine::Negotiate(std::size_t imageLength) {
     // like one above the limit.
     if (packetLength_ > procedure_.packetLimit || packetLength_ <= 0) {
         RestoreTimeout();
-        Text(indent + Format("Packet length (%d) is oversized", packetLength_));
+        Text(indent + FormatText("Packet length (%d) is oversized", packetLength_));
         Show();
         Log();
         Fail(NLDM_FWUPD_ERR_ACTIVATE_UPLOAD);
@@ -334,9 +309,9 @@ bool FlashEngine::Negotiate(std::size_t imageLength) {
         packetLength_ = procedure_.serialClamp;
     }
     host_.SetPacketLength(packetLength_);
-    Text(indent + Format("Packet length responded from reader is: %d", packetLength_));
+    Text(indent + FormatText("Packet length responded from reader is: %d", packetLength_));
     Log();
-    Text(indent + Format("Max. Timeout responded from reader is: %dms", maxTimeout_));
+    Text(indent + FormatText("Max. Timeout responded from reader is: %dms", maxTimeout_));
     Log();
     packageCount_ = nlfl::PackageCount(imageLength, packetLength_);
     host_.SetPackageCount(packageCount_);
@@ -378,7 +353,7 @@ FlashEngine::UploadResult FlashEngine::Upload(std::span<const std::uint8_t> imag
         ++number;
         host_.SetPackageNumber(number);
         host_.NotifyProgress();
-        Text(FormatFrom(step.packageText, number));
+        Text(FormatText(step.packageText, number));
         Log(false);
         if (number >= packageCount_) flag = 0x00;
         const int frameLength =
@@ -388,7 +363,7 @@ FlashEngine::UploadResult FlashEngine::Upload(std::span<const std::uint8_t> imag
         result = Send(frame_.data(), frameLength, nlfl::kReplySize);
         if (host_.CancelFlag()) break;
         if (result < 0 && step.failedTimeLine) {
-            Text(Format("failed %d. time (error code = %d)", 0, result));
+            Text(FormatText("failed %d. time (error code = %d)", 0, result));
             Log();
         }
         const unsigned status = reply_[nlfl::kReplyStatusPos];
@@ -401,19 +376,19 @@ FlashEngine::UploadResult FlashEngine::Upload(std::span<const std::uint8_t> imag
         }
         std::string text;
         if (result <= 0) {
-            text = Format("failed (error code = %d - %s)", result, ReaderErrorText(result).c_str());
+            text = FormatText("failed (error code = %d - %s)", result, ReaderErrorText(result).c_str());
         } else if (result <= nlfl::kReplyStatusPos) {
             // Too short to carry a status byte: not taken as an answer.
-            text = Format("failed: too less chars received (%d)", result);
+            text = FormatText("failed: too less chars received (%d)", result);
         } else if (status == NLDM_STATUS_ERROR_CODE && step.errorCodeText != nullptr) {
-            text = FormatFrom(step.errorCodeText, status, reply_[nlfl::kReplyDataPos]);
+            text = FormatText(step.errorCodeText, status, reply_[nlfl::kReplyDataPos]);
         } else {
-            text = Format("failed (status byte = 0x%02X)", status);
+            text = FormatText("failed (status byte = 0x%02X)", status);
         }
         if (step.retryTransfer) {
             ShowLog(text);
             if (++attempt_ > kMaxTransferAttempts) {
-                const std::string giveUp = Format(
+                const std::string giveUp = FormatText(
                     "Update process must be cancelled.\nThe %s may not work after power-up.\nPlease get in "
                     "contact with %s",
                     step.deviceName, kSupportMailAddress);
@@ -422,7 +397,7 @@ FlashEngine::UploadResult FlashEngine::Upload(std::span<const std::uint8_t> imag
                 host_.MessageBoxOk(giveUp);
                 outcome = UploadResult::Failed;
             } else {
-                ShowLog(Format("Update will be repeated for %d. time", attempt_));
+                ShowLog(FormatText("Update will be repeated for %d. time", attempt_));
                 outcome = UploadResult::Retry;
             }
             break;
@@ -450,7 +425,7 @@ FlashEngine::UploadResult FlashEngine::Upload(std::span<const std::uint8_t> imag
         RestoreTimeout();
         if (host_.CancelFlag()) {
             host_.SetLastError(NLDM_FWUPD_ERR_USER_CANCEL);
-            Text(Format("failed (error code = %d - %s)", result, ReaderErrorText(result).c_str()));
+            Text(FormatText("failed (error code = %d - %s)", result, ReaderErrorText(result).c_str()));
             Log();
             Show();
         }
@@ -482,13 +457,13 @@ bool FlashEngine::UpdateFlash() {
         for (int send = 1; send <= kUpdateFlashSends; ++send) {
             result = SendSimple(NLDM_FWUPD_SUB_UPDATE_FLASH, nlfl::kLongReplySize);
             if (result >= 0) break;
-            Text(Format("failed %d. time (error code = %d)", send, result));
+            Text(FormatText("failed %d. time (error code = %d)", send, result));
             Log();
             if (host_.CancelFlag()) break;
         }
         if (result <= 0) {
             host_.SetLastError(NLDM_FWUPD_ERR_WAIT_FLASH);
-            Text(Format("failed (error code = %d - %s)", result, ReaderErrorText(result).c_str()));
+            Text(FormatText("failed (error code = %d - %s)", result, ReaderErrorText(result).c_str()));
             host_.SetErrorFlag();
             Show();
             break;
@@ -511,7 +486,7 @@ bool FlashEngine::UpdateFlash() {
             if (ticks >= busyLimit) {
                 // The flash loader would keep the loop going for ever.
                 host_.SetLastError(NLDM_FWUPD_ERR_WAIT_FLASH);
-                Text(Format("...failed (still busy after %d polls)", ticks));
+                Text(FormatText("...failed (still busy after %d polls)", ticks));
                 host_.SetErrorFlag();
                 Show();
                 Log();
@@ -534,7 +509,7 @@ bool FlashEngine::UpdateFlash() {
             break;
         }
         host_.SetLastError(NLDM_FWUPD_ERR_WAIT_FLASH);
-        Text(Format("...failed (status byte = 0x%02X)", status));
+        Text(FormatText("...failed (status byte = 0x%02X)", status));
         host_.SetErrorFlag();
         Show();
         Log();
@@ -550,7 +525,7 @@ bool FlashEngine::UpdateFlash() {
     RestoreTimeout();
     if (host_.CancelFlag()) {
         host_.SetLastError(NLDM_FWUPD_ERR_USER_CANCEL);
-        Text(Format("failed (error code = %d - %s)", result, ReaderErrorText(result).c_str()));
+        Text(FormatText("failed (error code = %d - %s)", result, ReaderErrorText(result).c_str()));
         Log();
         Show();
     }
@@ -594,7 +569,7 @@ bool FlashEngine::RebootWait() {
     Log(wait.textLineEnd);
     const unsigned seconds =
         wait.secondsAfter300 != 0 && versionValue_ == kVersion300 ? wait.secondsAfter300 : wait.seconds;
-    if (wait.announceSeconds) ShowLog(Format("Reboot can take up to %u seconds", seconds));
+    if (wait.announceSeconds) ShowLog(FormatText("Reboot can take up to %u seconds", seconds));
     const std::int64_t deadline = nlos::WallSeconds() + seconds;
     nlos::SleepMs(wait.pauseMs);
 
@@ -628,7 +603,7 @@ bool FlashEngine::RebootWait() {
         }
     }
     if (!back) {
-        ShowLog(Format("failed after %us elapsed.", seconds));
+        ShowLog(FormatText("failed after %us elapsed.", seconds));
         Fail(port == NLDM_PORT_USB ? NLDM_FWUPD_ERR_ENUMERATION : NLDM_FWUPD_ERR_RECONNECT);
         return true;
     }
@@ -654,7 +629,7 @@ bool FlashEngine::Relogin() {
         reader.SetData(NLDM_FIELD_AUTH_KEY, key);
         const int result = reader.SendProtocol(NLDM_CMD_READER_AUTHENT);
         if (result == 0) return true;
-        failure = Format("failed (error code = %d - %s)", result, ReaderErrorText(result).c_str());
+        failure = FormatText("failed (error code = %d - %s)", result, ReaderErrorText(result).c_str());
     }
     RestoreTimeout();
     Text(failure);
@@ -668,7 +643,7 @@ bool FlashEngine::Relogin() {
 void FlashEngine::EndCancelled(int result) {
     RestoreTimeout();
     host_.SetLastError(NLDM_FWUPD_ERR_USER_CANCEL);
-    Text(Format("failed (error code = %d - %s)", result, ReaderErrorText(result).c_str()));
+    Text(FormatText("failed (error code = %d - %s)", result, ReaderErrorText(result).c_str()));
     Log();
     Show();
 }
