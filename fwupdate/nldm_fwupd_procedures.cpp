@@ -2,6 +2,8 @@
 
 #include <utility>
 
+#include "fwupdate/nldm_flash_module_host.h"
+
 namespace {
 
 constexpr const char* kNames[] = {
@@ -59,7 +61,7 @@ const NLDM_FwUpdProcedureFn* FwUpdProcedureTable::Find(FwUpdProcedure procedure)
 
 FwUpdProcedureTable DefaultProcedureTable() {
     FwUpdProcedureTable table;
-    // The procedures register here as they are built, e.g.
-    // table.Set(FwUpdProcedure::UpdateACC, &NLDM_FwUpdModule::UpdateACC);
+    // The procedures register here as they are built.
+    RegisterFlashProcedures(table);
     return table;
 }

@@ -253,7 +253,7 @@ bool Checks::ItemSections() {
 }
 
 bool Checks::Ports() {
-    auto noSpecification = [this] {
+    auto noPortTypes = [this] {
         return Fail(NLDM_FWUPD_ERR_FIRMWARE_REQUIREMENT,
                     "Firmware file has no port specification, which is required for " + m.ReaderName());
     };
@@ -267,20 +267,20 @@ bool Checks::Ports() {
     case 51:
     case 52: return true;
     case NLDM_RT_ARL_H21:
-        if (!file.hasPortTypes) return noSpecification();
+        if (!file.hasPortTypes) return noPortTypes();
         return Type60Variant();
     case NLDM_RT_ARL_H21_X:
     case NLDM_RT_ARL_E71_X:
-        if (!file.hasPortTypes) return noSpecification();
+        if (!file.hasPortTypes) return noPortTypes();
         if (!(file.portTypes & NLDM_FWUPD_PORT_USB)) return refuse("USB");
         return true;
     case NLDM_RT_ARL_E71:
-        if (!file.hasPortTypes) return noSpecification();
+        if (!file.hasPortTypes) return noPortTypes();
         if (!(file.portTypes & NLDM_FWUPD_PORT_SERIAL)) return refuse("serial port (RS232)");
         return true;
     case NLDM_RT_ARL_H23:
     case NLDM_RT_ARL_E72:
-        if (!file.hasPortTypes) return noSpecification();
+        if (!file.hasPortTypes) return noPortTypes();
         return PortsCommon();
     default: return file.hasPortTypes ? PortsCommon() : true;
     }

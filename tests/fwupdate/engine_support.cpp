@@ -100,11 +100,11 @@ void EngineOnSim::ReadInfo() {
     module->readerInfo = *info;
 }
 
-std::string EngineOnSim::WriteFile(const fwtest::FileSpec& spec, const std::string& name) {
-    return fwtest::SaveFile(dir, name, fwtest::WriteFileText(spec));
+std::string EngineOnSim::WriteFile(const fwtest::FileSpec& desc, const std::string& name) {
+    return fwtest::SaveFile(dir, name, fwtest::WriteFileText(desc));
 }
 
-void EngineOnSim::Load(const fwtest::FileSpec& spec) { fwtest::FillModel(spec, *module); }
+void EngineOnSim::Load(const fwtest::FileSpec& desc) { fwtest::FillModel(desc, *module); }
 
 void EngineOnSim::StubProcedures(FwUpdProcedure failing, int failWith) {
     for (std::size_t i = 0; i < kFwUpdProcedureCount; ++i) {
@@ -135,11 +135,11 @@ std::vector<std::string> EngineOnSim::Files() const {
 }
 
 fwtest::FileSpec FileOf(unsigned readerType, const std::vector<NLDM_FwUpdItem>& controllers) {
-    fwtest::FileSpec spec;
-    spec.version = 2;
-    spec.info = fwtest::MinimalInfo(2, readerType);
-    spec.controllers = controllers;
-    return spec;
+    fwtest::FileSpec desc;
+    desc.version = 2;
+    desc.info = fwtest::MinimalInfo(2, readerType);
+    desc.controllers = controllers;
+    return desc;
 }
 
 }  // namespace enginetest

@@ -106,10 +106,10 @@ protected:
     // Reads the reader's information into the reader object and the
     // module's copy, as a start does.
     void ReadInfo();
-    // Writes spec into the folder and returns its path.
-    std::string WriteFile(const fwtest::FileSpec& spec, const std::string& name = "fw.vexa.fw.xml");
-    // Loads spec into the module's model without a file (images as given).
-    void Load(const fwtest::FileSpec& spec);
+    // Writes desc into the folder and returns its path.
+    std::string WriteFile(const fwtest::FileSpec& desc, const std::string& name = "fw.vexa.fw.xml");
+    // Loads desc into the module's model without a file (images as given).
+    void Load(const fwtest::FileSpec& desc);
     // Every procedure of the table becomes a stub that records its call and
     // sets failWith as last error (with the error flag) when its procedure
     // is failing.

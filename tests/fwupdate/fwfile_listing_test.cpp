@@ -28,19 +28,19 @@ TEST(FwFileListing, LineLimit) {
 
 TEST(FwFileListing, EighteenBankFileLists) {
     TempDir dir;
-    FileSpec spec{2, MinimalInfo(2, 121), {}};
+    FileSpec desc{2, MinimalInfo(2, 121), {}};
     for (int code : kModuleBankCodes) {
         NLDM_FwUpdItem item = ImageItem(code, PatternBytes(64, static_cast<unsigned>(code)));
         item.controllerSubType = static_cast<std::uint32_t>(code & 0xFF);
         item.optionalInfoGiven = true;
-        spec.controllers.push_back(item);
+        desc.controllers.push_back(item);
     }
-    const std::string text = WriteFileText(spec);
+    const std::string text = WriteFileText(desc);
     ASSERT_GT(LineCount(text), 200u);
     NLDM_FwUpdBase model;
     ASSERT_EQ(ReadFile(model, SaveFile(dir, "banks.vexa.fw.xml", text), 2, false), 0);
     EXPECT_EQ(model.items.size(), 18u);
-    ExpectModelEquals(model, spec, false);
+    ExpectModelEquals(model, desc, false);
 }
 
 TEST(FwFileListing, LongImagesArePassedOver) {
@@ -50,11 +50,11 @@ TEST(FwFileListing, LongImagesArePassedOver) {
         for (bool broken : {false, true}) {
             SCOPED_TRACE(std::string(crlf ? "CR LF" : "LF") + (broken ? ", text over several lines" : ""));
             TempDir dir;
-            FileSpec spec{1,
+            FileSpec desc{1,
                           MinimalInfo(1),
                           {ImageItem(NLDM_CTRL_RFC, PatternBytes(52500)), ImageItem(NLDM_CTRL_ACC, PatternBytes(7))}};
-            spec.crlf = crlf;
-            std::string text = WriteFileText(spec);
+            desc.crlf = crlf;
+            std::string text = WriteFileText(desc);
             if (broken) {
                 const std::size_t data = text.find("<data>");
                 for (std::size_t at = data + 60000; at > data + 6; at -= 20000) text.insert(at, crlf ? "\r\n" : "\n");
@@ -62,10 +62,10 @@ TEST(FwFileListing, LongImagesArePassedOver) {
             const std::string path = SaveFile(dir, "long.xml", text);
             NLDM_FwUpdBase model;
             ASSERT_EQ(ReadFile(model, path, 1, false), 0);
-            ExpectModelEquals(model, spec, false);
+            ExpectModelEquals(model, desc, false);
             EXPECT_EQ(model.items.begin()->second->dataLength, 70000u);
             ASSERT_EQ(ReadFile(model, path, 1), 0);
-            ExpectModelEquals(model, spec);
+            ExpectModelEquals(model, desc);
         }
     }
 }

@@ -66,11 +66,11 @@ TEST(FwUpdModel, ParserChoiceByVersion) {
 
 TEST(FwUpdModel, FileOrderAndCodeOrder) {
     TempDir dir;
-    FileSpec spec{2, MinimalInfo(2), {}};
-    spec.controllers = {ImageItem(NLDM_CTRL_RFC, PatternBytes(8, 1), "01.00.00"),
+    FileSpec desc{2, MinimalInfo(2), {}};
+    desc.controllers = {ImageItem(NLDM_CTRL_RFC, PatternBytes(8, 1), "01.00.00"),
                         ImageItem(NLDM_CTRL_FPGA, PatternBytes(8, 2)),
                         ImageItem(NLDM_CTRL_RFC, PatternBytes(8, 3), "02.00.00")};
-    const std::string path = SaveFile(dir, "f.xml", WriteFileText(spec));
+    const std::string path = SaveFile(dir, "f.xml", WriteFileText(desc));
     NLDM_FwUpdBase model;
     ASSERT_EQ(ReadFile(model, path, 2), 0);
     EXPECT_EQ(model.controllerCodes, (std::vector<int>{2, 1, 2}));

@@ -18,14 +18,14 @@ using namespace fwtest;
 // A file with a version requirement, a whole image of 90 bytes (120 base64
 // characters) and a partitioned image.
 FileSpec BaseSpec(int version) {
-    FileSpec spec{version, MinimalInfo(version), {}};
-    spec.info.controllerVersions[NLDM_CTRL_RFC] = 0x010000;
-    spec.info.hasRfcVersion = true;
-    spec.info.hasPortTypes = true;
-    spec.info.portTypes = NLDM_FWUPD_PORT_SERIAL;
-    spec.controllers = {ImageItem(NLDM_CTRL_RFC, PatternBytes(90)),
+    FileSpec desc{version, MinimalInfo(version), {}};
+    desc.info.controllerVersions[NLDM_CTRL_RFC] = 0x010000;
+    desc.info.hasRfcVersion = true;
+    desc.info.hasPortTypes = true;
+    desc.info.portTypes = NLDM_FWUPD_PORT_SERIAL;
+    desc.controllers = {ImageItem(NLDM_CTRL_RFC, PatternBytes(90)),
                         PartitionedItem(NLDM_CTRL_ACC, {{1, PatternBytes(5)}, {2, PatternBytes(6)}})};
-    return spec;
+    return desc;
 }
 
 struct Broken {

@@ -17,8 +17,8 @@ using namespace fwtest;
 
 // Every optional element of the version, partitions, banks and CPU info.
 FileSpec FullSpec(int version) {
-    FileSpec spec{version, MinimalInfo(version, 121), {}};
-    auto& info = spec.info;
+    FileSpec desc{version, MinimalInfo(version, 121), {}};
+    auto& info = desc.info;
     info.readerName = "VX QDS.C2";
     info.controllerVersions = {{NLDM_CTRL_FPGA, 0x010203}, {NLDM_CTRL_RFC, 0x020A00}, {NLDM_CTRL_WLAN, 0x000001}};
     info.hasFpgaVersion = info.hasRfcVersion = info.hasWlanVersion = true;
@@ -58,8 +58,8 @@ FileSpec FullSpec(int version) {
     acc.accReset = true;
     NLDM_FwUpdItem bank = ImageItem(0x60073, PatternBytes(7, 4), "01.00.07");
     NLDM_FwUpdItem tiny = ImageItem(NLDM_CTRL_KB, PatternBytes(1, 5));
-    spec.controllers = {rfc, acc, bank, tiny, ImageItem(NLDM_CTRL_RFC, PatternBytes(33, 6), "02.10.01")};
-    return spec;
+    desc.controllers = {rfc, acc, bank, tiny, ImageItem(NLDM_CTRL_RFC, PatternBytes(33, 6), "02.10.01")};
+    return desc;
 }
 
 TEST(FwFileRoundTrip, BothVersionsReadBackEqual) {
@@ -67,24 +67,24 @@ TEST(FwFileRoundTrip, BothVersionsReadBackEqual) {
         for (bool crlf : {true, false}) {
             SCOPED_TRACE("version " + std::to_string(version) + (crlf ? " CR LF" : " LF"));
             TempDir dir;
-            FileSpec spec = FullSpec(version);
-            if (version == 1) spec.info.hasReaderRevision = spec.info.hasReaderAssembly = false;
-            spec.crlf = crlf;
-            const std::string path = SaveFile(dir, "full.vexa.fw.xml", WriteFileText(spec));
+            FileSpec desc = FullSpec(version);
+            if (version == 1) desc.info.hasReaderRevision = desc.info.hasReaderAssembly = false;
+            desc.crlf = crlf;
+            const std::string path = SaveFile(dir, "full.vexa.fw.xml", WriteFileText(desc));
             NLDM_FwUpdBase model;
             ASSERT_EQ(ReadFile(model, path, version), 0);
-            ExpectModelEquals(model, spec);
+            ExpectModelEquals(model, desc);
             EXPECT_EQ(CheckImageChecksums(model.items), 0);
             ASSERT_EQ(ReadFile(model, path, version, false), 0);
-            ExpectModelEquals(model, spec, false);
+            ExpectModelEquals(model, desc, false);
         }
     }
 }
 
 TEST(FwFileRoundTrip, WrittenLayout) {
-    FileSpec spec{2, MinimalInfo(2), {ImageItem(NLDM_CTRL_ACC, PatternBytes(7))}};
-    spec.controllers[0].optionalInfoGiven = true;
-    const std::string text = WriteFileText(spec);
+    FileSpec desc{2, MinimalInfo(2), {ImageItem(NLDM_CTRL_ACC, PatternBytes(7))}};
+    desc.controllers[0].optionalInfoGiven = true;
+    const std::string text = WriteFileText(desc);
     EXPECT_EQ(text.rfind("<?xml version=\"1.0\" encoding=\"utf-8\" standalone=\"yes\"?>\r\n\r\n\r\n<!-- ", 0), 0u);
     EXPECT_NE(text.find("-->\r\n\r\n<NOLT>\r\n<file-header>\r\n"), std::string::npos);
     EXPECT_NE(text.find("<data-length>12</data-length>\r\n<data>"), std::string::npos);  // 7 bytes, 12 characters
@@ -98,7 +98,7 @@ TEST(FwFileRoundTrip, WrittenLayout) {
 TEST(FwFileRoundTrip, WriterRefusals) {
     struct Case {
         const char* name;
-        FileSpec spec;
+        FileSpec desc;
         int expected;
     };
     FileSpec twoKeyboards{2, MinimalInfo(2), {ImageItem(NLDM_CTRL_KB, {1}), ImageItem(NLDM_CTRL_KB, {2})}};
@@ -121,8 +121,8 @@ TEST(FwFileRoundTrip, WriterRefusals) {
     for (const auto& c : cases) {
         TempDir dir;
         NLDM_FwUpdBase model;
-        FillModel(c.spec, model);
-        if (c.spec.version == 1)
+        FillModel(c.desc, model);
+        if (c.desc.version == 1)
             model.parser = std::make_unique<NLDM_XmlParser_ReaderFirmwareUpdateFile>(&model);
         else
             model.parser = std::make_unique<NLDM_XmlParser_ReaderFirmwareUpdateFileV2>(&model);
@@ -198,8 +198,8 @@ TEST(FwFileRoundTrip, HandWrittenFileChecksums) {
 TEST(FwFileRoundTrip, RootTagAcrossPieceBoundaryReads) {
     for (int version : {1, 2}) {
         TempDir dir;
-        FileSpec spec{version, MinimalInfo(version), {ImageItem(NLDM_CTRL_ACC, PatternBytes(30))}};
-        std::string text = WriteFileText(spec);
+        FileSpec desc{version, MinimalInfo(version), {ImageItem(NLDM_CTRL_ACC, PatternBytes(30))}};
+        std::string text = WriteFileText(desc);
         PlaceRootAt(text, version == 1 ? "<VEXA>" : "<NOLT>", 125);
         const std::string path = SaveFile(dir, "straddle.xml", text);
         NLDM_FwUpdBase model;

@@ -83,10 +83,10 @@ NLDM_FwUpdFileInfo MinimalInfo(int version, std::uint32_t readerType) {
     return info;
 }
 
-void FillModel(const FileSpec& spec, NLDM_FwUpdBase& owner) {
+void FillModel(const FileSpec& desc, NLDM_FwUpdBase& owner) {
     owner.ClearItems();
-    owner.fileInfo = spec.info;
-    for (const auto& item : spec.controllers) {
+    owner.fileInfo = desc.info;
+    for (const auto& item : desc.controllers) {
         const int code = static_cast<int>(item.controllerCode);
         owner.items.emplace(code, std::make_unique<NLDM_FwUpdItem>(item));
         owner.controllerCodes.push_back(code);
@@ -103,11 +103,11 @@ const FirmwareFileKeys& Keys() {
     return keys;
 }
 
-std::string WriteFileText(const FileSpec& spec) {
+std::string WriteFileText(const FileSpec& desc) {
     NLDM_FwUpdBase owner;
-    FillModel(spec, owner);
-    auto parser = MakeParser(spec.version, owner);
-    parser->SetToolVersion(spec.minToolVersion);
+    FillModel(desc, owner);
+    auto parser = MakeParser(desc.version, owner);
+    parser->SetToolVersion(desc.minToolVersion);
     TempDir dir;
     const std::string path = dir.File("written.vexa.fw.xml");
     const auto& keys = Keys();
@@ -115,7 +115,7 @@ std::string WriteFileText(const FileSpec& spec) {
                                         static_cast<int>(keys.key.size()));
     EXPECT_EQ(rc, 0) << parser->ErrorDetail();
     std::string text = ReadFileBytes(path);
-    if (!spec.crlf) {
+    if (!desc.crlf) {
         std::string lf;
         for (std::size_t i = 0; i < text.size(); ++i)
             if (!(text[i] == '\r' && i + 1 < text.size() && text[i + 1] == '\n')) lf += text[i];
@@ -189,13 +189,13 @@ int ReadFile(NLDM_FwUpdBase& owner, const std::string& path, int version, bool l
                                      static_cast<int>(keys.key.size()), loadData);
 }
 
-void ExpectModelEquals(const NLDM_FwUpdBase& read, const FileSpec& spec, bool withImages) {
+void ExpectModelEquals(const NLDM_FwUpdBase& read, const FileSpec& desc, bool withImages) {
     // The model the writer saw, with the data lengths it recomputed.
     NLDM_FwUpdBase written;
-    FillModel(spec, written);
-    auto parser = MakeParser(spec.version, written);
+    FillModel(desc, written);
+    auto parser = MakeParser(desc.version, written);
     TempDir dir;
-    parser->SetToolVersion(spec.minToolVersion);
+    parser->SetToolVersion(desc.minToolVersion);
     ASSERT_EQ(parser->SerializeOut(dir.File("again.xml").c_str(), "", "", nullptr, 0), 0);
 
     NLDM_FwUpdFileInfo expectedInfo = written.fileInfo;

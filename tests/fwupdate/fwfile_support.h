@@ -46,15 +46,15 @@ NLDM_FwUpdItem PartitionedItem(int code, const std::map<unsigned, Bytes>& partit
 // Reader requirements with the least a valid file of the version needs.
 NLDM_FwUpdFileInfo MinimalInfo(int version, std::uint32_t readerType = 43);
 
-// The model of spec in owner (items in file order).
-void FillModel(const FileSpec& spec, NLDM_FwUpdBase& owner);
+// The model of desc in owner (items in file order).
+void FillModel(const FileSpec& desc, NLDM_FwUpdBase& owner);
 
 // The checksum key of the settings file.
 const FirmwareFileKeys& Keys();
 
-// The text of the file our writer makes of spec; the test fails when the
+// The text of the file our writer makes of desc; the test fails when the
 // writer refuses it.
-std::string WriteFileText(const FileSpec& spec);
+std::string WriteFileText(const FileSpec& desc);
 // Writes text into dir under name and returns the path.
 std::string SaveFile(const TempDir& dir, const std::string& name, const std::string& text);
 std::string ReadFileBytes(const std::string& path);
@@ -76,8 +76,8 @@ std::size_t LineCount(const std::string& text);
 // read (loadData) or listing; verify as given. Returns the result.
 int ReadFile(NLDM_FwUpdBase& owner, const std::string& path, int version, bool loadData = true, bool verify = true);
 
-// What a reader gets back of spec: the items as written, without the reader
+// What a reader gets back of desc: the items as written, without the reader
 // name. For comparing models after a round trip.
-void ExpectModelEquals(const NLDM_FwUpdBase& read, const FileSpec& spec, bool withImages = true);
+void ExpectModelEquals(const NLDM_FwUpdBase& read, const FileSpec& desc, bool withImages = true);
 
 }  // namespace fwtest

@@ -48,11 +48,11 @@ protected:
     int Check(const Row& row) {
         Start(row.type, row.link, row.reader);
         ReadInfo();
-        fwtest::FileSpec spec;
-        spec.version = row.version;
-        spec.info = fwtest::MinimalInfo(row.version, row.type);
-        if (row.file) row.file(spec);
-        Load(spec);
+        fwtest::FileSpec desc;
+        desc.version = row.version;
+        desc.info = fwtest::MinimalInfo(row.version, row.type);
+        if (row.file) row.file(desc);
+        Load(desc);
         if (row.version == 1) {
             module->parser = std::make_unique<NLDM_XmlParser_ReaderFirmwareUpdateFile>(module.get());
         } else {
@@ -143,8 +143,8 @@ TEST_F(Requirements, RfcSectionMissingFailsFirst) {
     Row row{"no RFC section", 94, {}, [](auto& f) { f.info.readerType = 44; }, 0, ""};
     Start(row.type, row.link);
     ReadInfo();
-    fwtest::FileSpec spec = enginetest::FileOf(44, {});
-    Load(spec);
+    fwtest::FileSpec desc = enginetest::FileOf(44, {});
+    Load(desc);
     module->readerInfo.data[NLDM_FindReaderInfoSection(NLDM_RDINFO_RFC_FIRMWARE)->validFlag] = 0;
     EXPECT_EQ(module->CheckUpdateRequirements(), NLDM_FWUPD_ERR_READER_INFO_MISSING);
     EXPECT_EQ(module->LastMessage(), kMissing);
@@ -264,9 +264,9 @@ TEST_F(Requirements, VariantOfType60IsAskedOfTheReader) {
     lost.match.command = NLDM_CMD_READ_CONF_BLOCK;
     lost.action = nlsim::FaultAction::Drop;
     sim->AddFault(lost);
-    fwtest::FileSpec spec = enginetest::FileOf(60, {});
-    ports(NLDM_FWUPD_PORT_BLUETOOTH)(spec);
-    Load(spec);
+    fwtest::FileSpec desc = enginetest::FileOf(60, {});
+    ports(NLDM_FWUPD_PORT_BLUETOOTH)(desc);
+    Load(desc);
     const int result = module->CheckUpdateRequirements();
     EXPECT_LT(result, 0);
     EXPECT_EQ(module->LastMessage(), module->ErrorText(result));

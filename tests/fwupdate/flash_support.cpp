@@ -1,0 +1,172 @@
+#include "tests/fwupdate/flash_support.h"
+
+#include <cstdio>
+
+#include "reader/nldm_host_protocol.h"
+#include "reader/nldm_port.h"
+
+namespace flashtest {
+
+namespace {
+
+constexpr char kHost[] = "reader.test";
+constexpr int kTcpPort = 10001;
+constexpr int kSerialPort = 3;
+constexpr std::uint32_t kRebootMs = 3000;
+
+}  // namespace
+
+NLDM_FwUpdItem& RecordingHost::AddItem(int code, const Bytes& image, const std::string& version) {
+    auto item = std::make_unique<NLDM_FwUpdItem>();
+    item->controllerCode = static_cast<std::uint32_t>(code);
+    item->data = image;
+    item->dataSize = static_cast<std::uint32_t>(image.size());
+    item->firmwareVersion = version;
+    return *items.emplace(code, std::move(item))->second;
+}
+
+void RecordingHost::NotifyText(std::string& text, bool newline) {
+    if (!console) return;
+    if (newline) text += "\n";
+    shown += text;
+}
+
+void RecordingHost::NotifyBusy(std::string& text) {
+    if (console) shown += text;
+    if (onBusy) onBusy();
+}
+
+void RecordingHost::NotifyProgress() {
+    events.push_back("progress " + std::to_string(packageNumber) + "/" + std::to_string(packageCount));
+    if (onProgress) onProgress(packageNumber);
+}
+
+void RecordingHost::WriteLog(std::string& text, bool newline) {
+    if (cancel) return;
+    if (newline) text += "\r\n";
+    log += text;
+}
+
+const char* PortName(Port port) {
+    switch (port) {
+    case Port::Serial:
+        return "Serial";
+    case Port::Tcp:
+        return "Tcp";
+    case Port::Usb:
+        return "Usb";
+    }
+    return "";
+}
+
+FlashBench::FlashBench(nlsim::ReaderConfig config, Port port) : port_(port) {
+    config.rebootMs = kRebootMs;
+    sim_ = std::make_unique<nlsim::SimReader>(config);
+    NLDM_ARLReaderModule& reader = host_.reader;
+    int result = -1;
+    switch (port) {
+    case Port::Serial:
+        attachment_ = nlsim::AttachSerial(*sim_, kSerialPort);
+        result = reader.ConnectCOMM(kSerialPort);
+        break;
+    case Port::Tcp:
+        attachment_ = nlsim::AttachTcp(*sim_, kHost, kTcpPort);
+        result = reader.ConnectTCP(kHost, kTcpPort);
+        break;
+    case Port::Usb:
+        attachment_ = nlsim::AttachUsb(*sim_);
+        result = reader.ConnectUSB(config.deviceId);
+        break;
+    }
+    EXPECT_TRUE(attachment_);
+    EXPECT_EQ(result, 0);
+    reader.SetBusAddress(config.busAddress);
+    host_.tcpAddress = kHost;
+    host_.tcpPort = kTcpPort;
+    if (!config.key) ReadInfo();
+}
+
+void FlashBench::ReadInfo() {
+    const NLDM_ReaderInfoRecord* record = host_.reader.ReadReaderInfo(NLDM_FRAME_STANDARD);
+    EXPECT_NE(record, nullptr);
+    if (record != nullptr) host_.info = *record;
+    sim_->GetTrace().Clear();
+}
+
+FlashBench::~FlashBench() { host_.reader.DisConnect(); }
+
+std::vector<std::string> FlashBench::FlashFrames() {
+    std::vector<std::string> frames;
+    for (const auto& entry : Trace()) {
+        if (entry.command != 0x0F) continue;
+        Bytes request(entry.request.begin(), entry.request.end() - 2);  // without the checksum
+        frames.push_back(Hex(request));
+    }
+    return frames;
+}
+
+std::vector<int> FlashBench::Commands() {
+    std::vector<int> commands;
+    for (const auto& entry : Trace()) commands.push_back(entry.command);
+    return commands;
+}
+
+int FlashBench::PortTimeout() {
+    int value = -1;
+    host_.reader.GetPortPara("Timeout", &value);
+    return value;
+}
+
+std::string FlashBench::ReaderPara(const char* name) {
+    char text[1024] = "";
+    nldm::HostProtocol().NLARL_GetReaderPara(host_.reader.GetReaderHnd(), name, text);
+    return text;
+}
+
+Bytes Pattern(std::size_t n, std::uint8_t seed) {
+    Bytes bytes(n);
+    std::uint32_t x = seed;
+    for (auto& b : bytes) {
+        x = x * 1103515245u + 12345u;
+        b = static_cast<std::uint8_t>(x >> 16);
+    }
+    return bytes;
+}
+
+std::string Hex(const Bytes& bytes) {
+    std::string text;
+    char hex[4];
+    for (std::size_t i = 0; i < bytes.size(); ++i) {
+        std::snprintf(hex, sizeof hex, i == 0 ? "%02X" : " %02X", bytes[i]);
+        text += hex;
+    }
+    return text;
+}
+
+}  // namespace flashtest
+
+namespace flashtest {
+
+nlsim::FaultRule Rule(const std::string& text) {
+    std::string error;
+    auto rule = nlsim::ParseFaultRule(text, &error);
+    EXPECT_TRUE(rule.has_value()) << text << ": " << error;
+    return rule.value_or(nlsim::FaultRule{});
+}
+
+std::string DumpOfFlashReply(FlashBench& bench, std::size_t n) {
+    std::size_t seen = 0;
+    for (const auto& entry : bench.Trace()) {
+        if (entry.command != 0x0F || ++seen != n) continue;
+        std::string dump = " - << ";
+        for (std::uint8_t b : entry.reply) {
+            char hex[4];
+            std::snprintf(hex, sizeof hex, "%02X ", b);
+            dump += hex;
+        }
+        return dump;
+    }
+    return "(no such frame)";
+}
+
+}  // namespace flashtest
