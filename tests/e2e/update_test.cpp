@@ -1,0 +1,165 @@
+// Whole updates by the real program against vexa_reader_sim: the demo
+// firmware file (one ACC image) over TCP, a pty and the USB bus, silent and
+// console, a failing update, the key from the environment, Ctrl+C during a
+// run.
+#include <gtest/gtest.h>
+
+#include <signal.h>
+
+#include <fstream>
+#include <regex>
+#include <sstream>
+
+#include "tests/e2e/e2e_support.h"
+
+using namespace e2e;
+
+namespace {
+
+const std::string kFirmware = std::string(NLDM_SAMPLES_DIR) + "/demo_acc_vx_arl_w620_2.vexa.fw.xml";
+constexpr const char* kDeviceId = "10597059";  // the simulator's default, 00A1B2C3
+constexpr const char* kKey = "0F1E2D3C4B5A69788796A5B4C3D2E1F0";
+
+// The demo reader: a VX ARL.W620-2 with ACC firmware 2.0.0.
+std::vector<std::string> DemoReader(std::vector<std::string> transport, std::vector<std::string> more = {}) {
+    std::vector<std::string> args = {"--type=43", "--version.acc=2.0.0", "--reboot-ms=300",
+                                     "--flash.02.new-version=2.1.0"};
+    args.insert(args.end(), transport.begin(), transport.end());
+    args.insert(args.end(), more.begin(), more.end());
+    return args;
+}
+
+// The output with the banner's year and date and the simulator's TCP port
+// made stable.
+std::string Stable(const std::string& out) {
+    static const std::regex port(R"(127\.0\.0\.1:\d+)");
+    return std::regex_replace(Normalized(out), port, "127.0.0.1:<port>");
+}
+
+std::string FileText(const std::string& path) {
+    std::ifstream in(path, std::ios::binary);
+    std::ostringstream text;
+    text << in.rdbuf();
+    return text.str();
+}
+
+class Update : public ::testing::Test {
+protected:
+    TempDir work;
+    TempDir bus;
+
+    RunSpec Console(std::vector<std::string> args) {
+        RunSpec spec;
+        spec.args = {"-mode", "console", "-file", kFirmware};
+        spec.args.insert(spec.args.end(), args.begin(), args.end());
+        spec.input = "\n";
+        spec.dir = work.path();
+        spec.env = {"NLUSB_BUS_DIR=" + bus.path()};
+        return spec;
+    }
+    RunSpec Silent(std::vector<std::string> args) {
+        RunSpec spec = Console(std::move(args));
+        spec.args[1] = "silent";
+        spec.input.clear();
+        spec.holdInputOpen = true;  // a silent run that waited for input would hang
+        return spec;
+    }
+    static std::string Tcp(const SimulatedReader& sim) { return "127.0.0.1:" + std::to_string(sim.TcpPort()); }
+};
+
+TEST_F(Update, ConsoleOverTcpPtyAndUsb) {
+    {
+        SimulatedReader sim(DemoReader({"--tcp"}));
+        ASSERT_TRUE(sim.Ready());
+        const RunResult run = RunTool(Console({"-tcp", Tcp(sim)}));
+        EXPECT_EQ(run.status, 0) << run.out << run.err;
+        EXPECT_EQ(Stable(run.out), Approved("update_tcp"));
+    }
+    {
+        SimulatedReader sim(DemoReader({"--pty"}));
+        ASSERT_TRUE(sim.Ready());
+        RunSpec spec = Console({"-serial", "7:0"});
+        spec.env.push_back("NLCOM_PORT_7=" + sim.PtyPath());
+        const RunResult run = RunTool(spec);
+        EXPECT_EQ(run.status, 0) << run.out << run.err;
+        EXPECT_EQ(Stable(run.out), Approved("update_serial"));
+    }
+    {
+        SimulatedReader sim(DemoReader({"--usb", "--bus-dir", bus.path()}));
+        ASSERT_TRUE(sim.Ready());
+        const RunResult run = RunTool(Console({"-usb", kDeviceId}));
+        EXPECT_EQ(run.status, 0) << run.out << run.err;
+        EXPECT_EQ(Stable(run.out), Approved("update_usb"));
+    }
+    // Every log went with its successful run.
+    EXPECT_EQ(work.Files(), std::vector<std::string>{});
+}
+
+TEST_F(Update, SilentRunPrintsNothing) {
+    SimulatedReader sim(DemoReader({"--tcp"}));
+    ASSERT_TRUE(sim.Ready());
+    const RunResult run = RunTool(Silent({"-tcp", Tcp(sim)}));
+    EXPECT_EQ(run.status, 0);
+    EXPECT_EQ(run.out, "");
+    EXPECT_EQ(run.err, "");
+    EXPECT_EQ(work.Files(), std::vector<std::string>{});
+}
+
+TEST_F(Update, FailingUpdateEndsWithItsCodeAndKeepsTheLog) {
+    // The reader refuses the second package of the upload, and every one
+    // after it.
+    SimulatedReader sim(DemoReader({"--tcp"}, {"--fault=status:18+07@cmd=0F,target=02,sub=03,nth=2,times=all"}));
+    ASSERT_TRUE(sim.Ready());
+    RunResult run = RunTool(Console({"-tcp", Tcp(sim), "-log", "console"}));
+    EXPECT_EQ(run.status, -411 & 0xFF) << run.out;
+    EXPECT_EQ(Stable(run.out), Approved("update_failing"));
+
+    run = RunTool(Silent({"-tcp", Tcp(sim), "-log", "silent"}));
+    EXPECT_EQ(run.status, -411 & 0xFF);
+    EXPECT_EQ(run.out, "");
+
+    const std::vector<std::string> files = work.Files();
+    ASSERT_EQ(files.size(), 2u);
+    EXPECT_EQ(files[0].rfind("console_VX ARL.W620-2_D", 0), 0u) << files[0];
+    EXPECT_EQ(files[1].rfind("silent_VX ARL.W620-2_D", 0), 0u) << files[1];
+    EXPECT_NE(FileText(work.path() + "/" + files[1]).find("...failed (status byte = 0x18)"), std::string::npos);
+}
+
+TEST_F(Update, KeyFromTheEnvironmentLogsInAndIsShownNowhere) {
+    SimulatedReader sim(DemoReader({"--tcp"}, {std::string("--key=aes128:") + kKey}));
+    ASSERT_TRUE(sim.Ready());
+    RunSpec spec = Console({"-tcp", Tcp(sim), "-password", "AES128", "-prtlog", "-log", "keyed"});
+    spec.env.push_back(std::string("VEXA_FW_UPDATE_KEY=") + kKey);
+    RunResult run = RunTool(spec);
+    EXPECT_EQ(run.status, 0) << run.out;
+
+    // Without the key the locked reader is refused, never reported as done.
+    run = RunTool(Console({"-tcp", Tcp(sim), "-log", "locked"}));
+    EXPECT_EQ(run.status, 0x19);
+    EXPECT_NE(run.out.find("A Reader with enabled Crypto-Mode cannot be updated wrong password\n"),
+              std::string::npos);
+    run = RunTool(Silent({"-tcp", Tcp(sim), "-log", "locked"}));
+    EXPECT_NE(run.status, 0);
+
+    for (const std::string& name : work.Files()) {
+        SCOPED_TRACE(name);
+        EXPECT_EQ(FileText(work.path() + "/" + name).find(kKey), std::string::npos);
+    }
+}
+
+TEST_F(Update, CtrlCDuringAConsoleRunIsIgnored) {
+    // Each package takes a while, so that Ctrl+C comes in the middle.
+    SimulatedReader sim(DemoReader(
+        {"--tcp"}, {"--flash.02.timeout-ms=3000", "--fault=delay:400@cmd=0F,target=02,sub=03,times=all"}));
+    ASSERT_TRUE(sim.Ready());
+    RunSpec spec = Console({"-tcp", Tcp(sim)});
+    TerminalRun run(spec);
+    ASSERT_TRUE(run.WaitForOutput("1 of 4", 10000)) << run.Output();
+    run.Type("\x03");
+    ASSERT_TRUE(run.WaitForOutput("Press enter key to exit", 10000)) << run.Output();
+    EXPECT_NE(run.Output().find("Ready"), std::string::npos) << run.Output();
+    run.Type("\n");
+    EXPECT_EQ(run.Wait(10000), 0);
+}
+
+}  // namespace
