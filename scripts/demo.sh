@@ -10,6 +10,7 @@ top=$PWD
 scripts/install-deps.sh
 
 build_dir=${BUILD_DIR:-build}
+echo "demo: building vexa_fw_update and vexa_reader_sim in $build_dir/"
 cmake -S . -B "$build_dir" -DCMAKE_BUILD_TYPE=RelWithDebInfo >/dev/null
 cmake --build "$build_dir" -j"$(nproc)" --target vexa_fw_update vexa_reader_sim >/dev/null
 bin=$(cd "$build_dir/bin" && pwd)
