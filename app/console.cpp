@@ -40,25 +40,26 @@ void NLDM_Console::WriteText(std::string_view text) {
 
 void NLDM_Console::WriteCount(int current, int total) {
     char count[48];
-    std::snprintf(count, sizeof count, current < total ? "%d of %d" : "%d of %d...", current, total);
-    std::string text = count;
-    const std::size_t length = text.size();
+    const int length =
+        std::snprintf(count, sizeof count, current < total ? "%d of %d" : "%d of %d...", current, total);
+    const std::size_t countLength = length > 0 ? static_cast<std::size_t>(length) : 0;
     std::string out;
     if (progressLineFlag_) {
         progressLineFlag_ = false;
+        out.append(count, countLength);
     } else if (terminal_) {
         // Back to where the previous count started; blank out what a
         // shorter count would leave of it.
-        out.assign(countLength_, '\b');
-        if (text.size() < countLength_) {
-            const std::size_t rest = countLength_ - text.size();
-            text.append(rest, ' ');
-            text.append(rest, '\b');
+        out.append(countLength_, '\b');
+        out.append(count, countLength);
+        if (countLength < countLength_) {
+            out.append(countLength_ - countLength, ' ');
+            out.append(countLength_ - countLength, '\b');
         }
     } else {
-        out = "\n";
+        out.push_back('\n');
+        out.append(count, countLength);
     }
-    countLength_ = length;
-    out += text;
+    countLength_ = countLength;
     Write(out);
 }
