@@ -8,12 +8,12 @@
 #include <unistd.h>
 
 #include <algorithm>
+#include <cctype>
 #include <chrono>
 #include <cstdlib>
 #include <cstring>
 #include <filesystem>
 #include <fstream>
-#include <regex>
 #include <sstream>
 
 extern char** environ;
@@ -273,11 +273,22 @@ std::vector<std::string> TempDir::Files() const {
     return names;
 }
 
+std::string ReplaceAfter(std::string text, const std::string& marker, std::size_t count,
+                         const std::string& replacement) {
+    for (std::size_t at = text.find(marker); at != std::string::npos; at = text.find(marker, at)) {
+        at += marker.size();
+        std::size_t length = count;
+        if (count == 0)
+            while (at + length < text.size() && std::isdigit(static_cast<unsigned char>(text[at + length]))) ++length;
+        text.replace(at, std::min(length, text.size() - at), replacement);
+        at += replacement.size();
+    }
+    return text;
+}
+
 std::string Normalized(const std::string& out) {
-    static const std::regex year(R"(Copyright \(C\) 2009-\d{4},)");
-    static const std::regex date(R"(Version 08\.10\.00 - [A-Z][a-z]{2} [ \d]\d \d{4})");
-    std::string text = std::regex_replace(out, year, "Copyright (C) 2009-<year>,");
-    return std::regex_replace(text, date, "Version 08.10.00 - <build date>");
+    const std::string text = ReplaceAfter(out, "Copyright (C) 2009-", 4, "<year>");
+    return ReplaceAfter(text, "Version 08.10.00 - ", std::string("Apr  8 2022").size(), "<build date>");
 }
 
 std::string Approved(const std::string& name) {

@@ -98,6 +98,10 @@ private:
     std::string path_;
 };
 
+// text with what follows each marker replaced: count characters, or with
+// count 0 the run of digits there.
+std::string ReplaceAfter(std::string text, const std::string& marker, std::size_t count,
+                         const std::string& replacement);
 // The output with the banner's current year and build date replaced by
 // "<year>" and "<build date>".
 std::string Normalized(const std::string& out);

@@ -7,7 +7,6 @@
 #include <signal.h>
 
 #include <fstream>
-#include <regex>
 #include <sstream>
 
 #include "tests/e2e/e2e_support.h"
@@ -31,10 +30,7 @@ std::vector<std::string> DemoReader(std::vector<std::string> transport, std::vec
 
 // The output with the banner's year and date and the simulator's TCP port
 // made stable.
-std::string Stable(const std::string& out) {
-    static const std::regex port(R"(127\.0\.0\.1:\d+)");
-    return std::regex_replace(Normalized(out), port, "127.0.0.1:<port>");
-}
+std::string Stable(const std::string& out) { return ReplaceAfter(Normalized(out), "127.0.0.1:", 0, "<port>"); }
 
 std::string FileText(const std::string& path) {
     std::ifstream in(path, std::ios::binary);
