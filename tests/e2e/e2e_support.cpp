@@ -38,16 +38,16 @@ struct ExecArgs {
     std::vector<char*> argv;
     std::vector<char*> envp;
 
-    ExecArgs(const std::string& program, const RunSpec& spec) {
+    ExecArgs(const std::string& program, const RunSpec& job) {
         std::vector<std::string> env;
         for (char** e = environ; *e; ++e) env.emplace_back(*e);
-        for (const std::string& add : spec.env) {
+        for (const std::string& add : job.env) {
             const std::string name = add.substr(0, add.find('=') + 1);
             std::erase_if(env, [&](const std::string& e) { return e.rfind(name, 0) == 0; });
             env.push_back(add);
         }
         strings.push_back(program);
-        strings.insert(strings.end(), spec.args.begin(), spec.args.end());
+        strings.insert(strings.end(), job.args.begin(), job.args.end());
         const std::size_t argCount = strings.size();
         strings.insert(strings.end(), env.begin(), env.end());
         for (std::size_t i = 0; i < strings.size(); ++i)
@@ -97,30 +97,30 @@ int WaitOrKill(pid_t pid, int timeoutMs) {
 std::string ToolPath() { return std::string(NLDM_BIN_DIR) + "/vexa_fw_update"; }
 std::string SimulatorPath() { return std::string(NLDM_BIN_DIR) + "/vexa_reader_sim"; }
 
-RunResult Run(const std::string& program, const RunSpec& spec) {
+RunResult Run(const std::string& program, const RunSpec& job) {
     RunResult result;
     int in[2], out[2], err[2];
     if (pipe(in) != 0 || pipe(out) != 0 || pipe(err) != 0) return result;
-    ExecArgs exec(program, spec);
+    ExecArgs exec(program, job);
     const pid_t pid = fork();
     if (pid == 0) {
         dup2(in[0], 0);
         dup2(out[1], 1);
         dup2(err[1], 2);
         for (int fd : {in[0], in[1], out[0], out[1], err[0], err[1]}) close(fd);
-        ExecChild(spec.dir, exec);
+        ExecChild(job.dir, exec);
     }
     close(in[0]);
     close(out[1]);
     close(err[1]);
     signal(SIGPIPE, SIG_IGN);
-    WriteAll(in[1], spec.input);
-    if (!spec.holdInputOpen) {
+    WriteAll(in[1], job.input);
+    if (!job.holdInputOpen) {
         close(in[1]);
         in[1] = -1;
     }
 
-    const std::uint64_t deadline = NowMs() + static_cast<std::uint64_t>(spec.timeoutMs);
+    const std::uint64_t deadline = NowMs() + static_cast<std::uint64_t>(job.timeoutMs);
     pollfd fds[2] = {{out[0], POLLIN, 0}, {err[0], POLLIN, 0}};
     std::string* sinks[2] = {&result.out, &result.err};
     int open = 2;
@@ -147,12 +147,12 @@ RunResult Run(const std::string& program, const RunSpec& spec) {
     return result;
 }
 
-RunResult RunTool(const RunSpec& spec) { return Run(ToolPath(), spec); }
+RunResult RunTool(const RunSpec& job) { return Run(ToolPath(), job); }
 
-TerminalRun::TerminalRun(const RunSpec& spec) {
-    ExecArgs exec(ToolPath(), spec);
+TerminalRun::TerminalRun(const RunSpec& job) {
+    ExecArgs exec(ToolPath(), job);
     pid_ = forkpty(&master_, nullptr, nullptr, nullptr);
-    if (pid_ == 0) ExecChild(spec.dir, exec);
+    if (pid_ == 0) ExecChild(job.dir, exec);
 }
 
 TerminalRun::~TerminalRun() {
@@ -201,9 +201,9 @@ int TerminalRun::Wait(int timeoutMs) {
 SimulatedReader::SimulatedReader(const std::vector<std::string>& args) {
     int out[2], err[2];
     if (pipe(out) != 0 || pipe(err) != 0) return;
-    RunSpec spec;
-    spec.args = args;
-    ExecArgs exec(SimulatorPath(), spec);
+    RunSpec job;
+    job.args = args;
+    ExecArgs exec(SimulatorPath(), job);
     pid_ = fork();
     if (pid_ == 0) {
         dup2(out[1], 1);

@@ -34,15 +34,15 @@ struct RunResult {
 std::string ToolPath();
 std::string SimulatorPath();
 
-// Runs program with spec on pipes and waits for its end.
-RunResult Run(const std::string& program, const RunSpec& spec);
-RunResult RunTool(const RunSpec& spec);
+// Runs program with job on pipes and waits for its end.
+RunResult Run(const std::string& program, const RunSpec& job);
+RunResult RunTool(const RunSpec& job);
 
 // vexa_fw_update on a pseudo-terminal (its controlling terminal): the
 // program sees a terminal on its input and output.
 class TerminalRun {
 public:
-    explicit TerminalRun(const RunSpec& spec);
+    explicit TerminalRun(const RunSpec& job);
     ~TerminalRun();
     // Types text on the terminal.
     void Type(const std::string& text);

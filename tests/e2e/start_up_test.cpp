@@ -51,12 +51,12 @@ TEST(StartUp, RefusalsTextsAndExitCodes) {
     };
     for (const StartUpCase& c : cases) {
         SCOPED_TRACE(c.name);
-        RunSpec spec;
-        spec.args = c.args;
-        spec.input = c.input;
-        spec.holdInputOpen = c.holdInputOpen;
-        spec.timeoutMs = 10000;
-        const RunResult run = RunTool(spec);
+        RunSpec job;
+        job.args = c.args;
+        job.input = c.input;
+        job.holdInputOpen = c.holdInputOpen;
+        job.timeoutMs = 10000;
+        const RunResult run = RunTool(job);
         EXPECT_EQ(run.status, c.status);
         if (c.approved)
             EXPECT_EQ(Normalized(run.out), Approved(c.approved));
@@ -67,27 +67,27 @@ TEST(StartUp, RefusalsTextsAndExitCodes) {
 }
 
 TEST(StartUp, LibraryBelowItsMinimumIsRefused) {
-    RunSpec spec;
-    spec.args = {"-mode", "console", "-usb", "listall"};
-    spec.env = {std::string("LD_LIBRARY_PATH=") + NLDM_E2E_OLD_LIBS_DIR};
-    const RunResult run = RunTool(spec);
+    RunSpec job;
+    job.args = {"-mode", "console", "-usb", "listall"};
+    job.env = {std::string("LD_LIBRARY_PATH=") + NLDM_E2E_OLD_LIBS_DIR};
+    const RunResult run = RunTool(job);
     EXPECT_EQ(run.status, kRefused);
     EXPECT_EQ(Normalized(run.out), Approved("version_conflict"));
 }
 
 TEST(StartUp, ListAllListsTheDevicesOnTheBus) {
     TempDir bus;
-    RunSpec spec;
-    spec.args = {"-mode", "console", "-usb", "listall"};
-    spec.env = {"NLUSB_BUS_DIR=" + bus.path()};
-    RunResult run = RunTool(spec);
+    RunSpec job;
+    job.args = {"-mode", "console", "-usb", "listall"};
+    job.env = {"NLUSB_BUS_DIR=" + bus.path()};
+    RunResult run = RunTool(job);
     EXPECT_EQ(run.status, 0);
     EXPECT_EQ(Normalized(run.out), Approved("listall_empty"));
 
     SimulatedReader first({"--usb", "--bus-dir", bus.path()});
     SimulatedReader second({"--usb", "--bus-dir", bus.path(), "--device-id", "00000010"});
     ASSERT_TRUE(first.Ready() && second.Ready());
-    run = RunTool(spec);
+    run = RunTool(job);
     EXPECT_EQ(run.status, 0);
     EXPECT_EQ(Normalized(run.out), Approved("listall_two"));
 }
@@ -95,10 +95,10 @@ TEST(StartUp, ListAllListsTheDevicesOnTheBus) {
 TEST(StartUp, ListAllOnAnUnsafeBusFailsWithTheScansCode) {
     TempDir bus;
     ASSERT_EQ(chmod(bus.path().c_str(), 0777), 0);
-    RunSpec spec;
-    spec.args = {"-mode", "console", "-usb", "listall"};
-    spec.env = {"NLUSB_BUS_DIR=" + bus.path()};
-    const RunResult run = RunTool(spec);
+    RunSpec job;
+    job.args = {"-mode", "console", "-usb", "listall"};
+    job.env = {"NLUSB_BUS_DIR=" + bus.path()};
+    const RunResult run = RunTool(job);
     EXPECT_GT(run.status, 0);
     const std::string out = Normalized(run.out);
     EXPECT_NE(out.find("\n\nConnection Error\n"), std::string::npos) << out;
@@ -108,10 +108,10 @@ TEST(StartUp, ListAllOnAnUnsafeBusFailsWithTheScansCode) {
 
 TEST(StartUp, CtrlCDoesNotEndAConsoleRun) {
     TempDir bus;
-    RunSpec spec;
-    spec.args = {"-mode", "console", "-usb", "listall"};
-    spec.env = {"NLUSB_BUS_DIR=" + bus.path()};
-    TerminalRun run(spec);
+    RunSpec job;
+    job.args = {"-mode", "console", "-usb", "listall"};
+    job.env = {"NLUSB_BUS_DIR=" + bus.path()};
+    TerminalRun run(job);
     ASSERT_TRUE(run.WaitForOutput("Press enter key to exit", 10000)) << run.Output();
     run.Type("\x03");
     run.Type("\x1c");  // Ctrl+backslash
@@ -123,8 +123,8 @@ TEST(StartUp, CtrlCDoesNotEndAConsoleRun) {
 
 TEST(StartUp, CtrlCEndsARefusal) {
     // Only a console run keeps Ctrl+C from ending the program.
-    RunSpec spec;
-    TerminalRun run(spec);
+    RunSpec job;
+    TerminalRun run(job);
     ASSERT_TRUE(run.WaitForOutput("Press enter key to exit", 10000)) << run.Output();
     run.Type("\x03");
     EXPECT_EQ(run.Wait(10000), 128 + SIGINT);

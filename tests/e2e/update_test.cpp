@@ -45,20 +45,20 @@ protected:
     TempDir bus;
 
     RunSpec Console(std::vector<std::string> args) {
-        RunSpec spec;
-        spec.args = {"-mode", "console", "-file", kFirmware};
-        spec.args.insert(spec.args.end(), args.begin(), args.end());
-        spec.input = "\n";
-        spec.dir = work.path();
-        spec.env = {"NLUSB_BUS_DIR=" + bus.path()};
-        return spec;
+        RunSpec job;
+        job.args = {"-mode", "console", "-file", kFirmware};
+        job.args.insert(job.args.end(), args.begin(), args.end());
+        job.input = "\n";
+        job.dir = work.path();
+        job.env = {"NLUSB_BUS_DIR=" + bus.path()};
+        return job;
     }
     RunSpec Silent(std::vector<std::string> args) {
-        RunSpec spec = Console(std::move(args));
-        spec.args[1] = "silent";
-        spec.input.clear();
-        spec.holdInputOpen = true;  // a silent run that waited for input would hang
-        return spec;
+        RunSpec job = Console(std::move(args));
+        job.args[1] = "silent";
+        job.input.clear();
+        job.holdInputOpen = true;  // a silent run that waited for input would hang
+        return job;
     }
     static std::string Tcp(const SimulatedReader& sim) { return "127.0.0.1:" + std::to_string(sim.TcpPort()); }
 };
@@ -74,9 +74,9 @@ TEST_F(Update, ConsoleOverTcpPtyAndUsb) {
     {
         SimulatedReader sim(DemoReader({"--pty"}));
         ASSERT_TRUE(sim.Ready());
-        RunSpec spec = Console({"-serial", "7:0"});
-        spec.env.push_back("NLCOM_PORT_7=" + sim.PtyPath());
-        const RunResult run = RunTool(spec);
+        RunSpec job = Console({"-serial", "7:0"});
+        job.env.push_back("NLCOM_PORT_7=" + sim.PtyPath());
+        const RunResult run = RunTool(job);
         EXPECT_EQ(run.status, 0) << run.out << run.err;
         EXPECT_EQ(Stable(run.out), Approved("update_serial"));
     }
@@ -124,9 +124,9 @@ TEST_F(Update, FailingUpdateEndsWithItsCodeAndKeepsTheLog) {
 TEST_F(Update, KeyFromTheEnvironmentLogsInAndIsShownNowhere) {
     SimulatedReader sim(DemoReader({"--tcp"}, {std::string("--key=aes128:") + kKey}));
     ASSERT_TRUE(sim.Ready());
-    RunSpec spec = Console({"-tcp", Tcp(sim), "-password", "AES128", "-prtlog", "-log", "keyed"});
-    spec.env.push_back(std::string("VEXA_FW_UPDATE_KEY=") + kKey);
-    RunResult run = RunTool(spec);
+    RunSpec job = Console({"-tcp", Tcp(sim), "-password", "AES128", "-prtlog", "-log", "keyed"});
+    job.env.push_back(std::string("VEXA_FW_UPDATE_KEY=") + kKey);
+    RunResult run = RunTool(job);
     EXPECT_EQ(run.status, 0) << run.out;
 
     // Without the key the locked reader is refused, never reported as done.
@@ -148,8 +148,8 @@ TEST_F(Update, CtrlCDuringAConsoleRunIsIgnored) {
     SimulatedReader sim(DemoReader(
         {"--tcp"}, {"--flash.02.timeout-ms=3000", "--fault=delay:400@cmd=0F,target=02,sub=03,times=all"}));
     ASSERT_TRUE(sim.Ready());
-    RunSpec spec = Console({"-tcp", Tcp(sim)});
-    TerminalRun run(spec);
+    RunSpec job = Console({"-tcp", Tcp(sim)});
+    TerminalRun run(job);
     ASSERT_TRUE(run.WaitForOutput("1 of 4", 10000)) << run.Output();
     run.Type("\x03");
     ASSERT_TRUE(run.WaitForOutput("Press enter key to exit", 10000)) << run.Output();
