@@ -15,7 +15,10 @@
  * address, except when the request went to 255 or the port is USB or
  * TCP/IP. Reply data are copied into the out buffers whatever the status,
  * within the reply cap of each command (below); a reply longer than its cap
- * is an error and nothing is copied.
+ * is an error and nothing is copied. With the statuses that bring the data
+ * asked for (0x00, 0x84, 0xF1), a reply that holds less or more than its
+ * head announces (0x66/0x6E mode 0xFF, 0x8A) or less than a whole block
+ * (0x80) is an error too (-4016), and nothing is copied.
  *
  * Reader parameters (names in any case):
  *   "PortHnd"       the port handle, decimal ("0": no port)

@@ -14,6 +14,11 @@ namespace {
 // behind unwiped) while it is built.
 constexpr std::size_t kInitialRequestRoom = 64;
 
+// Reader statuses that come with the data asked for.
+constexpr std::uint8_t kStatusOk = 0x00;
+constexpr std::uint8_t kStatusOk84 = 0x84;
+constexpr std::uint8_t kStatusOkF1 = 0xF1;
+
 }  // namespace
 
 RequestData::RequestData() {
@@ -43,13 +48,24 @@ RequestData& RequestData::Bytes(const void* data, std::size_t length) {
     return *this;
 }
 
-int RunCommand(int readerHandle, std::uint8_t busAddress, std::uint8_t command, const RequestData& request,
-               const ReplyStore& store) {
+int RunCommandByStatus(int readerHandle, std::uint8_t busAddress, std::uint8_t command, const RequestData& request,
+                       const StatusReplyStore& store) {
     Reply reply;
     const int result = Exchange(readerHandle, busAddress, command, request.Span(), reply);
     if (result < 0 || !store) return result;
-    const int stored = store(reply.Data());
+    const int stored = store(reply.status, reply.Data());
     return stored < 0 ? SetLastState(readerHandle, stored) : result;
+}
+
+int RunCommand(int readerHandle, std::uint8_t busAddress, std::uint8_t command, const RequestData& request,
+               const ReplyStore& store) {
+    if (!store) return RunCommandByStatus(readerHandle, busAddress, command, request, nullptr);
+    return RunCommandByStatus(readerHandle, busAddress, command, request,
+                              [&store](std::uint8_t, std::span<const std::uint8_t> data) { return store(data); });
+}
+
+bool IsDataStatus(std::uint8_t status) {
+    return status == kStatusOk || status == kStatusOk84 || status == kStatusOkF1;
 }
 
 int StoreFields(std::span<const std::uint8_t> data, std::span<const OutField> fields) {

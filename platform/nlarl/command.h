@@ -40,6 +40,15 @@ using ReplyStore = std::function<int(std::span<const std::uint8_t> data)>;
 int RunCommand(int readerHandle, std::uint8_t busAddress, std::uint8_t command, const RequestData& request,
                const ReplyStore& store = nullptr);
 
+// The same for replies whose layout depends on their status.
+using StatusReplyStore = std::function<int(std::uint8_t status, std::span<const std::uint8_t> data)>;
+int RunCommandByStatus(int readerHandle, std::uint8_t busAddress, std::uint8_t command, const RequestData& request,
+                       const StatusReplyStore& store);
+
+// The statuses with which a reader sends the data a command asked for (other
+// statuses may carry an error code instead).
+bool IsDataStatus(std::uint8_t status);
+
 // An out buffer of a fixed number of bytes.
 struct OutField {
     std::uint8_t* to;

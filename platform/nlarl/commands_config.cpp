@@ -14,6 +14,8 @@ constexpr std::size_t kBlockOverhead = 2;
 constexpr std::size_t kTimerSize = 4;
 constexpr std::size_t kDateBytes = 7;
 constexpr std::size_t kBlockNumberSize = 2;
+// 0x8A replies: block count and data size, then the records.
+constexpr std::size_t kConfigurationHeadSize = 2;
 
 }  // namespace
 
@@ -22,8 +24,15 @@ int NLARL_0x80_ReadConfBlock(int readerHandle, unsigned char busAddress, unsigne
     if (!block) return kErrNullArgument;
     const std::size_t blockSize = ConfigBlockSizeOf(readerHandle);
     if (blockSize == 0) return kErrUnknownHandle;
-    return RunCommand(readerHandle, busAddress, 0x80, RequestData().U8(address),
-                      {{block, blockSize - kBlockOverhead}});
+    // With the data asked for, the block comes whole: a shorter one would be
+    // kept as a block read in full, zeros for the bytes that did not come.
+    const std::size_t dataSize = blockSize - kBlockOverhead;
+    return RunCommandByStatus(readerHandle, busAddress, 0x80, RequestData().U8(address),
+                              [=](std::uint8_t status, std::span<const std::uint8_t> data) {
+                                  if (IsDataStatus(status) && data.size() < dataSize) return int{kErrReplyLayout};
+                                  const OutField field{block, dataSize};
+                                  return StoreFields(data, std::span<const OutField>(&field, 1));
+                              });
 }
 
 int NLARL_0x81_WriteConfBlock(int readerHandle, unsigned char busAddress, unsigned char address,
@@ -80,9 +89,16 @@ int NLARL_0x8A_ReadConfiguration(int readerHandle, unsigned char busAddress, uns
     if (!count || !size || !records) return kErrNullArgument;
     RequestData request;
     request.U8(layout).U8(value2).U8(location).U16(value4).U8(value5);
-    return RunCommand(readerHandle, busAddress, 0x8A, request, [=](std::span<const std::uint8_t> data) {
-        return StoreFieldsAndRest(data, {{count, 1}, {size, 1}}, records, kLongReplyCap);
-    });
+    // With the data asked for, the records are as many and as long as the
+    // head says: missing records would be taken as block 0 read as zeros.
+    return RunCommandByStatus(readerHandle, busAddress, 0x8A, request,
+                              [=](std::uint8_t status, std::span<const std::uint8_t> data) {
+                                  if (IsDataStatus(status) && !data.empty() &&
+                                      (data.size() < kConfigurationHeadSize ||
+                                       data.size() != kConfigurationHeadSize + data[0] * (kBlockNumberSize + data[1])))
+                                      return int{kErrReplyLayout};
+                                  return StoreFieldsAndRest(data, {{count, 1}, {size, 1}}, records, kLongReplyCap);
+                              });
 }
 
 int NLARL_0x8B_WriteConfiguration(int readerHandle, unsigned char busAddress, unsigned char layout,

@@ -27,6 +27,19 @@ std::size_t InfoCap(std::uint8_t mode) {
     return mode == kAllModes ? kAllModesSize : kModeSize;
 }
 
+// The reply of 0x66 and 0x6E. With the data asked for, a reply to all modes
+// must hold as many entries as its count says: a shorter list would be
+// decoded with zeros for the missing entries (an entry of mode 0x00 with a
+// reader type of 0), a longer one is no list of that count either.
+int StoreModes(std::uint8_t mode, std::uint8_t status, std::span<const std::uint8_t> data, unsigned char* out) {
+    const std::size_t cap = InfoCap(mode);
+    if (mode == kAllModes && IsDataStatus(status) && !data.empty() && data.size() <= cap &&
+        data.size() != 1 + (1 + kModeSize) * data[0])
+        return kErrReplyLayout;
+    const OutField field{out, cap};
+    return StoreFields(data, std::span<const OutField>(&field, 1));
+}
+
 }  // namespace
 
 int NLARL_0x52_GetBaud(int readerHandle, unsigned char busAddress) {
@@ -53,7 +66,10 @@ int NLARL_0x65_SoftVersion(int readerHandle, unsigned char busAddress, unsigned 
 int NLARL_0x66_ReaderInfo(int readerHandle, unsigned char busAddress, unsigned char mode, unsigned char* info,
                           int /*reserved*/) {
     if (!info) return kErrNullArgument;
-    return RunCommand(readerHandle, busAddress, 0x66, RequestData().U8(mode), {{info, InfoCap(mode)}});
+    return RunCommandByStatus(readerHandle, busAddress, 0x66, RequestData().U8(mode),
+                              [=](std::uint8_t status, std::span<const std::uint8_t> data) {
+                                  return StoreModes(mode, status, data, info);
+                              });
 }
 
 int NLARL_0x68_ChannelAnalyze(int readerHandle, unsigned char busAddress, unsigned char mode, unsigned char value1,
@@ -104,7 +120,10 @@ int NLARL_0x6E_RdDiag(int readerHandle, unsigned char busAddress, unsigned char 
     RequestData request;
     request.U8(mode);
     if (mode == kDiagModeWithByte) request.U8(diag[0]);
-    return RunCommand(readerHandle, busAddress, 0x6E, request, {{diag, InfoCap(mode)}});
+    return RunCommandByStatus(readerHandle, busAddress, 0x6E, request,
+                              [=](std::uint8_t status, std::span<const std::uint8_t> data) {
+                                  return StoreModes(mode, status, data, diag);
+                              });
 }
 
 int NLARL_0x6F_AntennaTuning(int readerHandle, unsigned char busAddress) {

@@ -300,12 +300,61 @@ TEST_F(CommandsTest, RepliesBeyondTheCommandsCapAreRefusedAndNothingIsCopied) {
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(c.name);
-        reader.AnswerAll(0x00, Bytes(c.replySize, 0x11));
+        Bytes reply(c.replySize, 0x11);
+        reply[0] = 0xFF;  // a list of all modes with 255 entries
+        reader.AnswerAll(0x00, reply);
         auto outs = std::make_unique<Outs>();
         EXPECT_EQ(c.call(h, *outs), c.expected);
         if (c.expected < 0) {
             EXPECT_EQ(outs->big[0], 0xEE);
             EXPECT_EQ(outs->words[0], -1);
+        }
+    }
+}
+
+// With the data asked for, a reply must hold what its head announces (a
+// list of all modes its entries, 0x8A its records, 0x80 a whole block):
+// the decoders would take what is missing as zeros. Replies with another
+// status keep whatever they carry.
+TEST_F(CommandsTest, RepliesThatDoNotHoldWhatTheirHeadAnnouncesAreRefused) {
+    const Bytes entry = Cat({{0x10}, Count(30)});
+    const auto allModes = [](int h, Outs& o) { return NLARL_0x66_ReaderInfo(h, 9, 0xFF, o.big, 0); };
+    const auto allDiagnostics = [](int h, Outs& o) { return NLARL_0x6E_RdDiag(h, 9, 0xFF, o.big); };
+    const auto readBlock = [](int h, Outs& o) { return NLARL_0x80_ReadConfBlock(h, 9, 1, o.big, 0); };
+    const auto readConfiguration = [](int h, Outs& o) {
+        return NLARL_0x8A_ReadConfiguration(h, 9, 2, 0, 1, 0, 2, o.b1, o.b2, o.big);
+    };
+    struct Case {
+        const char* name;
+        std::uint8_t status;
+        Bytes data;
+        std::function<int(int h, Outs& o)> call;
+        int expected;
+    };
+    const Case cases[] = {
+        {"all modes, count 2 with one entry", 0x00, Cat({{2}, entry}), allModes, nlarl::kErrReplyLayout},
+        {"all modes, a byte beyond its entries", 0x00, Cat({{1}, entry, {0}}), allModes, nlarl::kErrReplyLayout},
+        {"all modes, count 1 with one entry", 0x00, Cat({{1}, entry}), allModes, 0x00},
+        {"all modes, no list", 0x00, {}, allModes, 0x00},
+        {"all modes, an error code", 0x18, {0x07}, allModes, 0x18},
+        {"all diagnostics, count 3 without entries", 0x84, {3}, allDiagnostics, nlarl::kErrReplyLayout},
+        {"block, 13 of 14 bytes", 0x00, Count(13), readBlock, nlarl::kErrReplyLayout},
+        {"block, none of 14 bytes", 0xF1, {}, readBlock, nlarl::kErrReplyLayout},
+        {"block, an error code", 0x18, {0x07}, readBlock, 0x18},
+        {"configuration, 2 records announced, 1 sent", 0x00, {2, 1, 0x00, 0x05, 0xAA}, readConfiguration,
+         nlarl::kErrReplyLayout},
+        {"configuration, the size missing", 0x00, {1}, readConfiguration, nlarl::kErrReplyLayout},
+        {"configuration, 1 record", 0x00, {1, 1, 0x00, 0x05, 0xAA}, readConfiguration, 0x00},
+        {"configuration, an error code", 0x18, {0x07}, readConfiguration, 0x18},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        reader.AnswerAll(c.status, c.data);
+        auto outs = std::make_unique<Outs>();
+        EXPECT_EQ(c.call(h, *outs), c.expected);
+        if (c.expected < 0) {
+            EXPECT_EQ(outs->big[0], 0xEE);
+            EXPECT_EQ(outs->b1[0], 0xEE);
         }
     }
 }

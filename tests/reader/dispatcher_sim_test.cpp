@@ -3,6 +3,8 @@
 // virtual clock.
 #include <gtest/gtest.h>
 
+#include <cstring>
+#include <functional>
 #include <memory>
 #include <string>
 
@@ -152,6 +154,45 @@ TEST_F(DispatcherOnSim, ConfigurationBlocksRoundTrip) {
         EXPECT_EQ(reader->At(NLDM_MEM_READER_EEPROM_PARA, block * 32 + 31), NLDM_CFG_STATE_READ) << block;
     }
     EXPECT_EQ(reader->At(NLDM_MEM_READER_EEPROM_PARA, 5 * 32 + 31), 0);
+}
+
+// A reply cut short after its head (the reader lists more entries, blocks or
+// bytes than it sends) stores nothing: the missing part would be taken as
+// zeros, a zero entry of all modes as a reader of type 0, a zero record as
+// block 0 read, a short block as a block read in full.
+TEST_F(DispatcherOnSim, RepliesShorterThanTheirLayoutStoreNothing) {
+    Start(nlsim::DefaultConfig(94));  // 32-byte blocks
+    reader->SetReaderType(94);
+    const struct {
+        const char* fault;
+        std::function<void()> request;
+        int command;
+    } cases[] = {
+        {"short:5@cmd=80", [&] { SetByte(NLDM_FIELD_CONF_READ_ADDRESS, 0x80); }, NLDM_CMD_READ_CONF_BLOCK},
+        {"short:40@cmd=8A",
+         [&] {
+             SetByte(NLDM_FIELD_READ_CFG_LAYOUT, 2);
+             SetByte(NLDM_FIELD_READ_CFG_LOCATION, 1);
+             ASSERT_GE(reader->SetData(NLDM_FIELD_READ_CFG_VALUE4, static_cast<std::uint32_t>(2)), 0);
+             SetByte(NLDM_FIELD_READ_CFG_BYTE5, 3);
+         },
+         NLDM_CMD_READ_CONFIGURATION},
+        {"short:40@cmd=66,mode=FF", [&] { SetByte(NLDM_FIELD_READER_INFO_MODE, 0xFF); }, NLDM_CMD_READER_INFO},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.fault);
+        std::string error;
+        sim->AddFault(*nlsim::ParseFaultRule(c.fault, &error));
+        c.request();
+        const std::vector<unsigned char> eeprom = *reader->Memory(NLDM_MEM_READER_EEPROM_PARA);
+        const NLDM_ReaderInfoRecord record = reader->GetReaderInfoRecord();
+
+        EXPECT_EQ(Send(c.command), -4016);
+        EXPECT_EQ(reader->GetLastError(), -4016);
+        EXPECT_EQ(*reader->Memory(NLDM_MEM_READER_EEPROM_PARA), eeprom);
+        EXPECT_EQ(std::memcmp(reader->GetReaderInfoRecord().data, record.data, sizeof(record.data)), 0);
+        EXPECT_EQ(reader->GetReaderType(), 94u);
+    }
 }
 
 TEST_F(DispatcherOnSim, NotTakenInTheStandardFrameRepeatsInTheAdvanced) {
