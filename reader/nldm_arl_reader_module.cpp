@@ -95,7 +95,12 @@ int NLDM_ARLReaderModule::ConnectCOMM(int portNumber) {
         if (opened) close(portHandle);
         return SetLastError(rc);
     }
-    if (int rc = SetPortHnd(portHandle); rc < 0) return rc;
+    // A handle the host-protocol library refuses would leave a port open
+    // that no connection owns: a port this call opened is closed again.
+    if (int rc = SetPortHnd(portHandle); rc < 0) {
+        if (opened) close(portHandle);
+        return rc;
+    }
     m_portType = NLDM_PORT_SERIAL;
     for (const auto& [name, value] : kSerialDefaults) {
         if (int rc = setPara(portHandle, name, value); rc != 0) return SetLastError(rc);

@@ -8,6 +8,7 @@
 #include <gtest/gtest.h>
 
 #include <filesystem>
+#include <string>
 
 #include "datamodel/nldm_errors.h"
 #include "reader/nldm_commands.h"
@@ -263,12 +264,17 @@ TEST_F(ModuleConnect, UsbScanFailingAfterTheCloseIsReportedButTheModuleIsDisconn
 
 TEST_F(ModuleConnect, PortHandleRefusedByTheHostProtocolLibraryClosesThePortAgain) {
     StartSim(nlsim::DefaultConfig(94));
+    AttachSerial();
     AttachTcp();
     AttachUsb();
     readertest::FakeHostProtocol library;
     nldm::ScopedHostProtocol scope(library);
     NLDM_ARLReaderModule refusing;
     library.paramError = -4010;
+
+    EXPECT_EQ(refusing.ConnectCOMM(kSerialPort), -4010);
+    EXPECT_EQ(refusing.GetPortType(), NLDM_PORT_NONE);
+    EXPECT_LT(Com<decltype(&NLCOM_GetPortHnd)>(NLDM_COM_GET_PORT_HND)(std::to_string(kSerialPort).c_str()), 1);
 
     EXPECT_EQ(refusing.ConnectTCP(kHost, kTcpPort), -4010);
     EXPECT_EQ(refusing.GetPortType(), NLDM_PORT_NONE);
