@@ -1,6 +1,7 @@
 #include "platform/nlport/fd_stream.h"
 
 #include <poll.h>
+#include <sys/ioctl.h>
 #include <sys/socket.h>
 #include <termios.h>
 #include <unistd.h>
@@ -105,8 +106,16 @@ void FdStream::DiscardInput() {
         ::tcflush(fd_, TCIFLUSH);
         return;
     }
+    // Only what is queued now is dropped: a peer that never pauses must not
+    // keep the caller here.
+    int queued = 0;
+    if (::ioctl(fd_, FIONREAD, &queued) != 0 || queued <= 0) return;
     std::uint8_t sink[kDiscardChunk];
-    while (::recv(fd_, sink, sizeof sink, MSG_DONTWAIT) > 0) {
+    std::size_t left = static_cast<std::size_t>(queued);
+    while (left > 0) {
+        const ssize_t n = ::recv(fd_, sink, std::min(left, sizeof sink), MSG_DONTWAIT);
+        if (n <= 0) break;
+        left -= static_cast<std::size_t>(n);
     }
 }
 
