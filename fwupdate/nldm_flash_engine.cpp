@@ -468,6 +468,15 @@ bool FlashEngine::UpdateFlash() {
             Show();
             break;
         }
+        if (result <= nlfl::kReplyStatusPos) {
+            // Too short to carry a status byte: never taken as "done".
+            host_.SetLastError(NLDM_FWUPD_ERR_WAIT_FLASH);
+            Text(FormatText("...failed: too less chars received (%d)", result));
+            host_.SetErrorFlag();
+            Show();
+            Log();
+            break;
+        }
         const unsigned status = reply_[nlfl::kReplyStatusPos];
         if (status == NLDM_STATUS_BUSY) {
             if (ticks == 0) {

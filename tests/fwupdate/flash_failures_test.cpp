@@ -223,6 +223,24 @@ TEST(FlashUpdate, OtherStatusAndNoReply) {
     EXPECT_EQ(log.find("failed (error code = "), std::string::npos) << log;
 }
 
+TEST(FlashUpdate, ReplyWithoutStatusIsNotDone) {
+    // The target is still flashing, but the library hands back 5 bytes: no
+    // status byte, so nothing says the flash is done.
+    Acc acc;
+    acc.bench.Sim().ChangeFaults([](nlsim::FaultPlan& plan) { plan.updateFlashBusy = 3; });
+    flashtest::CutReply cut(NLDM_FWUPD_SUB_UPDATE_FLASH, 5);
+    nldm::ScopedHostProtocol scoped(cut);
+    acc.Run();
+    EXPECT_EQ(acc.Host().lastError, NLDM_FWUPD_ERR_WAIT_FLASH);
+    EXPECT_TRUE(acc.Host().errorFlag);
+    EXPECT_NE(acc.Log().find("3. Step: Update Flash......failed: too less chars received (5)\n\r\n"),
+              std::string::npos)
+        << acc.Log();
+    EXPECT_EQ(acc.Subs().back(), 5);  // no reset
+    EXPECT_EQ(acc.Host().shown.find("Ready"), std::string::npos);
+    EXPECT_EQ(acc.bench.PortTimeout(), 3000);
+}
+
 TEST(FlashReset, Failures) {
     {
         Acc acc;
