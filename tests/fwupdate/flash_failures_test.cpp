@@ -3,6 +3,8 @@
 // restored.
 #include <gtest/gtest.h>
 
+#include <algorithm>
+
 #include "fwupdate/nldm_flash_procedures.h"
 #include "fwupdate/nldm_fwupd_controllers.h"
 #include "fwupdate/nldm_fwupd_errors.h"
@@ -189,6 +191,25 @@ TEST(FlashUpdate, BusyForEverIsBounded) {
         << acc.Log();
     EXPECT_EQ(acc.Subs().back(), 5);
     EXPECT_EQ(acc.bench.PortTimeout(), 3000);
+}
+
+TEST(FlashUpdate, TextForEverIsBounded) {
+    // Text replies without text, and text replies once the text is full.
+    for (const std::string& data : {std::string(), std::string(8000, '4')}) {
+        SCOPED_TRACE(data.size() / 2);
+        Acc acc;
+        acc.bench.Sim().AddFault(Rule("status:94" + (data.empty() ? "" : "+" + data) + "@cmd=0F,sub=05,times=all"));
+        acc.Run();
+        EXPECT_EQ(acc.Host().lastError, NLDM_FWUPD_ERR_WAIT_FLASH);
+        EXPECT_TRUE(acc.Host().errorFlag);
+        EXPECT_NE(acc.Log().find("3. Step: Update Flash......failed (still sending text after 180 replies)\n\r\n"),
+                  std::string::npos);
+        // Four pieces of 4000 bytes fit in the text before the idle replies.
+        const auto subs = acc.Subs();
+        EXPECT_EQ(std::count(subs.begin(), subs.end(), 5), data.empty() ? 180 : 184);
+        EXPECT_EQ(subs.back(), 5);
+        EXPECT_EQ(acc.bench.PortTimeout(), 3000);
+    }
 }
 
 TEST(FlashUpdate, FlashLoaderTextIsJoinedAtCarriageReturns) {
