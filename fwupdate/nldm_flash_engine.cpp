@@ -120,6 +120,13 @@ int FlashEngine::SendSimple(std::uint8_t sub, int replySize) {
 void FlashEngine::Run() {
     const NLDM_FwUpdItem* item = ChooseItem();
     if (item == nullptr) return;
+    if (!(procedure_.perPartition && item->partitioned) && ImageOf(*item).empty()) {
+        // Nothing to upload: erasing and resetting the target would leave it
+        // without firmware while the update looked done.
+        ShowLog("Firmware image is empty");
+        Fail(NLDM_FWUPD_ERR_FILE_INCOMPLETE);
+        return;
+    }
     Prepare(*item);
     if (!TransferItem(*item) && !(procedure_.updateFlash.failureGoesOn && flashStepRan_)) return;
     if (procedure_.resetRule == FlashResetRule::WithAccReset && !item->accReset) {

@@ -283,3 +283,44 @@ TEST(FlashReset, Failures) {
 }
 
 }  // namespace
+
+namespace {
+
+TEST(FlashLookup, EmptyImageIsRefusedBeforeAnythingIsSent) {
+    // A partitioned item handed to a procedure that sends one image has no
+    // image either.
+    struct Case {
+        const char* name;
+        std::uint32_t type;
+        int code;
+        void (*run)(FwUpdFlashHost&);
+        bool partitioned;
+    } cases[] = {
+        {"FPGA W620-2", 43, NLDM_CTRL_FPGA, nlfl::UpdateFPGA_ARL_W620_2, false},
+        {"FPGA W620-1", 44, NLDM_CTRL_FPGA, nlfl::UpdateFPGA_ARL_W620_1, false},
+        {"keyboard", 84, NLDM_CTRL_KB, nlfl::UpdateKB_SFD35, false},
+        {"ACC", 43, NLDM_CTRL_ACC, nlfl::UpdateACC, true},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        FlashBench bench(c.type, Port::Tcp);
+        auto& host = bench.Host();
+        auto& item = host.AddItem(c.code, {});
+        if (c.partitioned) {
+            item.partitioned = true;
+            item.partitionData[1] = flashtest::Pattern(100);
+            item.partitionDataSize[1] = 100;
+        }
+        item.rfcReset = true;
+        host.waitForReboot = true;
+
+        c.run(host);
+
+        EXPECT_EQ(host.lastError, NLDM_FWUPD_ERR_FILE_INCOMPLETE);
+        EXPECT_TRUE(host.errorFlag);
+        EXPECT_EQ(host.log, "Firmware image is empty\n\r\n");
+        EXPECT_TRUE(bench.Trace().empty());
+    }
+}
+
+}  // namespace
