@@ -25,8 +25,9 @@ constexpr int kUpdateFlashSends = 3;
 constexpr unsigned kPollPauseMs = 1000;
 // After this many busy ticks the next one starts a new line.
 constexpr int kBusyTicksPerLine = 42;
-// Busy replies the update-flash step accepts: per second of the flash
-// loader's maximum timeout, and never fewer than the floor.
+// Busy replies the update-flash step accepts, and text replies that bring
+// nothing to keep: per second of the flash loader's maximum timeout, and
+// never fewer than the floor.
 constexpr int kBusyPollsPerTimeoutSecond = 60;
 constexpr int kMinBusyPolls = 180;
 // Room of a port parameter's text.
@@ -119,6 +120,13 @@ int FlashEngine::SendSimple(std::uint8_t sub, int replySize) {
 void FlashEngine::Run() {
     const NLDM_FwUpdItem* item = ChooseItem();
     if (item == nullptr) return;
+    if (!(procedure_.perPartition && item->partitioned) && ImageOf(*item).empty()) {
+        // Nothing to upload: erasing and resetting the target would leave it
+        // without firmware while the update looked done.
+        ShowLog("Firmware image is empty");
+        Fail(NLDM_FWUPD_ERR_FILE_INCOMPLETE);
+        return;
+    }
     Prepare(*item);
     if (!TransferItem(*item) && !(procedure_.updateFlash.failureGoesOn && flashStepRan_)) return;
     if (procedure_.resetRule == FlashResetRule::WithAccReset && !item->accReset) {
@@ -436,12 +444,12 @@ FlashEngine::UploadResult FlashEngine::Upload(std::span<const std::uint8_t> imag
     return UploadResult::Done;
 }
 
-void FlashEngine::AppendFlashText(int result) {
+bool FlashEngine::AppendFlashText(int result) {
     const int length = result - nlfl::kReplyOverhead;
-    if (length <= 0) return;
-    if (static_cast<int>(flashText_.size()) + length < nlfl::kFlashTextSize) {
-        flashText_.append(reinterpret_cast<const char*>(reply_.data() + nlfl::kReplyDataPos), length);
-    }
+    if (length <= 0) return false;
+    if (static_cast<int>(flashText_.size()) + length >= nlfl::kFlashTextSize) return false;
+    flashText_.append(reinterpret_cast<const char*>(reply_.data() + nlfl::kReplyDataPos), length);
+    return true;
 }
 
 bool FlashEngine::UpdateFlash() {
@@ -452,7 +460,17 @@ bool FlashEngine::UpdateFlash() {
     flashStepRan_ = true;
     const int busyLimit = std::max(kMinBusyPolls, (maxTimeout_ + 999) / 1000 * kBusyPollsPerTimeoutSecond);
     int ticks = 0;
+    // Text replies that brought nothing to keep (empty, or the text full).
+    int idleTextReplies = 0;
     int result = 0;
+    // A failed step: code and error flag, the text shown and logged.
+    const auto fail = [&](std::string text) {
+        host_.SetLastError(NLDM_FWUPD_ERR_WAIT_FLASH);
+        Text(std::move(text));
+        host_.SetErrorFlag();
+        Show();
+        Log();
+    };
     while (!host_.CancelFlag()) {
         for (int send = 1; send <= kUpdateFlashSends; ++send) {
             result = SendSimple(NLDM_FWUPD_SUB_UPDATE_FLASH, nlfl::kLongReplySize);
@@ -466,6 +484,11 @@ bool FlashEngine::UpdateFlash() {
             Text(FormatText("failed (error code = %d - %s)", result, ReaderErrorText(result).c_str()));
             host_.SetErrorFlag();
             Show();
+            break;
+        }
+        if (result <= nlfl::kReplyStatusPos) {
+            // Too short to carry a status byte: never taken as "done".
+            fail(FormatText("...failed: too less chars received (%d)", result));
             break;
         }
         const unsigned status = reply_[nlfl::kReplyStatusPos];
@@ -485,18 +508,19 @@ bool FlashEngine::UpdateFlash() {
             if (host_.CancelFlag()) break;
             if (ticks >= busyLimit) {
                 // The flash loader would keep the loop going for ever.
-                host_.SetLastError(NLDM_FWUPD_ERR_WAIT_FLASH);
-                Text(FormatText("...failed (still busy after %d polls)", ticks));
-                host_.SetErrorFlag();
-                Show();
-                Log();
+                fail(FormatText("...failed (still busy after %d polls)", ticks));
                 break;
             }
             continue;
         }
         if (status == NLDM_STATUS_MORE_DATA) {
-            AppendFlashText(result);
+            if (!AppendFlashText(result)) ++idleTextReplies;
             if (host_.CancelFlag()) break;
+            if (idleTextReplies >= busyLimit) {
+                // A flash loader that never stops sending text.
+                fail(FormatText("...failed (still sending text after %d replies)", idleTextReplies));
+                break;
+            }
             continue;
         }
         if (status == NLDM_STATUS_OK) {
@@ -508,11 +532,7 @@ bool FlashEngine::UpdateFlash() {
             }
             break;
         }
-        host_.SetLastError(NLDM_FWUPD_ERR_WAIT_FLASH);
-        Text(FormatText("...failed (status byte = 0x%02X)", status));
-        host_.SetErrorFlag();
-        Show();
-        Log();
+        fail(FormatText("...failed (status byte = 0x%02X)", status));
         break;
     }
     if (!host_.CancelFlag() && !host_.ErrorFlag()) return true;

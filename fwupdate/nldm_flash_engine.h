@@ -194,7 +194,8 @@ private:
     enum class UploadResult { Done, Failed, Retry };
     UploadResult Upload(std::span<const std::uint8_t> image);
     bool UpdateFlash();
-    void AppendFlashText(int result);
+    // Keeps the text of a reply while it fits; false when nothing was kept.
+    bool AppendFlashText(int result);
     bool Reset();
     bool WantsRebootWait();
     bool RebootWait();

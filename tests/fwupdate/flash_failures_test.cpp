@@ -3,6 +3,8 @@
 // restored.
 #include <gtest/gtest.h>
 
+#include <algorithm>
+
 #include "fwupdate/nldm_flash_procedures.h"
 #include "fwupdate/nldm_fwupd_controllers.h"
 #include "fwupdate/nldm_fwupd_errors.h"
@@ -191,6 +193,25 @@ TEST(FlashUpdate, BusyForEverIsBounded) {
     EXPECT_EQ(acc.bench.PortTimeout(), 3000);
 }
 
+TEST(FlashUpdate, TextForEverIsBounded) {
+    // Text replies without text, and text replies once the text is full.
+    for (const std::string& data : {std::string(), std::string(8000, '4')}) {
+        SCOPED_TRACE(data.size() / 2);
+        Acc acc;
+        acc.bench.Sim().AddFault(Rule("status:94" + (data.empty() ? "" : "+" + data) + "@cmd=0F,sub=05,times=all"));
+        acc.Run();
+        EXPECT_EQ(acc.Host().lastError, NLDM_FWUPD_ERR_WAIT_FLASH);
+        EXPECT_TRUE(acc.Host().errorFlag);
+        EXPECT_NE(acc.Log().find("3. Step: Update Flash......failed (still sending text after 180 replies)\n\r\n"),
+                  std::string::npos);
+        // Four pieces of 4000 bytes fit in the text before the idle replies.
+        const auto subs = acc.Subs();
+        EXPECT_EQ(std::count(subs.begin(), subs.end(), 5), data.empty() ? 180 : 184);
+        EXPECT_EQ(subs.back(), 5);
+        EXPECT_EQ(acc.bench.PortTimeout(), 3000);
+    }
+}
+
 TEST(FlashUpdate, FlashLoaderTextIsJoinedAtCarriageReturns) {
     Acc acc;
     const std::string filler(5000, 'x');
@@ -223,6 +244,24 @@ TEST(FlashUpdate, OtherStatusAndNoReply) {
     EXPECT_EQ(log.find("failed (error code = "), std::string::npos) << log;
 }
 
+TEST(FlashUpdate, ReplyWithoutStatusIsNotDone) {
+    // The target is still flashing, but the library hands back 5 bytes: no
+    // status byte, so nothing says the flash is done.
+    Acc acc;
+    acc.bench.Sim().ChangeFaults([](nlsim::FaultPlan& plan) { plan.updateFlashBusy = 3; });
+    flashtest::CutReply cut(NLDM_FWUPD_SUB_UPDATE_FLASH, 5);
+    nldm::ScopedHostProtocol scoped(cut);
+    acc.Run();
+    EXPECT_EQ(acc.Host().lastError, NLDM_FWUPD_ERR_WAIT_FLASH);
+    EXPECT_TRUE(acc.Host().errorFlag);
+    EXPECT_NE(acc.Log().find("3. Step: Update Flash......failed: too less chars received (5)\n\r\n"),
+              std::string::npos)
+        << acc.Log();
+    EXPECT_EQ(acc.Subs().back(), 5);  // no reset
+    EXPECT_EQ(acc.Host().shown.find("Ready"), std::string::npos);
+    EXPECT_EQ(acc.bench.PortTimeout(), 3000);
+}
+
 TEST(FlashReset, Failures) {
     {
         Acc acc;
@@ -240,6 +279,47 @@ TEST(FlashReset, Failures) {
         // No "failed" line: the error text stands behind the step text.
         EXPECT_NE(acc.Log().find("4. Step: Reset ACC...Error text -"), std::string::npos) << acc.Log();
         EXPECT_EQ(acc.Host().shown.find("Ready"), std::string::npos);
+    }
+}
+
+}  // namespace
+
+namespace {
+
+TEST(FlashLookup, EmptyImageIsRefusedBeforeAnythingIsSent) {
+    // A partitioned item handed to a procedure that sends one image has no
+    // image either.
+    struct Case {
+        const char* name;
+        std::uint32_t type;
+        int code;
+        void (*run)(FwUpdFlashHost&);
+        bool partitioned;
+    } cases[] = {
+        {"FPGA W620-2", 43, NLDM_CTRL_FPGA, nlfl::UpdateFPGA_ARL_W620_2, false},
+        {"FPGA W620-1", 44, NLDM_CTRL_FPGA, nlfl::UpdateFPGA_ARL_W620_1, false},
+        {"keyboard", 84, NLDM_CTRL_KB, nlfl::UpdateKB_SFD35, false},
+        {"ACC", 43, NLDM_CTRL_ACC, nlfl::UpdateACC, true},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        FlashBench bench(c.type, Port::Tcp);
+        auto& host = bench.Host();
+        auto& item = host.AddItem(c.code, {});
+        if (c.partitioned) {
+            item.partitioned = true;
+            item.partitionData[1] = flashtest::Pattern(100);
+            item.partitionDataSize[1] = 100;
+        }
+        item.rfcReset = true;
+        host.waitForReboot = true;
+
+        c.run(host);
+
+        EXPECT_EQ(host.lastError, NLDM_FWUPD_ERR_FILE_INCOMPLETE);
+        EXPECT_TRUE(host.errorFlag);
+        EXPECT_EQ(host.log, "Firmware image is empty\n\r\n");
+        EXPECT_TRUE(bench.Trace().empty());
     }
 }
 

@@ -13,26 +13,10 @@
 namespace {
 
 using flashtest::Bytes;
+using flashtest::CutReply;
 using flashtest::FlashBench;
 using flashtest::Port;
 using flashtest::Rule;
-
-// The library as it is, but the reply to one flash-loader sub-command cut
-// to a given length.
-class CutReply : public nldm::HostProtocolLibrary {
-public:
-    CutReply(int sub, int length) : sub_(sub), length_(length) {}
-    int NLARL_SendTransparent(int h, const unsigned char* frame, int length, unsigned char* reply, int replySize,
-                              int appendCrc, int reserved) override {
-        const int result =
-            HostProtocolLibrary::NLARL_SendTransparent(h, frame, length, reply, replySize, appendCrc, reserved);
-        return length > 6 && frame[6] == sub_ && result > length_ ? length_ : result;
-    }
-
-private:
-    int sub_;
-    int length_;
-};
 
 std::vector<std::string> Heads(FlashBench& bench) {
     std::vector<std::string> heads;

@@ -13,6 +13,7 @@
 #include <gtest/gtest.h>
 
 #include "fwupdate/nldm_flash_host.h"
+#include "reader/nldm_host_protocol.h"
 #include "platform/os/clock.h"
 #include "reader/nldm_arl_reader_module.h"
 #include "sim/port_peer.h"
@@ -132,5 +133,22 @@ nlsim::FaultRule Rule(const std::string& text);
 // The reply bytes the reader sent to its n-th received flash-loader frame
 // (1-based), as the dump of a log line: " - << 02 00 .. ".
 std::string DumpOfFlashReply(FlashBench& bench, std::size_t n);
+
+// The library as it is, but the reply to one flash-loader sub-command cut
+// to a given length (install with nldm::ScopedHostProtocol).
+class CutReply : public nldm::HostProtocolLibrary {
+public:
+    CutReply(int sub, int length) : sub_(sub), length_(length) {}
+    int NLARL_SendTransparent(int h, const unsigned char* frame, int length, unsigned char* reply, int replySize,
+                              int appendCrc, int reserved) override {
+        const int result =
+            HostProtocolLibrary::NLARL_SendTransparent(h, frame, length, reply, replySize, appendCrc, reserved);
+        return length > 6 && frame[6] == sub_ && result > length_ ? length_ : result;
+    }
+
+private:
+    int sub_;
+    int length_;
+};
 
 }  // namespace flashtest
