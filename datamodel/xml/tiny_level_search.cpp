@@ -5,6 +5,7 @@
 #include <new>
 
 #include "datamodel/nldm_errors.h"
+#include "datamodel/xml/tiny_parse.h"
 
 namespace {
 
@@ -52,7 +53,7 @@ void TinyLevelSearch::Close() {
 
 int TinyLevelSearch::Load(const char* rootName) {
     if (!m_document) return NLDM_ERR_NULL_POINTER;
-    if (!m_document->LoadFile() || m_document->RootElement() == nullptr) {
+    if (!nldm::LoadTinyXmlFile(*m_document, m_document->Value()) || m_document->RootElement() == nullptr) {
         Close();
         return NLDM_ERR_READ_FILE;
     }
@@ -71,7 +72,7 @@ int TinyLevelSearch::LoadFromString(const std::string& text) {
     Close();
     m_document.reset(new (std::nothrow) TiXmlDocument());
     if (!m_document) return NLDM_ERR_OPEN_FILE;
-    m_document->Parse(text.c_str());
+    nldm::ParseTinyXml(*m_document, text);
     return m_document->RootElement() ? 0 : NLDM_ERR_XML_ELEMENT_MISSING;
 }
 

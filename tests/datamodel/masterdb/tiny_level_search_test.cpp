@@ -1,11 +1,13 @@
 #include <tinyxml.h>
 
+#include <fstream>
 #include <string>
 
 #include <gtest/gtest.h>
 
 #include "datamodel/nldm_errors.h"
 #include "datamodel/xml/tiny_level_search.h"
+#include "datamodel/xml/tiny_parse.h"
 
 namespace {
 
@@ -113,6 +115,33 @@ TEST(TinyLevelSearch, LoadChecksRootAndCloses) {
     EXPECT_FALSE(search.IsOpen());
     EXPECT_EQ(search.LoadFromString("no markup"), NLDM_ERR_XML_ELEMENT_MISSING);
     std::remove(path.c_str());
+}
+
+TEST(TinyParse, FileLineEndsReadAsLineFeeds) {
+    const std::string path = ::testing::TempDir() + "tiny_parse_line_ends.xml";
+    std::ofstream(path, std::ios::binary) << "<NOLT>\r\n<!--x\r\ny\rz-->\r\n</NOLT>";
+    TiXmlDocument doc;
+    ASSERT_TRUE(nldm::LoadTinyXmlFile(doc, path));
+    // Comments keep their text as it stands (element text is condensed).
+    ASSERT_NE(doc.RootElement()->FirstChild(), nullptr);
+    EXPECT_STREQ(doc.RootElement()->FirstChild()->Value(), "x\ny\nz");
+    std::remove(path.c_str());
+    EXPECT_FALSE(nldm::LoadTinyXmlFile(doc, path));
+}
+
+// A UTF-8 lead byte at the very end made the parser step past the text; the
+// documents end in lead bytes of every length and are read to their end.
+TEST(TinyParse, LeadByteAtTheEndStaysInsideTheText) {
+    for (const char* tail : {"\xC4", "\xE2\x82", "\xF5", "\xEF", "\xF0\x9F\x98"}) {
+        for (const char* head : {"<NOLT><a>", "<NOLT><a>text", "<NOLT><", "<NOLT a=\""}) {
+            TiXmlDocument doc;
+            const std::string text = std::string(head) + tail;
+            nldm::ParseTinyXml(doc, text);
+            EXPECT_TRUE(doc.Error()) << text;
+        }
+    }
+    TiXmlDocument doc;
+    EXPECT_TRUE(nldm::ParseTinyXml(doc, "<NOLT>\xC3\xA4</NOLT>"));
 }
 
 }  // namespace
