@@ -205,6 +205,19 @@ TEST_F(ModuleStart, FileAndReaderFailuresAreReportedAndLogged) {
     EXPECT_TRUE(calls.empty());
 }
 
+TEST_F(ModuleStart, UpdateLogThatCannotBeCreatedStopsTheRunAndSaysWhy) {
+    Start(45);
+    StubProcedures();
+    const std::string logName = dir.File("missing/run");
+    EXPECT_EQ(Run(kConsole, AccFile(), logName.c_str()), NLDM_ERR_OPEN_FILE);
+    const std::string text = "Error in Module NLDM: File open error\nThe update log cannot be created: " + logName +
+                             module->logSuffix;
+    EXPECT_EQ(module->LastMessage(), text);
+    EXPECT_EQ(console.calls, (std::vector<CallbackCall>{{NLDM_ERR_OPEN_FILE, NLDM_FWUPD_CB_TEXT, 0, 0, true,
+                                                         text + "\n"}}));
+    EXPECT_TRUE(calls.empty());
+}
+
 TEST_F(ModuleStart, FileWithoutControllersOpensAndRunsNothing) {
     Start(45);
     StubProcedures();
