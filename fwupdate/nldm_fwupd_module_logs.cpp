@@ -1,5 +1,6 @@
 // The update log's header and the libraries' own logs: switched on at the
 // start, kept under the run's suffix or deleted at its end.
+#include <cerrno>
 #include <cstdio>
 #include <string>
 
@@ -15,6 +16,10 @@ namespace {
 
 // Room for a library's version text.
 constexpr int kVersionTextSize = 256;
+// Waits for the next second's update log name while the name of this
+// second is taken: the pause between tries and the tries (about 2 s).
+constexpr std::uint64_t kLogNamePauseMs = 250;
+constexpr int kLogNameAttempts = 9;
 
 std::string SerialLibraryVersion() {
     char version[kVersionTextSize] = {};
@@ -46,12 +51,23 @@ std::string NLDM_FwUpdModule::ReaderName() const {
 }
 
 int NLDM_FwUpdModule::WriteLogHeader() {
+    const bool wizard = mode == NLDM_FWUPD_MODE_WIZARD;
+    const std::string logName = mainLogPath;
+    const bool asGiven = UpdateLogNameAsGiven(wizard, logName, logFolder);
     FwUpdLogStamp stamp;
-    logSuffix = BuildLogSuffixNow(stamp);
-    if (noLogsFlag) return 0;
-
-    mainLogPath = UpdateLogPath(mode == NLDM_FWUPD_MODE_WIZARD, mainLogPath, logFolder, logSuffix);
-    std::FILE* file = std::fopen(mainLogPath.c_str(), "wb");
+    std::FILE* file = nullptr;
+    for (int attempt = 1;; ++attempt) {
+        logSuffix = BuildLogSuffixNow(stamp);
+        if (noLogsFlag) return 0;
+        mainLogPath = UpdateLogPath(wizard, logName, logFolder, logSuffix);
+        // A name made of the time names one run: while the log of an earlier
+        // run of the same second has it (and may be all that is left of a
+        // failure), this run takes the next second's name instead of
+        // overwriting that log.
+        file = std::fopen(mainLogPath.c_str(), asGiven ? "wb" : "wbx");
+        if (file || asGiven || errno != EEXIST || attempt == kLogNameAttempts) break;
+        nlos::SleepMs(kLogNamePauseMs);
+    }
     if (!file) return NLDM_ERR_OPEN_FILE;
 
     FwUpdLogHeaderFields fields;

@@ -292,6 +292,27 @@ TEST_F(ConsoleLibraryLogs, KeptAfterAFailureBeforeTheRunAndWhenAsked) {
     EXPECT_EQ(FilesStartingWith("NLCOM_LogFile_V").size(), 1u);
 }
 
+TEST_F(ConsoleLibraryLogs, RunsOfOneSecondKeepTheirOwnLogs) {
+    // The reader answers at once on the virtual clock, so these runs start
+    // within one second: a later run neither overwrites nor deletes what an
+    // earlier one kept.
+    StubProcedures();
+    const std::string otherReader =
+        WriteFile(FileOf(46, {fwtest::ImageItem(NLDM_CTRL_ACC, fwtest::PatternBytes(64))}), "w410.vexa.fw.xml");
+    EXPECT_EQ(Run(kConsole, otherReader), NLDM_ERR_WRONG_READER_TYPE);
+    const std::string firstLog = FilesStartingWith("FwUpdLogFile")[0];
+    const std::string firstText = Log(dir.File(firstLog));
+    EXPECT_EQ(Run(kConsole, otherReader), NLDM_ERR_WRONG_READER_TYPE);
+    EXPECT_EQ(FilesStartingWith("FwUpdLogFile").size(), 2u);
+    EXPECT_EQ(FilesStartingWith("NLARL_LogFile").size(), 2u);
+    EXPECT_EQ(FilesStartingWith("NLCOM_LogFile_V").size(), 2u);
+    EXPECT_EQ(Log(dir.File(firstLog)), firstText);
+
+    const std::vector<std::string> kept = Files();
+    EXPECT_EQ(Run(kConsole, file), 0);
+    EXPECT_EQ(Files(), kept);
+}
+
 TEST_F(ConsoleLibraryLogs, NoLogFlagWritesNothingAndSwitchesNothing) {
     StubProcedures(FwUpdProcedure::UpdateACC, NLDM_FWUPD_ERR_UPLOAD);
     EXPECT_EQ(Run(kConsole | NLDM_FWUPD_FLAG_NO_LOG, file, "none.log"), NLDM_FWUPD_ERR_UPLOAD);
