@@ -2,7 +2,10 @@
 // start, kept under the run's suffix or deleted at its end.
 #include <cerrno>
 #include <cstdio>
+#include <functional>
 #include <string>
+
+#include <unistd.h>
 
 #include "datamodel/nldm_errors.h"
 #include "fwupdate/nldm_fwupd_logheader.h"
@@ -16,10 +19,14 @@ namespace {
 
 // Room for a library's version text.
 constexpr int kVersionTextSize = 256;
-// Waits for the next second's update log name while the name of this
-// second is taken: the pause between tries and the tries (about 2 s).
+// The log names of a run are made of the time to the second. While a log
+// that an earlier run left has a name of this second, the run tries the
+// names of the following seconds: the pause between tries and the tries
+// (about 2 s).
 constexpr std::uint64_t kLogNamePauseMs = 250;
 constexpr int kLogNameAttempts = 9;
+
+bool Exists(const std::string& path) { return access(path.c_str(), F_OK) == 0; }
 
 std::string SerialLibraryVersion() {
     char version[kVersionTextSize] = {};
@@ -50,24 +57,40 @@ std::string NLDM_FwUpdModule::ReaderName() const {
     return std::string(reader->GetReaderName());
 }
 
+bool NLDM_FwUpdModule::KeptLogNamesFree(const std::string& suffix) const {
+    if (options.protocolLogActive && Exists(KeptProtocolLogPath(logFolder, suffix))) return false;
+    if (options.serialLogActive && PortClassOfHandle(PortHandle()) == FwUpdPortClass::Serial &&
+        Exists(KeptSerialLogPath(SerialLibraryVersion(), suffix)))
+        return false;
+    return true;
+}
+
+bool NLDM_FwUpdModule::ChooseLogSuffix(FwUpdLogStamp& stamp, const std::function<bool()>& takeNames) {
+    for (int attempt = 1; attempt <= kLogNameAttempts; ++attempt) {
+        if (attempt > 1) nlos::SleepMs(kLogNamePauseMs);
+        logSuffix = BuildLogSuffixNow(stamp);
+        if (KeptLogNamesFree(logSuffix) && takeNames()) return true;
+    }
+    return false;
+}
+
 int NLDM_FwUpdModule::WriteLogHeader() {
+    FwUpdLogStamp stamp;
+    if (noLogsFlag) {
+        logSuffix = BuildLogSuffixNow(stamp);
+        return 0;
+    }
     const bool wizard = mode == NLDM_FWUPD_MODE_WIZARD;
     const std::string logName = mainLogPath;
     const bool asGiven = UpdateLogNameAsGiven(wizard, logName, logFolder);
-    FwUpdLogStamp stamp;
     std::FILE* file = nullptr;
-    for (int attempt = 1;; ++attempt) {
-        logSuffix = BuildLogSuffixNow(stamp);
-        if (noLogsFlag) return 0;
+    ChooseLogSuffix(stamp, [&] {
         mainLogPath = UpdateLogPath(wizard, logName, logFolder, logSuffix);
-        // A name made of the time names one run: while the log of an earlier
-        // run of the same second has it (and may be all that is left of a
-        // failure), this run takes the next second's name instead of
-        // overwriting that log.
+        // A log name given as it is may be overwritten; a name made of the
+        // time is this run's only.
         file = std::fopen(mainLogPath.c_str(), asGiven ? "wb" : "wbx");
-        if (file || asGiven || errno != EEXIST || attempt == kLogNameAttempts) break;
-        nlos::SleepMs(kLogNamePauseMs);
-    }
+        return file || asGiven || errno != EEXIST;
+    });
     if (!file) return NLDM_ERR_OPEN_FILE;
 
     FwUpdLogHeaderFields fields;
@@ -135,7 +158,7 @@ std::string NLDM_FwUpdModule::KeptLogSuffix() {
     // them.
     if (logSuffix.empty()) {
         FwUpdLogStamp stamp;
-        logSuffix = BuildLogSuffixNow(stamp);
+        ChooseLogSuffix(stamp, [] { return true; });
     }
     return logSuffix;
 }

@@ -295,8 +295,19 @@ TEST_F(ConsoleLibraryLogs, KeptAfterAFailureBeforeTheRunAndWhenAsked) {
 TEST_F(ConsoleLibraryLogs, RunsOfOneSecondKeepTheirOwnLogs) {
     // The reader answers at once on the virtual clock, so these runs start
     // within one second: a later run neither overwrites nor deletes what an
-    // earlier one kept.
+    // earlier one kept, whether they failed before the update log's header
+    // (a locked reader) or after it (a file for another reader).
     StubProcedures();
+    sim->Configure([](nlsim::ReaderConfig& c) {
+        c.key = fwtest::Bytes(16, 0x11);
+        c.authCovers52 = true;
+    });
+    EXPECT_EQ(Run(kConsole, file), NLDM_STATUS_AUTH_REQUIRED);
+    EXPECT_EQ(Run(kConsole, file), NLDM_STATUS_AUTH_REQUIRED);
+    EXPECT_EQ(FilesStartingWith("NLARL_LogFile").size(), 2u);
+    EXPECT_EQ(FilesStartingWith("NLCOM_LogFile_V").size(), 2u);
+
+    sim->Configure([](nlsim::ReaderConfig& c) { c.key.reset(); });
     const std::string otherReader =
         WriteFile(FileOf(46, {fwtest::ImageItem(NLDM_CTRL_ACC, fwtest::PatternBytes(64))}), "w410.vexa.fw.xml");
     EXPECT_EQ(Run(kConsole, otherReader), NLDM_ERR_WRONG_READER_TYPE);
@@ -304,8 +315,8 @@ TEST_F(ConsoleLibraryLogs, RunsOfOneSecondKeepTheirOwnLogs) {
     const std::string firstText = Log(dir.File(firstLog));
     EXPECT_EQ(Run(kConsole, otherReader), NLDM_ERR_WRONG_READER_TYPE);
     EXPECT_EQ(FilesStartingWith("FwUpdLogFile").size(), 2u);
-    EXPECT_EQ(FilesStartingWith("NLARL_LogFile").size(), 2u);
-    EXPECT_EQ(FilesStartingWith("NLCOM_LogFile_V").size(), 2u);
+    EXPECT_EQ(FilesStartingWith("NLARL_LogFile").size(), 4u);
+    EXPECT_EQ(FilesStartingWith("NLCOM_LogFile_V").size(), 4u);
     EXPECT_EQ(Log(dir.File(firstLog)), firstText);
 
     const std::vector<std::string> kept = Files();
