@@ -67,11 +67,13 @@ std::string BuildLogSuffix(std::string_view modelName, const FwUpdLogStamp& stam
            LogSuffixPortPart(port, portText) + ".txt";
 }
 
+bool UpdateLogNameAsGiven(bool wizard, std::string_view logName, std::string_view folder) {
+    return !wizard && !logName.empty() && IsUsableLogFolder(folder);
+}
+
 std::string UpdateLogPath(bool wizard, std::string_view logName, std::string_view folder, std::string_view suffix) {
-    if (!wizard && !logName.empty()) {
-        if (IsUsableLogFolder(folder)) return PathInLogFolder(folder, logName);
-        return std::string(logName) + std::string(suffix);
-    }
+    if (UpdateLogNameAsGiven(wizard, logName, folder)) return PathInLogFolder(folder, logName);
+    if (!wizard && !logName.empty()) return std::string(logName) + std::string(suffix);
     return PathInLogFolder(folder, std::string(kUpdateLogBaseName) + std::string(suffix));
 }
 

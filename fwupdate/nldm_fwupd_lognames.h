@@ -50,6 +50,8 @@ std::string BuildLogSuffix(std::string_view modelName, const FwUpdLogStamp& stam
 // folder as it is, or else gets the suffix; the wizard and runs without a
 // log name use "FwUpdLogFile" + suffix, in the folder when it is usable.
 std::string UpdateLogPath(bool wizard, std::string_view logName, std::string_view folder, std::string_view suffix);
+// Whether UpdateLogPath uses the log name as it is given (without suffix).
+bool UpdateLogNameAsGiven(bool wizard, std::string_view logName, std::string_view folder);
 std::string ProtocolLogPath(std::string_view folder);
 std::string KeptProtocolLogPath(std::string_view folder, std::string_view suffix);
 // The serial-port library's log and its kept name, in the current directory.

@@ -12,6 +12,7 @@
 
 #include <atomic>
 #include <cstdint>
+#include <functional>
 #include <memory>
 #include <string>
 #include <thread>
@@ -257,6 +258,12 @@ private:
     std::string BuildLogSuffixNow(FwUpdLogStamp& stamp) const;
     // The suffix for kept library logs (made now when the run has none).
     std::string KeptLogSuffix();
+    // Whether no library log that an earlier run kept has a name of suffix.
+    bool KeptLogNamesFree(const std::string& suffix) const;
+    // Makes the run's log suffix of the first second from now whose kept
+    // log names are free and for which takeNames (which may open the update
+    // log) returns true; false when none was found in about 2 s.
+    bool ChooseLogSuffix(FwUpdLogStamp& stamp, const std::function<bool()>& takeNames);
     void SwitchProtocolLogOff();
     void SwitchSerialLogOff();
     // Keeps (renames) or deletes the active library logs after a console

@@ -1,7 +1,11 @@
 // The update log's header and the libraries' own logs: switched on at the
 // start, kept under the run's suffix or deleted at its end.
+#include <cerrno>
 #include <cstdio>
+#include <functional>
 #include <string>
+
+#include <unistd.h>
 
 #include "datamodel/nldm_errors.h"
 #include "fwupdate/nldm_fwupd_logheader.h"
@@ -15,6 +19,14 @@ namespace {
 
 // Room for a library's version text.
 constexpr int kVersionTextSize = 256;
+// The log names of a run are made of the time to the second. While a log
+// that an earlier run left has a name of this second, the run tries the
+// names of the following seconds: the pause between tries and the tries
+// (about 2 s).
+constexpr std::uint64_t kLogNamePauseMs = 250;
+constexpr int kLogNameAttempts = 9;
+
+bool Exists(const std::string& path) { return access(path.c_str(), F_OK) == 0; }
 
 std::string SerialLibraryVersion() {
     char version[kVersionTextSize] = {};
@@ -45,13 +57,40 @@ std::string NLDM_FwUpdModule::ReaderName() const {
     return std::string(reader->GetReaderName());
 }
 
+bool NLDM_FwUpdModule::KeptLogNamesFree(const std::string& suffix) const {
+    if (options.protocolLogActive && Exists(KeptProtocolLogPath(logFolder, suffix))) return false;
+    if (options.serialLogActive && PortClassOfHandle(PortHandle()) == FwUpdPortClass::Serial &&
+        Exists(KeptSerialLogPath(SerialLibraryVersion(), suffix)))
+        return false;
+    return true;
+}
+
+bool NLDM_FwUpdModule::ChooseLogSuffix(FwUpdLogStamp& stamp, const std::function<bool()>& takeNames) {
+    for (int attempt = 1; attempt <= kLogNameAttempts; ++attempt) {
+        if (attempt > 1) nlos::SleepMs(kLogNamePauseMs);
+        logSuffix = BuildLogSuffixNow(stamp);
+        if (KeptLogNamesFree(logSuffix) && takeNames()) return true;
+    }
+    return false;
+}
+
 int NLDM_FwUpdModule::WriteLogHeader() {
     FwUpdLogStamp stamp;
-    logSuffix = BuildLogSuffixNow(stamp);
-    if (noLogsFlag) return 0;
-
-    mainLogPath = UpdateLogPath(mode == NLDM_FWUPD_MODE_WIZARD, mainLogPath, logFolder, logSuffix);
-    std::FILE* file = std::fopen(mainLogPath.c_str(), "wb");
+    if (noLogsFlag) {
+        logSuffix = BuildLogSuffixNow(stamp);
+        return 0;
+    }
+    const bool wizard = mode == NLDM_FWUPD_MODE_WIZARD;
+    const std::string logName = mainLogPath;
+    const bool asGiven = UpdateLogNameAsGiven(wizard, logName, logFolder);
+    std::FILE* file = nullptr;
+    ChooseLogSuffix(stamp, [&] {
+        mainLogPath = UpdateLogPath(wizard, logName, logFolder, logSuffix);
+        // A log name given as it is may be overwritten; a name made of the
+        // time is this run's only.
+        file = std::fopen(mainLogPath.c_str(), asGiven ? "wb" : "wbx");
+        return file || asGiven || errno != EEXIST;
+    });
     if (!file) return NLDM_ERR_OPEN_FILE;
 
     FwUpdLogHeaderFields fields;
@@ -119,7 +158,7 @@ std::string NLDM_FwUpdModule::KeptLogSuffix() {
     // them.
     if (logSuffix.empty()) {
         FwUpdLogStamp stamp;
-        logSuffix = BuildLogSuffixNow(stamp);
+        ChooseLogSuffix(stamp, [] { return true; });
     }
     return logSuffix;
 }

@@ -231,8 +231,13 @@ int NLDM_FwUpdModule::ExecuteUpdate(const char* firmwareFile) {
     readerInfo = *info;
 
     if (!noLogsFlag) {
-        const int header = WriteLogHeader();
-        if (header < 0) return SetLastError(header);
+        if (const int header = WriteLogHeader(); header < 0) {
+            // The run stops here; say why, or a console run ends without a
+            // word about it.
+            std::string text = ErrorText(header) + "\nThe update log cannot be created: " + mainLogPath;
+            SetLastMessage(text, header);
+            return SetLastError(header);
+        }
     }
 
     if (!readerInfo.IsValid(NLDM_RDINFO_RFC_FIRMWARE))

@@ -2,6 +2,7 @@
 // each port kind with a fixed clock.
 #include <cstdlib>
 #include <ctime>
+#include <filesystem>
 #include <optional>
 
 #include <gtest/gtest.h>
@@ -96,6 +97,9 @@ TEST_F(ModuleLogs, HeaderOnATcpPortAndTheLogNameRules) {
     module->mainLogPath = "run.log";
     ASSERT_EQ(WriteHeader(), 0);
     EXPECT_EQ(module->mainLogPath, dir.File("run.log"));
+    // The wizard's log of this second is the file of the first header, which
+    // a new header never overwrites: it goes first.
+    std::filesystem::remove(dir.File("FwUpdLogFile_VX ARL.W410_D040822_T103000_TCPreader.test.txt"));
     module->mode = NLDM_FWUPD_MODE_WIZARD;
     module->mainLogPath = "run.log";
     ASSERT_EQ(module->WriteLogHeader(), 0);

@@ -205,6 +205,19 @@ TEST_F(ModuleStart, FileAndReaderFailuresAreReportedAndLogged) {
     EXPECT_TRUE(calls.empty());
 }
 
+TEST_F(ModuleStart, UpdateLogThatCannotBeCreatedStopsTheRunAndSaysWhy) {
+    Start(45);
+    StubProcedures();
+    const std::string logName = dir.File("missing/run");
+    EXPECT_EQ(Run(kConsole, AccFile(), logName.c_str()), NLDM_ERR_OPEN_FILE);
+    const std::string text = "Error in Module NLDM: File open error\nThe update log cannot be created: " + logName +
+                             module->logSuffix;
+    EXPECT_EQ(module->LastMessage(), text);
+    EXPECT_EQ(console.calls, (std::vector<CallbackCall>{{NLDM_ERR_OPEN_FILE, NLDM_FWUPD_CB_TEXT, 0, 0, true,
+                                                         text + "\n"}}));
+    EXPECT_TRUE(calls.empty());
+}
+
 TEST_F(ModuleStart, FileWithoutControllersOpensAndRunsNothing) {
     Start(45);
     StubProcedures();
@@ -277,6 +290,38 @@ TEST_F(ConsoleLibraryLogs, KeptAfterAFailureBeforeTheRunAndWhenAsked) {
     EXPECT_EQ(Run(kConsole | NLDM_FWUPD_FLAG_KEEP_LOGS, file), 0);
     EXPECT_EQ(FilesStartingWith("NLARL_LogFile").size(), 1u);
     EXPECT_EQ(FilesStartingWith("NLCOM_LogFile_V").size(), 1u);
+}
+
+TEST_F(ConsoleLibraryLogs, RunsOfOneSecondKeepTheirOwnLogs) {
+    // The reader answers at once on the virtual clock, so these runs start
+    // within one second: a later run neither overwrites nor deletes what an
+    // earlier one kept, whether they failed before the update log's header
+    // (a locked reader) or after it (a file for another reader).
+    StubProcedures();
+    sim->Configure([](nlsim::ReaderConfig& c) {
+        c.key = fwtest::Bytes(16, 0x11);
+        c.authCovers52 = true;
+    });
+    EXPECT_EQ(Run(kConsole, file), NLDM_STATUS_AUTH_REQUIRED);
+    EXPECT_EQ(Run(kConsole, file), NLDM_STATUS_AUTH_REQUIRED);
+    EXPECT_EQ(FilesStartingWith("NLARL_LogFile").size(), 2u);
+    EXPECT_EQ(FilesStartingWith("NLCOM_LogFile_V").size(), 2u);
+
+    sim->Configure([](nlsim::ReaderConfig& c) { c.key.reset(); });
+    const std::string otherReader =
+        WriteFile(FileOf(46, {fwtest::ImageItem(NLDM_CTRL_ACC, fwtest::PatternBytes(64))}), "w410.vexa.fw.xml");
+    EXPECT_EQ(Run(kConsole, otherReader), NLDM_ERR_WRONG_READER_TYPE);
+    const std::string firstLog = FilesStartingWith("FwUpdLogFile")[0];
+    const std::string firstText = Log(dir.File(firstLog));
+    EXPECT_EQ(Run(kConsole, otherReader), NLDM_ERR_WRONG_READER_TYPE);
+    EXPECT_EQ(FilesStartingWith("FwUpdLogFile").size(), 2u);
+    EXPECT_EQ(FilesStartingWith("NLARL_LogFile").size(), 4u);
+    EXPECT_EQ(FilesStartingWith("NLCOM_LogFile_V").size(), 4u);
+    EXPECT_EQ(Log(dir.File(firstLog)), firstText);
+
+    const std::vector<std::string> kept = Files();
+    EXPECT_EQ(Run(kConsole, file), 0);
+    EXPECT_EQ(Files(), kept);
 }
 
 TEST_F(ConsoleLibraryLogs, NoLogFlagWritesNothingAndSwitchesNothing) {

@@ -82,12 +82,13 @@ TEST_F(StartUpdateOverTcp, SilentAndConsoleResults) {
     EXPECT_EQ(Start(NLDM_FWUPD_MODE_SILENT), NLDM_FWUPD_ERR_UPLOAD);
     EXPECT_EQ(procedureRuns, 4);
 
-    // The log of the failed runs stays, the successful ones were deleted.
+    // The logs of both failed runs stay (also when they started within one
+    // second), the successful ones were deleted.
     std::size_t logs = 0;
     for (const auto& entry : std::filesystem::directory_iterator(dir.Path())) {
         logs += entry.path().filename().string().rfind("e2e.log_VX ARL.W410_D", 0) == 0;
     }
-    EXPECT_EQ(logs, 1u);
+    EXPECT_EQ(logs, 2u);
 }
 
 TEST_F(StartUpdateOverTcp, LockedReaderAndWrongFile) {
