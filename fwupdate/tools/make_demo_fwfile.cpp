@@ -39,7 +39,8 @@ NLDM_FwUpdItem::Bytes DemoImage() {
 }  // namespace
 
 int main(int argc, char** argv) {
-    if (argc != 2) {
+    // An option is never taken for the name of the file to write.
+    if (argc != 2 || argv[1][0] == '-') {
         std::fprintf(stderr, "usage: %s <output file>\n", argv[0]);
         return 2;
     }
