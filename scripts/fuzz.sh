@@ -22,9 +22,11 @@ for exe in "$build_dir"/bin/fuzz_*; do
   work=$(mktemp -d)
   echo "-- $name for ${seconds}s"
   # New inputs go to a scratch folder; the checked-in corpus stays as it is.
-  # The whole output is kept: on a finding it holds the report.
+  # The whole output is kept: on a finding it holds the report. The seed is
+  # fixed (FUZZ_SEED) so that a run can be repeated; a longer run searches on
+  # from where a shorter one stopped.
   status=0
-  "$exe" -max_total_time="$seconds" -timeout=10 -rss_limit_mb=2048 -artifact_prefix="$work/" "$work" \
+  "$exe" -seed="${FUZZ_SEED:-1}" -max_total_time="$seconds" -timeout=10 -rss_limit_mb=2048 -artifact_prefix="$work/" "$work" \
     $( [ -d "$corpus" ] && echo "$corpus" ) >"$work/log" 2>&1 || status=$?
   if [ "$status" -ne 0 ]; then
     cat "$work/log"
