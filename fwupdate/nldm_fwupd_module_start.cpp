@@ -191,8 +191,11 @@ int NLDM_FwUpdModule::ExecuteUpdate(const char* firmwareFile) {
 
     const int port = PortHandle();
     if (port <= 0) {
-        std::string text = ErrorText(port);
-        SetLastMessage(text, port);
+        // A negative handle is the reason; handle 0 carries none, and its
+        // text "OK" would show a failed start as a success.
+        const int reason = port < 0 ? port : NLDM_ERR_NOT_CONNECTED;
+        std::string text = ErrorText(reason);
+        SetLastMessage(text, reason);
         return SetLastError(NLDM_ERR_NOT_CONNECTED);
     }
 

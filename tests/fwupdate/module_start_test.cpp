@@ -128,13 +128,15 @@ TEST_F(ModuleStart, WizardModeRunsTheWizardAndReturnsZero) {
 }
 
 TEST_F(ModuleStart, NotConnected) {
+    // Port handle 0, whose text would be "OK": the message says that no
+    // reader is connected instead, as a failure.
     Start(45);
     ASSERT_EQ(reader->DisConnect(), 0);
     EXPECT_EQ(Run(kConsole, AccFile()), NLDM_ERR_NOT_CONNECTED);
-    // The message is the text of the port handle the reader gave.
-    EXPECT_EQ(module->LastMessage(), "OK");
+    EXPECT_EQ(module->LastMessage(), module->ErrorText(NLDM_ERR_NOT_CONNECTED));
     ASSERT_FALSE(console.calls.empty());
-    EXPECT_EQ(console.calls[0].code, 0);
+    EXPECT_EQ(console.calls[0].code, NLDM_ERR_NOT_CONNECTED);
+    EXPECT_EQ(console.Texts(), module->ErrorText(NLDM_ERR_NOT_CONNECTED) + "\n");
 }
 
 TEST_F(ModuleStart, SerialProbeBeforeTheRunOnlyOnSerialPorts) {
