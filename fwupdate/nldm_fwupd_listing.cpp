@@ -113,9 +113,15 @@ private:
     int SkipData(const std::string& line) {
         if (Contains(line, kDataEndTag)) return 0;
         if (m_dataLength >= kDataSeekLength && SeekOverOneLineData()) return 0;
+        // A line longer than one read comes in pieces, and a piece may end
+        // inside the end tag: each piece is searched together with the end
+        // of the one before.
+        std::string tail = line.substr(line.size() - std::min(line.size(), kDataEndTag.size() - 1));
         std::string piece;
-        while (m_file.ReadLine(piece, kLineChars))
-            if (Contains(piece, kDataEndTag)) return 0;
+        while (m_file.ReadLine(piece, kLineChars)) {
+            if (Contains(tail + piece, kDataEndTag)) return 0;
+            tail = piece.substr(piece.size() - std::min(piece.size(), kDataEndTag.size() - 1));
+        }
         return NLDM_ERR_XML_NOT_XML;
     }
 

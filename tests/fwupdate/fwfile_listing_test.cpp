@@ -70,6 +70,25 @@ TEST(FwFileListing, LongImagesArePassedOver) {
     }
 }
 
+TEST(FwFileListing, EndTagCutByTheLineReaderIsFound) {
+    // A one-line text of 65524 characters is read in two pieces that cut
+    // "</data>" in two; the body still ends on that line and the next
+    // controller is kept.
+    for (bool crlf : {true, false}) {
+        SCOPED_TRACE(crlf ? "CR LF" : "LF");
+        TempDir dir;
+        FileSpec desc{2,
+                      MinimalInfo(2),
+                      {ImageItem(NLDM_CTRL_RFC, PatternBytes(49143)), ImageItem(NLDM_CTRL_ACC, PatternBytes(7))}};
+        desc.crlf = crlf;
+        const std::string path = SaveFile(dir, "cut.xml", WriteFileText(desc));
+        NLDM_FwUpdBase model;
+        ASSERT_EQ(ReadFile(model, path, 2, false), 0);
+        ExpectModelEquals(model, desc, false);
+        EXPECT_EQ(model.items.begin()->second->dataLength, 65524u);
+    }
+}
+
 TEST(FwFileListing, TextRules) {
     const std::string good = WriteFileText(SmallSpec());
     struct Case {
