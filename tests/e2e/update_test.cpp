@@ -122,7 +122,9 @@ TEST_F(Update, FailingUpdateEndsWithItsCodeAndKeepsTheLog) {
 }
 
 TEST_F(Update, KeyFromTheEnvironmentLogsInAndIsShownNowhere) {
-    SimulatedReader sim(DemoReader({"--tcp"}, {std::string("--key=aes128:") + kKey}));
+    // The reader stays up after the reset, so that the runs after the first
+    // find it listening rather than rebooting.
+    SimulatedReader sim(DemoReader({"--tcp"}, {std::string("--key=aes128:") + kKey, "--flash.02.reboots=no"}));
     ASSERT_TRUE(sim.Ready());
     RunSpec job = Console({"-tcp", Tcp(sim), "-password", "AES128", "-prtlog", "-log", "keyed"});
     job.env.push_back(std::string("VEXA_FW_UPDATE_KEY=") + kKey);
