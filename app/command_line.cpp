@@ -7,7 +7,7 @@
 #include <string_view>
 #include <vector>
 
-#include "fwupdate/nldm_fwupd_modes.h"
+#include "fwupdate/engine/nldm_fwupd_modes.h"
 
 namespace {
 

@@ -4,7 +4,7 @@
 
 #include <string>
 
-#include "fwupdate/nldm_fwupd_options.h"
+#include "fwupdate/engine/nldm_fwupd_options.h"
 
 // What the command line sets besides the update options.
 struct NLDM_CommandLine {

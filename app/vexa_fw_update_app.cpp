@@ -9,7 +9,7 @@
 #include "datamodel/nldm_errors.h"
 #include "datamodel/nldm_memory.h"
 #include "datamodel/nldm_reader_types.h"
-#include "fwupdate/nldm_fwupd_modes.h"
+#include "fwupdate/engine/nldm_fwupd_modes.h"
 #include "platform/nlusb.h"
 #include "reader/nldm_commands.h"
 #include "reader/nldm_protocol_fields.h"

@@ -18,8 +18,8 @@
 #include "app/command_line.h"
 #include "app/console.h"
 #include "app/library_versions.h"
-#include "fwupdate/nldm_fwupd_module.h"
-#include "fwupdate/nldm_fwupd_options.h"
+#include "fwupdate/engine/nldm_fwupd_module.h"
+#include "fwupdate/engine/nldm_fwupd_options.h"
 #include "platform/os/user_dialogs.h"
 #include "reader/nldm_arl_reader_module.h"
 

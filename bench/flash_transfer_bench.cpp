@@ -10,8 +10,8 @@
 #include <cstdlib>
 #include <string>
 
-#include "fwupdate/nldm_flash_procedures.h"
-#include "fwupdate/nldm_fwupd_controllers.h"
+#include "fwupdate/procedures/nldm_flash_procedures.h"
+#include "fwupdate/file/nldm_fwupd_controllers.h"
 #include "reader/nldm_arl_reader_module.h"
 #include "sim/server.h"
 #include "sim/sim_reader.h"

@@ -21,10 +21,10 @@
 #include <unistd.h>
 
 #include "datamodel/xml/nldm_base64.h"
-#include "fwupdate/nldm_fwupd_base.h"
-#include "fwupdate/nldm_fwupd_checksum.h"
-#include "fwupdate/nldm_fwupd_controllers.h"
-#include "fwupdate/nldm_fwupd_parser.h"
+#include "fwupdate/file/nldm_fwupd_base.h"
+#include "fwupdate/file/nldm_fwupd_checksum.h"
+#include "fwupdate/file/nldm_fwupd_controllers.h"
+#include "fwupdate/file/nldm_fwupd_parser.h"
 #include "platform/proto/crc16.h"
 
 namespace {

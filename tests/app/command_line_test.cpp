@@ -5,7 +5,7 @@
 #include <functional>
 #include <sstream>
 
-#include "fwupdate/nldm_fwupd_modes.h"
+#include "fwupdate/engine/nldm_fwupd_modes.h"
 #include "tests/app/app_support.h"
 
 namespace {

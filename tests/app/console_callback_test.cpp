@@ -1,7 +1,7 @@
 #include <gtest/gtest.h>
 
 #include "app/vexa_fw_update_app.h"
-#include "fwupdate/nldm_fwupd_modes.h"
+#include "fwupdate/engine/nldm_fwupd_modes.h"
 #include "tests/app/app_support.h"
 
 namespace {

@@ -7,8 +7,8 @@
 #include <string_view>
 #include <vector>
 
-#include "fwupdate/nldm_fwupd_converters.h"
-#include "fwupdate/nldm_fwupd_errors.h"
+#include "fwupdate/file/nldm_fwupd_converters.h"
+#include "fwupdate/file/nldm_fwupd_errors.h"
 
 namespace {
 

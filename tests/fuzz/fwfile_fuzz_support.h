@@ -12,10 +12,10 @@
 #include <unistd.h>
 
 #include "datamodel/nldm_errors.h"
-#include "fwupdate/nldm_fwupd_base.h"
-#include "fwupdate/nldm_fwupd_checksum.h"
-#include "fwupdate/nldm_fwupd_errors.h"
-#include "fwupdate/nldm_fwupd_parser.h"
+#include "fwupdate/file/nldm_fwupd_base.h"
+#include "fwupdate/file/nldm_fwupd_checksum.h"
+#include "fwupdate/file/nldm_fwupd_errors.h"
+#include "fwupdate/file/nldm_fwupd_parser.h"
 
 namespace fwfuzz {
 

@@ -5,8 +5,8 @@
 #include <vector>
 
 #include "fwfile_fuzz_support.h"
-#include "fwupdate/nldm_fwupd_controllers.h"
-#include "fwupdate/nldm_fwupd_numbers.h"
+#include "fwupdate/file/nldm_fwupd_controllers.h"
+#include "fwupdate/file/nldm_fwupd_numbers.h"
 #include "platform/proto/crc16.h"
 
 namespace {

@@ -5,10 +5,10 @@
 
 #include <gtest/gtest.h>
 
-#include "fwupdate/nldm_fwupd_controllers.h"
-#include "fwupdate/nldm_fwupd_converters.h"
-#include "fwupdate/nldm_fwupd_errors.h"
-#include "fwupdate/nldm_fwupd_records.h"
+#include "fwupdate/file/nldm_fwupd_controllers.h"
+#include "fwupdate/file/nldm_fwupd_converters.h"
+#include "fwupdate/file/nldm_fwupd_errors.h"
+#include "fwupdate/file/nldm_fwupd_records.h"
 #include "records_support.h"
 
 namespace {

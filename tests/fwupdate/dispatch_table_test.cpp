@@ -1,7 +1,7 @@
 #include <gtest/gtest.h>
 
-#include "fwupdate/nldm_fwupd_controllers.h"
-#include "fwupdate/nldm_fwupd_dispatch.h"
+#include "fwupdate/file/nldm_fwupd_controllers.h"
+#include "fwupdate/engine/nldm_fwupd_dispatch.h"
 
 namespace {
 

@@ -13,7 +13,7 @@
 #include <vector>
 
 #include "fwfile_support.h"
-#include "fwupdate/nldm_fwupd_module.h"
+#include "fwupdate/engine/nldm_fwupd_module.h"
 #include "platform/os/clock.h"
 #include "platform/os/user_dialogs.h"
 #include "reader/nldm_arl_reader_module.h"

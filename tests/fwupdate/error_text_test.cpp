@@ -3,9 +3,9 @@
 #include <gtest/gtest.h>
 
 #include "datamodel/nldm_errors.h"
-#include "fwupdate/nldm_fwupd_base.h"
-#include "fwupdate/nldm_fwupd_errors.h"
-#include "fwupdate/nldm_fwupd_module.h"
+#include "fwupdate/file/nldm_fwupd_base.h"
+#include "fwupdate/file/nldm_fwupd_errors.h"
+#include "fwupdate/engine/nldm_fwupd_module.h"
 #include "reader/nldm_arl_reader_module.h"
 
 namespace {

@@ -12,7 +12,7 @@
 
 #include <gtest/gtest.h>
 
-#include "fwupdate/nldm_flash_host.h"
+#include "fwupdate/procedures/nldm_flash_host.h"
 #include "reader/nldm_host_protocol.h"
 #include "platform/os/clock.h"
 #include "reader/nldm_arl_reader_module.h"

@@ -2,7 +2,7 @@
 // texts.
 #include <gtest/gtest.h>
 
-#include "fwupdate/nldm_flashloader.h"
+#include "fwupdate/procedures/nldm_flashloader.h"
 #include "tests/fwupdate/flash_support.h"
 
 namespace {

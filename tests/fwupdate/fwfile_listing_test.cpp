@@ -5,8 +5,8 @@
 
 #include "datamodel/nldm_errors.h"
 #include "fwfile_support.h"
-#include "fwupdate/nldm_fwupd_controllers.h"
-#include "fwupdate/nldm_fwupd_listing.h"
+#include "fwupdate/file/nldm_fwupd_controllers.h"
+#include "fwupdate/file/nldm_fwupd_listing.h"
 
 namespace {
 

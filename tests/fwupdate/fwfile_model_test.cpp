@@ -5,10 +5,10 @@
 #include <gtest/gtest.h>
 
 #include "fwfile_support.h"
-#include "fwupdate/nldm_fwupd_base.h"
-#include "fwupdate/nldm_fwupd_controllers.h"
-#include "fwupdate/nldm_fwupd_errors.h"
-#include "fwupdate/nldm_fwupd_parser.h"
+#include "fwupdate/file/nldm_fwupd_base.h"
+#include "fwupdate/file/nldm_fwupd_controllers.h"
+#include "fwupdate/file/nldm_fwupd_errors.h"
+#include "fwupdate/file/nldm_fwupd_parser.h"
 
 namespace {
 

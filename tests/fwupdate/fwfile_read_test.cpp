@@ -7,9 +7,9 @@
 #include "datamodel/nldm_errors.h"
 #include "datamodel/nldm_settings.h"
 #include "fwfile_support.h"
-#include "fwupdate/nldm_fwupd_checksum.h"
-#include "fwupdate/nldm_fwupd_controllers.h"
-#include "fwupdate/nldm_fwupd_errors.h"
+#include "fwupdate/file/nldm_fwupd_checksum.h"
+#include "fwupdate/file/nldm_fwupd_controllers.h"
+#include "fwupdate/file/nldm_fwupd_errors.h"
 
 namespace {
 

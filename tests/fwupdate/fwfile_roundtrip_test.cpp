@@ -8,8 +8,8 @@
 
 #include "datamodel/nldm_errors.h"
 #include "fwfile_support.h"
-#include "fwupdate/nldm_fwupd_controllers.h"
-#include "fwupdate/nldm_fwupd_errors.h"
+#include "fwupdate/file/nldm_fwupd_controllers.h"
+#include "fwupdate/file/nldm_fwupd_errors.h"
 
 namespace {
 

@@ -5,7 +5,7 @@
 #include <gtest/gtest.h>
 
 #include "fwfile_support.h"
-#include "fwupdate/nldm_fwupd_controllers.h"
+#include "fwupdate/file/nldm_fwupd_controllers.h"
 
 namespace {
 

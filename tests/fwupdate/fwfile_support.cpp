@@ -8,7 +8,7 @@
 
 #include <gtest/gtest.h>
 
-#include "fwupdate/nldm_fwupd_controllers.h"
+#include "fwupdate/file/nldm_fwupd_controllers.h"
 #include "platform/proto/crc16.h"
 
 namespace fwtest {

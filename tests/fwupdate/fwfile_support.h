@@ -7,9 +7,9 @@
 #include <string>
 #include <vector>
 
-#include "fwupdate/nldm_fwupd_base.h"
-#include "fwupdate/nldm_fwupd_checksum.h"
-#include "fwupdate/nldm_fwupd_parser.h"
+#include "fwupdate/file/nldm_fwupd_base.h"
+#include "fwupdate/file/nldm_fwupd_checksum.h"
+#include "fwupdate/file/nldm_fwupd_parser.h"
 #include "records_support.h"
 
 namespace fwtest {

@@ -4,8 +4,8 @@
 
 #include <gtest/gtest.h>
 
-#include "fwupdate/nldm_fwupd_logheader.h"
-#include "fwupdate/nldm_fwupd_lognames.h"
+#include "fwupdate/engine/nldm_fwupd_logheader.h"
+#include "fwupdate/engine/nldm_fwupd_lognames.h"
 
 namespace {
 

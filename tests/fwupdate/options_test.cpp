@@ -1,8 +1,8 @@
 #include <gtest/gtest.h>
 
 #include "datamodel/nldm_settings.h"
-#include "fwupdate/nldm_fwupd_module.h"
-#include "fwupdate/nldm_fwupd_options.h"
+#include "fwupdate/engine/nldm_fwupd_module.h"
+#include "fwupdate/engine/nldm_fwupd_options.h"
 #include "reader/nldm_arl_reader_module.h"
 
 namespace {

@@ -6,8 +6,8 @@
 
 #include "datamodel/nldm_errors.h"
 #include "engine_support.h"
-#include "fwupdate/nldm_fwupd_controllers.h"
-#include "fwupdate/nldm_fwupd_parser.h"
+#include "fwupdate/file/nldm_fwupd_controllers.h"
+#include "fwupdate/file/nldm_fwupd_parser.h"
 #include "reader/nldm_commands.h"
 
 namespace {

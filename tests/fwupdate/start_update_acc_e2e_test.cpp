@@ -7,8 +7,8 @@
 #include <gtest/gtest.h>
 
 #include "engine_support.h"
-#include "fwupdate/nldm_flashloader.h"
-#include "fwupdate/nldm_fwupd_controllers.h"
+#include "fwupdate/procedures/nldm_flashloader.h"
+#include "fwupdate/file/nldm_fwupd_controllers.h"
 #include "sim/server.h"
 
 namespace {

@@ -6,7 +6,7 @@
 
 #include "datamodel/nldm_errors.h"
 #include "engine_support.h"
-#include "fwupdate/nldm_fwupd_controllers.h"
+#include "fwupdate/file/nldm_fwupd_controllers.h"
 #include "reader/nldm_commands.h"
 #include "reader/nldm_status.h"
 #include "sim/server.h"

@@ -4,8 +4,8 @@
 
 #include <gtest/gtest.h>
 
-#include "fwupdate/nldm_fwupd_numbers.h"
-#include "fwupdate/nldm_fwupd_version.h"
+#include "fwupdate/file/nldm_fwupd_numbers.h"
+#include "fwupdate/file/nldm_fwupd_version.h"
 
 namespace {
 

@@ -1,0 +1,290 @@
+// The firmware update engine: one object bound to one reader for its whole
+// life. It owns the loaded firmware file (its base), a copy of the update
+// options and of the reader's information record, the state of the current
+// run, the log paths, the worker thread and the event of the wizard's notice
+// handshake.
+//
+// The update procedures are static operations that take the module; they
+// read and write the run state below by its field names, report through
+// Notify and WriteLog, and leave their outcome in the module's last error
+// and error flag.
+#pragma once
+
+#include <atomic>
+#include <cstdint>
+#include <functional>
+#include <memory>
+#include <string>
+#include <thread>
+
+#include "fwupdate/file/nldm_fwupd_base.h"
+#include "fwupdate/file/nldm_fwupd_errors.h"
+#include "fwupdate/engine/nldm_fwupd_lognames.h"
+#include "fwupdate/engine/nldm_fwupd_modes.h"
+#include "fwupdate/engine/nldm_fwupd_options.h"
+#include "fwupdate/engine/nldm_fwupd_procedures.h"
+#include "fwupdate/engine/nldm_fwupd_wizard.h"
+#include "platform/os/event.h"
+#include "platform/os/user_dialogs.h"
+#include "reader/nldm_reader_info.h"
+
+class NLDM_ARLReaderModule;
+struct FwUpdDispatchRow;
+
+// The reader-information report of the log header (every valid section of
+// the reader's information record).
+std::string ReaderInfoReport(NLDM_ARLReaderModule* reader);
+
+// Longest firmware path the start entry takes.
+constexpr std::size_t kMaxFirmwarePathLength = 255;
+// Longest wait of a wizard notice for the update page's handshake.
+constexpr std::uint64_t kWizardNoticeWaitMs = 3000;
+
+class NLDM_FwUpdModule : public NLDM_FwUpdBase {
+public:
+    explicit NLDM_FwUpdModule(NLDM_ARLReaderModule* reader);
+    // Cancels a running worker and waits for it to end.
+    virtual ~NLDM_FwUpdModule();
+    NLDM_FwUpdModule(const NLDM_FwUpdModule&) = delete;
+    NLDM_FwUpdModule& operator=(const NLDM_FwUpdModule&) = delete;
+
+    // ---- Error texts -------------------------------------------------------
+    // The text of any code an update can meet: "OK", the update service's
+    // texts, else the reader object's. 0, -121 for a null text, or the
+    // result of the operation that gave the text. text needs
+    // NLDM_FWUPD_ERROR_TEXT_SIZE characters.
+    int GetErrorText(char* text, int code);
+    // The same as a string (for messages).
+    std::string ErrorText(int code);
+    int GetLastError() const { return NLDM_XMLBase::GetLastError(); }
+
+    // ---- Options -----------------------------------------------------------
+    void GetOptions(NLDM_FwUpdOptions& out) const;
+    void SetOptions(const NLDM_FwUpdOptions& in);
+
+    // ---- Start entry and run -----------------------------------------------
+    // The start entry of every working mode (flags: NLDM_FWUPD_MODE_* in the
+    // low byte, NLDM_FWUPD_FLAG_* above). 0 or the run's result; -121 no
+    // reader, no file (silent, console) or no callback (console); -107 a
+    // path that is empty or too long; -118 mode 4; -106 any other mode.
+    int StartUpdate(void* userData, const char* firmwareFile, const char* logName, const char* logFolder,
+                    std::uint32_t flags, NLDM_FwUpdCallback callback);
+    // Prepares and runs one update of the file in the mode already set:
+    // probe, reader information, log header, file, requirement checks, run.
+    int ExecuteUpdate(const char* firmwareFile);
+    // The worker routine: one run, its end notices, then returns 0.
+    static unsigned UpdateThreadProc(void* module);
+    // Loads the file with its images and checks every image's CRC; 0, -400
+    // or the file reading's error (also the last error).
+    int OpenFirmwareFile(const char* path);
+    // Walks the file's controllers in file order and calls a procedure for
+    // each; 0 or the first failure (also the last error).
+    int RunUpdates();
+
+    // Clears the cancel and error flags and starts UpdateThreadProc on the
+    // module's worker thread; 0, -405 when the thread does not start, -151
+    // while the previous worker still runs.
+    int StartWorker();
+    // Waits at most timeoutMs for a started worker to end; true when none
+    // runs any more.
+    bool WaitForWorker(std::uint64_t timeoutMs);
+    // Sets the cancel flag and waits for the worker to end.
+    void CancelAndJoinWorker();
+
+    // ---- Requirement checks ------------------------------------------------
+    // Checks the loaded file against the reader; the first failing check's
+    // code (its message to the last message and the log), or 0.
+    int CheckUpdateRequirements();
+    // Whether the ACC firmware may change to the item's version across the
+    // 3.0.0 barrier.
+    static bool IsAccVersionChangeAllowed(const NLDM_FwUpdItem& accItem, const NLDM_ReaderInfoRecord& info);
+
+    // ---- Notices and logs --------------------------------------------------
+    // A notice of the running update. With newline "\n" is appended to text
+    // in place (console and wizard mode), so that a following WriteLog of
+    // the same text writes "\n" and CR LF.
+    void Notify(std::string& text, bool newline, int type);
+    // A notice without text (reset, range, progress, done, error).
+    void Notify(int type);
+    // The start entry's messages: kept as the last message; in console mode
+    // "\n" is appended in place and the text goes to the callback.
+    void SetLastMessage(std::string& text, int code);
+    // The end of a worker run: the error text to the log and the console,
+    // the result to the wizard.
+    void NotifyEnd(int result);
+    // Appends text (with CR LF appended in place when newline is set) to the
+    // update log; nothing after a cancel, without logs or without a path.
+    void WriteLog(std::string& text, bool newline);
+    // Builds the log suffix and writes the update log's header; 0, or -129
+    // when the log cannot be created.
+    int WriteLogHeader();
+    void EnableProtocolLog();
+    void EnableSerialLog();
+    void KeepProtocolLog();
+    void KeepSerialLog();
+    void DeleteSerialLog();
+    const std::string& LastMessage() const { return lastMessage; }
+    // The connected reader's model name ("" without a reader).
+    std::string ReaderName() const;
+
+    // ---- Image converters --------------------------------------------------
+    // Convert the record text of an item of the code to its binary image; 0
+    // or -403.
+    virtual int ConvertS2RecordsToBinary(int controllerCode, bool bankFlag, int bankNumber);
+    virtual int ConvertS3RecordsToBinary(int controllerCode, bool bankFlag, int bankNumber);
+    virtual int ConvertIntelHexToBinary(int controllerCode);
+
+    // ---- Cancel ------------------------------------------------------------
+    bool IsCancelled() const { return cancelFlag.load(); }
+    // Sets the cancel flag; a running Pause returns at once.
+    void Cancel();
+    // A pause of the running update (on the process clock) that a cancel
+    // ends early; true when the whole pause passed.
+    bool Pause(std::uint64_t ms);
+
+    // ---- Seams -------------------------------------------------------------
+    // The procedures the run calls; tests replace entries.
+    FwUpdProcedureTable& Procedures() { return procedures; }
+    // Message boxes, information windows and beeps of the current mode:
+    // the wizard's, the terminal in console mode, none in silent mode.
+    nlos::UserDialogs& Dialogs();
+    // Replaces the mode's dialogs (null: back to the mode's own).
+    void SetDialogs(nlos::UserDialogs* dialogs) { dialogsOverride = dialogs; }
+    // Makes the main dialog in wizard mode; without one wizard mode is
+    // refused with -118.
+    void SetWizardFactory(NLDM_FwUpdWizardFactory factory) { wizardFactory = std::move(factory); }
+    // The event the update page sets when it has handled a notice.
+    nlos::Event& NoticeHandled() { return event; }
+
+    // ---- Update procedures -------------------------------------------------
+    static int UpdateFPGA_ARL_W620_2(NLDM_FwUpdModule* module);
+    static int UpdateFPGA_ARL_W620_1(NLDM_FwUpdModule* module);
+    static int UpdateRFC_ARL_ANT_GPC(NLDM_FwUpdModule* module);
+    static int UpdateRFC_DX26_19_X(NLDM_FwUpdModule* module);
+    static int UpdateRFC_ARL_W620_2(NLDM_FwUpdModule* module);
+    static int UpdateRFC_ARL_W410(NLDM_FwUpdModule* module);
+    static int UpdateRFC_ARL_E30(NLDM_FwUpdModule* module);
+    static int UpdateRFC_ARL_E82(NLDM_FwUpdModule* module);
+    static int UpdateRFC_ARL_H23(NLDM_FwUpdModule* module);
+    static int UpdateRFC_ARL_H40(NLDM_FwUpdModule* module);
+    static int UpdateRFC_SFD26(NLDM_FwUpdModule* module);
+    static int UpdateRFC_SFD17(NLDM_FwUpdModule* module);
+    static int UpdateRFC_SFD29(NLDM_FwUpdModule* module);
+    static int UpdateRFC_XModem(NLDM_FwUpdModule* module);
+    static int UpdateACC(NLDM_FwUpdModule* module);
+    static int UpdateACC_ARL_W620_1(NLDM_FwUpdModule* module);
+    static int UpdateACCPartitions_ARL_W620_1(NLDM_FwUpdModule* module);
+    static int UpdateBL_ARL_W620_2(NLDM_FwUpdModule* module);
+    static int UpdateBL_ARL_W410(NLDM_FwUpdModule* module);
+    static int UpdateBL_ARL_H40(NLDM_FwUpdModule* module);
+    static int UpdateBL_SFD35(NLDM_FwUpdModule* module);
+    static int UpdateBL_SFD29(NLDM_FwUpdModule* module);
+    static int UpdateKB_SFD35(NLDM_FwUpdModule* module);
+    static int UpdateGPC_ARL_W620_2(NLDM_FwUpdModule* module);
+    static int UpdateGPC_ARL_W620_1(NLDM_FwUpdModule* module);
+    static int UpdateWLAN_ARL_H40(NLDM_FwUpdModule* module);
+    static int UpdateWLAN_Palmo_compact(NLDM_FwUpdModule* module);
+    static int UpdateLEDC_ARL_W620_2(NLDM_FwUpdModule* module);
+    static int UpdateUPC_ARL_ANT_W6_19_K1(NLDM_FwUpdModule* module);
+    static int UpdateBC_Palmo_compact_vK(NLDM_FwUpdModule* module);
+    static int UpdateBank_QDS_C2(NLDM_FwUpdModule* module);
+
+    // ---- Module state ------------------------------------------------------
+    NLDM_ARLReaderModule* reader;            // never owned
+    NLDM_FwUpdWizard* mainDialog = nullptr;  // the running wizard, else null
+    NLDM_FwUpdOptions options;
+    NLDM_ReaderInfoRecord readerInfo;        // copy of the reader's information
+
+    int mode = 0;                 // 0 idle, else NLDM_FWUPD_MODE_*
+    std::uint32_t flags = 0;      // NLDM_FWUPD_FLAG_* of the start (bits 8 .. 15)
+    NLDM_FwUpdCallback callback = nullptr;
+    void* userData = nullptr;
+
+    std::atomic<bool> errorFlag{false};    // a run ended with an error: the logs stay
+    std::atomic<bool> busyFlag{false};     // a start entry or a worker is active
+    std::atomic<bool> runningFlag{false};  // the worker runs
+    bool waitForRebootFlag = false;        // the procedure waits for the reader's reboot
+    bool severalUpdatesFlag = false;       // the file holds more than one item
+    bool skipConversionFlag = false;       // the images are binary already
+    bool alwaysWaitFlag = false;           // wait for the reboot after every controller
+    bool noLogsFlag = false;               // no log files at all
+    bool factoryDefaultFlag = false;       // the reader's configuration is back to defaults
+    bool bankFlag = false;                 // the current item names a bank
+
+    std::string firmwareFile;
+    int maximumTimeout = 3000;  // ms; the flash loader's value once a procedure read it
+    int bankNumber = 0;
+    int bankCode = 0;
+    int packetLength = 0;
+    int packageNumber = 0;
+    int packageCount = 0;
+    int updateNumber = 0;
+    int updateCount = 0;  // the wizard's business
+
+    std::string lastMessage;
+    std::string mainLogPath;
+    std::string protocolLogPath;
+    std::string serialLogPath;
+    std::string logSuffix;
+    std::string logFolder;
+
+private:
+    // The reader module's port handle (0 without a reader).
+    int PortHandle() const;
+    // The reader's port parameter as text; "" when it cannot be read.
+    std::string PortText(const char* name) const;
+    // Fails the run with code: message to the last message and the log.
+    int FailWithMessage(int code, std::string message);
+    // Wizard mode, not cancelled and a wizard running.
+    bool WizardListens() const;
+    // One notice to the wizard's update page and the wait for its handshake.
+    void HandToWizard(const char* text, int type);
+    // Fails the run itself (not a procedure): the message is shown and
+    // logged, the error flag set.
+    int FailRun(int code, std::string message);
+    // The bootloader of reader type 64 needs its update.
+    bool BootloaderUpdateNeeded(const NLDM_FwUpdItem& item) const;
+    // Converts the item's image as the row says (unless it is binary already).
+    int Convert(const FwUpdDispatchRow& row, int code, const NLDM_FwUpdItem& item);
+    // After every controller succeeded: result text, notes, beeps.
+    void EndOfRun(unsigned readerType);
+    void ReadResultText();
+    // The reader object's own information record.
+    const NLDM_ReaderInfoRecord& ReaderRecord() const;
+    // The port parameter's text, or "XX" when it cannot be read.
+    std::string PortTextOrUnknown(const char* name) const;
+    // The suffix of reader, date, time and port as of now; stamp gets the
+    // date and time used.
+    std::string BuildLogSuffixNow(FwUpdLogStamp& stamp) const;
+    // The suffix for kept library logs (made now when the run has none).
+    std::string KeptLogSuffix();
+    // Whether no library log that an earlier run kept has a name of suffix.
+    bool KeptLogNamesFree(const std::string& suffix) const;
+    // Makes the run's log suffix of the first second from now whose kept
+    // log names are free and for which takeNames (which may open the update
+    // log) returns true; false when none was found in about 2 s.
+    bool ChooseLogSuffix(FwUpdLogStamp& stamp, const std::function<bool()>& takeNames);
+    void SwitchProtocolLogOff();
+    void SwitchSerialLogOff();
+    // Keeps (renames) or deletes the active library logs after a console
+    // run and switches them off.
+    void FinishConsoleLogs(bool keep);
+    // Whether ExecuteUpdate left the run to a worker.
+    bool WorkerStarted(std::uint32_t startFlags, int result) const;
+    // The end of a console start: the module idle again, the library logs
+    // kept or deleted.
+    void EndConsoleStart();
+    int RunWizard(void* userData, std::uint32_t flags, const char* logFolder);
+
+    std::string fileErrorDetail;  // what the file reading says beyond its code
+    std::atomic<bool> cancelFlag{false};
+    nlos::Event cancelEvent{true};
+    nlos::Event event{true};
+    nlos::Event workerDone{true, true};
+    std::thread worker;
+    FwUpdProcedureTable procedures;
+    nlos::SilentDialogs silentDialogs;
+    nlos::ConsoleDialogs consoleDialogs;
+    nlos::UserDialogs* dialogsOverride = nullptr;
+    NLDM_FwUpdWizardFactory wizardFactory;
+};

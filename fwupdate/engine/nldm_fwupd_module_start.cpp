@@ -1,0 +1,330 @@
+// The start entry of every working mode, the preparation of a run, the
+// worker routine and the opening of a firmware file.
+#include <cstdio>
+#include <cstring>
+#include <string>
+
+#include <unistd.h>
+
+#include "datamodel/nldm_errors.h"
+#include "fwupdate/file/nldm_fwupd_checksum.h"
+#include "fwupdate/engine/nldm_fwupd_module.h"
+#include "fwupdate/file/nldm_fwupd_parser.h"
+#include "reader/nldm_arl_reader_module.h"
+#include "reader/nldm_status.h"
+
+namespace {
+
+// The baud-rate search before a run on a serial port: the probe timeout of
+// one setting and the frame mode (both protocol frames for each setting).
+constexpr int kSerialProbeTimeoutMs = 300;
+constexpr int kSerialProbeFrameMode = 3;
+// Frame support the reader information is read with.
+constexpr int kReaderInfoFrameSupport = 1;
+// The wizard's settings file in its folder.
+constexpr const char* kWizardIniName = "NOLTFirmwareUpdateTool.ini";
+// Longest folder the wizard takes for its logs and settings.
+constexpr std::size_t kMaxWizardFolderLength = 1023;
+
+bool IsUsableFirmwarePath(const char* path) {
+    const std::size_t length = std::strlen(path);
+    return length > 0 && length <= kMaxFirmwarePathLength;
+}
+
+std::string CurrentDirectory() {
+    char buffer[kMaxWizardFolderLength + 1] = {};
+    if (!getcwd(buffer, sizeof buffer)) return {};
+    return buffer;
+}
+
+}  // namespace
+
+int NLDM_FwUpdModule::StartUpdate(void* userData, const char* firmwareFile, const char* logName,
+                                  const char* logFolder, std::uint32_t flags, NLDM_FwUpdCallback callback) {
+    if (!reader) return NLDM_ERR_NULL_POINTER;
+
+    mainLogPath.clear();
+    serialLogPath.clear();
+    logSuffix.clear();
+    this->logFolder = logFolder && IsUsableLogFolder(logFolder) ? logFolder : "";
+
+    if (flags & NLDM_FWUPD_FLAG_NO_LOG) {
+        noLogsFlag = true;
+    } else {
+        if (logName && *logName && std::strlen(logName) <= kMaxLogNameLength) mainLogPath = logName;
+        if (options.protocolLogEnabled) {
+            EnableProtocolLog();
+        } else {
+            SwitchProtocolLogOff();
+        }
+        if (options.serialLogEnabled) {
+            EnableSerialLog();
+        } else {
+            SwitchSerialLogOff();
+        }
+    }
+
+    cancelFlag.store(false);
+    cancelEvent.Reset();
+    errorFlag = false;
+    waitForRebootFlag = false;
+    severalUpdatesFlag = false;
+    skipConversionFlag = false;
+    const int startMode = static_cast<int>(flags & NLDM_FWUPD_MODE_MASK);
+
+    switch (startMode) {
+    case NLDM_FWUPD_MODE_SILENT: {
+        if (!firmwareFile) return NLDM_ERR_NULL_POINTER;
+        if (!IsUsableFirmwarePath(firmwareFile)) return SetLastError(NLDM_ERR_STRING_LENGTH);
+        this->firmwareFile = firmwareFile;
+        busyFlag = true;
+        mode = NLDM_FWUPD_MODE_SILENT;
+        this->flags = flags & NLDM_FWUPD_FLAGS_MASK;
+        const int result = ExecuteUpdate(firmwareFile);
+        // A worker that runs the update ends the start itself.
+        if (WorkerStarted(flags, result)) return result;
+        if (result != 0) errorFlag = true;
+        busyFlag = false;
+        mode = 0;
+        return SetLastError(result);
+    }
+    case NLDM_FWUPD_MODE_CONSOLE: {
+        if (!firmwareFile) return NLDM_ERR_NULL_POINTER;
+        if (!IsUsableFirmwarePath(firmwareFile)) {
+            // The refusal reaches the console like every other message.
+            mode = NLDM_FWUPD_MODE_CONSOLE;
+            this->callback = callback;
+            this->userData = userData;
+            std::string text = ErrorText(NLDM_ERR_STRING_LENGTH);
+            SetLastMessage(text, NLDM_ERR_STRING_LENGTH);
+            mode = 0;
+            this->callback = nullptr;
+            this->userData = nullptr;
+            return SetLastError(NLDM_ERR_STRING_LENGTH);
+        }
+        if (!callback) return NLDM_ERR_NULL_POINTER;
+        this->callback = callback;
+        this->userData = userData;
+        this->firmwareFile = firmwareFile;
+        mode = NLDM_FWUPD_MODE_CONSOLE;
+        this->flags = flags & NLDM_FWUPD_FLAGS_MASK;
+        busyFlag = true;
+        const int result = ExecuteUpdate(firmwareFile);
+        // A worker that runs the update ends the start itself, logs included.
+        if (WorkerStarted(flags, result)) return result;
+        // A failure before the run keeps the logs as a failure in it does.
+        if (result != 0) errorFlag = true;
+        EndConsoleStart();
+        return SetLastError(result);
+    }
+    case NLDM_FWUPD_MODE_FEEDBACK: return SetLastError(NLDM_ERR_UNSUPPORTED);
+    case NLDM_FWUPD_MODE_WIZARD: return RunWizard(userData, flags, logFolder);
+    default: return SetLastError(NLDM_ERR_PARAMETER);
+    }
+}
+
+bool NLDM_FwUpdModule::WorkerStarted(std::uint32_t startFlags, int result) const {
+    return (startFlags & NLDM_FWUPD_FLAG_THREAD) && result == 0;
+}
+
+void NLDM_FwUpdModule::EndConsoleStart() {
+    busyFlag = false;
+    mode = 0;
+    callback = nullptr;
+    userData = nullptr;
+    if (!noLogsFlag) FinishConsoleLogs(errorFlag || (flags & NLDM_FWUPD_FLAG_KEEP_LOGS));
+}
+
+void NLDM_FwUpdModule::FinishConsoleLogs(bool keep) {
+    if (options.protocolLogActive) {
+        if (keep) {
+            KeepProtocolLog();
+        } else {
+            std::remove(protocolLogPath.c_str());
+        }
+        options.protocolLogActive = 0;
+        SwitchProtocolLogOff();
+    }
+    if (options.serialLogActive && PortClassOfHandle(PortHandle()) == FwUpdPortClass::Serial) {
+        if (keep) {
+            KeepSerialLog();
+        } else {
+            DeleteSerialLog();
+        }
+        options.serialLogActive = 0;
+        SwitchSerialLogOff();
+    }
+}
+
+int NLDM_FwUpdModule::RunWizard(void* userData, std::uint32_t flags, const char* logFolder) {
+    if (!wizardFactory) return SetLastError(NLDM_ERR_UNSUPPORTED);
+    this->userData = userData;
+    busyFlag = true;
+    mode = NLDM_FWUPD_MODE_WIZARD;
+    this->flags = flags & NLDM_FWUPD_FLAGS_MASK;
+
+    NLDM_FwUpdWizardStart start{this, reader, (flags & NLDM_FWUPD_FLAG_EXPERT_MASK) != 0, {}, {}};
+    if (logFolder && *logFolder && std::strlen(logFolder) <= kMaxWizardFolderLength) {
+        start.logFolder = logFolder;
+    } else {
+        start.logFolder = CurrentDirectory();
+    }
+    start.iniPath = start.logFolder + "/" + kWizardIniName;
+
+    std::unique_ptr<NLDM_FwUpdWizard> wizard = wizardFactory(start);
+    if (wizard) {
+        mainDialog = wizard.get();
+        wizard->DoModal();
+        // No worker may outlive the wizard it reports to.
+        CancelAndJoinWorker();
+        mainDialog = nullptr;
+        wizard.reset();
+    }
+    this->userData = nullptr;
+    mode = 0;
+    busyFlag = false;
+    return SetLastError(0);
+}
+
+int NLDM_FwUpdModule::ExecuteUpdate(const char* firmwareFile) {
+    readerInfo.Clear();
+
+    const int port = PortHandle();
+    if (port <= 0) {
+        // A negative handle is the reason; handle 0 carries none, and its
+        // text "OK" would show a failed start as a success.
+        const int reason = port < 0 ? port : NLDM_ERR_NOT_CONNECTED;
+        std::string text = ErrorText(reason);
+        SetLastMessage(text, reason);
+        return SetLastError(NLDM_ERR_NOT_CONNECTED);
+    }
+
+    if (PortClassOfHandle(port) == FwUpdPortClass::Serial && !(flags & NLDM_FWUPD_FLAG_NO_SERIAL_PROBE)) {
+        const int probe = reader->FindBaudRate(nullptr, kSerialProbeTimeoutMs, kSerialProbeFrameMode, nullptr, nullptr);
+        if (probe == NLDM_STATUS_AUTH_REQUIRED) {
+            // The reader answers but demands a login first.
+            std::string text = reader->GetStatusText(NLDM_STATUS_AUTH_REQUIRED);
+            SetLastMessage(text, NLDM_STATUS_AUTH_REQUIRED);
+            return SetLastError(NLDM_STATUS_AUTH_REQUIRED);
+        }
+        if (probe != 0) {
+            std::string text = ErrorText(NLDM_ERR_NOT_CONNECTED);
+            SetLastMessage(text, NLDM_ERR_NOT_CONNECTED);
+            return SetLastError(NLDM_ERR_NOT_CONNECTED);
+        }
+    }
+
+    const NLDM_ReaderInfoRecord* info = reader->ReadReaderInfo(kReaderInfoFrameSupport);
+    if (!info) {
+        // A read that failed with a reader status alone (a login demanded)
+        // is that status, and a read that failed without any reason counts
+        // as missing reader information: never success.
+        int result = reader->GetLastError();
+        std::string text;
+        if (result == 0) result = reader->GetLastStatus();
+        if (result > 0) {
+            text = reader->GetStatusText(static_cast<unsigned char>(result));
+        } else {
+            if (result == 0) result = NLDM_FWUPD_ERR_READER_INFO_MISSING;
+            text = ErrorText(result);
+        }
+        SetLastMessage(text, result);
+        return SetLastError(result);
+    }
+    readerInfo = *info;
+
+    if (!noLogsFlag) {
+        if (const int header = WriteLogHeader(); header < 0) {
+            // The run stops here; say why, or a console run ends without a
+            // word about it.
+            std::string text = ErrorText(header) + "\nThe update log cannot be created: " + mainLogPath;
+            SetLastMessage(text, header);
+            return SetLastError(header);
+        }
+    }
+
+    if (!readerInfo.IsValid(NLDM_RDINFO_RFC_FIRMWARE))
+        return FailWithMessage(NLDM_FWUPD_ERR_READER_INFO_MISSING, ErrorText(NLDM_FWUPD_ERR_READER_INFO_MISSING));
+
+    if (const int opened = OpenFirmwareFile(firmwareFile); opened != 0) {
+        std::string text = ErrorText(opened);
+        if (!fileErrorDetail.empty()) text += "\n" + fileErrorDetail;
+        return FailWithMessage(opened, text);
+    }
+
+    if (const int checked = CheckUpdateRequirements(); checked != 0) return SetLastError(checked);
+
+    if (flags & NLDM_FWUPD_FLAG_THREAD) {
+        // From here on the worker owns the last error.
+        SetLastError(0);
+        if (const int started = StartWorker(); started != 0) return SetLastError(started);
+        return 0;
+    }
+
+    const int result = RunUpdates();
+    if (result != 0) errorFlag = true;
+    if (mode == NLDM_FWUPD_MODE_CONSOLE && callback) {
+        if (result != 0) {
+            const std::string text = ErrorText(GetLastError());
+            callback(userData, GetLastError(), NLDM_FWUPD_CB_ERROR, 0, 0, text.c_str());
+        } else {
+            callback(userData, 0, NLDM_FWUPD_CB_DONE, 0, 0, nullptr);
+        }
+    }
+    if (result != 0) return SetLastError(result);
+
+    if (!noLogsFlag && !mainLogPath.empty() && !options.keepLogs) std::remove(mainLogPath.c_str());
+    return SetLastError(0);
+}
+
+unsigned NLDM_FwUpdModule::UpdateThreadProc(void* arg) {
+    auto* module = static_cast<NLDM_FwUpdModule*>(arg);
+    module->busyFlag = true;
+    module->runningFlag = true;
+    module->severalUpdatesFlag = false;
+
+    const int result = module->RunUpdates();
+    if (result != 0) module->errorFlag = true;
+    if (module->mode == NLDM_FWUPD_MODE_CONSOLE && module->callback) {
+        if (result != 0) {
+            const int code = module->GetLastError();
+            const std::string text = module->ErrorText(code);
+            module->callback(module->userData, code, NLDM_FWUPD_CB_ERROR, 0, 0, text.c_str());
+        } else {
+            module->callback(module->userData, 0, NLDM_FWUPD_CB_DONE, 0, 0, nullptr);
+        }
+    }
+    module->NotifyEnd(result);
+
+    // A start in silent or console mode that handed its run to this worker
+    // ends here; the wizard goes on with its own mode.
+    if (module->mode == NLDM_FWUPD_MODE_CONSOLE) {
+        module->EndConsoleStart();
+    } else if (module->mode == NLDM_FWUPD_MODE_SILENT) {
+        module->mode = 0;
+    }
+    module->busyFlag = false;
+    module->runningFlag = false;
+    return 0;
+}
+
+int NLDM_FwUpdModule::OpenFirmwareFile(const char* path) {
+    fileErrorDetail.clear();
+    if (const int created = CreateFileParser(path); created < 0) return SetLastError(created);
+
+    FirmwareFileKeys keys;
+    if (const int loaded = LoadFirmwareFileKeys(keys, &fileErrorDetail); loaded != 0) return SetLastError(loaded);
+
+    // Every open for an update reads the images and proves the metadata
+    // checksum, whatever an earlier listing of the file switched off.
+    parser->SetLoadData(true);
+    parser->SetVerifyChecksum(true);
+    const int read = parser->SerializeIn(path, "", "", reinterpret_cast<const unsigned char*>(keys.key.data()),
+                                         static_cast<int>(keys.key.size()));
+    if (read < 0) {
+        if (auto* fileParser = dynamic_cast<FirmwareFileParser*>(parser.get())) fileErrorDetail = fileParser->ErrorDetail();
+        return SetLastError(read);
+    }
+
+    return SetLastError(CheckImageChecksums(items));
+}

@@ -1,0 +1,69 @@
+// What the flash-loader engine needs of the update module: its notices and
+// log, its run state, the items of the loaded file, the options for
+// reconnecting and logging in, the copy of the reader information, and the
+// reader module (commands, port parameters, reconnection).
+//
+// The update module implements it for a real run; tests implement it over
+// the in-process simulator.
+#pragma once
+
+#include <string>
+
+#include "fwupdate/file/nldm_fwupd_item.h"
+#include "reader/nldm_reader_info.h"
+
+class NLDM_ARLReaderModule;
+
+class FwUpdFlashHost {
+public:
+    virtual ~FwUpdFlashHost() = default;
+
+    // --- notices and log ---
+    // A progress text; appends its line end to text in place where the
+    // working mode shows the text.
+    virtual void NotifyText(std::string& text, bool newline) = 0;
+    // The busy tick of a flashing target (shown without line end).
+    virtual void NotifyBusy(std::string& text) = 0;
+    // Notices without text: a procedure starts, the package count is known,
+    // one more package is sent.
+    virtual void NotifyReset() = 0;
+    virtual void NotifyRange() = 0;
+    virtual void NotifyProgress() = 0;
+    // Appends text to the update log; with newline CR LF is appended to text
+    // in place first.
+    virtual void WriteLog(std::string& text, bool newline) = 0;
+    // The module's text of an error code.
+    virtual std::string ErrorText(int code) = 0;
+    // A modal message box with an OK button (silent mode answers at once).
+    virtual void MessageBoxOk(const std::string& text) = 0;
+
+    // --- run state ---
+    virtual bool CancelFlag() = 0;
+    virtual bool ErrorFlag() = 0;
+    virtual void SetErrorFlag() = 0;
+    virtual void SetLastError(int code) = 0;
+    virtual bool WaitForRebootFlag() = 0;
+    virtual bool BankFlag() = 0;
+    virtual int BankNumber() = 0;
+    virtual void SetFactoryDefaultFlag() = 0;
+    virtual void SetPacketLength(int length) = 0;
+    virtual void SetMaxTimeout(int ms) = 0;
+    virtual void SetPackageNumber(int number) = 0;
+    virtual void SetPackageCount(int count) = 0;
+
+    // --- the loaded file ---
+    // The items of the loaded file by controller code.
+    virtual const NLDM_FwUpdItemMap& Items() = 0;
+
+    // --- options ---
+    virtual std::string TcpAddress() = 0;
+    virtual int TcpPort() = 0;
+    virtual bool KeyGiven() = 0;
+    virtual int KeyType() = 0;
+    virtual std::string Key() = 0;
+
+    // --- the reader ---
+    // The module's copy of the reader information.
+    virtual const NLDM_ReaderInfoRecord& ReaderInfo() = 0;
+    virtual NLDM_ARLReaderModule& Reader() = 0;
+};

@@ -1,0 +1,75 @@
+#include "fwupdate/procedures/nldm_flash_module_host.h"
+
+#include "fwupdate/procedures/nldm_flash_procedures.h"
+#include "fwupdate/engine/nldm_fwupd_module.h"
+#include "fwupdate/engine/nldm_fwupd_procedures.h"
+
+void FwUpdModuleFlashHost::NotifyText(std::string& text, bool newline) {
+    module_.Notify(text, newline, NLDM_FWUPD_NOTIFY_PROGRESS);
+}
+void FwUpdModuleFlashHost::NotifyBusy(std::string& text) { module_.Notify(text, false, NLDM_FWUPD_NOTIFY_BUSY); }
+void FwUpdModuleFlashHost::NotifyReset() { module_.Notify(NLDM_FWUPD_NOTIFY_RESET); }
+void FwUpdModuleFlashHost::NotifyRange() { module_.Notify(NLDM_FWUPD_NOTIFY_RANGE); }
+void FwUpdModuleFlashHost::NotifyProgress() { module_.Notify(NLDM_FWUPD_NOTIFY_PROGRESS); }
+void FwUpdModuleFlashHost::WriteLog(std::string& text, bool newline) { module_.WriteLog(text, newline); }
+std::string FwUpdModuleFlashHost::ErrorText(int code) { return module_.ErrorText(code); }
+void FwUpdModuleFlashHost::MessageBoxOk(const std::string& text) {
+    module_.Dialogs().MessageBox(text, "", nlos::BoxButtons::Ok);
+}
+
+bool FwUpdModuleFlashHost::CancelFlag() { return module_.IsCancelled(); }
+bool FwUpdModuleFlashHost::ErrorFlag() { return module_.errorFlag; }
+void FwUpdModuleFlashHost::SetErrorFlag() { module_.errorFlag = true; }
+void FwUpdModuleFlashHost::SetLastError(int code) { module_.SetLastError(code); }
+bool FwUpdModuleFlashHost::WaitForRebootFlag() { return module_.waitForRebootFlag; }
+bool FwUpdModuleFlashHost::BankFlag() { return module_.bankFlag; }
+int FwUpdModuleFlashHost::BankNumber() { return module_.bankNumber; }
+void FwUpdModuleFlashHost::SetFactoryDefaultFlag() { module_.factoryDefaultFlag = true; }
+void FwUpdModuleFlashHost::SetPacketLength(int length) { module_.packetLength = length; }
+void FwUpdModuleFlashHost::SetMaxTimeout(int ms) { module_.maximumTimeout = ms; }
+void FwUpdModuleFlashHost::SetPackageNumber(int number) { module_.packageNumber = number; }
+void FwUpdModuleFlashHost::SetPackageCount(int count) { module_.packageCount = count; }
+
+const NLDM_FwUpdItemMap& FwUpdModuleFlashHost::Items() { return module_.items; }
+std::string FwUpdModuleFlashHost::TcpAddress() { return module_.options.tcpAddress; }
+int FwUpdModuleFlashHost::TcpPort() { return module_.options.tcpPort; }
+bool FwUpdModuleFlashHost::KeyGiven() { return module_.options.keyGiven != 0; }
+int FwUpdModuleFlashHost::KeyType() { return module_.options.keyType; }
+std::string FwUpdModuleFlashHost::Key() { return module_.options.key; }
+const NLDM_ReaderInfoRecord& FwUpdModuleFlashHost::ReaderInfo() { return module_.readerInfo; }
+NLDM_ARLReaderModule& FwUpdModuleFlashHost::Reader() { return *module_.reader; }
+
+namespace {
+
+template <void (*Procedure)(FwUpdFlashHost&)>
+int RunOnModule(NLDM_FwUpdModule* module) {
+    FwUpdModuleFlashHost host(*module);
+    Procedure(host);
+    return 0;
+}
+
+}  // namespace
+
+int NLDM_FwUpdModule::UpdateACC(NLDM_FwUpdModule* module) { return RunOnModule<&nlfl::UpdateACC>(module); }
+int NLDM_FwUpdModule::UpdateACC_ARL_W620_1(NLDM_FwUpdModule* module) {
+    return RunOnModule<&nlfl::UpdateACC_ARL_W620_1>(module);
+}
+int NLDM_FwUpdModule::UpdateACCPartitions_ARL_W620_1(NLDM_FwUpdModule* module) {
+    return RunOnModule<&nlfl::UpdateACCPartitions_ARL_W620_1>(module);
+}
+int NLDM_FwUpdModule::UpdateFPGA_ARL_W620_2(NLDM_FwUpdModule* module) {
+    return RunOnModule<&nlfl::UpdateFPGA_ARL_W620_2>(module);
+}
+int NLDM_FwUpdModule::UpdateFPGA_ARL_W620_1(NLDM_FwUpdModule* module) {
+    return RunOnModule<&nlfl::UpdateFPGA_ARL_W620_1>(module);
+}
+int NLDM_FwUpdModule::UpdateKB_SFD35(NLDM_FwUpdModule* module) { return RunOnModule<&nlfl::UpdateKB_SFD35>(module); }
+
+void RegisterFlashProcedures(FwUpdProcedureTable& table) {
+    table.Set(FwUpdProcedure::UpdateACC, &NLDM_FwUpdModule::UpdateACC);
+    table.Set(FwUpdProcedure::UpdateACC_ARL_W620_1, &NLDM_FwUpdModule::UpdateACC_ARL_W620_1);
+    table.Set(FwUpdProcedure::UpdateACCPartitions_ARL_W620_1, &NLDM_FwUpdModule::UpdateACCPartitions_ARL_W620_1);
+    table.Set(FwUpdProcedure::UpdateFPGA_ARL_W620_2, &NLDM_FwUpdModule::UpdateFPGA_ARL_W620_2);
+    table.Set(FwUpdProcedure::UpdateFPGA_ARL_W620_1, &NLDM_FwUpdModule::UpdateFPGA_ARL_W620_1);
+    table.Set(FwUpdProcedure::UpdateKB_SFD35, &NLDM_FwUpdModule::UpdateKB_SFD35);
+}

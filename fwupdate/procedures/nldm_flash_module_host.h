@@ -1,0 +1,50 @@
+// The update module as the host of the flash-loader engine, and the
+// module's procedures that run on the engine.
+#pragma once
+
+#include "fwupdate/procedures/nldm_flash_host.h"
+
+class NLDM_FwUpdModule;
+
+class FwUpdModuleFlashHost final : public FwUpdFlashHost {
+public:
+    explicit FwUpdModuleFlashHost(NLDM_FwUpdModule& module) : module_(module) {}
+
+    void NotifyText(std::string& text, bool newline) override;
+    void NotifyBusy(std::string& text) override;
+    void NotifyReset() override;
+    void NotifyRange() override;
+    void NotifyProgress() override;
+    void WriteLog(std::string& text, bool newline) override;
+    std::string ErrorText(int code) override;
+    void MessageBoxOk(const std::string& text) override;
+
+    bool CancelFlag() override;
+    bool ErrorFlag() override;
+    void SetErrorFlag() override;
+    void SetLastError(int code) override;
+    bool WaitForRebootFlag() override;
+    bool BankFlag() override;
+    int BankNumber() override;
+    void SetFactoryDefaultFlag() override;
+    void SetPacketLength(int length) override;
+    void SetMaxTimeout(int ms) override;
+    void SetPackageNumber(int number) override;
+    void SetPackageCount(int count) override;
+
+    const NLDM_FwUpdItemMap& Items() override;
+    std::string TcpAddress() override;
+    int TcpPort() override;
+    bool KeyGiven() override;
+    int KeyType() override;
+    std::string Key() override;
+    const NLDM_ReaderInfoRecord& ReaderInfo() override;
+    NLDM_ARLReaderModule& Reader() override;
+
+private:
+    NLDM_FwUpdModule& module_;
+};
+
+class FwUpdProcedureTable;
+// Puts the procedures of the flash-loader engine into a procedure table.
+void RegisterFlashProcedures(FwUpdProcedureTable& table);
