@@ -119,6 +119,22 @@ TEST(FwFileRead, BrokenFilesAreRefused) {
     }
 }
 
+// An image text is element text like any other: its entities are decoded
+// before the base64 (the "&", "<" and blanks they leave are passed over),
+// never read as the letters they are written with.
+TEST(FwFileRead, EntitiesInAnImageTextAreDecodedFirst) {
+    TempDir dir;
+    std::string text = WriteFileText(BaseSpec(2));
+    ReplaceFirst(text, "<data>", "<data>&amp;&lt; ");
+    const std::string path = SaveFile(dir, "f.xml", text);
+    NLDM_FwUpdBase model;
+    ASSERT_EQ(ReadFile(model, path, 2), 0);
+    const NLDM_FwUpdItem& image = *model.items.find(NLDM_CTRL_RFC)->second;
+    EXPECT_EQ(image.dataSize, 90u);
+    EXPECT_EQ(image.data, PatternBytes(90));
+    EXPECT_EQ(CheckImageChecksums(model.items), 0);
+}
+
 TEST(FwFileRead, FailureKeepsReaderValuesButNoItems) {
     TempDir dir;
     std::string text = WriteFileText(BaseSpec(2));
