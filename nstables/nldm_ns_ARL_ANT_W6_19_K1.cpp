@@ -6,7 +6,7 @@
 
 namespace {
 
-constexpr nldm::NamespacePair kPairs[] = {
+constexpr nldm::NamespacePair kARL_ANT_W6_19_K1Pairs[] = {
     {"AccessProtection.Lock_CFG0", "03 03 00 08 01 00 01"},
     {"AccessProtection.Lock_CFG1", "03 03 00 08 01 01 01"},
     {"AccessProtection.Lock_CFG10", "03 03 00 09 01 02 01"},
@@ -120,11 +120,11 @@ constexpr nldm::NamespacePair kPairs[] = {
     {"Transponder.Driver.UHF.Drivers", "03 03 40 04 02 00 00"},
     {"Transponder.Driver.UHF.EPC_Class1Gen2", "03 03 40 04 01 00 01"},
 };
-static_assert(std::size(kPairs) == 111);
+static_assert(std::size(kARL_ANT_W6_19_K1Pairs) == 111);
 
 }  // namespace
 
 void NLDM_ARLReader::InitNamespaceTable_ARL_ANT_W6_19_K1() {
     m_namespaceTable.clear();
-    nldm::InsertNamespacePairs(m_namespaceTable, kPairs);
+    nldm::InsertNamespacePairs(m_namespaceTable, kARL_ANT_W6_19_K1Pairs);
 }

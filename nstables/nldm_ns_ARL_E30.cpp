@@ -6,7 +6,7 @@
 
 namespace {
 
-constexpr nldm::NamespacePair kPairs[] = {
+constexpr nldm::NamespacePair kARL_E30Pairs[] = {
     {"AccessProtection.Lock_CFG0", "03 03 00 08 01 00 01"},
     {"AccessProtection.Lock_CFG1", "03 03 00 08 01 01 01"},
     {"AccessProtection.Lock_CFG10", "03 03 00 09 01 02 01"},
@@ -122,11 +122,11 @@ constexpr nldm::NamespacePair kPairs[] = {
     {"Transponder.UHF.EPC_Class1Gen2.SelectionMask.No1.Mask", "03 03 22 04 24 00 00"},
     {"Transponder.UHF.EPC_Class1Gen2.SelectionMask.No1.MaskLength", "03 03 22 00 01 00 00"},
 };
-static_assert(std::size(kPairs) == 113);
+static_assert(std::size(kARL_E30Pairs) == 113);
 
 }  // namespace
 
 void NLDM_ARLReader::InitNamespaceTable_ARL_E30() {
     m_namespaceTable.clear();
-    nldm::InsertNamespacePairs(m_namespaceTable, kPairs);
+    nldm::InsertNamespacePairs(m_namespaceTable, kARL_E30Pairs);
 }

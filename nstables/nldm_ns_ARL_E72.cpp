@@ -5,11 +5,11 @@
 namespace {
 
 // The pairs of this table are not generated yet.
-constexpr std::span<const nldm::NamespacePair> kPairs;
+constexpr std::span<const nldm::NamespacePair> kARL_E72Pairs;
 
 }  // namespace
 
 void NLDM_ARLReader::InitNamespaceTable_ARL_E72() {
     m_namespaceTable.clear();
-    nldm::InsertNamespacePairs(m_namespaceTable, kPairs);
+    nldm::InsertNamespacePairs(m_namespaceTable, kARL_E72Pairs);
 }

@@ -5,11 +5,11 @@
 namespace {
 
 // The pairs of this table are not generated yet.
-constexpr std::span<const nldm::NamespacePair> kPairs;
+constexpr std::span<const nldm::NamespacePair> kARL_P30Pairs;
 
 }  // namespace
 
 void NLDM_ARLReader::InitNamespaceTable_ARL_P30() {
     m_namespaceTable.clear();
-    nldm::InsertNamespacePairs(m_namespaceTable, kPairs);
+    nldm::InsertNamespacePairs(m_namespaceTable, kARL_P30Pairs);
 }

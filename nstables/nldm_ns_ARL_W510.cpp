@@ -6,7 +6,7 @@
 
 namespace {
 
-constexpr nldm::NamespacePair kPairs[] = {
+constexpr nldm::NamespacePair kARL_W510Pairs[] = {
     {"AccessProtection.Lock_CFG0", "03 03 00 08 01 00 01"},
     {"AccessProtection.Lock_CFG1", "03 03 00 08 01 01 01"},
     {"AccessProtection.Lock_CFG10", "03 03 00 09 01 02 01"},
@@ -247,7 +247,7 @@ constexpr nldm::NamespacePair kPairs[] = {
     {"Transponder.UHF.EPC_Class1Gen2.SelectionMask.No3.MaskLength", "03 03 26 00 01 00 00"},
     {"Transponder.UHF.EPC_Class1Gen2.SelectionMask.No3.Negation", "03 03 26 01 01 02 01"},
 };
-static_assert(std::size(kPairs) == 238);
+static_assert(std::size(kARL_W510Pairs) == 238);
 
 }  // namespace
 
@@ -258,9 +258,9 @@ void NLDM_ARLReader::InitNamespaceTable_ARL_W510() {
 }
 
 void NLDM_ARLReader::InitNamespaceTable_ARL_W510_Part1() {
-    nldm::InsertNamespacePart(m_namespaceTable, kPairs, 1);
+    nldm::InsertNamespacePart(m_namespaceTable, kARL_W510Pairs, 1);
 }
 
 void NLDM_ARLReader::InitNamespaceTable_ARL_W510_Part2() {
-    nldm::InsertNamespacePart(m_namespaceTable, kPairs, 2);
+    nldm::InsertNamespacePart(m_namespaceTable, kARL_W510Pairs, 2);
 }

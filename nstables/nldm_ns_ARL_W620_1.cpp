@@ -5,7 +5,7 @@
 namespace {
 
 // The pairs of this table are not generated yet.
-constexpr std::span<const nldm::NamespacePair> kPairs;
+constexpr std::span<const nldm::NamespacePair> kARL_W620_1Pairs;
 
 }  // namespace
 
@@ -17,13 +17,13 @@ void NLDM_ARLReader::InitNamespaceTable_ARL_W620_1() {
 }
 
 void NLDM_ARLReader::InitNamespaceTable_ARL_W620_1_Part1() {
-    nldm::InsertNamespacePart(m_namespaceTable, kPairs, 1);
+    nldm::InsertNamespacePart(m_namespaceTable, kARL_W620_1Pairs, 1);
 }
 
 void NLDM_ARLReader::InitNamespaceTable_ARL_W620_1_Part2() {
-    nldm::InsertNamespacePart(m_namespaceTable, kPairs, 2);
+    nldm::InsertNamespacePart(m_namespaceTable, kARL_W620_1Pairs, 2);
 }
 
 void NLDM_ARLReader::InitNamespaceTable_ARL_W620_1_Part3() {
-    nldm::InsertNamespacePart(m_namespaceTable, kPairs, 3);
+    nldm::InsertNamespacePart(m_namespaceTable, kARL_W620_1Pairs, 3);
 }

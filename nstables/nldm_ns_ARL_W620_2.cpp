@@ -5,7 +5,7 @@
 namespace {
 
 // The pairs of this table are not generated yet.
-constexpr std::span<const nldm::NamespacePair> kPairs;
+constexpr std::span<const nldm::NamespacePair> kARL_W620_2Pairs;
 
 }  // namespace
 
@@ -16,9 +16,9 @@ void NLDM_ARLReader::InitNamespaceTable_ARL_W620_2() {
 }
 
 void NLDM_ARLReader::InitNamespaceTable_ARL_W620_2_Part1() {
-    nldm::InsertNamespacePart(m_namespaceTable, kPairs, 1);
+    nldm::InsertNamespacePart(m_namespaceTable, kARL_W620_2Pairs, 1);
 }
 
 void NLDM_ARLReader::InitNamespaceTable_ARL_W620_2_Part2() {
-    nldm::InsertNamespacePart(m_namespaceTable, kPairs, 2);
+    nldm::InsertNamespacePart(m_namespaceTable, kARL_W620_2Pairs, 2);
 }

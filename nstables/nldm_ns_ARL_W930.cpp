@@ -6,7 +6,7 @@
 
 namespace {
 
-constexpr nldm::NamespacePair kPairs[] = {
+constexpr nldm::NamespacePair kARL_W930Pairs[] = {
     {"AccessProtection.CryptoMode", "03 03 64 00 01 00 01"},
     {"AccessProtection.Lock_CFG0", "03 03 00 08 01 00 01"},
     {"AccessProtection.Lock_CFG1", "03 03 00 08 01 01 01"},
@@ -318,7 +318,7 @@ constexpr nldm::NamespacePair kPairs[] = {
     {"Transponder.UHF.EPC_Class1Gen2.SelectionMask.No3.MaskLength", "03 03 26 00 01 00 00"},
     {"Transponder.UHF.EPC_Class1Gen2.SelectionMask.No3.Negation", "03 03 26 01 01 02 01"},
 };
-static_assert(std::size(kPairs) == 309);
+static_assert(std::size(kARL_W930Pairs) == 309);
 
 }  // namespace
 
@@ -330,13 +330,13 @@ void NLDM_ARLReader::InitNamespaceTable_ARL_W930() {
 }
 
 void NLDM_ARLReader::InitNamespaceTable_ARL_W930_Part1() {
-    nldm::InsertNamespacePart(m_namespaceTable, kPairs, 1);
+    nldm::InsertNamespacePart(m_namespaceTable, kARL_W930Pairs, 1);
 }
 
 void NLDM_ARLReader::InitNamespaceTable_ARL_W930_Part2() {
-    nldm::InsertNamespacePart(m_namespaceTable, kPairs, 2);
+    nldm::InsertNamespacePart(m_namespaceTable, kARL_W930Pairs, 2);
 }
 
 void NLDM_ARLReader::InitNamespaceTable_ARL_W930_Part3() {
-    nldm::InsertNamespacePart(m_namespaceTable, kPairs, 3);
+    nldm::InsertNamespacePart(m_namespaceTable, kARL_W930Pairs, 3);
 }

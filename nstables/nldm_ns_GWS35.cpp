@@ -6,7 +6,7 @@
 
 namespace {
 
-constexpr nldm::NamespacePair kPairs[] = {
+constexpr nldm::NamespacePair kGWS35Pairs[] = {
     {"AccessProtection.CryptoMode", "03 03 00 13 01 00 01"},
     {"AirInterface.TimeLimit", "03 03 01 06 02 00 00"},
     {"Clock.NetworkTimeProtocol.IPv4.IPAddress", "03 03 47 03 04 00 00"},
@@ -195,7 +195,7 @@ constexpr nldm::NamespacePair kPairs[] = {
     {"Transponder.HF.ISO_15693.SelectionMask.Enable_AFI", "03 03 04 03 01 00 01"},
     {"Transponder.PersistenceReset.Antenna.No1.PersistenceResetTime", "03 03 16 02 02 00 00"},
 };
-static_assert(std::size(kPairs) == 185);
+static_assert(std::size(kGWS35Pairs) == 185);
 
 }  // namespace
 
@@ -206,9 +206,9 @@ void NLDM_ARLReader::InitNamespaceTable_GWS35() {
 }
 
 void NLDM_ARLReader::InitNamespaceTable_GWS35_Part1() {
-    nldm::InsertNamespacePart(m_namespaceTable, kPairs, 1);
+    nldm::InsertNamespacePart(m_namespaceTable, kGWS35Pairs, 1);
 }
 
 void NLDM_ARLReader::InitNamespaceTable_GWS35_Part2() {
-    nldm::InsertNamespacePart(m_namespaceTable, kPairs, 2);
+    nldm::InsertNamespacePart(m_namespaceTable, kGWS35Pairs, 2);
 }

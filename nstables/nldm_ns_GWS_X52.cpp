@@ -6,7 +6,7 @@
 
 namespace {
 
-constexpr nldm::NamespacePair kPairs[] = {
+constexpr nldm::NamespacePair kGWS_X52Pairs[] = {
     {"AccessProtection.Lock_CFG0", "03 03 00 08 01 00 01"},
     {"AccessProtection.Lock_CFG1", "03 03 00 08 01 01 01"},
     {"AccessProtection.Lock_CFG10", "03 03 00 09 01 02 01"},
@@ -160,7 +160,7 @@ constexpr nldm::NamespacePair kPairs[] = {
     {"Transponder.UHF.EPC_Class1Gen2.SelectionMask.No3.MaskLength", "03 03 26 00 01 00 00"},
     {"Transponder.UHF.EPC_Class1Gen2.SelectionMask.No3.Negation", "03 03 26 01 01 02 01"},
 };
-static_assert(std::size(kPairs) == 151);
+static_assert(std::size(kGWS_X52Pairs) == 151);
 
 }  // namespace
 
@@ -171,9 +171,9 @@ void NLDM_ARLReader::InitNamespaceTable_GWS_X52() {
 }
 
 void NLDM_ARLReader::InitNamespaceTable_GWS_X52_Part1() {
-    nldm::InsertNamespacePart(m_namespaceTable, kPairs, 1);
+    nldm::InsertNamespacePart(m_namespaceTable, kGWS_X52Pairs, 1);
 }
 
 void NLDM_ARLReader::InitNamespaceTable_GWS_X52_Part2() {
-    nldm::InsertNamespacePart(m_namespaceTable, kPairs, 2);
+    nldm::InsertNamespacePart(m_namespaceTable, kGWS_X52Pairs, 2);
 }

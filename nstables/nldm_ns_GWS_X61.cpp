@@ -6,7 +6,7 @@
 
 namespace {
 
-constexpr nldm::NamespacePair kPairs[] = {
+constexpr nldm::NamespacePair kGWS_X61Pairs[] = {
     {"AccessProtection.Lock_CFG0", "03 03 00 08 01 00 01"},
     {"AccessProtection.Lock_CFG1", "03 03 00 08 01 01 01"},
     {"AccessProtection.Lock_CFG10", "03 03 00 09 01 02 01"},
@@ -148,11 +148,11 @@ constexpr nldm::NamespacePair kPairs[] = {
     {"Transponder.UHF.EPC_Class1Gen2.SelectionMask.No1.MaskLength", "03 03 22 00 01 00 00"},
     {"Transponder.UHF.EPC_Class1Gen2.SelectionMask.No1.Negation", "03 03 22 01 01 02 01"},
 };
-static_assert(std::size(kPairs) == 139);
+static_assert(std::size(kGWS_X61Pairs) == 139);
 
 }  // namespace
 
 void NLDM_ARLReader::InitNamespaceTable_GWS_X61() {
     m_namespaceTable.clear();
-    nldm::InsertNamespacePairs(m_namespaceTable, kPairs);
+    nldm::InsertNamespacePairs(m_namespaceTable, kGWS_X61Pairs);
 }

@@ -5,11 +5,11 @@
 namespace {
 
 // The pairs of this table are not generated yet.
-constexpr std::span<const nldm::NamespacePair> kPairs;
+constexpr std::span<const nldm::NamespacePair> kOEM1Pairs;
 
 }  // namespace
 
 void NLDM_ARLReader::InitNamespaceTable_OEM1() {
     m_namespaceTable.clear();
-    nldm::InsertNamespacePairs(m_namespaceTable, kPairs);
+    nldm::InsertNamespacePairs(m_namespaceTable, kOEM1Pairs);
 }

@@ -6,7 +6,7 @@
 
 namespace {
 
-constexpr nldm::NamespacePair kPairs[] = {
+constexpr nldm::NamespacePair kPalmo_compactPairs[] = {
     {"AirInterface.Antenna.UHF.No1.OutputPower", "03 03 09 30 01 00 00"},
     {"AirInterface.Antenna.UHF.No1.RSSIFilter", "03 03 09 31 01 00 00"},
     {"AirInterface.Region.UHF.Regulation", "03 03 09 32 01 00 00"},
@@ -221,7 +221,7 @@ constexpr nldm::NamespacePair kPairs[] = {
     {"Transponder.Miscellaneous.IdentifierInterpretationMode", "03 03 13 00 01 00 00"},
     {"Transponder.Miscellaneous.TIDLength", "03 03 13 01 01 00 00"},
 };
-static_assert(std::size(kPairs) == 213);
+static_assert(std::size(kPalmo_compactPairs) == 213);
 
 }  // namespace
 
@@ -232,9 +232,9 @@ void NLDM_ARLReader::InitNamespaceTable_Palmo_compact() {
 }
 
 void NLDM_ARLReader::InitNamespaceTable_Palmo_compact_Part1() {
-    nldm::InsertNamespacePart(m_namespaceTable, kPairs, 1);
+    nldm::InsertNamespacePart(m_namespaceTable, kPalmo_compactPairs, 1);
 }
 
 void NLDM_ARLReader::InitNamespaceTable_Palmo_compact_Part2() {
-    nldm::InsertNamespacePart(m_namespaceTable, kPairs, 2);
+    nldm::InsertNamespacePart(m_namespaceTable, kPalmo_compactPairs, 2);
 }

@@ -6,7 +6,7 @@
 
 namespace {
 
-constexpr nldm::NamespacePair kPairs[] = {
+constexpr nldm::NamespacePair kPalmo_compact_vKPairs[] = {
     {"Barcode.DisplayMode", "03 03 100 02 01 00 02"},
     {"Barcode.MirroredImage", "03 03 100 01 01 00 01"},
     {"Barcode.PicklistMode", "03 03 100 00 01 00 02"},
@@ -120,11 +120,11 @@ constexpr nldm::NamespacePair kPairs[] = {
     {"OperatingMode.ScanMode.Interface", "03 03 27 01 01 00 00"},
     {"PowerManagement.AutoPowerOff", "03 03 02 01 02 00 00"},
 };
-static_assert(std::size(kPairs) == 112);
+static_assert(std::size(kPalmo_compact_vKPairs) == 112);
 
 }  // namespace
 
 void NLDM_ARLReader::InitNamespaceTable_Palmo_compact_vK() {
     m_namespaceTable.clear();
-    nldm::InsertNamespacePairs(m_namespaceTable, kPairs);
+    nldm::InsertNamespacePairs(m_namespaceTable, kPalmo_compact_vKPairs);
 }

@@ -6,7 +6,7 @@
 
 namespace {
 
-constexpr nldm::NamespacePair kPairs[] = {
+constexpr nldm::NamespacePair kRuna_Smart_2D_HF_BLEPairs[] = {
     {"AirInterface.RFPower", "03 03 08 40 01 00 00"},
     {"AirInterface.ScanTime", "03 03 08 02 02 00 00"},
     {"AirInterface.TimeLimit", "03 03 08 00 02 00 00"},
@@ -161,7 +161,7 @@ constexpr nldm::NamespacePair kPairs[] = {
     {"PowerManagement.RfOffTime", "03 03 02 03 02 00 00"},
     {"Transponder.HF.ISO_15693.Miscellaneous.ReadOption.ReadMode", "03 03 13 27 01 06 02"},
 };
-static_assert(std::size(kPairs) == 153);
+static_assert(std::size(kRuna_Smart_2D_HF_BLEPairs) == 153);
 
 }  // namespace
 
@@ -172,9 +172,9 @@ void NLDM_ARLReader::InitNamespaceTable_Runa_Smart_2D_HF_BLE() {
 }
 
 void NLDM_ARLReader::InitNamespaceTable_Runa_Smart_2D_HF_BLE_Part1() {
-    nldm::InsertNamespacePart(m_namespaceTable, kPairs, 1);
+    nldm::InsertNamespacePart(m_namespaceTable, kRuna_Smart_2D_HF_BLEPairs, 1);
 }
 
 void NLDM_ARLReader::InitNamespaceTable_Runa_Smart_2D_HF_BLE_Part2() {
-    nldm::InsertNamespacePart(m_namespaceTable, kPairs, 2);
+    nldm::InsertNamespacePart(m_namespaceTable, kRuna_Smart_2D_HF_BLEPairs, 2);
 }

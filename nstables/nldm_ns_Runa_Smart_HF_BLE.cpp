@@ -6,7 +6,7 @@
 
 namespace {
 
-constexpr nldm::NamespacePair kPairs[] = {
+constexpr nldm::NamespacePair kRuna_Smart_HF_BLEPairs[] = {
     {"AirInterface.RFPower", "03 03 08 40 01 00 00"},
     {"AirInterface.ScanTime", "03 03 08 02 02 00 00"},
     {"AirInterface.TimeLimit", "03 03 08 00 02 00 00"},
@@ -41,11 +41,11 @@ constexpr nldm::NamespacePair kPairs[] = {
     {"PowerManagement.RfOffTime", "03 03 02 03 02 00 00"},
     {"Transponder.HF.ISO_15693.Miscellaneous.ReadOption.ReadMode", "03 03 13 27 01 06 02"},
 };
-static_assert(std::size(kPairs) == 33);
+static_assert(std::size(kRuna_Smart_HF_BLEPairs) == 33);
 
 }  // namespace
 
 void NLDM_ARLReader::InitNamespaceTable_Runa_Smart_HF_BLE() {
     m_namespaceTable.clear();
-    nldm::InsertNamespacePairs(m_namespaceTable, kPairs);
+    nldm::InsertNamespacePairs(m_namespaceTable, kRuna_Smart_HF_BLEPairs);
 }

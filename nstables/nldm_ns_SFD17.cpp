@@ -6,7 +6,7 @@
 
 namespace {
 
-constexpr nldm::NamespacePair kPairs[] = {
+constexpr nldm::NamespacePair kSFD17Pairs[] = {
     {"AirInterface.RFPower", "03 03 03 08 01 00 00"},
     {"AirInterface.TimeLimit", "03 03 01 06 02 00 00"},
     {"DigitalIO.Signaler.Buzzer.OfflineState", "03 03 02 08 01 06 02"},
@@ -56,11 +56,11 @@ constexpr nldm::NamespacePair kPairs[] = {
     {"Transponder.HF.ISO_15693.SelectionMask.Enable_AFI", "03 03 04 04 01 00 01"},
     {"Transponder.PersistenceReset.Antenna.No1.PersistenceResetTime", "03 03 16 02 02 00 00"},
 };
-static_assert(std::size(kPairs) == 48);
+static_assert(std::size(kSFD17Pairs) == 48);
 
 }  // namespace
 
 void NLDM_ARLReader::InitNamespaceTable_SFD17() {
     m_namespaceTable.clear();
-    nldm::InsertNamespacePairs(m_namespaceTable, kPairs);
+    nldm::InsertNamespacePairs(m_namespaceTable, kSFD17Pairs);
 }

@@ -6,7 +6,7 @@
 
 namespace {
 
-constexpr nldm::NamespacePair kPairs[] = {
+constexpr nldm::NamespacePair kSFD17xPairs[] = {
     {"AccessProtection.Lock_CFG0", "03 03 00 08 01 00 01"},
     {"AccessProtection.Lock_CFG1", "03 03 00 08 01 01 01"},
     {"AccessProtection.Lock_CFG10", "03 03 00 09 01 02 01"},
@@ -145,11 +145,11 @@ constexpr nldm::NamespacePair kPairs[] = {
     {"Transponder.HF.ISO_15693.SelectionMask.Enable_AFI", "03 03 04 04 01 00 01"},
     {"Transponder.Miscellaneous.IdentifierInterpretationMode", "03 03 05 02 01 00 00"},
 };
-static_assert(std::size(kPairs) == 137);
+static_assert(std::size(kSFD17xPairs) == 137);
 
 }  // namespace
 
 void NLDM_ARLReader::InitNamespaceTable_SFD17x() {
     m_namespaceTable.clear();
-    nldm::InsertNamespacePairs(m_namespaceTable, kPairs);
+    nldm::InsertNamespacePairs(m_namespaceTable, kSFD17xPairs);
 }

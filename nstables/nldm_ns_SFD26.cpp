@@ -6,7 +6,7 @@
 
 namespace {
 
-constexpr nldm::NamespacePair kPairs[] = {
+constexpr nldm::NamespacePair kSFD26Pairs[] = {
     {"AccessProtection.Lock_CFG0", "03 03 15 04 01 00 02"},
     {"AccessProtection.Lock_CFG1", "03 03 15 04 01 02 02"},
     {"AccessProtection.Lock_CFG14", "03 03 15 07 01 04 02"},
@@ -111,11 +111,11 @@ constexpr nldm::NamespacePair kPairs[] = {
     {"Transponder.HF.ISO_14443.TypeB.Miscellaneous.BitrateSelect", "03 03 03 13 01 00 01"},
     {"Transponder.HF.ISO_14443.TypeB.SelectionMask.AFI", "03 03 04 08 01 00 00"},
 };
-static_assert(std::size(kPairs) == 103);
+static_assert(std::size(kSFD26Pairs) == 103);
 
 }  // namespace
 
 void NLDM_ARLReader::InitNamespaceTable_SFD26() {
     m_namespaceTable.clear();
-    nldm::InsertNamespacePairs(m_namespaceTable, kPairs);
+    nldm::InsertNamespacePairs(m_namespaceTable, kSFD26Pairs);
 }

@@ -6,7 +6,7 @@
 
 namespace {
 
-constexpr nldm::NamespacePair kPairs[] = {
+constexpr nldm::NamespacePair kSFD29Pairs[] = {
     {"AccessProtection.CryptoMode", "03 03 01 04 01 00 01"},
     {"AirInterface.TimeLimit", "03 03 01 06 02 00 00"},
     {"HostInterface.Serial.Baudrate", "03 03 01 02 01 00 00"},
@@ -50,11 +50,11 @@ constexpr nldm::NamespacePair kPairs[] = {
     {"Transponder.HF.ISO_14443.TypeA.UID_Order", "03 03 03 13 01 07 01"},
     {"Transponder.HF.ISO_14443.TypeB.SelectionMask.AFI", "03 03 04 08 01 00 00"},
 };
-static_assert(std::size(kPairs) == 42);
+static_assert(std::size(kSFD29Pairs) == 42);
 
 }  // namespace
 
 void NLDM_ARLReader::InitNamespaceTable_SFD29() {
     m_namespaceTable.clear();
-    nldm::InsertNamespacePairs(m_namespaceTable, kPairs);
+    nldm::InsertNamespacePairs(m_namespaceTable, kSFD29Pairs);
 }

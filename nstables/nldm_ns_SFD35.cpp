@@ -6,7 +6,7 @@
 
 namespace {
 
-constexpr nldm::NamespacePair kPairs[] = {
+constexpr nldm::NamespacePair kSFD35Pairs[] = {
     {"AccessProtection.CryptoMode", "03 03 00 13 01 00 01"},
     {"AirInterface.TimeLimit", "03 03 01 06 02 00 00"},
     {"DigitalIO.Input.No1.Mode", "03 03 02 04 01 00 02"},
@@ -114,11 +114,11 @@ constexpr nldm::NamespacePair kPairs[] = {
     {"Transponder.HF.ISO_15693.SelectionMask.Enable_AFI", "03 03 04 03 01 00 01"},
     {"Transponder.PersistenceReset.Antenna.No1.PersistenceResetTime", "03 03 16 02 02 00 00"},
 };
-static_assert(std::size(kPairs) == 104);
+static_assert(std::size(kSFD35Pairs) == 104);
 
 }  // namespace
 
 void NLDM_ARLReader::InitNamespaceTable_SFD35() {
     m_namespaceTable.clear();
-    nldm::InsertNamespacePairs(m_namespaceTable, kPairs);
+    nldm::InsertNamespacePairs(m_namespaceTable, kSFD35Pairs);
 }

@@ -6,7 +6,7 @@
 
 namespace {
 
-constexpr nldm::NamespacePair kPairs[] = {
+constexpr nldm::NamespacePair kSFD38Pairs[] = {
     {"AirInterface.Antenna.HF.No1.OutputPower", "03 03 03 08 01 00 00"},
     {"AirInterface.TimeLimit", "03 03 01 06 02 00 00"},
     {"HostInterface.Interfaces", "03 03 01 12 01 00 00"},
@@ -48,11 +48,11 @@ constexpr nldm::NamespacePair kPairs[] = {
     {"Transponder.HF.ISO_14443.TypeA.UID_Order", "03 03 03 13 01 07 01"},
     {"Transponder.HF.ISO_14443.TypeB.SelectionMask.AFI", "03 03 04 08 01 00 00"},
 };
-static_assert(std::size(kPairs) == 40);
+static_assert(std::size(kSFD38Pairs) == 40);
 
 }  // namespace
 
 void NLDM_ARLReader::InitNamespaceTable_SFD38() {
     m_namespaceTable.clear();
-    nldm::InsertNamespacePairs(m_namespaceTable, kPairs);
+    nldm::InsertNamespacePairs(m_namespaceTable, kSFD38Pairs);
 }

@@ -6,7 +6,7 @@
 
 namespace {
 
-constexpr nldm::NamespacePair kPairs[] = {
+constexpr nldm::NamespacePair kSFD81Pairs[] = {
     {"AirInterface.TimeLimit", "03 03 01 06 02 00 00"},
     {"OperatingMode.HostMode.Filter.ResponseMode", "03 03 01 05 01 00 01"},
     {"Transponder.Anticollision.Enable", "03 03 01 05 01 02 01"},
@@ -20,11 +20,11 @@ constexpr nldm::NamespacePair kPairs[] = {
     {"Transponder.HF.ISO_14443.TypeA.OptionalInventoryInfo", "03 03 01 13 01 04 01"},
     {"Transponder.HF.ISO_14443.TypeA.UID_Order", "03 03 01 13 01 07 01"},
 };
-static_assert(std::size(kPairs) == 12);
+static_assert(std::size(kSFD81Pairs) == 12);
 
 }  // namespace
 
 void NLDM_ARLReader::InitNamespaceTable_SFD81() {
     m_namespaceTable.clear();
-    nldm::InsertNamespacePairs(m_namespaceTable, kPairs);
+    nldm::InsertNamespacePairs(m_namespaceTable, kSFD81Pairs);
 }

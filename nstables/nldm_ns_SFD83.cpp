@@ -6,7 +6,7 @@
 
 namespace {
 
-constexpr nldm::NamespacePair kPairs[] = {
+constexpr nldm::NamespacePair kSFD83Pairs[] = {
     {"AccessProtection.Lock_CFG0", "03 03 15 04 01 00 02"},
     {"AccessProtection.Lock_CFG1", "03 03 15 04 01 02 02"},
     {"AccessProtection.Lock_CFG10", "03 03 15 06 01 04 02"},
@@ -155,11 +155,11 @@ constexpr nldm::NamespacePair kPairs[] = {
     {"Transponder.HF.ISO_15693.SelectionMask.Enable_AFI", "03 03 04 03 01 00 01"},
     {"Transponder.Miscellaneous.IdentifierInterpretationMode", "03 03 05 02 01 00 00"},
 };
-static_assert(std::size(kPairs) == 147);
+static_assert(std::size(kSFD83Pairs) == 147);
 
 }  // namespace
 
 void NLDM_ARLReader::InitNamespaceTable_SFD83() {
     m_namespaceTable.clear();
-    nldm::InsertNamespacePairs(m_namespaceTable, kPairs);
+    nldm::InsertNamespacePairs(m_namespaceTable, kSFD83Pairs);
 }

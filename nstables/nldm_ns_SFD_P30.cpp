@@ -6,7 +6,7 @@
 
 namespace {
 
-constexpr nldm::NamespacePair kPairs[] = {
+constexpr nldm::NamespacePair kSFD_P30Pairs[] = {
     {"AirInterface.Antenna.HF.Miscellaneous.MinimumLevel", "03 03 03 06 01 00 04"},
     {"AirInterface.Antenna.HF.Miscellaneous.MinimumLevelMode", "03 03 03 06 01 07 01"},
     {"AirInterface.Miscellaneous.HF.ISO_15693.Modulation", "03 03 03 04 01 00 00"},
@@ -88,11 +88,11 @@ constexpr nldm::NamespacePair kPairs[] = {
     {"Transponder.HF.ISO_15693.SelectionMask.AFI1", "03 03 04 02 01 00 00"},
     {"Transponder.HF.ISO_15693.SelectionMask.Enable_AFI", "03 03 04 03 01 00 01"},
 };
-static_assert(std::size(kPairs) == 80);
+static_assert(std::size(kSFD_P30Pairs) == 80);
 
 }  // namespace
 
 void NLDM_ARLReader::InitNamespaceTable_SFD_P30() {
     m_namespaceTable.clear();
-    nldm::InsertNamespacePairs(m_namespaceTable, kPairs);
+    nldm::InsertNamespacePairs(m_namespaceTable, kSFD_P30Pairs);
 }

@@ -5,11 +5,11 @@
 namespace {
 
 // The pairs of this table are not generated yet.
-constexpr std::span<const nldm::NamespacePair> kPairs;
+constexpr std::span<const nldm::NamespacePair> kW350n_K3Pairs;
 
 }  // namespace
 
 void NLDM_ARLReader::InitNamespaceTable_W350n_K3() {
     m_namespaceTable.clear();
-    nldm::InsertNamespacePairs(m_namespaceTable, kPairs);
+    nldm::InsertNamespacePairs(m_namespaceTable, kW350n_K3Pairs);
 }

@@ -5,7 +5,7 @@
 namespace {
 
 // The pairs of this table are not generated yet.
-constexpr std::span<const nldm::NamespacePair> kPairs;
+constexpr std::span<const nldm::NamespacePair> kW350n_PoEPairs;
 
 }  // namespace
 
@@ -16,9 +16,9 @@ void NLDM_ARLReader::InitNamespaceTable_W350n_PoE() {
 }
 
 void NLDM_ARLReader::InitNamespaceTable_W350n_PoE_Part1() {
-    nldm::InsertNamespacePart(m_namespaceTable, kPairs, 1);
+    nldm::InsertNamespacePart(m_namespaceTable, kW350n_PoEPairs, 1);
 }
 
 void NLDM_ARLReader::InitNamespaceTable_W350n_PoE_Part2() {
-    nldm::InsertNamespacePart(m_namespaceTable, kPairs, 2);
+    nldm::InsertNamespacePart(m_namespaceTable, kW350n_PoEPairs, 2);
 }

@@ -5,7 +5,7 @@
 namespace {
 
 // The pairs of this table are not generated yet.
-constexpr std::span<const nldm::NamespacePair> kPairs;
+constexpr std::span<const nldm::NamespacePair> kW740_1Pairs;
 
 }  // namespace
 
@@ -16,9 +16,9 @@ void NLDM_ARLReader::InitNamespaceTable_W740_1() {
 }
 
 void NLDM_ARLReader::InitNamespaceTable_W740_1_Part1() {
-    nldm::InsertNamespacePart(m_namespaceTable, kPairs, 1);
+    nldm::InsertNamespacePart(m_namespaceTable, kW740_1Pairs, 1);
 }
 
 void NLDM_ARLReader::InitNamespaceTable_W740_1_Part2() {
-    nldm::InsertNamespacePart(m_namespaceTable, kPairs, 2);
+    nldm::InsertNamespacePart(m_namespaceTable, kW740_1Pairs, 2);
 }
