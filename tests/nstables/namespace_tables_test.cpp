@@ -3,8 +3,6 @@
 #include <gtest/gtest.h>
 
 #include <map>
-#include <regex>
-#include <sstream>
 #include <string>
 
 #include "datamodel/nldm_errors.h"
@@ -40,6 +38,24 @@ protected:
         return reader.GetNamespaceTable();
     }
 };
+
+// Seven fields of decimal digits split by single blanks, each written as
+// "%02d" writes it: two digits, three for 100 and more.
+bool WrittenAsSevenFields(const std::string& text, int field[7]) {
+    std::size_t pos = 0;
+    for (int i = 0; i < 7; ++i) {
+        const std::size_t end = i < 6 ? text.find(' ', pos) : text.size();
+        if (end == std::string::npos) return false;
+        const std::string digits = text.substr(pos, end - pos);
+        if (digits.size() < 2 || digits.size() > 3 || digits.find_first_not_of("0123456789") != std::string::npos ||
+            (digits.size() == 3 && digits[0] == '0')) {
+            return false;
+        }
+        field[i] = std::stoi(digits);
+        pos = end + 1;
+    }
+    return true;
+}
 
 // The reader types whose tables are generated, with their entry counts.
 const struct {
@@ -138,18 +154,16 @@ TEST(NamespaceInsert, FirstValueWinsAndPartsCut) {
 // bytes of the type's blocks, no bit number without bits, and a bit field
 // inside one byte, but for the 14-bit settling times of type 130.
 TEST_F(NamespaceTables, EveryConstantAddressesDataBytes) {
-    const std::regex form(R"(03 03 \d{2,3} \d\d \d{2,3} \d\d \d\d)");
     for (const auto& t : kTypes) {
         const Table table = After(t.type);
         const int blockSize = reader.GetBlockSize(NLDM_MEM_READER_EEPROM_PARA);
         for (const auto& [name, constant] : table) {
             SCOPED_TRACE(std::to_string(t.type) + " " + name + " " + constant);
-            ASSERT_TRUE(std::regex_match(constant, form));
-            std::istringstream in(constant);
-            int family, mem, block, byte, bytes, bit, bits;
-            in >> family >> mem >> block >> byte >> bytes >> bit >> bits;
-            EXPECT_EQ(family, 3);
-            EXPECT_EQ(mem, 3);
+            int f[7];
+            ASSERT_TRUE(WrittenAsSevenFields(constant, f));
+            const int byte = f[3], bytes = f[4], bit = f[5], bits = f[6];
+            EXPECT_EQ(f[0], 3);
+            EXPECT_EQ(f[1], 3);
             EXPECT_LE(byte, blockSize - 3);
             if (bits == 0) {
                 EXPECT_EQ(bit, 0);
