@@ -59,7 +59,9 @@ int NLDM_XMLBase::SetLastError(int code) {
 }
 
 void NLDM_XMLBase::ReplaceText(std::string text) {
-    m_text = std::move(text);
+    // Swapped rather than assigned, so that the old text's memory goes
+    // with text (an assignment from a short text would keep it).
+    m_text.swap(text);
     m_finder.Reset();
 }
 

@@ -343,5 +343,9 @@ int FirmwareFileParser::SerializeIn(const char* path, const char* vendor, const 
         if (const int rc = LoadDocument(loadRoot); rc != 0) return SetLastError(rc);
     }
     FirmwareFileReading reading(*this, *m_owner);
-    return reading.Run(vendor, rootName, key, keyLength);
+    const int rc = reading.Run(vendor, rootName, key, keyLength);
+    // All the read needs is taken from the text by now (the images decoded
+    // out of it): it is let go at once instead of staying with the parser.
+    LoadFromString(std::wstring());
+    return rc;
 }
