@@ -1,8 +1,10 @@
 #include "datamodel/xml/nldm_base64.h"
 
 #include <array>
+#include <bit>
 #include <cstddef>
 #include <cstdint>
+#include <cstring>
 
 namespace {
 
@@ -39,6 +41,13 @@ constexpr GroupTable kGroup3 = MakeGroupTable(0);
 // is not part of the alphabet.
 std::uint32_t Group(const unsigned char* in) { return kGroup0[in[0]] | kGroup1[in[1]] | kGroup2[in[2]] | kGroup3[in[3]]; }
 
+// The six bytes of two groups, stored at once in their order.
+void PutTwoGroups(unsigned char* out, std::uint32_t first, std::uint32_t second) {
+    std::uint64_t bits = ((std::uint64_t{first} << 24) | second) << 16;
+    if constexpr (std::endian::native == std::endian::little) bits = __builtin_bswap64(bits);
+    std::memcpy(out, &bits, 6);
+}
+
 void PutGroup(unsigned char* out, std::uint32_t bits) {
     out[0] = static_cast<unsigned char>(bits >> 16);
     out[1] = static_cast<unsigned char>(bits >> 8);
@@ -60,27 +69,26 @@ unsigned Base64Decode(const char* text, unsigned char* out, unsigned textLength,
     unsigned i = 0;
     while (i < textLength) {
         // Whole groups of four alphabet characters in a row, two at a time
-        // where there is text and room for two; the first group with another
-        // character goes on one character at a time.
-        while (heldCount == 0 && textLength - i >= 4) {
-            const std::uint32_t bits = Group(in + i);
-            if (textLength - i >= 8 && lastGroup - groups >= 2) {
+        // while there is text and room for more than two; the first group
+        // with another character goes on one character at a time.
+        if (heldCount == 0) {
+            while (textLength - i >= 8 && lastGroup - groups > 2) {
+                const std::uint32_t first = Group(in + i);
                 const std::uint32_t second = Group(in + i + 4);
-                if (((bits | second) & kOutside) == 0) {
-                    PutGroup(out + written, bits);
-                    PutGroup(out + written + 3, second);
-                    written += 6;
-                    i += 8;
-                    groups += 2;
-                    if (groups == lastGroup) return written;
-                    continue;
-                }
+                if ((first | second) & kOutside) break;
+                PutTwoGroups(out + written, first, second);
+                written += 6;
+                i += 8;
+                groups += 2;
             }
-            if (bits & kOutside) break;
-            PutGroup(out + written, bits);
-            written += 3;
-            i += 4;
-            if (++groups == lastGroup) return written;
+            while (textLength - i >= 4) {
+                const std::uint32_t bits = Group(in + i);
+                if (bits & kOutside) break;
+                PutGroup(out + written, bits);
+                written += 3;
+                i += 4;
+                if (++groups == lastGroup) return written;
+            }
         }
         if (i == textLength) break;
         const int value = kValues[in[i++]];
