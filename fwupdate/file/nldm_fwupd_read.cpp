@@ -40,6 +40,17 @@ std::uint32_t PortBit(const std::string& text) {
 // Decodes base64 text into bytes. The room holds every whole group of four
 // characters the text can have and a last partial one (fill and line
 // breaks counted as characters), so the decoder never stops short.
+// Bytes a base64 text gives when every character but the fill at its end
+// is of the alphabet. Each further character outside the alphabet makes the
+// text give fewer, except for a lone one where the count of alphabet
+// characters leaves one over (4n + 1 characters give what 4n give).
+std::size_t CleanDecodedSize(std::string_view text) {
+    std::size_t characters = text.size();
+    while (characters > 0 && text[characters - 1] == '=') --characters;
+    const std::size_t rest = characters % 4;
+    return characters / 4 * 3 + (rest >= 2 ? rest - 1 : 0);
+}
+
 void DecodeImage(std::string_view text, NLDM_FwUpdItem::Bytes& bytes, std::uint32_t& size) {
     const std::size_t room = std::max<std::size_t>(text.size() / 4 * 3 + 3, 4);
     bytes.clear();
@@ -315,10 +326,14 @@ private:
                 const std::string text = nldm::Narrow(data->text);
                 std::wstring().swap(data->text);
                 DecodeImage(text, bytes, size);
-            } else if (inPlace.find('&') != std::string_view::npos) {
-                DecodeImage(nldm::DecodeEntities(inPlace), bytes, size);
             } else {
                 DecodeImage(inPlace, bytes, size);
+                // An entity brings at least two characters outside the
+                // alphabet ("&" and ";"), so only a text that decoded short
+                // can hold one; such a text is decoded again from its
+                // entity-decoded form. A clean text is not searched at all.
+                if (size != CleanDecodedSize(inPlace) && inPlace.find('&') != std::string_view::npos)
+                    DecodeImage(nldm::DecodeEntities(inPlace), bytes, size);
             }
         } catch (const std::bad_alloc&) {
             return Fail(NLDM_ERR_NO_MORE_MEM);
