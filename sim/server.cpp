@@ -6,6 +6,7 @@
 #include <netinet/tcp.h>
 #include <poll.h>
 #include <pty.h>
+#include <sys/prctl.h>
 #include <sys/socket.h>
 #include <sys/stat.h>
 #include <sys/un.h>
@@ -28,6 +29,10 @@ namespace {
 
 // Longest a poll waits, so that restarts and stops are seen quickly.
 constexpr std::uint64_t kTickUs = 10000;
+// A timed wake-up can come this late; the last stretch before an answer is
+// due is waited out without sleeping (real clock only), so that a paced
+// answer leaves on time.
+constexpr std::uint64_t kSpinUs = 300;
 constexpr std::uint64_t kBitsPerByte = 10;
 constexpr std::uint64_t kUsPerSecond = 1000000;
 
@@ -342,6 +347,8 @@ void SimServer::Stop() {
 }
 
 void SimServer::Run() {
+    // Timed waits of this thread end when asked, not up to 50 us later.
+    prctl(PR_SET_TIMERSLACK, 1UL, 0UL, 0UL, 0UL);
     Impl& s = *impl_;
     while (!stop_) {
         s.MaintainTcp();
@@ -369,7 +376,10 @@ void SimServer::Run() {
         // Woken to the microsecond when the next answer is due.
         std::uint64_t waitUs = kTickUs;
         const std::uint64_t now = nlos::MonotonicUs();
-        if (nextDue != UINT64_MAX) waitUs = nextDue <= now ? 0 : std::min(nextDue - now, kTickUs);
+        if (nextDue != UINT64_MAX) {
+            const std::uint64_t early = nlos::CurrentClock().IsVirtual() ? 0 : kSpinUs;
+            waitUs = nextDue <= now + early ? 0 : std::min(nextDue - now - early, kTickUs);
+        }
         const timespec timeout{time_t(waitUs / kUsPerSecond), long(waitUs % kUsPerSecond) * 1000};
         if (ppoll(fds.data(), fds.size(), &timeout, nullptr) < 0 && errno != EINTR) break;
 
