@@ -39,6 +39,7 @@ public:
     bool waitForReboot = false;
     bool bankFlag = false;
     int bankNumber = 0;
+    int bankCode = 0;
     bool factoryDefault = false;
     int packetLength = 0, maxTimeout = 0, packageNumber = 0, packageCount = 0;
     // Called with the package number at each progress notice.
@@ -71,7 +72,9 @@ public:
     bool WaitForRebootFlag() override { return waitForReboot; }
     bool BankFlag() override { return bankFlag; }
     int BankNumber() override { return bankNumber; }
+    int BankCode() override { return bankCode; }
     void SetFactoryDefaultFlag() override { factoryDefault = true; }
+    void ClearFactoryDefaultFlag() override { factoryDefault = false; }
     void SetPacketLength(int v) override { packetLength = v; }
     void SetMaxTimeout(int v) override { maxTimeout = v; }
     void SetPackageNumber(int v) override { packageNumber = v; }
