@@ -90,10 +90,13 @@ FlashResult FlashLoader::Activate(std::uint8_t target, const Bytes& rest,
                                   const FlashTargetConfig& cfg, const FlashEnv& env) {
     bool ok = false;
     switch (rest.size()) {
-        case 3:  // 10-byte frame; an RFC that knows its revision wants to be told it
-            ok = rest == kZeros3 && !(target == kTargetRfc && !env.peripheral && RfcActivateTakesRevision(env.readerType) &&
-                                     (env.revision != 0 || env.assembly != 0));
+        case 3: {  // 10-byte frame; an RFC that knows its revision wants to be told it
+            const bool wantsRevision = target == kTargetRfc && !env.peripheral &&
+                                       RfcActivateTakesRevision(env.readerType) &&
+                                       (env.revision != 0 || env.assembly != 0);
+            ok = rest == kZeros3 && !wantsRevision;
             break;
+        }
         case 4:  // 11-byte frame: the reader's own revision and assembly bytes
             ok = !env.peripheral &&
                  (target == kTargetRfc || target == kTargetBootloader || target == kTargetWlan) &&
@@ -177,7 +180,8 @@ FlashResult FlashLoader::Upload(std::uint8_t target, const Bytes& data,
         if (st.activate.size() == kModuleBankRest) {
             // The bank is written: the module reader has no reset to wait for.
             st.committed = true;
-            banks_[std::uint16_t(st.activate[1] << 8 | st.activate[2])] = Bytes(st.activate.begin() + 4, st.activate.end());
+            const std::uint16_t bank = std::uint16_t(st.activate[1] << 8 | st.activate[2]);
+            banks_[bank] = Bytes(st.activate.begin() + 4, st.activate.end());
         }
     }
     if (auto answer = answers_.find(target); answer != answers_.end()) r.data = answer->second(package);

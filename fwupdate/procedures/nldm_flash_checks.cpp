@@ -57,8 +57,7 @@ bool FlashEngine::UpdateCheck(FlashUpdateCheck check) {
         break;
     }
     if (result == NLDM_STATUS_EEPROM_ERROR) host_.SetFactoryDefaultFlag();
-    if (check != FlashUpdateCheck::ConfBlockStrict || result == NLDM_STATUS_OK ||
-        result == NLDM_STATUS_EEPROM_ERROR) {
+    if (check != FlashUpdateCheck::ConfBlockStrict || result == NLDM_STATUS_OK || result == NLDM_STATUS_EEPROM_ERROR) {
         return true;
     }
     Text(result > 0 ? FormatText("failed with return value 0x%02X", result)

@@ -54,6 +54,7 @@ bool FlashEngine::ReconnectAfterStart(const FlashReconnect& reconnect) {
     if (usb && reconnect.usbTries > 0) {
         // A fixed number of tries, each a pause and an open.
         if (!OpenUsbTries(reconnect.usbTries)) return fail(static_cast<unsigned>(reconnect.usbTries));
+        if (!Relogin()) return false;
         ShowLog("OK");
     } else {
         nlos::SleepMs(reconnect.pauseMs);
@@ -61,6 +62,9 @@ bool FlashEngine::ReconnectAfterStart(const FlashReconnect& reconnect) {
         const std::int64_t deadline = nlos::WallSeconds() + reconnect.seconds;
         if (usb || tcp) {
             if (!(usb ? OpenUsbUntil(deadline) : ConnectTcpUntil(deadline))) return fail(reconnect.seconds);
+            // A new connection is not logged in: with a key the reader is
+            // opened again before its loader is spoken to.
+            if (!Relogin()) return false;
             ShowLog("OK");
         }
     }

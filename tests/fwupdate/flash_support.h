@@ -110,6 +110,8 @@ public:
     // of the request (without the checksum).
     std::vector<std::string> FlashFrames();
     std::vector<nlsim::TraceEntry> Trace() { return sim_->GetTrace().Entries(); }
+    // The flash-loader frames of one sub-command the reader received.
+    std::vector<nlsim::TraceEntry> FlashEntries(int sub);
     // Commands of the host protocol the reader received, in order.
     std::vector<int> Commands();
     int PortTimeout();
@@ -125,6 +127,9 @@ private:
 
 Bytes Pattern(std::size_t n, std::uint8_t seed = 7);
 std::string Hex(const Bytes& bytes);
+// Gives the host the key (as hex text) and logs in to the bench's reader
+// with it, then reads the reader's information.
+void LogIn(FlashBench& bench, const Bytes& key, int keyType);
 
 }  // namespace flashtest
 
