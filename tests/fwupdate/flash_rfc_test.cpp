@@ -305,6 +305,23 @@ TEST(RfcRetry, FourFailuresEndWithOneMessageBoxAndNoReset) {
     EXPECT_EQ(host.shown.find("Ready"), std::string::npos);
 }
 
+TEST(RfcRetry, FailingActivateOfARepeatGivesThePortTimeoutBack) {
+    FlashBench bench(RfcReader(89), Port::Serial);
+    auto& host = bench.Host();
+    host.AddItem(NLDM_CTRL_RFC, flashtest::Pattern(600));
+    bench.Sim().AddFault(Rule("status:07@cmd=0F,sub=03,attempt=1"));
+    bench.Sim().AddFault(Rule("drop@cmd=0F,sub=01,attempt=2"));
+    const int timeout = bench.PortTimeout();
+
+    nlfl::UpdateRFC_SFD29(host);
+
+    EXPECT_EQ(host.lastError, NLDM_FWUPD_ERR_ACTIVATE_UPLOAD);
+    EXPECT_NE(host.log.find("Update will be repeated for 2. time\n\r\n2. Step: Activate File Upload...failed\n\r\n"),
+              std::string::npos)
+        << host.log;
+    EXPECT_EQ(bench.PortTimeout(), timeout) << "not the maximum timeout of the first transfer";
+}
+
 // --- the update checks ---
 
 TEST(RfcUpdateCheck, StrictCheckOfTheSfd26) {
