@@ -143,6 +143,7 @@ enum class FlashActivateForm {
 
 // The reconnection some readers need after their flash loader started: the
 // reader leaves the USB bus or drops its network connection and comes back.
+// The new connection is logged in again when the options give a key.
 struct FlashReconnect {
     // TCP/IP: disconnect, "Waiting for reconnection to Reader...", connect
     // again within the deadline.
