@@ -159,41 +159,35 @@ void FlashEngine::Run() {
 
 const NLDM_FwUpdItem* FlashEngine::ChooseItem() {
     const int code = procedure_.itemChoice == FlashItemChoice::BankCode ? host_.BankCode() : procedure_.controllerCode;
-    if (procedure_.itemChoice == FlashItemChoice::Bank) return ChooseBankItem(code);
     const NLDM_FwUpdItemMap& items = host_.Items();
     const auto range = items.equal_range(code);
     const auto count = std::distance(range.first, range.second);
-    const NLDM_FwUpdItem* chosen = nullptr;
-    if (count == 1 && !host_.BankFlag()) {
-        chosen = range.first->second.get();
-    } else if (count > 1 || host_.BankFlag()) {
-        if (procedure_.itemChoice != FlashItemChoice::SingleOrBank) {
-            ShowLog("Multiple firmware banks not supported");
-            Fail(NLDM_FWUPD_ERR_MULTIPLE_BANKS);
-            return nullptr;
-        }
-        for (auto it = range.first; it != range.second && chosen == nullptr; ++it) {
-            if (static_cast<int>(it->second->bankNumber) == host_.BankNumber()) chosen = it->second.get();
-        }
-    }
-    if (chosen == nullptr) {
-        ShowLog("No Controller info in map");
-        Fail(NLDM_FWUPD_ERR_WRONG_CONTROLLER);
-    }
-    return chosen;
-}
-
-const NLDM_FwUpdItem* FlashEngine::ChooseBankItem(int code) {
-    const auto range = host_.Items().equal_range(code);
-    if (range.first == range.second) {
+    const auto noItem = [&]() -> const NLDM_FwUpdItem* {
         ShowLog("No Controller info in map");
         Fail(NLDM_FWUPD_ERR_WRONG_CONTROLLER);
         return nullptr;
+    };
+    // No item is told first, whatever the bank flag says.
+    if (count == 0) return noItem();
+    if (procedure_.itemChoice == FlashItemChoice::Bank) return ChooseBankItem(range.first, range.second);
+    if (count == 1 && !host_.BankFlag()) return range.first->second.get();
+    if (procedure_.itemChoice != FlashItemChoice::SingleOrBank) {
+        ShowLog("Multiple firmware banks not supported");
+        Fail(NLDM_FWUPD_ERR_MULTIPLE_BANKS);
+        return nullptr;
     }
+    for (auto it = range.first; it != range.second; ++it) {
+        if (static_cast<int>(it->second->bankNumber) == host_.BankNumber()) return it->second.get();
+    }
+    return noItem();
+}
+
+const NLDM_FwUpdItem* FlashEngine::ChooseBankItem(NLDM_FwUpdItemMap::const_iterator first,
+                                                   NLDM_FwUpdItemMap::const_iterator last) {
     if (!host_.BankFlag()) {
-        if (std::next(range.first) == range.second) return range.first->second.get();
+        if (std::next(first) == last) return first->second.get();
     } else {
-        for (auto it = range.first; it != range.second; ++it) {
+        for (auto it = first; it != last; ++it) {
             const NLDM_FwUpdItem& item = *it->second;
             if (item.bankNumberGiven && static_cast<int>(item.bankNumber) == host_.BankNumber()) {
                 bankPath_ = true;

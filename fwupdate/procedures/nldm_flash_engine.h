@@ -298,7 +298,9 @@ public:
 
 private:
     const NLDM_FwUpdItem* ChooseItem();
-    const NLDM_FwUpdItem* ChooseBankItem(int code);
+    // The item of the plain or the bank path among the items of the code.
+    const NLDM_FwUpdItem* ChooseBankItem(NLDM_FwUpdItemMap::const_iterator first,
+                                         NLDM_FwUpdItemMap::const_iterator last);
     void Prepare(const NLDM_FwUpdItem& item);
     std::string Title(const NLDM_FwUpdItem& item);
     bool TransferItem(const NLDM_FwUpdItem& item);

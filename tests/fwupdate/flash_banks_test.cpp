@@ -304,6 +304,8 @@ TEST(QdsC2Bank, FailuresAreNotRepeated) {
          0},
         {"bank flag", "", false, true, 1, NLDM_FWUPD_ERR_MULTIPLE_BANKS, "Multiple firmware banks not supported\n\r\n",
          0},
+        {"bank flag, no item", "", false, true, 0, NLDM_FWUPD_ERR_WRONG_CONTROLLER, "No Controller info in map\n\r\n",
+         0},
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(c.name);
