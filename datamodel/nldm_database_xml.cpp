@@ -5,7 +5,7 @@
 // memory; reading a configuration memory (3 to 6) sets the state byte of
 // every block it reads to 0x03 (read and modified), whatever the file says.
 // So a block that was never read from the reader comes back marked as read.
-// Files written by earlier versions rely on this, so it stays.
+// This is the established form of these files and is kept as it is.
 #include <iterator>
 #include <memory>
 

@@ -10,7 +10,6 @@
 #include <filesystem>
 #include <fstream>
 #include <map>
-#include <regex>
 #include <sstream>
 #include <string>
 #include <vector>
@@ -118,12 +117,21 @@ protected:
     }
 };
 
+// The text of element name replaced by placeholder.
+std::string Masked(std::string text, const std::string& name, const std::string& placeholder) {
+    const std::string start = "<" + name + ">";
+    const std::size_t from = text.find(start);
+    if (from == std::string::npos) return text;
+    const std::size_t to = text.find("</" + name + ">", from);
+    if (to == std::string::npos) return text;
+    return text.replace(from + start.size(), to - from - start.size(), placeholder);
+}
+
 // The header up to its end, with the moment of writing left out.
 std::string HeaderOf(const std::string& text) {
     const std::string end = "</file-header>\n";
-    std::string header = text.substr(0, text.find(end) + end.size());
-    header = std::regex_replace(header, std::regex("<date>[^<]*</date>"), "<date>DATE</date>");
-    return std::regex_replace(header, std::regex("<time>[^<]*</time>"), "<time>TIME</time>");
+    const std::string header = text.substr(0, text.find(end) + end.size());
+    return Masked(Masked(header, "date", "DATE"), "time", "TIME");
 }
 
 TEST_F(ConfigFile, HeaderByPortMatchesTheApprovedTexts) {
