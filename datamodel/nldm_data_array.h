@@ -1,4 +1,4 @@
-// Pieces shared by the two forms of a memory image in XML: the data array of
+// Helpers shared by the two forms of a memory image in XML: the data array of
 // the configuration file (one attribute per byte) and the profile data array
 // (a mask and one attribute per byte).
 //

@@ -107,7 +107,7 @@ protected:
         return path;
     }
 
-    // The same file with one piece of text replaced.
+    // The same file with one fragment of text replaced.
     std::string Edited(const std::string& text, const std::string& from, const std::string& to, const std::string& name) {
         std::string edited = text;
         const std::size_t at = edited.find(from);
@@ -253,8 +253,8 @@ TEST_F(ReaderInfoTree, SectionsByModeAndType) {
         for (int i = 0; i < 414; ++i) record.data[i] = static_cast<unsigned char>(i);
         Valid(c.mode);
         const std::string text = Tree(c.type);
-        for (const std::string& piece : c.present) EXPECT_NE(text.find(piece), std::string::npos) << piece;
-        for (const std::string& piece : c.absent) EXPECT_EQ(text.find(piece), std::string::npos) << piece;
+        for (const std::string& fragment : c.present) EXPECT_NE(text.find(fragment), std::string::npos) << fragment;
+        for (const std::string& fragment : c.absent) EXPECT_EQ(text.find(fragment), std::string::npos) << fragment;
     }
 }
 

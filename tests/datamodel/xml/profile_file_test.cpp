@@ -48,9 +48,9 @@ protected:
     std::string Write(const std::string& text) { return dir.Write("profile.xml", text); }
 };
 
-std::string Repeat(const std::string& piece, int times) {
+std::string Repeat(const std::string& fragment, int times) {
     std::string text;
-    for (int i = 0; i < times; ++i) text += piece;
+    for (int i = 0; i < times; ++i) text += fragment;
     return text;
 }
 
@@ -117,11 +117,11 @@ TEST_F(ProfileFile, WrittenProfileAppliesToAReaderOfItsType) {
     const std::string path = dir.Path("written.xml");
     ASSERT_EQ(profile.SerializeOut(&reader, path.c_str()), 0);
     const std::string text = xmltest::ReadBytes(path);
-    for (const char* piece : {"<cfg-reset>1</cfg-reset>", "<firmware-version controller-type=\"RFC\">3.0.12<",
+    for (const char* fragment : {"<cfg-reset>1</cfg-reset>", "<firmware-version controller-type=\"RFC\">3.0.12<",
                               "<customer-id>0x0000ABCD</customer-id>", "<frequency>-5</frequency>",
                               "<comment>site A</comment>", "<reader-type>44</reader-type>",
                               "<CFG63 mask=\"FF0F00FF0F00FF0F00FF0F00FF0F00FF\" b0="})
-        EXPECT_NE(text.find(piece), std::string::npos) << piece;
+        EXPECT_NE(text.find(fragment), std::string::npos) << fragment;
     // A state byte of 0 is written as it is.
     EXPECT_NE(text.find("b15=\"00\"/>", text.find("<CFG63 ")), std::string::npos);
     EXPECT_EQ(text.find("controller-type=\"ACC\""), std::string::npos);
