@@ -16,13 +16,13 @@ namespace nlui {
 
 class UiContext;
 
-enum class BoxIcon { None, Information, Warning };
+enum class BoxIcon { Plain, Information, Warning };
 
 struct BoxRequest {
     std::string text;
     std::string caption;
     nlos::BoxButtons buttons = nlos::BoxButtons::Ok;
-    BoxIcon icon = BoxIcon::None;
+    BoxIcon icon = BoxIcon::Plain;
 };
 
 class Backend {

@@ -32,13 +32,15 @@ Dialog::Dialog(DialogTemplate tmpl) : template_(std::move(tmpl)), caption_(templ
 Dialog::~Dialog() {
     // A window outlives its object only when the context it lived in has
     // gone already; then there is nothing left to tell.
-    if (hwnd_ && UiContext::Current() == ui_) DestroyWindow();
+    if (hwnd_ && ContextAlive()) DestroyWindow();
     if (parent_) {
         auto& siblings = parent_->children_;
         siblings.erase(std::remove(siblings.begin(), siblings.end(), this), siblings.end());
     }
     for (Dialog* child : children_) child->parent_ = nullptr;
 }
+
+bool Dialog::ContextAlive() const { return ui_ && UiContext::Current() == ui_; }
 
 bool Dialog::MakeWindow(Dialog* parent, bool modal) {
     UiContext* ui = UiContext::Current();

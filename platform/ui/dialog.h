@@ -54,6 +54,8 @@ public:
     bool HasWindow() const { return hwnd_ != 0; }
     WindowId GetSafeHwnd() const { return hwnd_; }
     bool IsModal() const { return modal_; }
+    // The UI context the window was made in is still the current one.
+    bool ContextAlive() const;
     bool Ended() const { return ended_; }
 
     // ---- What a dialog overrides --------------------------------------------

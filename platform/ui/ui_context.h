@@ -98,7 +98,7 @@ public:
     // A message box, shown on the UI thread; without a UI thread to show it
     // (the context is closing) it is answered OK or No.
     nlos::BoxAnswer MessageBox(const std::string& text, const std::string& caption = "",
-                               nlos::BoxButtons buttons = nlos::BoxButtons::Ok, BoxIcon icon = BoxIcon::None);
+                               nlos::BoxButtons buttons = nlos::BoxButtons::Ok, BoxIcon icon = BoxIcon::Plain);
     // The folder chooser (UI thread): true and the folder when one was picked.
     bool BrowseForFolder(const std::string& title, const std::string& initial, std::string& chosen);
     bool OpenWithViewer(const std::string& path);
@@ -159,6 +159,6 @@ public:
 };
 
 // A message box with an OK button on the UI thread (any thread may call it).
-int AfxMessageBox(const std::string& text, BoxIcon icon = BoxIcon::None);
+int AfxMessageBox(const std::string& text, BoxIcon icon = BoxIcon::Plain);
 
 }  // namespace nlui

@@ -66,7 +66,7 @@ private:
 }  // namespace
 
 nlos::BoxAnswer UiUserDialogs::MessageBox(std::string_view text, std::string_view caption, nlos::BoxButtons buttons) {
-    return ui_.MessageBox(std::string(text), std::string(caption), buttons, BoxIcon::None);
+    return ui_.MessageBox(std::string(text), std::string(caption), buttons, BoxIcon::Plain);
 }
 
 std::unique_ptr<nlos::InfoWindow> UiUserDialogs::ShowInfo(std::string_view caption, std::string_view text) {
