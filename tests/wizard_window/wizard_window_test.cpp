@@ -43,6 +43,10 @@ struct Image {
     }
 };
 
+// A window that went while the test spoke to it (the wizard closing at
+// Escape) is no failure of the test.
+int IgnoreXErrors(Display*, XErrorEvent*) { return 0; }
+
 Window FindByName(Display* display, Window window, const std::string& name) {
     char* found = nullptr;
     if (XFetchName(display, window, &found) && found) {
@@ -141,6 +145,7 @@ private:
 TEST(WizardWindow, WelcomePageByKeyboardThenEscape) {
     Display* display = XOpenDisplay(nullptr);
     ASSERT_NE(display, nullptr) << "no X display: run this test under xvfb-run";
+    XSetErrorHandler(IgnoreXErrors);
     const std::string artifacts = NLDM_WIZARD_ARTIFACTS_DIR;
     std::filesystem::create_directories(artifacts);
     char pattern[] = "/tmp/wizard_window_XXXXXX";
