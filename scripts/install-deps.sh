@@ -9,6 +9,7 @@ packages=(
   libtinyxml-dev libssl-dev
   clang-14 libclang-rt-14-dev
   libxml2-utils
+  libfltk1.3-dev xvfb xauth
 )
 
 missing=()
