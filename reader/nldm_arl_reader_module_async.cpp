@@ -165,12 +165,16 @@ void NLDM_ARLReaderModule::OnAsyncDiagnostic(int readerHandle, int, int status, 
                                              int length, const char* remoteAddress, int remotePort) {
     if (readerHandle != GetReaderHnd()) return;
     SetLastError(status);
+    if (!data) length = 0;
+    const bool oneMode = length >= 1 && length <= kDiagModeMaxLength;
     if (IsOneOf(status, {0x00, 0x84})) {
+        // One mode cannot carry the list of all modes: refused before
+        // anything is stored.
+        if (oneMode && length != 2 && length != 6 && data[0] == kAllModes) return;
         std::memset(m_diagRecord.data, 0, sizeof(m_diagRecord.data));
         if (StoreReplyField(*this, kDiagListCount, static_cast<unsigned char>(0)) < 0) return;
         if (StoreReplyField(*this, NLDM_FIELD_DIAG_MODE, static_cast<unsigned char>(0)) < 0) return;
-        if (!data) length = 0;
-        if (length >= 1 && length <= kDiagModeMaxLength) {
+        if (oneMode) {
             unsigned char buffer[kDiagModeMaxLength] = {};
             unsigned char mode = 0;
             if (length == 2 || length == 6) {
@@ -180,8 +184,6 @@ void NLDM_ARLReaderModule::OnAsyncDiagnostic(int readerHandle, int, int status, 
                 mode = data[0];
                 std::memcpy(buffer, data + 1, static_cast<std::size_t>(length - 1));
             }
-            // One mode cannot carry the list of all modes.
-            if (mode == kAllModes) return;
             if (StoreReplyField(*this, NLDM_FIELD_DIAG_MODE, mode) < 0) return;
             if (GetData(NLDM_FIELD_DIAG_MODE, &mode) < 0) return;
             if (StoreReplyField(*this, NLDM_FIELD_DIAG_DATA, buffer, kDiagModeMaxLength) < 0) return;

@@ -164,11 +164,13 @@ TEST_F(Notifications, DiagnosticOneModeOrAList) {
     EXPECT_EQ(Field("03 10 07 00 01 00 00"), "FF");
     EXPECT_EQ(module.Diag().data[14], 31);  // the last record stored
 
-    // One mode cannot be the list of all modes.
+    // One mode cannot be the list of all modes: nothing is stored.
     const Bytes all = Hex("FF 05 00 00 00");
     recorder.calls.clear();
     module.OnAsyncDiagnostic(handle, 0, 0x00, all.data(), 5, nullptr, 0);
     EXPECT_TRUE(recorder.calls.empty());
+    EXPECT_EQ(Field("03 10 160 04 01 00 00"), "20");
+    EXPECT_EQ(module.Diag().data[14], 31);
 }
 
 TEST_F(Notifications, CallbackKindsAndTheRemoteAddress) {
