@@ -79,8 +79,9 @@ bool SetDataSet(DataBufferConfig& buffer, const std::string& key, const std::str
     const std::string rest = key.substr(7);  // after "buffer."
     const auto dot = rest.find('.');
     if (dot == std::string::npos || dot == 0) return false;
+    const std::string number = rest.substr(0, dot);
     char* end = nullptr;
-    const unsigned long n = std::strtoul(rest.substr(0, dot).c_str(), &end, 10);
+    const unsigned long n = std::strtoul(number.c_str(), &end, 10);
     if (*end != '\0' || n >= kMaxDataSets || n > buffer.sets.size()) return false;
     if (n == buffer.sets.size()) buffer.sets.emplace_back();
     return SetDataSetItem(buffer.sets[n], rest.substr(dot + 1), value);

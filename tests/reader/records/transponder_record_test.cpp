@@ -119,6 +119,15 @@ TEST_F(TransponderRecord, StandardInventoryLayouts) {
              EXPECT_EQ(r.fields.extensionCount, 2);
              EXPECT_EQ(r.fields.extension[1], 0xE2);
          }},
+        // An extension above 33 bytes is passed over whole; the first 33 stay.
+        {"type 0x10 with 34 extension bytes",
+         "10 01 02 03 04 05 06 07 08 AA 7E 22 E0 E1 E2 E3 E4 E5 E6 E7 E8 E9 EA EB EC ED EE EF F0 F1 F2 F3 F4 F5 F6 F7 "
+         "F8 F9 FA FB FC FD FE FF 00 01 02 03 04",
+         0, 46,
+         [](const NLDM_TransponderRecord& r) {
+             EXPECT_EQ(r.fields.extensionCount, 33);
+             EXPECT_EQ(r.fields.extension[32], 0x00);
+         }},
         {"type 0x11", "11 AA 7E 05 E1 01 02 03 04 05 06 07 08", 0, 13,
          [](const NLDM_TransponderRecord& r) { EXPECT_EQ(r.fields.extension[0], 0xE1); }},
         {"generic tag", "7F 42 03 01 02 03", 0, 6,
