@@ -190,8 +190,10 @@ public:
 
     const NLDM_ChannelAnalysisTable& GetChannelAnalysisTable() const { return m_channelAnalysis; }
 
-    // Namespace-table fillers: each empties the namespace table, then puts in
-    // the parameter names of its reader types.
+    // Namespace-table fill operations (nstables/): each empties the namespace
+    // table, then puts in the pairs of its reader types in byte order of the
+    // names; a table of more than 150 pairs goes in through its part
+    // operations, 150 pairs each (the last: the rest), which never empty it.
     void InitNamespaceTable_SFD_P30();
     void InitNamespaceTable_SFD17();
     void InitNamespaceTable_SFD17x();
@@ -204,27 +206,53 @@ public:
     void InitNamespaceTable_SFD81();
     void InitNamespaceTable_SFD83();
     void InitNamespaceTable_GWS35();
+    void InitNamespaceTable_GWS35_Part1();
+    void InitNamespaceTable_GWS35_Part2();
     void InitNamespaceTable_GWS_X61();
     void InitNamespaceTable_GWS_X52();
+    void InitNamespaceTable_GWS_X52_Part1();
+    void InitNamespaceTable_GWS_X52_Part2();
     void InitNamespaceTable_ARL_ANT_W6_19_K2();
     void InitNamespaceTable_ARL_ANT_W6_19_K1();
     void InitNamespaceTable_Runa_Smart_2D_HF_BLE();
+    void InitNamespaceTable_Runa_Smart_2D_HF_BLE_Part1();
+    void InitNamespaceTable_Runa_Smart_2D_HF_BLE_Part2();
     void InitNamespaceTable_Runa_Smart_HF_BLE();
     void InitNamespaceTable_Palmo_compact_vK();
     void InitNamespaceTable_Palmo_compact();
+    void InitNamespaceTable_Palmo_compact_Part1();
+    void InitNamespaceTable_Palmo_compact_Part2();
     void InitNamespaceTable_ARL_E30();
     void InitNamespaceTable_ARL_W510();
+    void InitNamespaceTable_ARL_W510_Part1();
+    void InitNamespaceTable_ARL_W510_Part2();
     void InitNamespaceTable_ARL_W930();
+    void InitNamespaceTable_ARL_W930_Part1();
+    void InitNamespaceTable_ARL_W930_Part2();
+    void InitNamespaceTable_ARL_W930_Part3();
     void InitNamespaceTable_W350n_K3();
     void InitNamespaceTable_W350n_PoE();
+    void InitNamespaceTable_W350n_PoE_Part1();
+    void InitNamespaceTable_W350n_PoE_Part2();
     void InitNamespaceTable_ARL_P30();
     void InitNamespaceTable_ARL_W410();
+    void InitNamespaceTable_ARL_W410_Part1();
+    void InitNamespaceTable_ARL_W410_Part2();
     void InitNamespaceTable_ARL_W620_1();
+    void InitNamespaceTable_ARL_W620_1_Part1();
+    void InitNamespaceTable_ARL_W620_1_Part2();
+    void InitNamespaceTable_ARL_W620_1_Part3();
     void InitNamespaceTable_ARL_W620_2();
+    void InitNamespaceTable_ARL_W620_2_Part1();
+    void InitNamespaceTable_ARL_W620_2_Part2();
     void InitNamespaceTable_W740_1();
+    void InitNamespaceTable_W740_1_Part1();
+    void InitNamespaceTable_W740_1_Part2();
     void InitNamespaceTable_ARL_H21();
     void InitNamespaceTable_ARL_E72();
     void InitNamespaceTable_ARL_E82();
+    void InitNamespaceTable_ARL_E82_Part1();
+    void InitNamespaceTable_ARL_E82_Part2();
     void InitNamespaceTable_OEM1();
     void InitNamespaceTable_ARL_H22();
     void InitNamespaceTable_ARL_H40();
