@@ -113,6 +113,7 @@ private:
     void UpdateStateLocked();
     Outcome Dispatch(const Frame& frame, PortKind port);
     Outcome StartFlashLoader(PortKind port);
+    static Outcome Buffered(const BufferReply& reply);
     Outcome ReaderInfo(const Frame& frame, bool diagnostics);
     Outcome ReadConfBlock(const Frame& frame);
     Outcome WriteConfBlock(const Frame& frame);
