@@ -215,11 +215,3 @@ int NLDM_ARLReader::GetLastProtocol(const char* kind, char* out) {
     std::memcpy(out, text, std::strlen(text) + 1);
     return SetLastError(0);
 }
-
-// ---- operations of later parts of the data manager --------------------------
-
-// The reader configuration file and the memory images in XML are not built
-// yet.
-int NLDM_ARLReader::Serialize(bool, const char*) { return NotSupported(0); }
-int NLDM_ARLReader::SerializeIn(NLDM_XMLBase*, NLDM_XMLElement*) { return NotSupported(0); }
-int NLDM_ARLReader::SerializeOut(NLDM_XMLBase*, NLDM_XMLElement*) { return NotSupported(0); }

@@ -122,7 +122,14 @@ public:
     using NLDM_DataBase::Serialize;
     using NLDM_DataBase::SerializeIn;
     using NLDM_DataBase::SerializeOut;
+    // Saves (read false) or loads the reader's configuration file with a
+    // configuration file object of its own; the result is recorded.
     int Serialize(bool read, const char* fileName) override;
+    // The same with the caller's file object (its reader information,
+    // comment and program texts); not recorded.
+    int Serialize(NLDM_XMLReaderConfigFile* file, bool read, const char* fileName) override;
+    // Memory 3, then memory 4 unless the reader type has no RAM
+    // configuration blocks. Reading takes both or, on a failure, neither.
     int SerializeIn(NLDM_XMLBase* doc, NLDM_XMLElement* parent) override;
     int SerializeOut(NLDM_XMLBase* doc, NLDM_XMLElement* parent) override;
 

@@ -14,6 +14,7 @@
 // said below.
 #pragma once
 
+#include "datamodel/xml/nldm_xml_reader_profile_file.h"
 #include "reader/nldm_arl_reader.h"
 #include "reader/nldm_port.h"
 
@@ -47,6 +48,10 @@ public:
     // Records nothing.
     bool IsConnected();
     int GetPortType() const { return m_portType; }
+    // The module's reader profile file: NLDM_DataBase::Serialize(&file, read,
+    // name) saves or applies a profile with it, and it keeps the reader
+    // values of the last profile read.
+    NLDM_XMLReaderProfileFile& GetProfileFile() { return m_profileFile; }
 
     // Hands the handle to the host-protocol library and sets the port type
     // from its bits (NLDM_PortTypeOfHandle). A failure of the library is
@@ -101,5 +106,6 @@ private:
     // asked for. 0, a negative error, or the status 0x19 of a locked reader.
     int ReadModesOfType();
 
+    NLDM_XMLReaderProfileFile m_profileFile;
     int m_portType = NLDM_PORT_NONE;
 };
