@@ -35,12 +35,12 @@ constexpr int kPercent = 100;
 constexpr int kReaderRevisionByte = 13;
 constexpr int kReaderAssemblyByte = 14;
 
-std::span<const std::uint8_t> ImageOf(const NLDM_FwUpdItem& item) {
+}  // namespace
+
+std::span<const std::uint8_t> FlashImageOf(const NLDM_FwUpdItem& item) {
     const std::size_t size = std::min<std::size_t>(item.dataSize, item.data.size());
     return {item.data.data(), size};
 }
-
-}  // namespace
 
 void RunFlashProcedure(FwUpdFlashHost& host, const FlashProcedure& procedure) {
     FlashEngine engine(host, procedure);
@@ -128,7 +128,7 @@ void FlashEngine::Run() {
     item_ = ChooseItem();
     if (item_ == nullptr) return;
     const NLDM_FwUpdItem& item = *item_;
-    if (!(procedure_.perPartition && item.partitioned) && ImageOf(item).empty()) {
+    if (!(procedure_.perPartition && item.partitioned) && FlashImageOf(item).empty()) {
         // Nothing to upload: erasing and resetting the target would leave it
         // without firmware while the update looked done.
         ShowLog("Firmware image is empty");
@@ -136,6 +136,7 @@ void FlashEngine::Run() {
         return;
     }
     Prepare(item);
+    if (procedure_.afterTitle != nullptr && !procedure_.afterTitle(*this)) return;
     if (procedure_.start.text != nullptr && !StartFlashLoader(procedure_.start)) return;
     if (!TransferItem(item) && !(procedure_.updateFlash.failureGoesOn && flashStepRan_)) return;
     const bool resets = procedure_.reset.text != nullptr &&
@@ -207,10 +208,7 @@ void FlashEngine::Prepare(const NLDM_FwUpdItem& item) {
     host_.NotifyReset();
     NLDM_ARLReaderModule& reader = host_.Reader();
     timeoutSaved_ = reader.GetPortPara("Timeout", &savedTimeout_) == 0;
-    if (procedure_.readDeviceId && NLDM_PortTypeOfHandle(PortHandle()) == NLDM_PORT_USB) {
-        char text[kPortParaSize] = "";
-        if (reader.GetPortPara("Device-ID", text) == 0) deviceId_ = nlfl::DeviceIdFromText(text);
-    }
+    if (procedure_.readDeviceId) ReadDeviceId();
     ShowLog(Title(item));
     switch (procedure_.reboot.versionSource) {
     case FlashVersionSource::None:
@@ -232,6 +230,12 @@ void FlashEngine::Prepare(const NLDM_FwUpdItem& item) {
     }
 }
 
+void FlashEngine::ReadDeviceId() {
+    if (NLDM_PortTypeOfHandle(PortHandle()) != NLDM_PORT_USB) return;
+    char text[kPortParaSize] = "";
+    if (host_.Reader().GetPortPara("Device-ID", text) == 0) deviceId_ = nlfl::DeviceIdFromText(text);
+}
+
 std::string FlashEngine::Title(const NLDM_FwUpdItem& item) {
     if (bankPath_ && procedure_.bankTitleFormat != nullptr) {
         return FormatText(procedure_.bankTitleFormat, item.bankNumber, item.firmwareVersion.c_str());
@@ -240,18 +244,22 @@ std::string FlashEngine::Title(const NLDM_FwUpdItem& item) {
         return FormatText(procedure_.titleFormat, static_cast<int>(item.controllerSubType),
                           item.firmwareVersion.c_str());
     }
+    if (procedure_.titleForm == FlashTitleForm::NewVersion) {
+        return FormatText(procedure_.titleFormat, item.firmwareVersion.c_str());
+    }
     const NLDM_RecordSection* section = NLDM_FindReaderInfoSection(procedure_.titleSection);
     const unsigned char* current = host_.ReaderInfo().data + (section != nullptr ? section->pos : 0);
-    if (procedure_.titleForm == FlashTitleForm::Keyboard) {
+    if (procedure_.titleForm == FlashTitleForm::Keyboard || procedure_.titleForm == FlashTitleForm::TwoNumbers) {
         int major = 0, minor = 0;
         nlfl::LeadingVersionNumbers(item.firmwareVersion, &major, &minor);
-        return FormatText(procedure_.titleFormat, current[2], current[3], major, minor);
+        const int first = procedure_.titleForm == FlashTitleForm::Keyboard ? 2 : 0;
+        return FormatText(procedure_.titleFormat, current[first], current[first + 1], major, minor);
     }
     return FormatText(procedure_.titleFormat, current[0], current[1], current[2], item.firmwareVersion.c_str());
 }
 
 bool FlashEngine::TransferItem(const NLDM_FwUpdItem& item) {
-    if (!(procedure_.perPartition && item.partitioned)) return Transfer(ImageOf(item));
+    if (!(procedure_.perPartition && item.partitioned)) return Transfer(FlashImageOf(item));
     for (const auto& [number, data] : item.partitionData) {
         const auto size = item.partitionDataSize.find(number);
         const std::size_t length =
@@ -267,6 +275,7 @@ bool FlashEngine::Transfer(std::span<const std::uint8_t> image) {
     for (;;) {
         if (!Activate() || !Negotiate(image.size())) return false;
         if (procedure_.erase.text != nullptr && !Erase()) return false;
+        if (procedure_.upload.halfTimeout) SetPortTimeout(maxTimeout_ / 2);
         const UploadResult upload = Upload(image);
         if (upload == UploadResult::Failed) return false;
         if (upload == UploadResult::Done) break;
@@ -298,6 +307,12 @@ bool FlashEngine::CheckReply(const FlashReplyStep& step, int result, int minLeng
         return false;
     }
     const unsigned status = reply_[nlfl::kReplyStatusPos];
+    if (step.statusText) {
+        ShowLog(FormatText("failed (status byte = 0x%02X - %s)", status,
+                           host_.Reader().GetStatusText(static_cast<unsigned char>(status))));
+        Fail(code);
+        return false;
+    }
     const std::string text = status == NLDM_STATUS_ERROR_CODE && step.errorCodeText != nullptr
                                  ? FormatText(step.errorCodeText, status, reply_[nlfl::kReplyDataPos])
                                  : FormatText("failed (status byte = 0x%02X)", status);

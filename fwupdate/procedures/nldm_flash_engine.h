@@ -30,6 +30,7 @@
 #include <vector>
 
 #include "fwupdate/procedures/nldm_flash_host.h"
+#include "fwupdate/procedures/nldm_flash_info_windows.h"
 #include "fwupdate/procedures/nldm_flashloader.h"
 
 class FlashEngine;
@@ -56,6 +57,9 @@ struct FlashReplyStep {
     // Status 0x18 text with the target's own error code (reply byte 6); null
     // when the member reports 0x18 like any other status.
     const char* errorCodeText = nullptr;
+    // A status failure names the reader's text of the status and is
+    // followed by no error text.
+    bool statusText = false;
     int replySize = nlfl::kReplySize;
 };
 
@@ -78,6 +82,11 @@ struct FlashUploadStep {
     // the activate step, four transfers in all.
     bool retryTransfer = false;
     unsigned retryPauseMs = 0;
+    // A transfer failure (not a status) on a TCP/IP port renews the
+    // connection before the transfer is repeated.
+    bool renewTcp = false;
+    // The port "Timeout" is half the maximum timeout while packages go out.
+    bool halfTimeout = false;
     const char* deviceName = "Reader";  // in the text of the last failure
 };
 
@@ -109,6 +118,9 @@ struct FlashRebootWait {
     unsigned pauseMs = 5000;
     unsigned pauseAfterMs = 0;  // once the reader is back, before the re-login
     bool relogin = false;
+    // Shown while the procedure waits (after the step text, until the wait
+    // ends).
+    const FlashInfoWindow* infoWindow = nullptr;
 };
 
 enum class FlashItemChoice {
@@ -126,6 +138,10 @@ enum class FlashTitleForm {
     Version3,  // three bytes of the section, then the new version text
     Keyboard,  // bytes 2 and 3 of the section, then two numbers of the new version
     SubType,   // the item's controller sub-type, then the new version text
+    // Bytes 0 and 1 of the section, then the first two numbers of the new
+    // version.
+    TwoNumbers,
+    NewVersion,  // the new version text alone
 };
 
 // The parameter bytes behind the command byte of an activate frame.
@@ -194,6 +210,9 @@ struct FlashProcedure {
     FlashTitleForm titleForm = FlashTitleForm::Version3;
     bool rfOff = false;         // RF off (0x6A) before the transfer
     bool readDeviceId = false;  // read the USB device id for the reopen
+    // After the title: a check or pause of the member; false when it ended
+    // the procedure.
+    bool (*afterTitle)(FlashEngine&) = nullptr;
 
     // A partitioned item is sent partition by partition.
     bool perPartition = false;
@@ -229,6 +248,8 @@ struct FlashProcedure {
 
 // Runs one procedure against the module.
 void RunFlashProcedure(FwUpdFlashHost& host, const FlashProcedure& procedure);
+// The binary image of an item (never past its data).
+std::span<const std::uint8_t> FlashImageOf(const NLDM_FwUpdItem& item);
 
 class FlashEngine {
 public:
@@ -241,6 +262,13 @@ public:
     const FlashProcedure& Procedure() const { return procedure_; }
     // The item the procedure updates, and whether it came by the bank path.
     const NLDM_FwUpdItem& Item() const { return *item_; }
+    // Looks the procedure's item up in the file; null when there is no
+    // usable one (reported, last error and error flag set).
+    const NLDM_FwUpdItem* ChooseItem();
+    // The title of the procedure for the item.
+    std::string Title(const NLDM_FwUpdItem& item);
+    // Reads the USB device id that the reopens use (on a USB port).
+    void ReadDeviceId();
     bool BankPath() const { return bankPath_; }
     // A byte of a reader-information section of the module's copy (0 when
     // the mode has no section or the byte lies beyond it).
@@ -297,12 +325,10 @@ public:
     const std::uint8_t* Reply() const { return reply_.data(); }
 
 private:
-    const NLDM_FwUpdItem* ChooseItem();
     // The item of the plain or the bank path among the items of the code.
     const NLDM_FwUpdItem* ChooseBankItem(NLDM_FwUpdItemMap::const_iterator first,
                                          NLDM_FwUpdItemMap::const_iterator last);
     void Prepare(const NLDM_FwUpdItem& item);
-    std::string Title(const NLDM_FwUpdItem& item);
     bool TransferItem(const NLDM_FwUpdItem& item);
     bool Transfer(std::span<const std::uint8_t> image);
     bool Activate();
@@ -315,7 +341,11 @@ private:
     int SendPackage(int frameLength);
     // The whole-transfer retry after a failed package: Retry, or Failed once
     // the transfers are used up (the message box shown).
-    UploadResult RetryTransfer(const std::string& failure);
+    UploadResult RetryTransfer(const std::string& failure, bool transferFailure);
+    // Gives up the whole-transfer retry: the message, -411 and its box.
+    UploadResult GiveUpTransfer();
+    // Connects the reader's TCP/IP port anew; false when it stayed away.
+    bool RenewTcp();
     bool UpdateFlash();
     // Keeps the text of a reply while it fits; false when nothing was kept.
     bool AppendFlashText(int result);

@@ -1,6 +1,7 @@
 #include "fwupdate/procedures/nldm_flash_module_host.h"
 
 #include "fwupdate/procedures/nldm_flash_banks.h"
+#include "fwupdate/procedures/nldm_flash_bootloader.h"
 #include "fwupdate/procedures/nldm_flash_procedures.h"
 #include "fwupdate/procedures/nldm_flash_rfc.h"
 #include "fwupdate/engine/nldm_fwupd_module.h"
@@ -13,11 +14,16 @@ void FwUpdModuleFlashHost::NotifyBusy(std::string& text) { module_.Notify(text, 
 void FwUpdModuleFlashHost::NotifyReset() { module_.Notify(NLDM_FWUPD_NOTIFY_RESET); }
 void FwUpdModuleFlashHost::NotifyRange() { module_.Notify(NLDM_FWUPD_NOTIFY_RANGE); }
 void FwUpdModuleFlashHost::NotifyProgress() { module_.Notify(NLDM_FWUPD_NOTIFY_PROGRESS); }
+void FwUpdModuleFlashHost::NotifyRangeText(std::string& text, bool newline) {
+    module_.Notify(text, newline, NLDM_FWUPD_NOTIFY_RANGE);
+}
 void FwUpdModuleFlashHost::WriteLog(std::string& text, bool newline) { module_.WriteLog(text, newline); }
 std::string FwUpdModuleFlashHost::ErrorText(int code) { return module_.ErrorText(code); }
 void FwUpdModuleFlashHost::MessageBoxOk(const std::string& text) {
     module_.Dialogs().MessageBox(text, "", nlos::BoxButtons::Ok);
 }
+nlos::UserDialogs& FwUpdModuleFlashHost::Dialogs() { return module_.Dialogs(); }
+int FwUpdModuleFlashHost::Mode() { return module_.mode; }
 
 bool FwUpdModuleFlashHost::CancelFlag() { return module_.IsCancelled(); }
 bool FwUpdModuleFlashHost::ErrorFlag() { return module_.errorFlag; }
@@ -83,6 +89,15 @@ int NLDM_FwUpdModule::UpdateRFC_ARL_W410(NLDM_FwUpdModule* module) {
 int NLDM_FwUpdModule::UpdateBank_QDS_C2(NLDM_FwUpdModule* module) {
     return RunOnModule<&nlfl::UpdateBank_QDS_C2>(module);
 }
+int NLDM_FwUpdModule::UpdateBL_SFD35(NLDM_FwUpdModule* module) { return RunOnModule<&nlfl::UpdateBL_SFD35>(module); }
+int NLDM_FwUpdModule::UpdateBL_SFD29(NLDM_FwUpdModule* module) { return RunOnModule<&nlfl::UpdateBL_SFD29>(module); }
+int NLDM_FwUpdModule::UpdateBL_ARL_W620_2(NLDM_FwUpdModule* module) {
+    return RunOnModule<&nlfl::UpdateBL_ARL_W620_2>(module);
+}
+int NLDM_FwUpdModule::UpdateBL_ARL_W410(NLDM_FwUpdModule* module) {
+    return RunOnModule<&nlfl::UpdateBL_ARL_W410>(module);
+}
+int NLDM_FwUpdModule::UpdateBL_ARL_H40(NLDM_FwUpdModule* module) { return RunOnModule<&nlfl::UpdateBL_ARL_H40>(module); }
 
 void RegisterFlashProcedures(FwUpdProcedureTable& table) {
     table.Set(FwUpdProcedure::UpdateACC, &NLDM_FwUpdModule::UpdateACC);
@@ -98,4 +113,9 @@ void RegisterFlashProcedures(FwUpdProcedureTable& table) {
     table.Set(FwUpdProcedure::UpdateRFC_ARL_W620_2, &NLDM_FwUpdModule::UpdateRFC_ARL_W620_2);
     table.Set(FwUpdProcedure::UpdateRFC_ARL_W410, &NLDM_FwUpdModule::UpdateRFC_ARL_W410);
     table.Set(FwUpdProcedure::UpdateBank_QDS_C2, &NLDM_FwUpdModule::UpdateBank_QDS_C2);
+    table.Set(FwUpdProcedure::UpdateBL_SFD35, &NLDM_FwUpdModule::UpdateBL_SFD35);
+    table.Set(FwUpdProcedure::UpdateBL_SFD29, &NLDM_FwUpdModule::UpdateBL_SFD29);
+    table.Set(FwUpdProcedure::UpdateBL_ARL_W620_2, &NLDM_FwUpdModule::UpdateBL_ARL_W620_2);
+    table.Set(FwUpdProcedure::UpdateBL_ARL_W410, &NLDM_FwUpdModule::UpdateBL_ARL_W410);
+    table.Set(FwUpdProcedure::UpdateBL_ARL_H40, &NLDM_FwUpdModule::UpdateBL_ARL_H40);
 }

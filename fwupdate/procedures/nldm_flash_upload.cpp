@@ -9,6 +9,7 @@
 #include "platform/os/clock.h"
 #include "reader/nldm_arl_reader_module.h"
 #include "reader/nldm_host_protocol.h"
+#include "reader/nldm_port.h"
 #include "reader/nldm_status.h"
 
 namespace {
@@ -19,6 +20,11 @@ constexpr int kMaxTransferAttempts = 4;
 constexpr int kLogprotSize = 1024;
 // The address named in the last failure of the whole-transfer retry.
 constexpr char kSupportMailAddress[] = "support@vexa.example";
+// Renewal of a TCP/IP connection between two transfers: a pause after the
+// disconnect, then connects within the deadline under a short port timeout.
+constexpr unsigned kRenewPauseMs = 2000;
+constexpr unsigned kRenewSeconds = 30;
+constexpr int kRenewTimeoutMs = 1000;
 
 }  // namespace
 
@@ -36,12 +42,30 @@ int FlashEngine::SendPackage(int frameLength) {
     return result;
 }
 
-FlashEngine::UploadResult FlashEngine::RetryTransfer(const std::string& failure) {
+FlashEngine::UploadResult FlashEngine::RetryTransfer(const std::string& failure, bool transferFailure) {
     ShowLog(failure);
-    if (++attempt_ <= kMaxTransferAttempts) {
-        ShowLog(FormatText("Update will be repeated for %d. time", attempt_));
-        return UploadResult::Retry;
+    if (++attempt_ > kMaxTransferAttempts) return GiveUpTransfer();
+    ShowLog(FormatText("Update will be repeated for %d. time", attempt_));
+    if (procedure_.upload.renewTcp && transferFailure && NLDM_PortTypeOfHandle(PortHandle()) == NLDM_PORT_TCP &&
+        !RenewTcp()) {
+        return GiveUpTransfer();
     }
+    return UploadResult::Retry;
+}
+
+bool FlashEngine::RenewTcp() {
+    CloseTcp();
+    ShowLogNoEnd("Waiting for reconnection to Reader...");
+    nlos::SleepMs(kRenewPauseMs);
+    SetPortTimeout(kRenewTimeoutMs);
+    const std::int64_t deadline = nlos::WallSeconds() + kRenewSeconds;
+    const bool back = ConnectTcpUntil(deadline);
+    RestoreTimeout();
+    ShowLog(back ? std::string("OK") : FormatText("failed after %us elapsed.", kRenewSeconds));
+    return back;
+}
+
+FlashEngine::UploadResult FlashEngine::GiveUpTransfer() {
     const std::string giveUp = FormatText(
         "Update process must be cancelled.\nThe %s may not work after power-up.\nPlease get in contact with %s",
         procedure_.upload.deviceName, kSupportMailAddress);
@@ -108,7 +132,7 @@ FlashEngine::UploadResult FlashEngine::Upload(std::span<const std::uint8_t> imag
             text = FormatText("failed (status byte = 0x%02X)", status);
         }
         if (step.retryTransfer) {
-            outcome = RetryTransfer(text);
+            outcome = RetryTransfer(text, result <= 0);
             break;
         }
         host_.SetLastError(NLDM_FWUPD_ERR_UPLOAD);

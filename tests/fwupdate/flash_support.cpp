@@ -44,6 +44,49 @@ void RecordingHost::NotifyProgress() {
     if (onProgress) onProgress(packageNumber);
 }
 
+void RecordingHost::NotifyRangeText(std::string& text, bool newline) {
+    events.push_back("range " + std::to_string(packageCount));
+    NotifyText(text, newline);
+}
+
+nlos::BoxAnswer ScriptedDialogs::MessageBox(std::string_view text, std::string_view caption,
+                                            nlos::BoxButtons buttons) {
+    shown.push_back({"box " + std::string(caption) + ": " + std::string(text), log_.size()});
+    if (onBox) onBox(std::string(text));
+    if (buttons == nlos::BoxButtons::Ok) return nlos::BoxAnswer::Ok;
+    if (answers.empty()) return nlos::BoxAnswer::No;
+    const nlos::BoxAnswer answer = answers.front();
+    answers.pop_front();
+    return answer;
+}
+
+namespace {
+
+class RecordedWindow : public nlos::InfoWindow {
+public:
+    RecordedWindow(std::vector<ScriptedDialogs::Shown>& shown, const std::string& log) : shown_(shown), log_(log) {}
+    ~RecordedWindow() override { shown_.push_back({"window closed", log_.size()}); }
+
+private:
+    std::vector<ScriptedDialogs::Shown>& shown_;
+    const std::string& log_;
+};
+
+}  // namespace
+
+std::unique_ptr<nlos::InfoWindow> ScriptedDialogs::ShowInfo(std::string_view caption, std::string_view text) {
+    shown.push_back({"window " + std::string(caption) + ": " + std::string(text), log_.size()});
+    return std::make_unique<RecordedWindow>(shown, log_);
+}
+
+std::vector<std::string> ScriptedDialogs::Boxes() const {
+    std::vector<std::string> boxes;
+    for (const Shown& s : shown) {
+        if (s.what.rfind("box ", 0) == 0) boxes.push_back(s.what);
+    }
+    return boxes;
+}
+
 void RecordingHost::WriteLog(std::string& text, bool newline) {
     if (cancel) return;
     if (newline) text += "\r\n";
