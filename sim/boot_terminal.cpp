@@ -174,8 +174,6 @@ void BootTerminal::StartReceiver(std::uint64_t nowMs) {
     typed_.clear();
     canSeen_ = false;
     nakFaultLeft_ = faults_.nakCount;
-    cancelFaultDone_ = false;
-    garbageFaultDone_ = false;
     const bool asks = faults_.noC == 0;
     if (faults_.noC > 0) --faults_.noC;
     nextCAtMs_ = asks ? nowMs + config_.firstCMs : 0;
@@ -260,14 +258,15 @@ void BootTerminal::BlockComplete(std::uint64_t nowMs, std::vector<Output>& out) 
         mode_ = Mode::Dead;
         return;
     }
-    if (faults_.cancelBlock == index && !cancelFaultDone_) {
-        cancelFaultDone_ = true;
+    if (faults_.cancelBlock == index) {
+        faults_.cancelBlock = 0;  // once
         record_.blocks.emplace_back(number, "CAN");
+        if (faults_.cancelAfterNak) Say(out, nowMs, Bytes{kNak});
         CancelByReceiver(nowMs, out, faults_.cancelText);
         return;
     }
-    if (faults_.garbageBlock == index && !garbageFaultDone_) {
-        garbageFaultDone_ = true;
+    if (faults_.garbageBlock == index) {
+        faults_.garbageBlock = 0;  // once
         record_.blocks.emplace_back(number, "garbage");
         Say(out, nowMs, kGarbage);
         block_.clear();

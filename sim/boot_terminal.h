@@ -116,8 +116,6 @@ private:
     std::string typed_;   // the last bytes between blocks ("CAN" typed)
     bool canSeen_ = false;
     int nakFaultLeft_ = 0;
-    bool cancelFaultDone_ = false;
-    bool garbageFaultDone_ = false;
 
     bool reset_ = false;
     Record record_;

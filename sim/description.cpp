@@ -210,6 +210,7 @@ private:
         if (name == "banner") return (t.banner = Unescape(v), true);
         if (name == "flash_text") return (t.flashText = Unescape(v), true);
         if (name == "cancel_text") return (f.cancelText = Unescape(v), true);
+        if (name == "cancel_after_nak") return SetFlag(f.cancelAfterNak, v, current_);
         if (name == "eot_quiet_ms") return Set(t.eotQuietMs, Number(v, 10, 600000));
         if (name == "flash_ms") return Set(t.flashMs, Number(v, 10, 600000));
         if (name == "c_repeat_ms") return Set(t.cRepeatMs, Number(v, 10, 600000));

@@ -17,6 +17,7 @@
 //   terminal faults: terminal.silent = yes  terminal.no_echo = yes
 //   terminal.flashall_errors = N|all  terminal.no_c = N|all   (FLASHALLs answered "ERROR" / without 'C')
 //   terminal.nak = BLOCK:COUNT|BLOCK:all   terminal.cancel = BLOCK   terminal.cancel_text = ..
+//   terminal.cancel_after_nak = yes   (the cancel answered NAK CAN CAN)
 //   terminal.garbage = BLOCK  terminal.drop = BLOCK   (blocks count from 1 in each transfer)
 //   flash.03.packet_length = 256   flash.03.timeout_ms = 300
 //   flash.03.package_numbers = yes flash.03.reboots = yes  flash.03.new_version = 1.2.4

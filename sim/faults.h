@@ -66,7 +66,8 @@ struct FrameFacts {
 };
 
 // Faults of the RFC bootloader's terminal. Blocks count from 1 in each
-// transfer; counts of -1 mean every time.
+// transfer; counts of -1 mean every time. The cancel and the garbage act
+// once, in the first transfer that reaches their block.
 struct BootTerminalFaults {
     bool silent = false;   // no banner, no prompt: nothing is answered
     bool noEcho = false;   // typed characters are not echoed
@@ -76,6 +77,7 @@ struct BootTerminalFaults {
     int nakCount = 0;
     int cancelBlock = 0;     // this block is answered CAN CAN and cancelText, once
     std::string cancelText = "\r\nTransfer aborted\r\n>";
+    bool cancelAfterNak = false;  // the cancel comes as NAK CAN CAN
     int garbageBlock = 0;    // this block is answered with bytes that are no handshake, once
     int dropBlock = 0;       // the line drops when this block arrives
 };

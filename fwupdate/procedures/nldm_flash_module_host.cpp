@@ -4,6 +4,7 @@
 #include "fwupdate/procedures/nldm_flash_bootloader.h"
 #include "fwupdate/procedures/nldm_flash_procedures.h"
 #include "fwupdate/procedures/nldm_flash_rfc.h"
+#include "fwupdate/procedures/nldm_flash_xmodem_rfc.h"
 #include "fwupdate/engine/nldm_fwupd_module.h"
 #include "fwupdate/engine/nldm_fwupd_procedures.h"
 
@@ -89,6 +90,9 @@ int NLDM_FwUpdModule::UpdateRFC_ARL_W410(NLDM_FwUpdModule* module) {
 int NLDM_FwUpdModule::UpdateBank_QDS_C2(NLDM_FwUpdModule* module) {
     return RunOnModule<&nlfl::UpdateBank_QDS_C2>(module);
 }
+int NLDM_FwUpdModule::UpdateRFC_XModem(NLDM_FwUpdModule* module) {
+    return RunOnModule<&nlfl::UpdateRFC_XModem>(module);
+}
 int NLDM_FwUpdModule::UpdateBL_SFD35(NLDM_FwUpdModule* module) { return RunOnModule<&nlfl::UpdateBL_SFD35>(module); }
 int NLDM_FwUpdModule::UpdateBL_SFD29(NLDM_FwUpdModule* module) { return RunOnModule<&nlfl::UpdateBL_SFD29>(module); }
 int NLDM_FwUpdModule::UpdateBL_ARL_W620_2(NLDM_FwUpdModule* module) {
@@ -113,6 +117,7 @@ void RegisterFlashProcedures(FwUpdProcedureTable& table) {
     table.Set(FwUpdProcedure::UpdateRFC_ARL_W620_2, &NLDM_FwUpdModule::UpdateRFC_ARL_W620_2);
     table.Set(FwUpdProcedure::UpdateRFC_ARL_W410, &NLDM_FwUpdModule::UpdateRFC_ARL_W410);
     table.Set(FwUpdProcedure::UpdateBank_QDS_C2, &NLDM_FwUpdModule::UpdateBank_QDS_C2);
+    table.Set(FwUpdProcedure::UpdateRFC_XModem, &NLDM_FwUpdModule::UpdateRFC_XModem);
     table.Set(FwUpdProcedure::UpdateBL_SFD35, &NLDM_FwUpdModule::UpdateBL_SFD35);
     table.Set(FwUpdProcedure::UpdateBL_SFD29, &NLDM_FwUpdModule::UpdateBL_SFD29);
     table.Set(FwUpdProcedure::UpdateBL_ARL_W620_2, &NLDM_FwUpdModule::UpdateBL_ARL_W620_2);

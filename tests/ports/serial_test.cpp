@@ -31,7 +31,7 @@ constexpr int kBadPortNumber = -1006;
 constexpr int kNoDevice = -1007;
 constexpr int kAlreadyOpen = -1008;
 constexpr int kNotSerial = -1010;
-constexpr int kTimeout = -1014;
+constexpr int kTimeout = NLCOM_ERR_TIMEOUT;
 constexpr int kClosed = -1015;
 constexpr int kUnknownCommand = -1017;
 
