@@ -218,7 +218,11 @@ struct SimServer::Impl {
         std::uint32_t paceBaud = 0;
         if (c.kind == PortKind::Serial) {
             const std::uint32_t lineBaud = PtyBaud();
-            const std::uint32_t baud = reader.SerialBaud();
+            // A pty tells the baud rate in effect when the bytes are read, not
+            // when they were written: a host that leaves the bootloader
+            // terminal changes the rate right after its last byte, so the
+            // terminal takes what arrives.
+            const std::uint32_t baud = reader.State() == ReaderState::BootTerminal ? 0 : reader.SerialBaud();
             if (baud != 0 && lineBaud != baud) return true;  // wrong baud rate: noise
             if (cfg.paceSerial) {
                 // The received bytes took their time on the line.

@@ -9,6 +9,11 @@
 //   nldm_make_demo_fwfile bank samples/demo_bank_vx_qds_c2.vexa.fw.xml
 //       firmware bank 0x0103 of the module reader "VX QDS.C2" (reader type
 //       121) under bank code 0x60031, S3 records
+//   nldm_make_demo_fwfile bl samples/demo_bl_vx_sfd29.vexa.fw.xml
+//       the bootloader of a "VX SFD29.xx" (reader type 89), S3 records
+//   nldm_make_demo_fwfile rfc-terminal samples/demo_rfc_vx_arl_h21_x.vexa.fw.xml
+//       the RFC of a "VX ARL.H21-X" (reader type 61), updated through its
+//       bootloader terminal, a binary image; for serial ports and USB
 //
 // The checksum key and start value come from the settings file beside the
 // program, as for every reader of the file.
@@ -38,6 +43,7 @@ struct Demo {
     std::size_t imageSize;
     bool records;  // the image as S3 records (converted by the update run)
     const wchar_t* comment;
+    std::uint32_t portTypes = 0;  // NLDM_FWUPD_PORT_* the file names (0: none)
 };
 
 const Demo kDemos[] = {
@@ -47,6 +53,10 @@ const Demo kDemos[] = {
      L"Demo firmware for the RFC of a VX SFD29.xx (reader type 89)"},
     {"bank", "BANK", "VX QDS.C2", 121, 0x60031, 0x0103, "2.10.7", "bank_demo_0103.s3", 1000, true,
      L"Demo firmware bank 0x0103 of a VX QDS.C2 (reader type 121)"},
+    {"bl", "BL", "VX SFD29.xx", 89, NLDM_CTRL_BL, 0, "02.01.00", "bl_demo_020100.s3", 1000, true,
+     L"Demo bootloader for a VX SFD29.xx (reader type 89)"},
+    {"rfc-terminal", "RFC", "VX ARL.H21-X", 61, NLDM_CTRL_RFC, 0, "02.01.00", "rfc_demo_020100.bin", 1000, false,
+     L"Demo firmware for the RFC of a VX ARL.H21-X (reader type 61)", NLDM_FWUPD_PORT_SERIAL | NLDM_FWUPD_PORT_USB},
 };
 
 // Bytes of an S3 data record and the address step between two records.
@@ -102,7 +112,7 @@ NLDM_FwUpdItem::Bytes S3Text(const NLDM_FwUpdItem::Bytes& image) {
 }
 
 int Usage(const char* program) {
-    std::fprintf(stderr, "usage: %s [acc|rfc|bank] <output file>\n", program);
+    std::fprintf(stderr, "usage: %s [acc|rfc|bank|bl|rfc-terminal] <output file>\n", program);
     return 2;
 }
 
@@ -133,6 +143,8 @@ int main(int argc, char** argv) {
     info.readerRevisions = {0};
     info.readerAssemblies = {0};
     info.hasReaderRevision = info.hasReaderAssembly = true;
+    info.portTypes = demo->portTypes;
+    info.hasPortTypes = demo->portTypes != 0;
 
     auto item = std::make_unique<NLDM_FwUpdItem>();
     item->controllerCode = static_cast<std::uint32_t>(demo->controllerCode);
