@@ -201,6 +201,8 @@ public:
 
     bool OpenWithViewer(const std::string& path) override { return OpenWithDesktopViewer(path); }
 
+    void MessageBeep() override { fl_beep(FL_BEEP_DEFAULT); }
+
     void SetWaitCursor(bool on) override {
         for (auto& [id, view] : views_)
             if (view.window && view.window->shown()) view.window->cursor(on ? FL_CURSOR_WAIT : FL_CURSOR_DEFAULT);

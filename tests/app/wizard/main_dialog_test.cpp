@@ -69,6 +69,8 @@ TEST_F(WizardTest, CaptionPagesAndButtons) {
         for (const Row& row : rows) {
             SCOPED_TRACE(std::string(row.click) + " to " + std::to_string(row.state));
             Button(IDC_FWUPD_SHOW_LOGFILE).ShowWindow(true);  // every change hides it
+            // The pages' own rules for Next are tested with each page.
+            Button(IDC_FWUPD_NEXT).EnableWindow(true);
             ASSERT_TRUE(UserClick(*frame, std::string(row.click) == "next" ? IDC_FWUPD_NEXT : IDC_FWUPD_BACK));
             EXPECT_EQ(frame->pageState, row.state);
             EXPECT_TRUE(frame->currentPage->IsWindowVisible());
