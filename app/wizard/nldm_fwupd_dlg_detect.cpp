@@ -561,6 +561,9 @@ void NLDM_FwUpdDlgDetect::OnCbnSelchangeComPort() {
 }
 
 void NLDM_FwUpdDlgDetect::OnEnChangeBusAddress() {
+    // The first load of the controls sets the edit before the port edit
+    // holds a number.
+    if (!pageReady) return;
     if (UpdateData(true)) {
         g_wizardOptions.busAddress = busAddress;
         mainDialog->Settings().WriteBusAddress(busAddress);

@@ -1,5 +1,7 @@
 #include "tests/app/wizard/wizard_support.h"
 
+#include <fstream>
+
 #include "app/wizard/nldm_fwupd_wizard_options.h"
 #include "app/wizard/nldm_fwupd_wizard_session.h"
 #include "fwupdate/engine/nldm_fwupd_modes.h"
@@ -16,6 +18,34 @@ void WizardTest::TearDown() {
     ui.reset();
     if (reader.IsConnected()) reader.DisConnect();
     Detach();
+    extraAttachments.clear();
+    extraReaders.clear();
+}
+
+nlsim::SimReader& WizardTest::AddReader(const nlsim::ReaderConfig& config, nlsim::PortKind kind) {
+    extraReaders.push_back(std::make_unique<nlsim::SimReader>(config));
+    nlsim::SimReader& added = *extraReaders.back();
+    switch (kind) {
+    case nlsim::PortKind::Tcp: extraAttachments.push_back(nlsim::AttachTcp(added, "127.0.0.1", kTcpPort)); break;
+    case nlsim::PortKind::Usb: extraAttachments.push_back(nlsim::AttachUsb(added)); break;
+    default: extraAttachments.push_back(nlsim::AttachSerial(added, kSerialPort)); break;
+    }
+    EXPECT_TRUE(extraAttachments.back());
+    return added;
+}
+
+void WizardTest::WriteSettings(const std::string& text) {
+    std::ofstream(workDir.path() + "/NOLTFirmwareUpdateTool.ini", std::ios::binary) << text;
+}
+
+void WizardTest::Settle(std::uint64_t ms, const std::function<bool()>& done) {
+    ui->PumpUntil(done ? done : [] { return false; }, ms);
+}
+
+std::vector<std::string> WizardTest::BoxTexts() const {
+    std::vector<std::string> texts;
+    for (const nlui::BoxRequest& box : backend.Boxes()) texts.push_back(box.text);
+    return texts;
 }
 
 int WizardTest::RunWizard(std::uint32_t expertFlags) {

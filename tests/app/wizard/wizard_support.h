@@ -5,6 +5,8 @@
 
 #include <functional>
 #include <memory>
+#include <string>
+#include <vector>
 
 #include "app/wizard/nldm_fwupd_main_dialog.h"
 #include "fwupdate/engine/nldm_fwupd_module.h"
@@ -24,6 +26,22 @@ protected:
     nlui::Control& Button(int id) { return frame->Item(id); }
     // Connects the reader to a simulated reader of type over TCP.
     void ConnectSimulatedReader(std::uint32_t type);
+    // A simulated reader the Detect page finds: TCP 127.0.0.1:10001, serial
+    // port 3 or the USB bus by its Device-ID. More readers may be added
+    // (USB); they live until the test ends.
+    nlsim::SimReader& AddReader(const nlsim::ReaderConfig& config, nlsim::PortKind kind);
+    // The wizard's settings file in the working directory.
+    void WriteSettings(const std::string& text);
+    // Serves the UI (timers, posted messages, other threads) for ms of the
+    // process clock, or until done holds.
+    void Settle(std::uint64_t ms, const std::function<bool()>& done = {});
+    // The dialog that runs modally on top (a login dialog, a box's owner).
+    nlui::Dialog& TopDialog() { return *ui->ModalStack().back(); }
+    // The texts of the boxes shown so far.
+    std::vector<std::string> BoxTexts() const;
+
+    std::vector<std::unique_ptr<nlsim::SimReader>> extraReaders;
+    std::vector<std::unique_ptr<nlport::Attachment>> extraAttachments;
 
     NLDM_ARLReaderModule reader;
     nlui::HeadlessBackend backend;
