@@ -134,6 +134,8 @@ bool NLDM_FwUpdDlgDetect::OnInitDialog() {
 void NLDM_FwUpdDlgDetect::OnActivatePage() {
     SetTimer(kStartTimerId, kStartTimerMs);
     Item(IDC_FWUPD_READER_LIST).DeleteAllItems();
+    // Nothing is identified yet: the search that follows decides.
+    EnableNext(false);
 }
 
 void NLDM_FwUpdDlgDetect::EnableNext(bool enable) { mainDialog->Item(IDC_FWUPD_NEXT).EnableWindow(enable); }

@@ -192,6 +192,7 @@ nlui::LRESULT NLDM_FwUpdDlgSelFile::OnScanFinished(nlui::WPARAM wParam, nlui::LP
         StartScan();
         return 0;
     }
+    ++scansCompleted_;
     nlui::Control& list = Item(IDC_FWUPD_FILE_LIST);
     const int index = mainDialog->selectedFileIndex;
     if (index >= 0 && index < list.GetItemCount()) {

@@ -45,6 +45,8 @@ public:
     // queue meanwhile; nothing when none runs.
     void StopScan();
     bool ScanRunning() const { return scanThread_.joinable(); }
+    // Scans that ran to their end (not cancelled for a new one).
+    int ScansCompleted() const { return scansCompleted_; }
 
     std::string path;
     int showAll = 0;
@@ -64,6 +66,7 @@ private:
     std::thread scanThread_;
     std::atomic<bool> scanEnded_{false};
     bool restartPending_ = false;
+    int scansCompleted_ = 0;
     unsigned scanNumber_ = 0;  // of the latest scan; its end message carries it
     bool active_ = false;  // the page is shown: scans may start
 };

@@ -1,6 +1,12 @@
 #include "tests/app/wizard/wizard_support.h"
 
+#include <filesystem>
 #include <fstream>
+
+#include "app/wizard/nldm_fwupd_dlg_selfile.h"
+#include "app/wizard/nldm_fwupd_wizard_ids.h"
+#include "platform/ui/user_input.h"
+#include "tests/fwupdate/fwfile_support.h"
 
 #include "app/wizard/nldm_fwupd_wizard_options.h"
 #include "app/wizard/nldm_fwupd_wizard_session.h"
@@ -60,4 +66,29 @@ int WizardTest::RunWizard(std::uint32_t expertFlags) {
 void WizardTest::ConnectSimulatedReader(std::uint32_t type) {
     Attach(nlsim::DefaultConfig(type), nlsim::PortKind::Tcp);
     ASSERT_EQ(reader.ConnectTCP(kHost, kTcpPort), 0);
+}
+
+std::string WizardTest::WriteFirmwareFile(const std::string& folder, const std::string& name, std::uint32_t readerType,
+                                          const std::vector<NLDM_FwUpdItem>& controllers) {
+    fwtest::FileSpec desc;
+    desc.version = 2;
+    desc.info = fwtest::MinimalInfo(2, readerType);
+    desc.controllers = controllers;
+    std::filesystem::create_directories(folder);
+    const std::string path = folder + "/" + name;
+    std::ofstream(path, std::ios::binary) << fwtest::WriteFileText(desc);
+    return path;
+}
+
+void WizardTest::WaitForScan(int completedBefore) {
+    Settle(60000, [&] { return frame->selFilePage->ScansCompleted() > completedBefore; });
+    EXPECT_GT(frame->selFilePage->ScansCompleted(), completedBefore) << "the scan did not end";
+}
+
+void WizardTest::ShowFilePage() {
+    nlui::UserClick(*frame, IDC_FWUPD_NEXT);
+    Settle(60000, [&] { return frame->Item(IDC_FWUPD_NEXT).IsWindowEnabled(); });
+    const int before = frame->selFilePage->ScansCompleted();
+    ASSERT_TRUE(nlui::UserClick(*frame, IDC_FWUPD_NEXT)) << "the Detect page did not take the reader";
+    WaitForScan(before);
 }

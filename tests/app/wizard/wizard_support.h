@@ -13,6 +13,7 @@
 #include "platform/ui/headless_backend.h"
 #include "platform/ui/ui_context.h"
 #include "reader/nldm_arl_reader_module.h"
+#include "fwupdate/file/nldm_fwupd_item.h"
 #include "tests/app/app_on_sim.h"
 
 class WizardTest : public AppOnSim {
@@ -39,6 +40,16 @@ protected:
     nlui::Dialog& TopDialog() { return *ui->ModalStack().back(); }
     // The texts of the boxes shown so far.
     std::vector<std::string> BoxTexts() const;
+
+    // A firmware file of version 2.0 for readerType with the controllers,
+    // written into folder (made when missing) under name; its path.
+    std::string WriteFirmwareFile(const std::string& folder, const std::string& name, std::uint32_t readerType,
+                                  const std::vector<NLDM_FwUpdItem>& controllers);
+    // Goes from the welcome page to the Detect page, which lists the
+    // connected reader, then Next to the file page; waits for its scan.
+    void ShowFilePage();
+    // Waits until the file page's scan has run to its end once more.
+    void WaitForScan(int completedBefore);
 
     std::vector<std::unique_ptr<nlsim::SimReader>> extraReaders;
     std::vector<std::unique_ptr<nlport::Attachment>> extraAttachments;
