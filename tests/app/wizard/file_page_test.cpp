@@ -52,12 +52,7 @@ class FilePage : public WizardTest {
 protected:
     void SetUp() override {
         WizardTest::SetUp();
-        // The reader tells its ACC version: ACC files can be checked.
-        nlsim::ReaderConfig config = nlsim::DefaultConfig(NLDM_RT_ARL_W620_2);
-        config.info[0x01] = nlsim::Bytes(30, 0);
-        config.info[0x01][0] = 1;
-        Attach(config, nlsim::PortKind::Tcp);
-        ASSERT_EQ(reader.ConnectTCP(kHost, kTcpPort), 0);
+        ConnectSimulatedReader(W620WithAccVersion());
         folder = workDir.path() + "/firmware";
         good = WriteFirmwareFile(folder, "good.vexa.fw.xml", NLDM_RT_ARL_W620_2, AccUpdate());
         WriteFirmwareFile(folder, "other.vexa.fw.xml", NLDM_RT_ARL_W930, AccUpdate());

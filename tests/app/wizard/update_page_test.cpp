@@ -55,12 +55,9 @@ class UpdatePage : public WizardTest {
 protected:
     void SetUp() override {
         WizardTest::SetUp();
-        nlsim::ReaderConfig config = nlsim::DefaultConfig(NLDM_RT_ARL_W620_2);
-        config.info[0x01] = nlsim::Bytes(30, 0);
-        config.info[0x01][0] = 1;
+        nlsim::ReaderConfig config = W620WithAccVersion();
         config.rebootMs = 300;
-        Attach(config, nlsim::PortKind::Tcp);
-        ASSERT_EQ(reader.ConnectTCP(kHost, kTcpPort), 0);
+        ConnectSimulatedReader(config);
         folder = workDir.path() + "/fw";
         WriteFirmwareFile(folder, "two.vexa.fw.xml", NLDM_RT_ARL_W620_2,
                           {fwtest::ImageItem(NLDM_CTRL_FPGA, fwpattern, "1.1.0"),

@@ -63,9 +63,18 @@ int WizardTest::RunWizard(std::uint32_t expertFlags) {
     return result;
 }
 
-void WizardTest::ConnectSimulatedReader(std::uint32_t type) {
-    Attach(nlsim::DefaultConfig(type), nlsim::PortKind::Tcp);
+void WizardTest::ConnectSimulatedReader(std::uint32_t type) { ConnectSimulatedReader(nlsim::DefaultConfig(type)); }
+
+void WizardTest::ConnectSimulatedReader(const nlsim::ReaderConfig& config) {
+    Attach(config, nlsim::PortKind::Tcp);
     ASSERT_EQ(reader.ConnectTCP(kHost, kTcpPort), 0);
+}
+
+nlsim::ReaderConfig WizardTest::W620WithAccVersion() {
+    nlsim::ReaderConfig config = nlsim::DefaultConfig(43);
+    config.info[0x01] = nlsim::Bytes(30, 0);
+    config.info[0x01][0] = 1;
+    return config;
 }
 
 std::string WizardTest::WriteFirmwareFile(const std::string& folder, const std::string& name, std::uint32_t readerType,

@@ -27,6 +27,10 @@ protected:
     nlui::Control& Button(int id) { return frame->Item(id); }
     // Connects the reader to a simulated reader of type over TCP.
     void ConnectSimulatedReader(std::uint32_t type);
+    void ConnectSimulatedReader(const nlsim::ReaderConfig& config);
+    // A VX ARL.W620-2 that also tells its ACC version (1.0.0), so that ACC
+    // files can be checked against it.
+    static nlsim::ReaderConfig W620WithAccVersion();
     // A simulated reader the Detect page finds: TCP 127.0.0.1:10001, serial
     // port 3 or the USB bus by its Device-ID. More readers may be added
     // (USB); they live until the test ends.
