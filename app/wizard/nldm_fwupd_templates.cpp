@@ -19,8 +19,9 @@ DialogTemplate MainDialogTemplate() {
         {kNoId, ControlKind::Line, "", {5, 212, 425, 1}, kStyleNone},
         {IDC_FWUPD_SHOW_LOGFILE, ControlKind::PushButton, "&Show Logfile", {5, 219, 60, 14}, kStyleNone},
         {IDC_FWUPD_LOG_OPTIONS, ControlKind::PushButton, "&Log Options", {70, 219, 60, 14}, kStyleNone},
-        {IDC_FWUPD_BACK, ControlKind::PushButton, "<  &Back", {250, 219, 55, 14}, kStyleNone},
-        {IDC_FWUPD_NEXT, ControlKind::PushButton, "&Next  >", {307, 219, 55, 14}, kStyleDefault},
+        {IDC_FWUPD_BACK, ControlKind::PushButton, "<  &Back", {240, 219, 55, 14}, kStyleNone},
+        // Wide enough for "Next Reader" beside the default button's mark.
+        {IDC_FWUPD_NEXT, ControlKind::PushButton, "&Next  >", {298, 219, 70, 14}, kStyleDefault},
         {IDC_FWUPD_CANCEL, ControlKind::PushButton, "&Cancel", {375, 219, 55, 14}, kStyleNone},
     };
     return t;
@@ -69,16 +70,16 @@ DialogTemplate SerialOptionsTemplate() {
 DialogTemplate DetectPageTemplate() {
     DialogTemplate t = EmptyPageTemplate(IDD_FWUPD_DETECT);
     t.controls = {
-        {kNoId, ControlKind::Label, "Please detect and select the Reader and press the 'Next' button.", {10, 5, 330, 10},
+        {kNoId, ControlKind::Label, "Please detect and select the Reader and press the 'Next' button.", {10, 3, 330, 10},
          kStyleNone},
-        {kNoId, ControlKind::GroupBox, "Port Settings", {10, 18, 405, 62}, kStyleNone},
+        {kNoId, ControlKind::GroupBox, "Port Settings", {10, 20, 405, 62}, kStyleNone},
         {IDC_FWUPD_RADIO_COM, ControlKind::Radio, "COM-Port", {20, 30, 55, 10}, kStyleGroup},
         {IDC_FWUPD_RADIO_USB, ControlKind::Radio, "USB", {20, 45, 55, 10}, kStyleNone},
         {IDC_FWUPD_RADIO_TCP, ControlKind::Radio, "TCP/IP", {20, 60, 55, 10}, kStyleNone},
         {kNoId, ControlKind::Label, "Nr.", {85, 30, 18, 10}, kStyleNone},
         {IDC_FWUPD_COM_PORT, ControlKind::ComboList, "", {105, 28, 45, 100}, kStyleNone},
-        {kNoId, ControlKind::Label, "BusAdr.", {160, 30, 30, 10}, kStyleNone},
-        {IDC_FWUPD_BUS_ADDRESS, ControlKind::Edit, "", {192, 28, 30, 12}, kStyleNumber},
+        {kNoId, ControlKind::Label, "BusAdr.", {157, 30, 36, 10}, kStyleNone},
+        {IDC_FWUPD_BUS_ADDRESS, ControlKind::Edit, "", {195, 28, 30, 12}, kStyleNumber},
         {IDC_FWUPD_MORE, ControlKind::PushButton, "More...", {235, 27, 50, 14}, kStyleNone},
         {kNoId, ControlKind::Label, "IP-Adr.", {85, 60, 28, 10}, kStyleNone},
         {IDC_FWUPD_IP_ADDRESS, ControlKind::IpAddress, "", {115, 58, 90, 12}, kStyleNone},

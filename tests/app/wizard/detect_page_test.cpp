@@ -220,10 +220,19 @@ TEST_F(DetectPage, SeveralUsbReadersAreListedAndAClickConnectsThatOne) {
         nlui::UserClickRow(page, IDC_FWUPD_READER_LIST, 2);
         EXPECT_FALSE(NextEnabled());
         EXPECT_EQ(reader.GetReaderInfoRecord().GetDeviceID(), 0x202u);
+        EXPECT_TRUE(BoxTexts().empty()) << testing::PrintToString(BoxTexts());
+
+        // A reader that no longer tells its information is not taken.
+        extraReaders[0]->Configure([](nlsim::ReaderConfig& c) {
+            c.info.clear();
+            c.infoAllSupported = false;
+        });
+        nlui::UserClickRow(page, IDC_FWUPD_READER_LIST, 0);
+        EXPECT_FALSE(NextEnabled());
+        EXPECT_EQ(BoxTexts(), std::vector<std::string>{"No Reader detected"});
         UserClick(*frame, IDC_FWUPD_CANCEL);
     });
     EXPECT_EQ(RunWizard(), 0);
-    EXPECT_TRUE(BoxTexts().empty());
 }
 
 TEST_F(DetectPage, UnknownTypeIsListedButNotTaken) {
