@@ -144,6 +144,7 @@ public:
             c_.flashText = Unescape(v);
             return true;
         }
+        if (auto taken = ApplyDataBufferSetting(c_.dataBuffer, key, v, error_)) return *taken;
         if (key == "input_byte") return hexByte(c_.inputByte);
         if (key == "input_status") return hexByte(c_.inputStatus);
         if (key.rfind("conf_status.", 0) == 0) {

@@ -16,6 +16,9 @@
 //   flash.03.package_numbers = yes flash.03.reboots = yes  flash.03.new_version = 1.2.4
 //   flash_text = \r\nline 1\r\n    input_byte = 01        input_status = 00
 //   conf_status.1 = 10             (status of command 0x80 for that block)
+//   buffer.tr_data = 81 05         (data-set flags of 0x21/0x22; see sim/data_buffer_settings.cpp)
+//   buffer.0.type = 84  buffer.0.type_info = 01  buffer.0.snr = 30 00 ..  buffer.0.blocks = ..
+//   channel.values = ..  channel.entries = ..  channel.lists = ..   (results of 0x68)
 //   peripheral.20.type = 1         peripheral.20.info00 = ..  .info10 .info60 .diag04
 //   peripheral.20.diagE0 = ..      peripheral.20.reboot_ms = 1000
 //   peripheral.20.new_version = 1.1.0   peripheral.20.packet_length = 256

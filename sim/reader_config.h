@@ -9,6 +9,7 @@
 #include <string>
 #include <vector>
 
+#include "sim/data_buffer.h"
 #include "sim/wire.h"
 
 namespace nlsim {
@@ -87,6 +88,8 @@ struct ReaderConfig {
 
     std::map<std::uint8_t, FlashTargetConfig> flash;
     std::string flashText;  // text of the update-flash step (0x94 replies)
+
+    DataBufferConfig dataBuffer;    // 0x21, 0x22, 0x68
 
     std::uint8_t inputByte = 0;     // 0x74
     std::uint8_t inputStatus = 0x00;

@@ -362,6 +362,17 @@ SimReader::Outcome SimReader::Dispatch(const Frame& frame) {
         case 0x6A:
             if (!wantLength(1)) return {kStatusLengthError, {}, {}};
             return {kStatusOk, {}, {}};
+        case 0x21:
+            if (!wantLength(1)) return {kStatusLengthError, {}, {}};
+            return Buffered(ReadBuffer21(config_.dataBuffer, frame.data[0]));
+        case 0x22:
+            if (!wantLength(2)) return {kStatusLengthError, {}, {}};
+            return Buffered(ReadBuffer22(config_.dataBuffer, std::size_t(frame.data[0]) << 8 | frame.data[1]));
+        case 0x68: {
+            if (!wantLength(6)) return {kStatusLengthError, {}, {}};
+            auto reply = ChannelAnalysis(config_.dataBuffer, frame.data[0]);
+            return reply ? Buffered(*reply) : Outcome{kStatusParameterRange, {}, {}};
+        }
         case 0x74: {
             Outcome o{config_.inputStatus, {}, {}};
             if (o.status == 0x00 || o.status == 0x84) o.data = {config_.inputByte};
@@ -386,6 +397,8 @@ SimReader::Outcome SimReader::Dispatch(const Frame& frame) {
             return {kStatusUnknownCommand, {}, {}};
     }
 }
+
+SimReader::Outcome SimReader::Buffered(const BufferReply& reply) { return {reply.status, reply.data, {}}; }
 
 SimReader::Outcome SimReader::ReaderInfo(const Frame& frame, bool diagnostics) {
     if (frame.data.empty()) return {kStatusLengthError, {}, {}};

@@ -107,6 +107,7 @@ private:
     void BeginRebootLocked(RebootKind kind, std::uint32_t ms, ReaderState after);
     void UpdateStateLocked();
     Outcome Dispatch(const Frame& frame);
+    static Outcome Buffered(const BufferReply& reply);
     Outcome ReaderInfo(const Frame& frame, bool diagnostics);
     Outcome ReadConfBlock(const Frame& frame);
     Outcome WriteConfBlock(const Frame& frame);

@@ -27,6 +27,7 @@ struct ReaderSettings {
     bool logFile = false;      // "LogFile"
     std::string logFilename = kDefaultLogFilename;
     std::uint8_t replyAddress = kBroadcastAddress;  // "RecBusAdr"
+    std::size_t replyDataLength = 0;                // "RecDataLen"
     int lastState = 0;  // status or error of the last exchange
 };
 
