@@ -138,6 +138,8 @@ void NLDM_FwUpdDlgDetect::OnActivatePage() {
     EnableNext(false);
 }
 
+void NLDM_FwUpdDlgDetect::OnLeavePage() { KillTimer(kStartTimerId); }
+
 void NLDM_FwUpdDlgDetect::EnableNext(bool enable) { mainDialog->Item(IDC_FWUPD_NEXT).EnableWindow(enable); }
 
 void NLDM_FwUpdDlgDetect::ShowError(const char* format, int code) {
@@ -193,7 +195,8 @@ void NLDM_FwUpdDlgDetect::EnablePortControls(int type) {
 
 nlui::LRESULT NLDM_FwUpdDlgDetect::OnStartSearch(nlui::WPARAM, nlui::LPARAM) {
     NLDM_ARLReaderModule* reader = mainDialog->reader;
-    if (!reader) return 0;
+    // Posted before the user left the page: another page owns Next now.
+    if (!reader || !IsWindowVisible()) return 0;
     if (reader->IsConnected()) {
         const int handle = reader->GetPortHnd();
         char para[kParaSize] = {};

@@ -23,6 +23,8 @@ public:
     bool OnInitDialog() override;
     // Starts the start timer and empties the reader list.
     void OnActivatePage() override;
+    // A page left before its start timer ran does not search.
+    void OnLeavePage() override;
 
     // The start timer: settings, master database, then the automatic search.
     void OnTimerFired(unsigned id);

@@ -67,6 +67,13 @@ TEST_F(DetectPage, FirstStartWithoutReaderShowsTheDefaults) {
         EXPECT_EQ(page.Item(IDC_FWUPD_RADIO_COM).GetCheck(), 1);
         EXPECT_FALSE(NextEnabled());
         EXPECT_TRUE(BoxTexts().empty()) << testing::PrintToString(BoxTexts());
+
+        // Back before the page's search ran: the welcome page keeps Next.
+        UserClick(*frame, IDC_FWUPD_BACK);
+        UserClick(*frame, IDC_FWUPD_NEXT);
+        UserClick(*frame, IDC_FWUPD_BACK);
+        Settle(kPageStartMs);
+        EXPECT_TRUE(NextEnabled());
         UserClick(*frame, IDC_FWUPD_CANCEL);
     });
     EXPECT_EQ(RunWizard(), 0);
