@@ -30,6 +30,15 @@ std::string ReaderPara(NLDM_ARLReaderModule& reader, const char* name) {
     return value;
 }
 
+// Walks to the update page whatever the pages allow (their rules for Next
+// are tested with each page).
+void GoToUpdatePage(NLDM_FwUpdMainDialog& frame) {
+    while (frame.pageState != NLDM_FWUPD_PAGE_PROCESSUPD) {
+        frame.Item(IDC_FWUPD_NEXT).EnableWindow(true);
+        ASSERT_TRUE(UserClick(frame, IDC_FWUPD_NEXT));
+    }
+}
+
 TEST_F(WizardTest, CaptionPagesAndButtons) {
     struct Row {
         const char* click;  // "next" or "back"
@@ -218,7 +227,7 @@ TEST_F(WizardTest, CancelStopsARunningUpdateThenClosesThePort) {
         RunUntilCancelled(*module, steps);
         std::vector<std::pair<std::string, int>> notices;
         Then([&] {
-            for (int i = 0; i < 4; ++i) UserClick(*frame, IDC_FWUPD_NEXT);
+            GoToUpdatePage(*frame);
             frame->processUpdPage->OnMessage(WM_FWUPD_WORKER_NOTIFY, [&](nlui::WPARAM w, nlui::LPARAM l) {
                 notices.emplace_back(w ? reinterpret_cast<const char*>(w) : "", static_cast<int>(l));
                 module->NoticeHandled().Set();
@@ -254,7 +263,7 @@ TEST_F(WizardTest, ClosingTheWizardJoinsARunningUpdate) {
     std::atomic<int> steps{0};
     RunUntilCancelled(*module, steps);
     Then([&] {
-        for (int i = 0; i < 4; ++i) UserClick(*frame, IDC_FWUPD_NEXT);
+        GoToUpdatePage(*frame);
         // The run disables Cancel; the wizard ends another way (its window
         // goes).
         Button(IDC_FWUPD_CANCEL).EnableWindow(false);
