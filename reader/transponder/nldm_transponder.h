@@ -9,14 +9,12 @@
 // parser that spreads the reply over memory 10 and the records of table 2.
 #pragma once
 
-// Bits 0 to 2 of the mode byte of 0xB0 to 0xB4.
+// The mode byte of 0xB0 to 0xB4: the address mode in bits 0 to 2, and bits
+// of their own.
 enum : unsigned char {
     NLDM_ADDR_NONADDRESSED = 0,  // the transponder of record 0 (the builder value)
     NLDM_ADDR_ADDRESSED = 1,     // the transponder whose serial number the request carries
     NLDM_ADDR_SELECTED = 2,      // the selected transponder
-};
-
-enum : unsigned char {
     NLDM_MODE_ADDRESS = 0x07,   // the address mode
     NLDM_MODE_UID_LEN = 0x10,   // the request carries a UID length byte
     NLDM_MODE_EXT_ADDR = 0x20,  // the extended-address part (bank, access data, 2-byte block)
