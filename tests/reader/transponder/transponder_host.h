@@ -89,9 +89,13 @@ protected:
     FakePortLibraries ports;
     TransponderReader reader;
 
+    // A reply that the command did not take (it failed before the library)
+    // is dropped.
     int Send(int command, int status = 0x00, const std::string& reply = "") {
         library.Reply(status, Hex(reply));
-        return reader.SendProtocol(command);
+        const int result = reader.SendProtocol(command);
+        library.replies.clear();
+        return result;
     }
 };
 
