@@ -6,6 +6,8 @@
 #include <vector>
 
 #include "datamodel/nldm_errors.h"
+#include "platform/proto/protocol_log.h"
+#include "platform/proto/secret.h"
 #include "reader/nldm_arl_reader.h"
 #include "reader/nldm_commands.h"
 #include "reader/nldm_host_protocol.h"
@@ -206,8 +208,15 @@ int NLDM_ARLReader::SendTransponder(unsigned char command, NLDM_RequestFields& f
         status = library.NLARL_0xC3_DESFireCmd(h, bus, sub, buffer[0], request, length, buffer, &replyLength, 0);
         break;
     }
-    if (status < 0) return status;
     replyLength = std::clamp(replyLength, 0, static_cast<int>(m_replyBuffer.size()));
+    // Key bytes of the request do not stay in the buffer behind the reply.
+    const unsigned char subByte[1] = {sub};
+    if (nlproto::CarriesSecret(command, subByte)) {
+        const int from = std::max(row->start, replyLength);
+        if (row->start + length > from)
+            nlproto::WipeSecret({buffer + from, static_cast<std::size_t>(row->start + length - from)});
+    }
+    if (status < 0) return status;
 
     const bool inventoryMore = command == NLDM_CMD_ISO_CMD_B0 && status == kStatusMoreData02 && sub == kSubInventory;
     if (std::find(row->dataStatuses.begin(), row->dataStatuses.end(), status) != row->dataStatuses.end() ||

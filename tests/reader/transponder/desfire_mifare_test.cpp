@@ -85,6 +85,12 @@ TEST_F(CardCommands, DesfireRequestsOfC1) {
     EXPECT_EQ(Request(kC1, 0xC4, {{"03 10 42 05 01 00 00", "10"}}),
               Spaced("AA 03 10 " + Counting(0x10, 24) + " " + Counting(0x40, 24) + " 04"));
     EXPECT_EQ(Request(kC1, 0xC4, {{"03 10 42 05 01 00 00", "19"}}), "-104");
+
+    // The keys do not stay in the reader's buffer behind the reply.
+    reader.Put("03 10 42 05 01 00 00", 0x10);
+    EXPECT_EQ(Send(kC1, 0x00, "00"), 0x00);
+    ASSERT_EQ(library.lastRequestLength, 52);
+    EXPECT_EQ(HexText(library.lastRequestAt, 52), HexText(Bytes(52, 0).data(), 52));
 }
 
 TEST_F(CardCommands, DesfireRepliesOfC1) {

@@ -20,6 +20,9 @@ public:
     // The request bytes of the last transponder call, as "01 02 ..".
     std::string LastRequest() const { return requests.empty() ? "(none)" : requests.back(); }
     std::vector<std::string> requests;
+    // Where the last request stood (in the reader's buffer) and its length.
+    const unsigned char* lastRequestAt = nullptr;
+    int lastRequestLength = 0;
 
     int NLARL_0xB0_ISOCmd(int h, unsigned char bus, const unsigned char* request, int requestLength,
                           unsigned char* reply, int* replyLength, int reserved) override;

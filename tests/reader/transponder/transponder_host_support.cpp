@@ -10,6 +10,8 @@ int TransponderHost::Exchange(const std::string& head, const unsigned char* requ
                               unsigned char* reply, int* replyLength) {
     const std::string bytes = HexText(request, requestLength);
     requests.push_back(bytes);
+    lastRequestAt = request;
+    lastRequestLength = requestLength;
     calls.push_back(head + "[" + bytes + "])");
     ScriptedReply next;
     if (!replies.empty()) {
