@@ -173,6 +173,7 @@ public:
         }
         if (key == "reboot_never_returns") return SetFlag(o_.faults.rebootNeverReturns, v, key);
         if (key == "usb_never_back") return SetFlag(o_.faults.usbNeverBack, v, key);
+        if (key == "start_never_back") return SetFlag(o_.faults.startNeverBack, v, key);
         if (key == "login_refused") return SetFlag(o_.faults.loginRefused, v, key);
         if (key == "garbage") {
             auto data = FromHex(v);

@@ -10,7 +10,7 @@
 //   key = aes128:<32 hex digits>   (aes192: 48, aes256: 64; never printed)
 //   auth_covers_52 = no            wrong_key_status = 19
 //   reboot_ms = 2000               acc_fronted = no
-//   flash_loader_start_status = 00 flash_loader_start_absent_ms = 0
+//   flash_loader_start_status = 00 flash_loader_start_absent_ms = 1500 (the type's ports; 0: none)
 //   start_enters_boot_terminal = no
 //   flash.03.packet_length = 256   flash.03.timeout_ms = 300
 //   flash.03.package_numbers = yes flash.03.reboots = yes  flash.03.new_version = 1.2.4
@@ -28,6 +28,7 @@
 //   fault = <rule>                 (see faults.h; repeatable)
 //   busy_update_flash = 3|forever  busy_internal = 2|forever
 //   reboot_never_returns = yes     usb_never_back = yes   login_refused = yes
+//   start_never_back = yes         (a port that 0x55 restarts stays away)
 //   garbage = 00 01 03             (before every reply)
 //   tcp = 0|PORT   pty = yes   usb = yes   bus_dir = DIR
 // Status and byte values are hex (with or without 0x); times and counts decimal.
