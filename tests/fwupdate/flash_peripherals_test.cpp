@@ -250,6 +250,26 @@ TEST(Peripherals, StepFailuresEndTheWalkAndStillResetTheReader) {
     }
 }
 
+TEST(Peripherals, CancelDuringTheFirstDevice) {
+    FlashBench bench(W620(), Port::Tcp);
+    auto& host = bench.Host();
+    host.AddItem(NLDM_CTRL_GPC, flashtest::Pattern(600), "2.0.0");
+    host.onProgress = [&](int package) { host.cancel = package == 2; };
+    const std::string frameSupport = bench.ReaderPara("FrameSupport");
+
+    nlfl::UpdateGPC_ARL_W620_2(host);
+
+    EXPECT_EQ(host.lastError, NLDM_FWUPD_ERR_USER_CANCEL);
+    EXPECT_FALSE(host.errorFlag);
+    // The second package went, the third did not; the second GPC is never
+    // addressed, the reader's flash loader is reset.
+    const std::vector<std::string> first = DeviceFrames(3, 2);
+    EXPECT_EQ(InnerFrames(bench), std::vector<std::string>(first.begin(), first.end() - 2));
+    ASSERT_EQ(bench.FlashFrames().size(), 2u);
+    EXPECT_EQ(bench.FlashFrames()[1], "02 00 0C 00 0F 0D 04 00 00 00");
+    EXPECT_EQ(bench.ReaderPara("FrameSupport"), frameSupport);
+}
+
 TEST(Peripherals, FailedReaderResetAfterTheWalk) {
     FlashBench bench(W620(), Port::Tcp);
     auto& host = bench.Host();

@@ -328,6 +328,31 @@ TEST(WlanH40, PiecesRetriesAndInternalUpdate) {
     EXPECT_EQ(host.windows.size(), 2u);
 }
 
+TEST(WlanH40, LostPackageRenewsTheTcpConnection) {
+    // Three sends of the second package bring nothing back: the connection
+    // is made anew and the whole transfer repeated, without a message box.
+    FlashBench bench(H40Reader(), Port::Tcp);
+    auto& host = bench.Host();
+    const Bytes image = flashtest::Pattern(2500);
+    host.AddItem(NLDM_CTRL_WLAN, image, "1.2.4");
+    bench.Sim().ExpectImage(0x06, image);
+    bench.Sim().AddFault(Rule("drop@cmd=0F,sub=03,pkg=2,attempt=1,times=3"));
+    const int timeout = bench.PortTimeout();
+
+    nlfl::UpdateWLAN_ARL_H40(host);
+
+    EXPECT_EQ(host.lastError, 0) << host.log;
+    EXPECT_EQ(bench.Sim().ReceivedImageOf(0x06), image);
+    EXPECT_NE(host.shown.find("Update will be repeated for 2. time\n"
+                              "Waiting for reconnection to Reader...OK\n"
+                              "1. Step: Activate File Upload...OK\n"),
+              std::string::npos)
+        << host.shown;
+    EXPECT_TRUE(host.boxes.empty());
+    EXPECT_EQ(bench.FlashEntries(0x01).size(), 2u);
+    EXPECT_EQ(bench.PortTimeout(), timeout);
+}
+
 TEST(WlanH40, GivesUpWhenTheAttemptCounterReachesFive) {
     // The counter starts at 1: four transfers, three of them announced.
     FlashBench bench(H40Reader(), Port::Tcp);
