@@ -21,6 +21,7 @@
 #include "sim/boot_terminal.h"
 #include "sim/faults.h"
 #include "sim/flash_loader.h"
+#include "sim/modules.h"
 #include "sim/peripheral.h"
 #include "sim/reader_config.h"
 #include "sim/trace.h"
@@ -101,6 +102,15 @@ public:
     std::map<std::uint16_t, Bytes> ModuleBanks() const;
     Bytes ConfigBlock(bool eeprom, std::size_t block) const;
     std::size_t RebootCount() const;
+    // What the WLAN module received in its last Kermit transfer: the file
+    // name and data it decoded, the packets that reached it, and what it
+    // found wrong with them.
+    std::string WlanFileName() const;
+    Bytes WlanFile() const;
+    int WlanPackets() const;
+    std::vector<std::string> WlanProblems() const;
+    // The records the barcode engine took in its last transfer.
+    std::vector<Bytes> BarcodeRecords() const;
 
 private:
     enum class RebootKind { Full, RfcOnly, Reenumerate };
@@ -126,6 +136,11 @@ private:
     void CommitVersion(std::uint8_t target);
     // Turns the terminal's answers into replies and acts on what it did.
     std::vector<Reply> FromTerminalLocked(std::vector<BootTerminal::Output> outputs);
+    // Mode 0x0B from the barcode engine's version, as the firmware writes it.
+    void RefreshBarcodeSectionLocked();
+    // Frames of the modules behind targets 0x08 and 0x0B that the loader
+    // does not judge by itself; nullopt for the loader.
+    std::optional<FlashResult> ModuleFrame(const Bytes& data);
     Bytes& Memory(bool eeprom) { return eeprom ? eeprom_ : ram_; }
 
     mutable std::mutex mutex_;
@@ -135,6 +150,8 @@ private:
     FlashLoader loader_;
     std::vector<SimPeripheral> peripherals_;
     BootTerminal terminal_;
+    SimWlanModule wlan_;
+    SimBarcodeEngine barcode_;
     Bytes eeprom_;
     Bytes ram_;
 

@@ -31,6 +31,8 @@ constexpr unsigned kW410RebootPauseMs = 5000;
 constexpr unsigned kH40StartPauseMs = 1000;
 constexpr int kH40Sends = 3;
 constexpr unsigned kH40RetryPauseMs = 1000;
+// H40: the upload runs with half the maximum timeout as port timeout.
+constexpr int kH40UploadTimeoutPercent = 50;
 
 // The reader type of the W410 family whose loader is told its revision.
 constexpr unsigned kW410RevisionType = 77;
@@ -83,11 +85,6 @@ bool BootloaderNotRunning(FlashEngine& engine) {
     if (reader.SendProtocol(NLDM_CMD_READ_CONF_BLOCK) != NLDM_STATUS_UNKNOWN_COMMAND) return true;
     engine.ShowLog("Bootloader is running.");
     return false;
-}
-
-bool PauseBeforeActivate(FlashEngine&) {
-    nlos::SleepMs(kH40StartPauseMs);
-    return true;
 }
 
 // Only the loader of reader type 77 is told the reader's revision and
@@ -152,14 +149,14 @@ FlashProcedure MakeW410() {
 FlashProcedure MakeH40() {
     FlashProcedure p = BootloaderBase();
     p.packetLimit = kW410PacketLimit;
-    p.afterTitle = &PauseBeforeActivate;
+    p.pauseBeforeTransferMs = kH40StartPauseMs;
     p.activateForm = FlashActivateForm::RevisionAssembly;
     p.upload.numberPackages = true;
     p.upload.sendsPerPackage = kH40Sends;
     p.upload.retryTransfer = true;
     p.upload.retryPauseMs = kH40RetryPauseMs;
-    p.upload.renewTcp = true;
-    p.upload.halfTimeout = true;
+    p.upload.renewTcpOnTransferFailure = true;
+    p.uploadTimeoutPercent = kH40UploadTimeoutPercent;
     p.reboot.pauseMs = kW410RebootPauseMs;
     p.reboot.infoWindow = &kInfoPowerOnFinish;
     return p;

@@ -7,7 +7,9 @@
 // the in-process simulator.
 #pragma once
 
+#include <memory>
 #include <string>
+#include <string_view>
 
 #include "fwupdate/file/nldm_fwupd_item.h"
 #include "platform/os/user_dialogs.h"
@@ -45,6 +47,11 @@ public:
     virtual nlos::UserDialogs& Dialogs() = 0;
     // The working mode of the run (NLDM_FWUPD_MODE_*).
     virtual int Mode() = 0;
+    // A modeless information window of the working mode, closed when the
+    // result is destroyed (a host without windows shows nothing).
+    virtual std::unique_ptr<nlos::InfoWindow> ShowInfo(std::string_view /*caption*/, std::string_view /*text*/) {
+        return std::make_unique<nlos::InfoWindow>();
+    }
 
     // --- run state ---
     virtual bool CancelFlag() = 0;

@@ -1,7 +1,7 @@
-// The information windows of the update procedures: modeless windows that
-// ask the user to do something at the reader (or to wait) while the
-// procedure goes on. They are shown through the working mode's dialogs: a
-// window in the wizard, one line in console mode, nothing in silent mode.
+// The information windows that update procedures show while they wait for
+// something the user or the reader has to do. Each is shown through the
+// dialogs of the working mode (a window in the wizard, one line on the
+// console, nothing in silent mode) and closed when the wait ends.
 #pragma once
 
 struct FlashInfoWindow {
@@ -9,16 +9,16 @@ struct FlashInfoWindow {
     const char* text;
 };
 
-// Template 12011: before the flash loader of a reader with a scan button.
+// Window 12011: the scan button starts the update.
 inline constexpr FlashInfoWindow kInfoScanButton{
     "Info Message", "Please press one second long\n\nthe Scan-Button\n\nto start the update process."};
-// Template 12023: before the flash loader of a reader with a power-on button.
+// Window 12023: the power-on button starts the update.
 inline constexpr FlashInfoWindow kInfoPowerOnStart{
     "Info Message", "Please press the\n\nPower-On Button shortly\n\nto start the update process."};
-// Template 12024: while such a reader reboots after its update.
+// Window 12024: the power-on button finishes the update.
 inline constexpr FlashInfoWindow kInfoPowerOnFinish{
     "Info Message", "Please press the\n\nPower-On Button shortly\n\nto finish the update process."};
-// Template 12025: while a module updates itself from what it received.
+// Window 12025: a module flashes itself after its upload.
 inline constexpr FlashInfoWindow kInfoInternalUpdate{
     "Please wait...",
     "Please wait...\nwhile internal update is in progress.\n\nThis can take several minutes.\nDo NOT interrupt the "

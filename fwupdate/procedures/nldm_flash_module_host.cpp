@@ -1,9 +1,12 @@
 #include "fwupdate/procedures/nldm_flash_module_host.h"
 
 #include "fwupdate/procedures/nldm_flash_banks.h"
+#include "fwupdate/procedures/nldm_flash_barcode.h"
 #include "fwupdate/procedures/nldm_flash_bootloader.h"
+#include "fwupdate/procedures/nldm_flash_peripherals.h"
 #include "fwupdate/procedures/nldm_flash_procedures.h"
 #include "fwupdate/procedures/nldm_flash_rfc.h"
+#include "fwupdate/procedures/nldm_flash_wlan.h"
 #include "fwupdate/procedures/nldm_flash_xmodem_rfc.h"
 #include "fwupdate/engine/nldm_fwupd_module.h"
 #include "fwupdate/engine/nldm_fwupd_procedures.h"
@@ -25,6 +28,10 @@ void FwUpdModuleFlashHost::MessageBoxOk(const std::string& text) {
 }
 nlos::UserDialogs& FwUpdModuleFlashHost::Dialogs() { return module_.Dialogs(); }
 int FwUpdModuleFlashHost::Mode() { return module_.mode; }
+
+std::unique_ptr<nlos::InfoWindow> FwUpdModuleFlashHost::ShowInfo(std::string_view caption, std::string_view text) {
+    return module_.Dialogs().ShowInfo(caption, text);
+}
 
 bool FwUpdModuleFlashHost::CancelFlag() { return module_.IsCancelled(); }
 bool FwUpdModuleFlashHost::ErrorFlag() { return module_.errorFlag; }
@@ -102,6 +109,27 @@ int NLDM_FwUpdModule::UpdateBL_ARL_W410(NLDM_FwUpdModule* module) {
     return RunOnModule<&nlfl::UpdateBL_ARL_W410>(module);
 }
 int NLDM_FwUpdModule::UpdateBL_ARL_H40(NLDM_FwUpdModule* module) { return RunOnModule<&nlfl::UpdateBL_ARL_H40>(module); }
+int NLDM_FwUpdModule::UpdateGPC_ARL_W620_1(NLDM_FwUpdModule* module) {
+    return RunOnModule<&nlfl::UpdateGPC_ARL_W620_1>(module);
+}
+int NLDM_FwUpdModule::UpdateGPC_ARL_W620_2(NLDM_FwUpdModule* module) {
+    return RunOnModule<&nlfl::UpdateGPC_ARL_W620_2>(module);
+}
+int NLDM_FwUpdModule::UpdateLEDC_ARL_W620_2(NLDM_FwUpdModule* module) {
+    return RunOnModule<&nlfl::UpdateLEDC_ARL_W620_2>(module);
+}
+int NLDM_FwUpdModule::UpdateUPC_ARL_ANT_W6_19_K1(NLDM_FwUpdModule* module) {
+    return RunOnModule<&nlfl::UpdateUPC_ARL_ANT_W6_19_K1>(module);
+}
+int NLDM_FwUpdModule::UpdateWLAN_Palmo_compact(NLDM_FwUpdModule* module) {
+    return RunOnModule<&nlfl::UpdateWLAN_Palmo_compact>(module);
+}
+int NLDM_FwUpdModule::UpdateWLAN_ARL_H40(NLDM_FwUpdModule* module) {
+    return RunOnModule<&nlfl::UpdateWLAN_ARL_H40>(module);
+}
+int NLDM_FwUpdModule::UpdateBC_Palmo_compact_vK(NLDM_FwUpdModule* module) {
+    return RunOnModule<&nlfl::UpdateBC_Palmo_compact_vK>(module);
+}
 
 void RegisterFlashProcedures(FwUpdProcedureTable& table) {
     table.Set(FwUpdProcedure::UpdateACC, &NLDM_FwUpdModule::UpdateACC);
@@ -123,4 +151,11 @@ void RegisterFlashProcedures(FwUpdProcedureTable& table) {
     table.Set(FwUpdProcedure::UpdateBL_ARL_W620_2, &NLDM_FwUpdModule::UpdateBL_ARL_W620_2);
     table.Set(FwUpdProcedure::UpdateBL_ARL_W410, &NLDM_FwUpdModule::UpdateBL_ARL_W410);
     table.Set(FwUpdProcedure::UpdateBL_ARL_H40, &NLDM_FwUpdModule::UpdateBL_ARL_H40);
+    table.Set(FwUpdProcedure::UpdateGPC_ARL_W620_1, &NLDM_FwUpdModule::UpdateGPC_ARL_W620_1);
+    table.Set(FwUpdProcedure::UpdateGPC_ARL_W620_2, &NLDM_FwUpdModule::UpdateGPC_ARL_W620_2);
+    table.Set(FwUpdProcedure::UpdateLEDC_ARL_W620_2, &NLDM_FwUpdModule::UpdateLEDC_ARL_W620_2);
+    table.Set(FwUpdProcedure::UpdateUPC_ARL_ANT_W6_19_K1, &NLDM_FwUpdModule::UpdateUPC_ARL_ANT_W6_19_K1);
+    table.Set(FwUpdProcedure::UpdateWLAN_Palmo_compact, &NLDM_FwUpdModule::UpdateWLAN_Palmo_compact);
+    table.Set(FwUpdProcedure::UpdateWLAN_ARL_H40, &NLDM_FwUpdModule::UpdateWLAN_ARL_H40);
+    table.Set(FwUpdProcedure::UpdateBC_Palmo_compact_vK, &NLDM_FwUpdModule::UpdateBC_Palmo_compact_vK);
 }

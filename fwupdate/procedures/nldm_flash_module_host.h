@@ -21,6 +21,7 @@ public:
     void MessageBoxOk(const std::string& text) override;
     nlos::UserDialogs& Dialogs() override;
     int Mode() override;
+    std::unique_ptr<nlos::InfoWindow> ShowInfo(std::string_view caption, std::string_view text) override;
 
     bool CancelFlag() override;
     bool ErrorFlag() override;

@@ -2,8 +2,6 @@
 // it: closing the port, polling or reconnecting per port type within a
 // deadline, the re-login; and the port moves that the reconnection after a
 // flash-loader start shares with it.
-#include <memory>
-
 #include "fwupdate/engine/nldm_fwupd_text.h"
 #include "fwupdate/file/nldm_fwupd_errors.h"
 #include "fwupdate/procedures/nldm_flash_engine.h"
@@ -87,12 +85,11 @@ bool FlashEngine::RebootWait(const FlashRebootWait& wait) {
     if (port == NLDM_PORT_TCP && wait.closeTcp) CloseTcp();
     if (port == NLDM_PORT_USB && wait.closeUsb) CloseUsb();
 
-    Text("Waiting for reboot of Reader...");
+    Text(wait.text);
     Show(wait.textLineEnd);
     Log(wait.textLineEnd);
-    // The window stays while the procedure waits for the reader.
     std::unique_ptr<nlos::InfoWindow> window;
-    if (wait.infoWindow != nullptr) window = host_.Dialogs().ShowInfo(wait.infoWindow->caption, wait.infoWindow->text);
+    if (wait.infoWindow != nullptr) window = host_.ShowInfo(wait.infoWindow->caption, wait.infoWindow->text);
     const unsigned seconds =
         wait.secondsAfter300 != 0 && versionValue_ == kVersion300 ? wait.secondsAfter300 : wait.seconds;
     if (wait.announceSeconds) ShowLog(FormatText("Reboot can take up to %u seconds", seconds));
@@ -117,7 +114,7 @@ bool FlashEngine::RebootWait(const FlashRebootWait& wait) {
     }
     window.reset();
     if (!back) {
-        ShowLog(FormatText("failed after %us elapsed.", seconds));
+        ShowLog(wait.failText != nullptr ? std::string(wait.failText) : FormatText("failed after %us elapsed.", seconds));
         Fail(port == NLDM_PORT_USB ? NLDM_FWUPD_ERR_ENUMERATION : NLDM_FWUPD_ERR_RECONNECT);
         return true;
     }

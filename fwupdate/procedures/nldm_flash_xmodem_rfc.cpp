@@ -264,7 +264,7 @@ void XModemRfcUpdate::RestorePort() {
 void XModemRfcUpdate::Run() {
     const NLDM_FwUpdItem* item = engine_.ChooseItem();
     if (item == nullptr) return;
-    image_ = FlashImageOf(*item);
+    image_ = ItemImage(*item);
     if (image_.empty()) {
         // Nothing to send: the terminal would program an empty image.
         engine_.ShowLog("Firmware image is empty");

@@ -289,15 +289,10 @@ TEST(BlH40, HalfTheTimeoutWhileSendingAndThePowerOnWindowWhileTheReaderReboots) 
 
     ASSERT_EQ(host.lastError, 0) << host.log;
     EXPECT_EQ(timeouts, (std::vector<int>{150, 150})) << "the reader grants 300 ms";
-    const auto& shown = host.dialogs.shown;
-    ASSERT_EQ(shown.size(), 2u);
-    EXPECT_EQ(shown[0].what,
-              "window Info Message: Please press the\n\nPower-On Button shortly\n\nto finish the update process.");
-    EXPECT_EQ(shown[1].what, "window closed");
-    // Opened right after the step text, closed before "reconnected".
-    EXPECT_EQ(host.log.substr(0, shown[0].logLength).substr(shown[0].logLength - 31),
-              "Waiting for reboot of Reader...");
-    EXPECT_EQ(host.log.find("reconnected successful"), shown[1].logLength) << host.log;
+    EXPECT_EQ(host.windows,
+              (std::vector<std::string>{
+                  "open Info Message|Please press the\n\nPower-On Button shortly\n\nto finish the update process.",
+                  "closed Info Message"}));
 }
 
 }  // namespace

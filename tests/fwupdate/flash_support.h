@@ -32,7 +32,7 @@ class ScriptedDialogs : public nlos::UserDialogs {
 public:
     explicit ScriptedDialogs(const std::string& log) : log_(log) {}
     struct Shown {
-        std::string what;  // "box Info: <text>", "window Info Message: <text>", "window closed"
+        std::string what;  // "box Info: <text>", "window <caption>: <text>"
         std::size_t logLength;
     };
     std::vector<Shown> shown;
@@ -61,6 +61,9 @@ public:
     std::vector<std::string> boxes;
     int mode = NLDM_FWUPD_MODE_CONSOLE;
     ScriptedDialogs dialogs{log};
+    // Information windows: "open <caption>|<text>" and "closed <caption>",
+    // in the order they came, between the events of the progress notices.
+    std::vector<std::string> windows;
     int lastError = 12345;             // 12345: never set
     bool errorFlag = false;
     bool cancel = false;
@@ -96,6 +99,7 @@ public:
     void MessageBoxOk(const std::string& text) override { boxes.push_back(text); }
     nlos::UserDialogs& Dialogs() override { return dialogs; }
     int Mode() override { return mode; }
+    std::unique_ptr<nlos::InfoWindow> ShowInfo(std::string_view caption, std::string_view text) override;
     bool CancelFlag() override { return cancel; }
     bool ErrorFlag() override { return errorFlag; }
     void SetErrorFlag() override { errorFlag = true; }
