@@ -11,6 +11,7 @@
 #include "datamodel/nldm_reader_types.h"
 #include "fwupdate/engine/nldm_fwupd_modes.h"
 #include "platform/nlusb.h"
+#include "platform/os/safe_file.h"
 #include "reader/nldm_commands.h"
 #include "reader/nldm_protocol_fields.h"
 #include "reader/nldm_reader_info.h"
@@ -181,6 +182,10 @@ bool CVexa_fw_updateApp::InitInstance(int argc, char** argv) {
     if (console && !CheckConnectedReader(options)) return false;
 
     m_exitCode = RunUpdate(*module);
+    // Logs that could not be written were said at their first failure; the
+    // end of the run says it again, so that it is not lost among the lines.
+    for (const std::string& failure : nlos::WriteFailures())
+        std::fprintf(stderr, "Incomplete %s\n", failure.c_str());
     if (console) EndConsoleRun(kEmptyLineAndPressEnter);
     m_reader.DisConnect();
     return true;
