@@ -13,6 +13,7 @@
 #include "platform/nlusb.h"
 #include "platform/os/safe_file.h"
 #include "reader/nldm_commands.h"
+#include "reader/nldm_key_login.h"
 #include "reader/nldm_protocol_fields.h"
 #include "reader/nldm_reader_info.h"
 #include "reader/nldm_status.h"
@@ -275,12 +276,8 @@ bool CVexa_fw_updateApp::CheckConnectedReader(const NLDM_FwUpdOptions& options) 
 }
 
 void CVexa_fw_updateApp::Login(const NLDM_FwUpdOptions& options) {
-    m_reader.SetData(NLDM_FIELD_AUTH_BYTE0, static_cast<unsigned char>(0));
-    m_reader.SetData(NLDM_FIELD_AUTH_KEY_TYPE, static_cast<unsigned char>(options.keyType));
-    m_reader.SetData(NLDM_FIELD_AUTH_KEY_LENGTH, static_cast<unsigned char>(options.key.size() / 2));
-    m_reader.SetData(NLDM_FIELD_AUTH_KEY, options.key);
     // A refused login shows in the identification that follows.
-    m_reader.SendProtocol(NLDM_CMD_READER_AUTHENT);
+    NLDM_LoginWithKey(m_reader, options.keyType, options.key);
 }
 
 int CVexa_fw_updateApp::ReadReaderInfoMode(unsigned char mode) {

@@ -10,6 +10,7 @@
 #include "reader/nldm_arl_reader_module.h"
 #include "reader/nldm_commands.h"
 #include "reader/nldm_host_protocol.h"
+#include "reader/nldm_key_login.h"
 #include "reader/nldm_port.h"
 #include "reader/nldm_protocol_fields.h"
 #include "reader/nldm_status.h"
@@ -634,7 +635,7 @@ bool FlashEngine::RebootWait() {
 
 bool FlashEngine::Relogin() {
     if (!host_.KeyGiven()) return true;
-    const std::string key = host_.Key();
+    const std::string& key = host_.Key();
     const int keyType = host_.KeyType();
     std::string failure;
     if (!nlfl::KeyMatchesType(key, keyType)) {
@@ -642,12 +643,7 @@ bool FlashEngine::Relogin() {
         // out, and the key itself is not named.
         failure = "failed (the login key does not match its key type)";
     } else {
-        NLDM_ARLReader& reader = host_.Reader();
-        reader.SetData(NLDM_FIELD_AUTH_BYTE0, static_cast<unsigned char>(0));
-        reader.SetData(NLDM_FIELD_AUTH_KEY_TYPE, static_cast<unsigned char>(keyType));
-        reader.SetData(NLDM_FIELD_AUTH_KEY_LENGTH, static_cast<unsigned char>(key.size() / 2));
-        reader.SetData(NLDM_FIELD_AUTH_KEY, key);
-        const int result = reader.SendProtocol(NLDM_CMD_READER_AUTHENT);
+        const int result = NLDM_LoginWithKey(host_.Reader(), keyType, key);
         if (result == 0) return true;
         failure = FormatText("failed (error code = %d - %s)", result, ReaderErrorText(result).c_str());
     }

@@ -48,6 +48,11 @@ TEST(StartUp, RefusalsTextsAndExitCodes) {
         {"second port option", {"-mode", "console", "-usb", "-tcp", "127.0.0.1:1", "-file", "f"}, "", false,
          kMalformed, nullptr, "Parameter Error: multiple port types in parameter list\n"},
         {"wizard is not built", {"-mode", "wizard"}, "", true, kRefused, nullptr, "the wizard is not built yet"},
+        // Refused before any connection (nothing listens on port 1), the key
+        // never shown.
+        {"key that is no hex number",
+         {"-mode", "console", "-tcp", "127.0.0.1:1", "-file", "f", "-password", "AES128:" + std::string(32, 'z')}, "",
+         false, kMalformed, nullptr, "Parameter Error: key of password is no hex number\n"},
     };
     for (const StartUpCase& c : cases) {
         SCOPED_TRACE(c.name);
@@ -63,6 +68,7 @@ TEST(StartUp, RefusalsTextsAndExitCodes) {
         else
             EXPECT_EQ(run.out, "");
         EXPECT_NE(run.err.find(c.errorText), std::string::npos) << run.err;
+        EXPECT_EQ(run.err.find("zzzz"), std::string::npos);
     }
 }
 
