@@ -177,6 +177,7 @@ bool CVexa_fw_updateApp::InitInstance(int argc, char** argv) {
 
     m_exitCode = Connect(options);
     if (m_exitCode < 0) {
+        SayConnectionCause(m_exitCode);
         if (console) EndConsoleRun(std::string("Connection Error\n") + kEmptyLineAndPressEnter);
         return false;
     }
@@ -242,7 +243,10 @@ bool CVexa_fw_updateApp::CheckConnectedReader(const NLDM_FwUpdOptions& options) 
     if (options.portType == NLDM_FWUPD_OPT_PORT_SERIAL) {
         const int found =
             m_reader.FindBaudRate(nullptr, kBaudSearchTimeoutMs, kBaudSearchFrameMode, nullptr, nullptr);
-        if (found != 0) return RefuseConnected(found, std::string("Connection Error\n") + kEmptyLineAndPressEnter);
+        if (found != 0) {
+            SayConnectionCause(found);
+            return RefuseConnected(found, std::string("Connection Error\n") + kEmptyLineAndPressEnter);
+        }
     }
     if (options.keyGiven) Login(options);
 
@@ -285,9 +289,17 @@ int CVexa_fw_updateApp::ReadReaderInfoMode(unsigned char mode) {
     return m_reader.SendProtocol(NLDM_CMD_READER_INFO);
 }
 
+void CVexa_fw_updateApp::SayConnectionCause(int code) {
+    // The console's text stays as it is; the cause goes to the error output.
+    const std::string cause = code > 0 ? m_reader.GetStatusText(static_cast<unsigned char>(code))
+                                       : m_reader.GetErrorText(code);
+    std::fprintf(stderr, "Connection Error: %s (%d)\n", cause.c_str(), code);
+}
+
 bool CVexa_fw_updateApp::ListUsbDevicesOnConsole() {
     std::string text;
     m_exitCode = ListUsbDevices(text);
+    if (m_exitCode < 0) SayConnectionCause(m_exitCode);
     EndConsoleRun(text + kEmptyLineAndPressEnter);
     return m_exitCode >= 0;
 }

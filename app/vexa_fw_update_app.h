@@ -80,6 +80,9 @@ private:
     // A console refusal after the connection: exitCode, text and the wait.
     bool RefuseConnected(int exitCode, const std::string& text);
     bool ListUsbDevicesOnConsole();
+    // One line on the error output with the cause of a failed connection:
+    // the text of the code (the port library's for its codes) and the code.
+    void SayConnectionCause(int code);
     // Connects the reader by the options' port type (announced on the
     // console); the connection's result.
     int Connect(const NLDM_FwUpdOptions& options);

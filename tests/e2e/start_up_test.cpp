@@ -48,6 +48,10 @@ TEST(StartUp, RefusalsTextsAndExitCodes) {
         {"second port option", {"-mode", "console", "-usb", "-tcp", "127.0.0.1:1", "-file", "f"}, "", false,
          kMalformed, nullptr, "Parameter Error: multiple port types in parameter list\n"},
         {"wizard is not built", {"-mode", "wizard"}, "", true, kRefused, nullptr, "the wizard is not built yet"},
+        // The console's text stays; the cause goes to the error output.
+        {"serial port without a device", {"-mode", "silent", "-serial", "99:0", "-file", "f"}, "", true,
+         -1007 & 0xFF, nullptr,
+         "Connection Error: Error in Module NLCOM: No device behind this port number or device id (-1007)\n"},
         // Refused before any connection (nothing listens on port 1), the key
         // never shown.
         {"key that is no hex number",
@@ -110,6 +114,18 @@ TEST(StartUp, ListAllOnAnUnsafeBusFailsWithTheScansCode) {
     EXPECT_NE(out.find("\n\nConnection Error\n"), std::string::npos) << out;
     EXPECT_NE(out.find("\nPress enter key to exit\n"), std::string::npos);
     EXPECT_EQ(out.find("DeviceID="), std::string::npos);
+    const std::string cause =
+        "Connection Error: Error in Module NLUSB: USB bus folder is not owned by this user or is writable by others "
+        "(-1122)\n";
+    EXPECT_EQ(run.err, cause);
+
+    // Connecting a device on that bus says the same.
+    job.args = {"-mode", "silent", "-usb", "5", "-file", "f"};
+    job.holdInputOpen = true;
+    const RunResult connect = RunTool(job);
+    EXPECT_EQ(connect.status, -1122 & 0xFF);
+    EXPECT_EQ(connect.out, "");
+    EXPECT_EQ(connect.err, cause);
 }
 
 TEST(StartUp, CtrlCDoesNotEndAConsoleRun) {
