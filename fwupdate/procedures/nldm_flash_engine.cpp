@@ -31,6 +31,10 @@ constexpr int kBusyTicksPerLine = 42;
 // never fewer than the floor.
 constexpr int kBusyPollsPerTimeoutSecond = 60;
 constexpr int kMinBusyPolls = 180;
+// Whatever maximum timeout a flash loader announces (up to 65535 ms, which
+// would allow about 66 minutes), a busy loop polls for 10 minutes at most.
+constexpr unsigned kMaxBusyPollingMs = 10 * 60 * 1000;
+constexpr int kMaxBusyPolls = static_cast<int>(kMaxBusyPollingMs / kPollPauseMs);
 // Room of a port parameter's text.
 constexpr int kPortParaSize = 32;
 // Port "Timeout" of the serial reboot poll.
@@ -39,6 +43,13 @@ constexpr char kRebootPollTimeout[] = "1000";
 constexpr std::uint32_t kVersion300 = 0x030000;
 // The address named in the last failure of the whole-transfer retry.
 constexpr char kSupportMailAddress[] = "support@vexa.example";
+
+// Busy (or idle text) replies a busy loop accepts for the flash loader's
+// maximum timeout.
+int BusyPollLimit(int maxTimeoutMs) {
+    const int scaled = (maxTimeoutMs + 999) / 1000 * kBusyPollsPerTimeoutSecond;
+    return std::min(kMaxBusyPolls, std::max(kMinBusyPolls, scaled));
+}
 
 std::span<const std::uint8_t> ImageOf(const NLDM_FwUpdItem& item) {
     const std::size_t size = std::min<std::size_t>(item.dataSize, item.data.size());
@@ -459,7 +470,7 @@ bool FlashEngine::UpdateFlash() {
     ShowLogNoEnd(step.text);
     flashText_.clear();
     flashStepRan_ = true;
-    const int busyLimit = std::max(kMinBusyPolls, (maxTimeout_ + 999) / 1000 * kBusyPollsPerTimeoutSecond);
+    const int busyLimit = BusyPollLimit(maxTimeout_);
     int ticks = 0;
     // Text replies that brought nothing to keep (empty, or the text full).
     int idleTextReplies = 0;
@@ -595,15 +606,16 @@ bool FlashEngine::RebootWait() {
     nlos::SleepMs(wait.pauseMs);
 
     bool back = true;
-    bool locked = false;
+    // Whether the reader had to come back on its port (polled, reconnected
+    // or reopened): it has then forgotten any login.
+    bool reconnected = true;
     if (port == NLDM_PORT_SERIAL && wait.pollSerial) {
         SetPortTimeoutText(kRebootPollTimeout);
         // A reader that demands a login answers its baud-rate probe with
         // 0x19: it is back, and is logged in again below.
         back = RetryUntil(deadline, [&] {
             const int status = reader.SendProtocol(NLDM_CMD_GET_BAUD);
-            locked = status == NLDM_STATUS_AUTH_REQUIRED;
-            return status == NLDM_STATUS_OK || locked;
+            return status == NLDM_STATUS_OK || status == NLDM_STATUS_AUTH_REQUIRED;
         });
     } else if (port == NLDM_PORT_TCP && wait.reconnectTcp) {
         const std::string address = host_.TcpAddress();
@@ -622,13 +634,16 @@ bool FlashEngine::RebootWait() {
             }
             nlos::SleepMs(kPollPauseMs);
         }
+    } else {
+        reconnected = false;
     }
     if (!back) {
         ShowLog(FormatText("failed after %us elapsed.", seconds));
         Fail(port == NLDM_PORT_USB ? NLDM_FWUPD_ERR_ENUMERATION : NLDM_FWUPD_ERR_RECONNECT);
         return true;
     }
-    if ((wait.relogin || locked) && !Relogin()) return false;
+    // With a key given, the reader is logged in again before the next frame.
+    if ((wait.relogin || reconnected) && !Relogin()) return false;
     ShowLog("reconnected successful");
     return true;
 }

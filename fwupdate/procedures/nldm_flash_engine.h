@@ -177,6 +177,10 @@ public:
     // check after the pause finds the wall clock past the deadline.
     bool RetryUntil(std::int64_t deadline, const std::function<bool()>& attempt);
 
+    // Logs in again with the options' key when one is given (a reader that
+    // rebooted has forgotten its login); true when logged in or no key is
+    // given, else the procedure has failed (-419).
+    bool Relogin();
     // Sends a request and receives its reply into the reply buffer; the
     // library's result (reply bytes or a negative error).
     int Send(const std::uint8_t* frame, int length, int replySize);
@@ -199,7 +203,6 @@ private:
     bool Reset();
     bool WantsRebootWait();
     bool RebootWait();
-    bool Relogin();
     void EndCancelled(int result);
     void Finish();
     int SendSimple(std::uint8_t sub, int replySize);

@@ -193,6 +193,28 @@ TEST(FlashUpdate, BusyForEverIsBounded) {
     EXPECT_EQ(acc.bench.PortTimeout(), 3000);
 }
 
+TEST(FlashUpdate, BusyBoundScalesWithTheAnnouncedTimeoutUpToTenMinutes) {
+    struct Case {
+        std::uint16_t timeoutMs;
+        int polls;
+    } cases[] = {{2000, 180}, {4000, 240}, {9500, 600}, {65535, 600}};
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.timeoutMs);
+        Acc acc;
+        acc.bench.Sim().Configure([&](nlsim::ReaderConfig& config) { config.flash[0x02].timeoutMs = c.timeoutMs; });
+        acc.bench.Sim().ChangeFaults([](nlsim::FaultPlan& plan) { plan.updateFlashBusy = -1; });
+        const std::int64_t start = nlos::WallSeconds();
+        acc.Run();
+        EXPECT_EQ(acc.Host().lastError, NLDM_FWUPD_ERR_WAIT_FLASH);
+        EXPECT_NE(acc.Log().find("failed (still busy after " + std::to_string(c.polls) + " polls)"), std::string::npos)
+            << acc.Log();
+        // One second between polls, in virtual time.
+        const std::int64_t took = nlos::WallSeconds() - start;
+        EXPECT_GE(took, c.polls);
+        EXPECT_LE(took, c.polls + 15);
+    }
+}
+
 TEST(FlashUpdate, TextForEverIsBounded) {
     // Text replies without text, and text replies once the text is full.
     for (const std::string& data : {std::string(), std::string(8000, '4')}) {
