@@ -182,6 +182,7 @@ bool CVexa_fw_updateApp::InitInstance(int argc, char** argv) {
         return false;
     }
     if (console && !CheckConnectedReader(options)) return false;
+    if (!console && options.keyGiven) LoginSilently(options);
 
     m_exitCode = RunUpdate(*module);
     // Logs that could not be written were said at their first failure; the
@@ -282,6 +283,14 @@ bool CVexa_fw_updateApp::CheckConnectedReader(const NLDM_FwUpdOptions& options) 
 void CVexa_fw_updateApp::Login(const NLDM_FwUpdOptions& options) {
     // A refused login shows in the identification that follows.
     NLDM_LoginWithKey(m_reader, options.keyType, options.key);
+}
+
+void CVexa_fw_updateApp::LoginSilently(const NLDM_FwUpdOptions& options) {
+    // A serial line speaks only at the reader's baud rate; whatever fails
+    // here, the update's own search and read say it.
+    if (options.portType == NLDM_FWUPD_OPT_PORT_SERIAL)
+        m_reader.FindBaudRate(nullptr, kBaudSearchTimeoutMs, kBaudSearchFrameMode, nullptr, nullptr);
+    Login(options);
 }
 
 int CVexa_fw_updateApp::ReadReaderInfoMode(unsigned char mode) {

@@ -92,6 +92,9 @@ private:
     // refusal.
     bool CheckConnectedReader(const NLDM_FwUpdOptions& options);
     void Login(const NLDM_FwUpdOptions& options);
+    // Silent mode's login with the command line's key, as the console's
+    // checks log in (after the baud-rate search on a serial port).
+    void LoginSilently(const NLDM_FwUpdOptions& options);
     // Asks the reader for one mode of its information: the status or error.
     int ReadReaderInfoMode(unsigned char mode);
     bool IsConsoleRun() const;

@@ -174,6 +174,31 @@ TEST_F(Update, KeyFromTheEnvironmentLogsInAndIsShownNowhere) {
     }
 }
 
+TEST_F(Update, SilentRunWithAKeyLogsInToALockedReader) {
+    const std::vector<std::string> locked = {std::string("--key=aes128:") + kKey};
+    {
+        SimulatedReader sim(DemoReader({"--tcp"}, locked));
+        ASSERT_TRUE(sim.Ready());
+        const RunResult run = RunTool(Silent({"-tcp", Tcp(sim), "-password", std::string("AES128:") + kKey}));
+        EXPECT_EQ(run.status, 0) << run.err;
+        EXPECT_EQ(run.out, "");
+    }
+    {
+        // The baud-rate probe is locked too.
+        std::vector<std::string> probeLocked = locked;
+        probeLocked.push_back("--auth-covers-52=yes");
+        SimulatedReader sim(DemoReader({"--pty"}, probeLocked));
+        ASSERT_TRUE(sim.Ready());
+        RunSpec job = Silent({"-serial", "7:0", "-password", "AES128"});
+        job.env.push_back("NLCOM_PORT_7=" + sim.PtyPath());
+        job.env.push_back(std::string("VEXA_FW_UPDATE_KEY=") + kKey);
+        const RunResult run = RunTool(job);
+        EXPECT_EQ(run.status, 0) << run.err;
+        EXPECT_EQ(run.out, "");
+    }
+    EXPECT_EQ(work.Files(), std::vector<std::string>{});
+}
+
 TEST_F(Update, CtrlCDuringAConsoleRunIsIgnored) {
     // Each package takes a while, so that Ctrl+C comes in the middle.
     SimulatedReader sim(DemoReader(
