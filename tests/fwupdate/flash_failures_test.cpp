@@ -25,7 +25,7 @@ constexpr char kHead[] =
 constexpr char kNegotiated[] =
     "OK\n\r\n"
     "Packet length responded from reader is: 1024\r\n"
-    "Max. Timeout responded from reader is: 300ms\r\n"
+    "Max. Timeout responded from reader is: 2000ms\r\n"
     "2. Step: Upload Data...\r\n";
 
 struct Acc {
