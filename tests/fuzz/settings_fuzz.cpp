@@ -4,16 +4,14 @@
 // stays readable.
 #include <cstddef>
 #include <cstdint>
-#include <cstdio>
 #include <cstdlib>
-#include <fstream>
 #include <string>
-#include <unistd.h>
 #include <vector>
 
 #include "datamodel/nldm_errors.h"
 #include "datamodel/nldm_settings.h"
 #include "platform/os/ini_profile.h"
+#include "tests/fuzz/input_file.h"
 
 namespace {
 
@@ -22,19 +20,6 @@ constexpr std::size_t kMaxNames = 16;
 
 void Require(bool condition) {
     if (!condition) std::abort();
-}
-
-const std::string& FilePath() {
-    static const std::string path = [] {
-        char pattern[] = "/tmp/settings_fuzz_XXXXXX";
-        const int fd = mkstemp(pattern);
-        if (fd < 0) std::abort();
-        close(fd);
-        static std::string made = pattern;
-        std::atexit([] { std::remove(made.c_str()); });
-        return made;
-    }();
-    return path;
 }
 
 // "[section]" headings and "key=" names of the text, in order.
@@ -60,8 +45,7 @@ std::vector<std::pair<std::string, std::string>> NamesOf(const std::string& text
 
 extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size) {
     const std::string text(reinterpret_cast<const char*>(data), size);
-    const std::string& path = FilePath();
-    std::ofstream(path, std::ios::binary | std::ios::trunc) << text;
+    const std::string path = fuzzfile::InputFile(data, size);
 
     nldm::SetSettingsFilePath(path);
     for (const char* name : {nldm::kSettingDefaultLoginKey, nldm::kSettingFirmwareFileKey,

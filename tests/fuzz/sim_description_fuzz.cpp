@@ -3,15 +3,13 @@
 // described is one the simulator can build and ask.
 #include <cstddef>
 #include <cstdint>
-#include <cstdio>
 #include <cstdlib>
-#include <fstream>
 #include <string>
-#include <unistd.h>
 #include <vector>
 
 #include "sim/description.h"
 #include "sim/sim_reader.h"
+#include "tests/fuzz/input_file.h"
 
 namespace {
 
@@ -22,27 +20,12 @@ void Require(bool condition) {
     if (!condition) std::abort();
 }
 
-const std::string& FilePath() {
-    static const std::string path = [] {
-        char pattern[] = "/tmp/sim_description_fuzz_XXXXXX";
-        const int fd = mkstemp(pattern);
-        if (fd < 0) std::abort();
-        close(fd);
-        static std::string made = pattern;
-        std::atexit([] { std::remove(made.c_str()); });
-        return made;
-    }();
-    return path;
-}
-
 }  // namespace
 
 extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size) {
-    const std::string text(reinterpret_cast<const char*>(data), size);
-    std::ofstream(FilePath(), std::ios::binary | std::ios::trunc) << text;
     std::vector<nlsim::Setting> settings;
     std::string error;
-    Require(nlsim::ReadDescriptionFile(FilePath(), settings, &error));
+    Require(nlsim::ReadDescriptionFile(fuzzfile::InputFile(data, size), settings, &error));
 
     nlsim::SimOptions options;
     if (!nlsim::BuildOptions(settings, options, &error)) {
