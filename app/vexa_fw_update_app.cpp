@@ -154,11 +154,7 @@ bool CVexa_fw_updateApp::InitInstance(int argc, char** argv) {
     if (m_line.helpGiven) return Refuse(kExitRefused, HelpText(), kEmptyLineAndPressEnter);
     if (const char* message = CheckParameters(m_line)) return Refuse(kExitRefused, message, kEmptyLineAndPressEnter);
 
-    if (mode == NLDM_FWUPD_MODE_WIZARD) {
-        std::fputs("vexa_fw_update: the wizard is not built yet; use -mode console or -mode silent\n", stderr);
-        m_exitCode = kExitRefused;
-        return false;
-    }
+    if (mode == NLDM_FWUPD_MODE_WIZARD) return RunWizard(options);
 
     const bool console = mode == NLDM_FWUPD_MODE_CONSOLE;
     if (console) {

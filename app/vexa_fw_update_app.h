@@ -21,6 +21,7 @@
 #include "fwupdate/engine/nldm_fwupd_module.h"
 #include "fwupdate/engine/nldm_fwupd_options.h"
 #include "platform/os/user_dialogs.h"
+#include "platform/ui/backend.h"
 #include "reader/nldm_arl_reader_module.h"
 
 // Exit code of a refusal (library versions, no argument, "-help", a
@@ -70,6 +71,9 @@ public:
 
     // The libraries whose versions are checked (tests put others in).
     void SetCheckedLibraries(std::span<const NLDM_LibraryVersion> libraries) { m_libraries = libraries; }
+    // The windows the wizard is shown in (tests put a headless backend in;
+    // by default the program opens the display).
+    void SetWizardBackend(nlui::Backend* backend) { m_wizardBackend = backend; }
 
 private:
     // A refusal of the start-up: the banner and text, then (unless the run
@@ -100,6 +104,9 @@ private:
     bool IsConsoleRun() const;
     // The update itself, on this thread: StartUpdate's result.
     int RunUpdate(NLDM_FwUpdModule& module);
+    // Wizard mode: the wizard on the display (or the backend set), then the
+    // reader disconnected. false without a display to show it on.
+    bool RunWizard(const NLDM_FwUpdOptions& options);
 
     NLDM_ARLReaderModule m_reader;
     NLDM_Console m_ownConsole;
@@ -107,6 +114,7 @@ private:
     // Message boxes of a console run, on the console's streams.
     std::unique_ptr<nlos::ConsoleDialogs> m_consoleDialogs;
     std::span<const NLDM_LibraryVersion> m_libraries;
+    nlui::Backend* m_wizardBackend = nullptr;
     int m_exitCode = 0;
     NLDM_CommandLine m_line;
     bool m_silent = false;

@@ -117,11 +117,7 @@ void NLDM_DataBase::MarkBlocksOf(int memId, const std::vector<long long>& positi
     }
 }
 
-// The memory images in XML and the configuration and profile files come with
-// the document classes; until then these entries are not supported.
+// The configuration file needs a reader object (its port, its frame support,
+// its reader information): the reader object overrides this entry, a bare
+// data container has no configuration file.
 int NLDM_DataBase::Serialize(NLDM_XMLReaderConfigFile*, bool, const char*) { return NLDM_ERR_UNSUPPORTED; }
-int NLDM_DataBase::Serialize(NLDM_XMLReaderProfileFile*, bool, const char*) { return NLDM_ERR_UNSUPPORTED; }
-int NLDM_DataBase::SerializeProfileIn(NLDM_XMLBase*, NLDM_XMLElement*) { return NLDM_ERR_UNSUPPORTED; }
-int NLDM_DataBase::SerializeProfileOut(NLDM_XMLBase*, NLDM_XMLElement*) { return NLDM_ERR_UNSUPPORTED; }
-int NLDM_DataBase::SerializeIn(int, NLDM_XMLBase*, NLDM_XMLElement*) { return NLDM_ERR_UNSUPPORTED; }
-int NLDM_DataBase::SerializeOut(int, NLDM_XMLBase*, NLDM_XMLElement*) { return NLDM_ERR_UNSUPPORTED; }

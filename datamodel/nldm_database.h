@@ -49,6 +49,9 @@ public:
     std::uint32_t GetReaderType() const { return m_readerType; }
     char* GetFamilyCode() { return m_familyCode; }
     char* GetReaderName() { return m_readerName; }
+    // The namespace table of the current reader type: configuration
+    // parameter name -> access constant, in byte order of the names.
+    const std::map<std::string, std::string>& GetNamespaceTable() const { return m_namespaceTable; }
     // Stores code as the object's last error and returns it.
     int SetLastError(int code) { return m_lastError = code; }
 

@@ -37,6 +37,10 @@
  *                   (default "nlarl_log.txt")
  *   "RecBusAdr"     read only: bus address of the last reply, decimal
  *                   (255 before any reply)
+ *   "RecDataLen"    read only: number of data bytes (between status and
+ *                   checksum) of the last reply, decimal (0 before any
+ *                   reply); tells how much of a reply without a length of
+ *                   its own (0x21, 0x22, 0x68) the out buffers hold
  * A value read back fits 16 bytes with its terminator, except "SENDSTR",
  * "RECSTR" and "LogFilename", which fit 1024.
  *

@@ -8,7 +8,7 @@
 #include "reader/nldm_commands.h"
 #include "reader/nldm_host_protocol.h"
 #include "reader/nldm_protocol_fields.h"
-#include "reader/nldm_record_tables.h"
+#include "reader/records/nldm_record_tables.h"
 #include "reader/nldm_request_fields.h"
 #include "reader/nldm_status.h"
 
@@ -276,11 +276,13 @@ int NLDM_ARLReader::Dispatch(unsigned char command) {
     case NLDM_CMD_READER_AUTHENT:
         return SendLogin(command, fields);
 
-    // The rows that fill the record tables (0x21, 0x22, 0x68) and the
-    // transponder commands are not built yet.
     case NLDM_CMD_READ_BUFFER_21:
     case NLDM_CMD_READ_BUFFER_22:
+        return ReadBuffer(command, fields);
     case NLDM_CMD_CHANNEL_ANALYZE:
+        return ChannelAnalyze(fields);
+
+    // The transponder commands are not built yet.
     case NLDM_CMD_ISO_CMD_B0:
     case NLDM_CMD_ISO_CUST_AND_PROP_CMD_B1:
     case NLDM_CMD_ISO_CMD_B2:

@@ -22,6 +22,8 @@ constexpr int kConfigBlockCount = 64;     // memories 3 and 4 before a type is s
 constexpr int kAccBlockCount = 128;       // memories 5, 6 and 10
 // Receives every long reply: up to 65535 bytes of data and one more.
 constexpr std::size_t kReplyBufferSize = 65537;
+// Receives a 0x68 reply: 2064 bytes, one reply value per 32-bit word.
+constexpr std::size_t kChannelAnalysisWords = 516;
 // Texts of error codes and statuses; the texts of the data manager and of
 // the libraries fit.
 constexpr std::size_t kErrorTextSize = 256;
@@ -35,7 +37,8 @@ using LibraryErrorText = int (*)(int code, char* text);
 
 }  // namespace
 
-NLDM_ARLReader::NLDM_ARLReader() : m_replyBuffer(kReplyBufferSize, 0) {
+NLDM_ARLReader::NLDM_ARLReader()
+    : m_replyBuffer(kReplyBufferSize, 0), m_channelAnalysisBuffer(kChannelAnalysisWords, 0) {
     m_infoRecord.Clear();
     for (int memId : {NLDM_MEM_READER_EEPROM_PARA, NLDM_MEM_READER_RAM_PARA}) {
         SetBlockCount(memId, kConfigBlockCount);
@@ -215,11 +218,3 @@ int NLDM_ARLReader::GetLastProtocol(const char* kind, char* out) {
     std::memcpy(out, text, std::strlen(text) + 1);
     return SetLastError(0);
 }
-
-// ---- operations of later parts of the data manager --------------------------
-
-// The reader configuration file and the memory images in XML are not built
-// yet.
-int NLDM_ARLReader::Serialize(bool, const char*) { return NotSupported(0); }
-int NLDM_ARLReader::SerializeIn(NLDM_XMLBase*, NLDM_XMLElement*) { return NotSupported(0); }
-int NLDM_ARLReader::SerializeOut(NLDM_XMLBase*, NLDM_XMLElement*) { return NotSupported(0); }

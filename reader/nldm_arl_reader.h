@@ -15,6 +15,7 @@
 // The object has no locks: one thread uses it at a time.
 #pragma once
 
+#include <functional>
 #include <map>
 #include <memory>
 #include <string>
@@ -23,9 +24,13 @@
 #include "datamodel/nldm_database.h"
 #include "reader/nldm_peripheral_device.h"
 #include "reader/nldm_reader_info.h"
+#include "reader/records/nldm_buffered_read_record.h"
+#include "reader/records/nldm_channel_analysis.h"
+#include "reader/records/nldm_transponder_record.h"
 
 class NLDM_RequestFields;
 struct NLDM_ConfigBlock;
+struct NLDM_TableRecord;
 
 // Bus address -> the device on the reader's bus, rebuilt from
 // reader-information mode 0x61.
@@ -122,11 +127,22 @@ public:
     using NLDM_DataBase::Serialize;
     using NLDM_DataBase::SerializeIn;
     using NLDM_DataBase::SerializeOut;
+    // Saves (read false) or loads the reader's configuration file with a
+    // configuration file object of its own; the result is recorded.
     int Serialize(bool read, const char* fileName) override;
+    // The same with the caller's file object (its reader information,
+    // comment and program texts); not recorded.
+    int Serialize(NLDM_XMLReaderConfigFile* file, bool read, const char* fileName) override;
+    // Memory 3, then memory 4 unless the reader type has no RAM
+    // configuration blocks. Reading takes both or, on a failure, neither.
     int SerializeIn(NLDM_XMLBase* doc, NLDM_XMLElement* parent) override;
     int SerializeOut(NLDM_XMLBase* doc, NLDM_XMLElement* parent) override;
 
-    // Record tables.
+    // Record tables (reader/records/nldm_record_tables.h): values addressed
+    // by table, record index and data id. A negative index is taken as the
+    // error of a failed search and comes back recorded; every result but a
+    // null pointer (-121), a size of 0 and a successful search, size or
+    // length is recorded. Setters serve table 2 only.
     int GetTableData(int index, int table, unsigned int id, int blockAddr, std::string* hexText) override;
     int GetTableData(int index, int table, unsigned int id, int blockAddr, unsigned char* out, int size) override;
     int GetTableData(int index, int table, unsigned int id, std::string* text) override;
@@ -154,9 +170,37 @@ public:
     int GetTableSize(int table) override;
     int GetTableLength(int table) override;
     int ResetTable(int table, unsigned int flags) override;
+    // The byte-array setter (table 2).
+    virtual int SetTableData(int index, int table, unsigned int id, const unsigned char* data, int size);
+    // As SetTableSize (table, count), each new record with the given
+    // geometry: table 1 a data memory of blockCount1 x blockSize1 bytes;
+    // table 2 a read memory and status list of blockCount1 blocks of
+    // blockSize1 bytes and a write memory of blockCount2 x blockSize2.
+    virtual int SetTableSize(int table, int count, int blockCount1, int blockSize1, int blockCount2, int blockSize2);
 
-    // Namespace-table fillers: each empties the namespace table, then puts in
-    // the parameter names of its reader types.
+    // Fills table 1 from the data sets of a 0x21, 0x22 or 0x74 reply (length
+    // bytes), with the flags and the count that temporary memory holds for
+    // that command: record i takes data set i after a reset to the default
+    // geometry. 0; -121, -126 or -117 (not recorded); -104 more data sets
+    // than records, or a data set that does not lie within the data (the
+    // valid length counts the records filled before); a read error.
+    int SetBufferedReadData(unsigned char cmd, const unsigned char* dataSets, int length);
+    // Stores a 0x68 reply (count values, one reply value per word) into
+    // table 3 by the first mode bit set of 0x01, 0x04 and 0x08. 0, recorded
+    // as success; -104 a reply shorter than its mode needs or a mode-4 reply
+    // that would take the history past its bound (the entries stay); -105 a
+    // mode-4 count above 516 or beyond the values; -106 no such mode bit.
+    virtual int Parse_0x68_Reply(unsigned char mode, const int* values, int count);
+    // Stores the records of a 0xB0 reply in table 2 (length bytes, the
+    // reader's status); 0 or a negative error.
+    virtual int Parse_0xB0_Reply(const unsigned char* reply, int length, int status);
+
+    const NLDM_ChannelAnalysisTable& GetChannelAnalysisTable() const { return m_channelAnalysis; }
+
+    // Namespace-table fill operations (nstables/): each empties the namespace
+    // table, then puts in the pairs of its reader types in byte order of the
+    // names; a table of more than 150 pairs goes in through its part
+    // operations, 150 pairs each (the last: the rest), which never empty it.
     void InitNamespaceTable_SFD_P30();
     void InitNamespaceTable_SFD17();
     void InitNamespaceTable_SFD17x();
@@ -169,27 +213,53 @@ public:
     void InitNamespaceTable_SFD81();
     void InitNamespaceTable_SFD83();
     void InitNamespaceTable_GWS35();
+    void InitNamespaceTable_GWS35_Part1();
+    void InitNamespaceTable_GWS35_Part2();
     void InitNamespaceTable_GWS_X61();
     void InitNamespaceTable_GWS_X52();
+    void InitNamespaceTable_GWS_X52_Part1();
+    void InitNamespaceTable_GWS_X52_Part2();
     void InitNamespaceTable_ARL_ANT_W6_19_K2();
     void InitNamespaceTable_ARL_ANT_W6_19_K1();
     void InitNamespaceTable_Runa_Smart_2D_HF_BLE();
+    void InitNamespaceTable_Runa_Smart_2D_HF_BLE_Part1();
+    void InitNamespaceTable_Runa_Smart_2D_HF_BLE_Part2();
     void InitNamespaceTable_Runa_Smart_HF_BLE();
     void InitNamespaceTable_Palmo_compact_vK();
     void InitNamespaceTable_Palmo_compact();
+    void InitNamespaceTable_Palmo_compact_Part1();
+    void InitNamespaceTable_Palmo_compact_Part2();
     void InitNamespaceTable_ARL_E30();
     void InitNamespaceTable_ARL_W510();
+    void InitNamespaceTable_ARL_W510_Part1();
+    void InitNamespaceTable_ARL_W510_Part2();
     void InitNamespaceTable_ARL_W930();
+    void InitNamespaceTable_ARL_W930_Part1();
+    void InitNamespaceTable_ARL_W930_Part2();
+    void InitNamespaceTable_ARL_W930_Part3();
     void InitNamespaceTable_W350n_K3();
     void InitNamespaceTable_W350n_PoE();
+    void InitNamespaceTable_W350n_PoE_Part1();
+    void InitNamespaceTable_W350n_PoE_Part2();
     void InitNamespaceTable_ARL_P30();
     void InitNamespaceTable_ARL_W410();
+    void InitNamespaceTable_ARL_W410_Part1();
+    void InitNamespaceTable_ARL_W410_Part2();
     void InitNamespaceTable_ARL_W620_1();
+    void InitNamespaceTable_ARL_W620_1_Part1();
+    void InitNamespaceTable_ARL_W620_1_Part2();
+    void InitNamespaceTable_ARL_W620_1_Part3();
     void InitNamespaceTable_ARL_W620_2();
+    void InitNamespaceTable_ARL_W620_2_Part1();
+    void InitNamespaceTable_ARL_W620_2_Part2();
     void InitNamespaceTable_W740_1();
+    void InitNamespaceTable_W740_1_Part1();
+    void InitNamespaceTable_W740_1_Part2();
     void InitNamespaceTable_ARL_H21();
     void InitNamespaceTable_ARL_E72();
     void InitNamespaceTable_ARL_E82();
+    void InitNamespaceTable_ARL_E82_Part1();
+    void InitNamespaceTable_ARL_E82_Part2();
     void InitNamespaceTable_OEM1();
     void InitNamespaceTable_ARL_H22();
     void InitNamespaceTable_ARL_H40();
@@ -213,6 +283,17 @@ protected:
     NLDM_ReaderDiagRecord m_diagRecord{};
     NLDM_PeripheralDeviceMap m_peripherals;
 
+    // Tables 1, 2 and 3 and the valid lengths of tables 1 and 2: how many
+    // records, from index 0, hold data of the last fill (never more than
+    // the records).
+    std::vector<std::unique_ptr<NLDM_BufferedReadRecord>> m_bufferedReadTable;
+    std::vector<std::unique_ptr<NLDM_TransponderRecord>> m_transponderTable;
+    NLDM_ChannelAnalysisTable m_channelAnalysis;
+    int m_bufferedReadLength = 0;
+    int m_transponderLength = 0;
+    // Read by the transponder request builders and reply parsers; 0.
+    int m_transponderBuilderValue = 0;
+
 private:
     // The rows of the command table; each returns the status to record or
     // a negative error.
@@ -233,8 +314,34 @@ private:
     int SendLogin(unsigned char command, NLDM_RequestFields& fields);
     // Clears the selected flag of the selected transponder record, if any.
     void DeselectTransponder();
+    // 0x21 and 0x22 (table 1) and 0x68 (table 3).
+    int ReadBuffer(unsigned char command, NLDM_RequestFields& fields);
+    int ChannelAnalyze(NLDM_RequestFields& fields);
+    // Bytes of reply data the library received with the last reply; a
+    // negative library result is returned.
+    int ReplyDataLength(int* length);
+
+    // The record that a table operation addresses (table 1 or 2) and the row
+    // of its data id, checked in the order of the common prologue: the table
+    // (-124, -118 for table 3 unless the member serves it: then 1), a table
+    // without records (-126), the index (-104), the data id (-106 or -118).
+    int FindTableRecord(std::uint32_t member, int index, int table, unsigned int id, NLDM_TableRecord& out);
+    // The search family's checks before the records are compared: 0, or the
+    // error to record.
+    int CheckTableSearch(std::uint32_t member, int start, int table, unsigned int id, NLDM_TableRecord& out);
+    // The search family: after the checks, the records from start up to the
+    // valid length in order; match answers 1 for a match, 0 to go on, or an
+    // error that ends the search. The index found (not recorded), or the
+    // error recorded (-115 when nothing matched).
+    int SearchTable(std::uint32_t member, int start, int table, unsigned int id,
+                    const std::function<int(const NLDM_TableRecord&)>& match);
+    int GetChannelAnalysisValue(std::uint32_t member, int element, unsigned int id, std::uint32_t* value);
+    int ReplaceTable(int table, int count, int blockCount1, int blockSize1, int blockCount2, int blockSize2);
 
     // Receives the long replies of the library (reader information,
-    // diagnostics, configuration records) and builds long requests.
+    // diagnostics, configuration records, read-buffer data sets) and builds
+    // long requests.
     std::vector<unsigned char> m_replyBuffer;
+    // Receives the 0x68 reply as 32-bit words.
+    std::vector<int> m_channelAnalysisBuffer;
 };

@@ -14,8 +14,25 @@
 // said below.
 #pragma once
 
+#include "datamodel/xml/nldm_xml_reader_profile_file.h"
 #include "reader/nldm_arl_reader.h"
 #include "reader/nldm_port.h"
+
+// How a notification handler calls back: with the user data, the status
+// and the command byte (1), also with the remote address and port (2), or
+// with the status and the command byte alone (101). Any other kind, or no
+// callback, calls nothing.
+enum : int {
+    NLDM_ASYNC_CB_USER = 1,
+    NLDM_ASYNC_CB_USER_REMOTE = 2,
+    NLDM_ASYNC_CB_PLAIN = 101,
+};
+using NLDM_AsyncCallbackUser = void (*)(void* userData, int status, unsigned char cmd);
+using NLDM_AsyncCallbackUserRemote = void (*)(void* userData, int status, unsigned char cmd,
+                                              const char* remoteAddress, int remotePort);
+using NLDM_AsyncCallbackPlain = void (*)(int status, unsigned char cmd);
+// The callback as the module keeps it; called in the form of its kind.
+using NLDM_AsyncCallback = void (*)();
 
 class NLDM_ARLReaderModule : public NLDM_ARLReader {
 public:
@@ -47,6 +64,10 @@ public:
     // Records nothing.
     bool IsConnected();
     int GetPortType() const { return m_portType; }
+    // The module's reader profile file: NLDM_DataBase::Serialize(&file, read,
+    // name) saves or applies a profile with it, and it keeps the reader
+    // values of the last profile read.
+    NLDM_XMLReaderProfileFile& GetProfileFile() { return m_profileFile; }
 
     // Hands the handle to the host-protocol library and sets the port type
     // from its bits (NLDM_PortTypeOfHandle). A failure of the library is
@@ -86,7 +107,45 @@ public:
     // After a null result the record holds what was decoded up to the failure.
     NLDM_ReaderInfoRecord* ReadReaderInfo(int frameSupport);
 
+    // Notifications: data that the reader delivers on its own. Each handler
+    // ignores a notification for another reader handle, records the status
+    // (a negative value as last error), stores the data where the
+    // synchronous command would (record tables, diagnostic record, temporary
+    // memory) and then calls back. Data that end before their layout does,
+    // or a store that fails, end the handler without a callback. No part of
+    // this program delivers notifications; a caller that does must not run
+    // other operations of the same module at the same time.
+    //
+    // Inventory results (0xB0) into table 2.
+    virtual void OnAsyncInventory(int readerHandle, int mode, int status, const unsigned char* data, int length);
+    // Data sets of the reader's data buffer (0x22) into table 1.
+    virtual void OnAsyncReadBuffer(int readerHandle, int mode, int status, const unsigned char* data, int length,
+                                   const char* remoteAddress, int remotePort);
+    // Diagnostic data (0x6E), one mode or a list, into the diagnostic record.
+    virtual void OnAsyncDiagnostic(int readerHandle, int mode, int status, const unsigned char* data, int length,
+                                   const char* remoteAddress, int remotePort);
+    // An input event: the input byte into record 0 of table 1 (0x22).
+    virtual void OnAsyncInputEvent(int readerHandle, int mode, int status, const unsigned char* data, int length,
+                                   const char* remoteAddress, int remotePort);
+    // Counter values (0x77) into temporary memory.
+    virtual void OnAsyncCounter(int readerHandle, int mode, int status, const unsigned char* data, int length,
+                                const char* remoteAddress, int remotePort);
+
+protected:
+    // The notification state: zero from construction, so no callback is
+    // made unless a derived class sets it.
+    int m_asyncCallbackKind = 0;
+    void* m_asyncUserData = nullptr;
+    NLDM_AsyncCallback m_asyncCallback = nullptr;
+
 private:
+    // Calls back for a notification of cmd. With remote, kinds 2 and 101
+    // first store the remote address and port in temporary memory; without
+    // (inventory), kind 2 gets no callback.
+    void NotifyCallback(int status, unsigned char cmd, const char* remoteAddress, int remotePort, bool remote);
+    // A list of diagnostic records (step 3 of the diagnostic handler).
+    int StoreDiagnosticList(const unsigned char* data, int length);
+
     // Makes the reader handle on portHandle when the module has none yet
     // ("LOGPROT" on); 0 or the library's error.
     int MakeReaderHandle(int portHandle);
@@ -101,5 +160,6 @@ private:
     // asked for. 0, a negative error, or the status 0x19 of a locked reader.
     int ReadModesOfType();
 
+    NLDM_XMLReaderProfileFile m_profileFile;
     int m_portType = NLDM_PORT_NONE;
 };

@@ -7,6 +7,19 @@
 inline constexpr char NLDM_FIELD_LAST_STATUS[] = "03 10 00 00 01 00 00";
 inline constexpr char NLDM_FIELD_LAST_ERROR[] = "03 10 00 01 04 00 00";
 
+// 0x21: data sets asked; the flags byte and the number of data sets of the
+// reply.
+inline constexpr char NLDM_FIELD_BUFFER21_SETS[] = "03 10 02 00 01 00 00";
+inline constexpr char NLDM_FIELD_BUFFER21_FLAGS[] = "03 10 02 01 01 00 00";
+inline constexpr char NLDM_FIELD_BUFFER21_COUNT[] = "03 10 02 02 01 00 00";
+// 0x22 (also the read-buffer and input notifications): data sets asked; the
+// two flags bytes (the second 0 unless the first has 0x80) and the number
+// of data sets of the reply.
+inline constexpr char NLDM_FIELD_BUFFER22_SETS[] = "03 10 18 00 02 00 00";
+inline constexpr char NLDM_FIELD_BUFFER22_FLAGS[] = "03 10 18 02 01 00 00";
+inline constexpr char NLDM_FIELD_BUFFER22_FLAGS2[] = "03 10 18 03 01 00 00";
+inline constexpr char NLDM_FIELD_BUFFER22_COUNT[] = "03 10 18 05 02 00 00";
+
 // 0x64: reset mode.
 inline constexpr char NLDM_FIELD_SYSTEM_RESET_MODE[] = "03 10 03 10 01 00 00";
 

@@ -8,6 +8,8 @@ packages=(
   libgtest-dev libgmock-dev libbenchmark-dev
   libtinyxml-dev libssl-dev
   clang-14 libclang-rt-14-dev
+  libxml2-utils
+  libfltk1.3-dev xvfb xauth
 )
 
 missing=()

@@ -144,6 +144,7 @@ public:
             c_.flashText = Unescape(v);
             return true;
         }
+        if (auto taken = ApplyDataBufferSetting(c_.dataBuffer, key, v, error_)) return *taken;
         if (key == "input_byte") return hexByte(c_.inputByte);
         if (key == "input_status") return hexByte(c_.inputStatus);
         if (key.rfind("conf_status.", 0) == 0) {
@@ -171,6 +172,7 @@ public:
         }
         if (key == "reboot_never_returns") return SetFlag(o_.faults.rebootNeverReturns, v, key);
         if (key == "usb_never_back") return SetFlag(o_.faults.usbNeverBack, v, key);
+        if (key == "start_never_back") return SetFlag(o_.faults.startNeverBack, v, key);
         if (key == "login_refused") return SetFlag(o_.faults.loginRefused, v, key);
         if (key == "garbage") {
             auto data = FromHex(v);

@@ -10,12 +10,15 @@
 //   key = aes128:<32 hex digits>   (aes192: 48, aes256: 64; never printed)
 //   auth_covers_52 = no            wrong_key_status = 19
 //   reboot_ms = 2000               acc_fronted = no
-//   flash_loader_start_status = 00 flash_loader_start_absent_ms = 0
+//   flash_loader_start_status = 00 flash_loader_start_absent_ms = 1500 (the type's ports; 0: none)
 //   start_enters_boot_terminal = no
 //   flash.03.packet_length = 256   flash.03.timeout_ms = 2000
 //   flash.03.package_numbers = yes flash.03.reboots = yes  flash.03.new_version = 1.2.4
 //   flash_text = \r\nline 1\r\n    input_byte = 01        input_status = 00
 //   conf_status.1 = 10             (status of command 0x80 for that block)
+//   buffer.tr_data = 81 05         (data-set flags of 0x21/0x22; see sim/data_buffer_settings.cpp)
+//   buffer.0.type = 84  buffer.0.type_info = 01  buffer.0.snr = 30 00 ..  buffer.0.blocks = ..
+//   channel.values = ..  channel.entries = ..  channel.lists = ..   (results of 0x68)
 //   peripheral.20.type = 1         peripheral.20.info00 = ..  .info10 .info60 .diag04
 //   peripheral.20.diagE0 = ..      peripheral.20.reboot_ms = 1000
 //   peripheral.20.new_version = 1.1.0   peripheral.20.packet_length = 256
@@ -23,6 +26,7 @@
 //   fault = <rule>                 (see faults.h; repeatable)
 //   busy_update_flash = 3|forever  busy_internal = 2|forever
 //   reboot_never_returns = yes     usb_never_back = yes   login_refused = yes
+//   start_never_back = yes         (a port that 0x55 restarts stays away)
 //   garbage = 00 01 03             (before every reply)
 //   tcp = 0|PORT   pty = yes   usb = yes   bus_dir = DIR
 // Status and byte values are hex (with or without 0x); times and counts decimal.

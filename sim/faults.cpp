@@ -52,6 +52,8 @@ bool ParseMatch(const std::string& text, FrameMatch& m, std::string* error) {
         else if (key == "sub") m.sub = n;
         else if (key == "pn") m.number = n;
         else if (key == "mode") m.mode = n;
+        else if (key == "pkg" && n >= 1) m.package = n;
+        else if (key == "attempt" && n >= 1) m.attempt = n;
         else if (key == "nth" && n >= 1) m.nth = n;
         else if (key == "times" && n != 0) m.times = n;
         else return Fail(error, "unknown match item " + item);
@@ -63,7 +65,8 @@ bool Matches(const FrameMatch& m, const FrameFacts& f) {
     return (m.frame == 0 || std::size_t(m.frame) == f.index) &&
            (m.command < 0 || m.command == f.command) && (m.target < 0 || m.target == f.target) &&
            (m.sub < 0 || m.sub == f.sub) && (m.number < 0 || m.number == f.number) &&
-           (m.mode < 0 || m.mode == f.mode);
+           (m.mode < 0 || m.mode == f.mode) && (m.package < 0 || m.package == f.package) &&
+           (m.attempt < 0 || m.attempt == f.attempt);
 }
 
 }  // namespace

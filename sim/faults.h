@@ -10,9 +10,13 @@
 //            disconnect            the connection is closed (serial: no reply)
 //            garbage:HEX           these bytes go out before the reply
 //   match    frame=N  cmd=HH  target=HH  sub=HH  pn=N  mode=HH   (all given must hold)
+//            pkg=N   an upload's place in its transfer (1 = the first package
+//                    after the activate, whatever its package number)
+//            attempt=N   the target's N-th activate, and the frames after it
 //            nth=N   the first matching frame to act on (default 1)
 //            times=N|all   how many matching frames from there (default 1)
 // Example:  status:18+07@cmd=0F,target=03,sub=03,pn=2
+//           drop@cmd=0F,sub=03,pkg=3,attempt=1      (the third package of the first transfer)
 #pragma once
 
 #include <cstdint>
@@ -31,6 +35,8 @@ struct FrameMatch {
     int sub = -1;
     int number = -1;
     int mode = -1;
+    int package = -1;
+    int attempt = -1;
     int nth = 1;
     int times = 1;  // -1 = every one
 };
@@ -55,6 +61,8 @@ struct FrameFacts {
     int sub = -1;
     int number = -1;
     int mode = -1;
+    int package = -1;
+    int attempt = -1;
 };
 
 struct FaultPlan {
@@ -63,6 +71,7 @@ struct FaultPlan {
     int updateFlashBusy = 0;     // busy replies of update flash (-1 forever)
     int internalBusy = 0;        // busy replies of a start internal update (-1 forever)
     bool rebootNeverReturns = false;
+    bool startNeverBack = false;  // a port the flash-loader start restarts stays away
     bool usbNeverBack = false;   // after the first restart the USB device stays away
     bool loginRefused = false;   // even the right key is refused
 

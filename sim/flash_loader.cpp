@@ -21,7 +21,9 @@ bool TakesBankActivate(std::uint32_t type) {  // 7 bytes
     return In(type, {45, 46, 91, 101, 130, 131, 351, 607, 863});
 }
 bool TakesShortActivate(std::uint32_t type) { return BaseReaderType(type) == 43; }  // 8 bytes
-bool TakesModuleBankActivate(std::uint32_t type) { return type == 121; }             // 14 bytes
+
+// The 14-byte module-bank activate: tt 01 | 01 S1 S0 01 V1 V2 V3.
+constexpr std::size_t kModuleBankRest = 7;
 
 bool HasUpdateFlash(std::uint8_t target) { return target == kTargetAcc || target == kTargetFpga; }
 bool ResetIsInternalUpdate(std::uint8_t target) {
@@ -58,7 +60,7 @@ FlashResult FlashLoader::Handle(const Bytes& data, const FlashEnv& env) {
         if (it != env.targets->end()) cfg = &it->second;
     }
     if (!cfg || (env.peripheral && target != kTargetRfc)) return Refuse(kRefuseUnknownTarget);
-    if (target == kTargetRfc && !env.started) return Refuse(kRefuseNotStarted);
+    if (target == kTargetRfc && !env.started && !env.moduleBanks) return Refuse(kRefuseNotStarted);
 
     const Bytes rest(data.begin() + 2, data.end());
     if (sub == kSubActivate) return Activate(target, rest, *cfg, env);
@@ -88,9 +90,13 @@ FlashResult FlashLoader::Activate(std::uint8_t target, const Bytes& rest,
                                   const FlashTargetConfig& cfg, const FlashEnv& env) {
     bool ok = false;
     switch (rest.size()) {
-        case 3:  // 10-byte frame
-            ok = rest == kZeros3;
+        case 3: {  // 10-byte frame; an RFC that knows its revision wants to be told it
+            const bool wantsRevision = target == kTargetRfc && !env.peripheral &&
+                                       RfcActivateTakesRevision(env.readerType) &&
+                                       (env.revision != 0 || env.assembly != 0);
+            ok = rest == kZeros3 && !wantsRevision;
             break;
+        }
         case 4:  // 11-byte frame: the reader's own revision and assembly bytes
             ok = !env.peripheral &&
                  (target == kTargetRfc || target == kTargetBootloader || target == kTargetWlan) &&
@@ -104,9 +110,8 @@ FlashResult FlashLoader::Activate(std::uint8_t target, const Bytes& rest,
         case 0:  // 7-byte frame (RFC banks)
             ok = !env.peripheral && target == kTargetRfc && TakesBankActivate(env.readerType);
             break;
-        case 7:  // 14-byte frame (module banks)
-            ok = !env.peripheral && target == kTargetRfc && rest[0] == 0x01 && rest[3] == 0x01 &&
-                 TakesModuleBankActivate(env.readerType);
+        case kModuleBankRest:  // 14-byte frame (module banks)
+            ok = !env.peripheral && target == kTargetRfc && rest[0] == 0x01 && rest[3] == 0x01 && env.moduleBanks;
             break;
         default:
             break;
@@ -116,6 +121,7 @@ FlashResult FlashLoader::Activate(std::uint8_t target, const Bytes& rest,
         r.data.resize(4, 0);  // an activate reply always carries four data bytes
         return r;
     }
+    ++activations_[target];
     // A new activate discards whatever was sent before.
     TargetState& st = state_[target];
     st = TargetState{};
@@ -167,13 +173,29 @@ FlashResult FlashLoader::Upload(std::uint8_t target, const Bytes& data,
     st.lastNumber = number;
     ++st.packages;
     st.image.insert(st.image.end(), package.begin(), package.end());
+    FlashResult r;
     if (flag == 0x00) {
         st.complete = true;
         received_.push_back({target, st.image, st.packages, st.activate});
+        if (st.activate.size() == kModuleBankRest) {
+            // The bank is written: the module reader has no reset to wait for.
+            st.committed = true;
+            const std::uint16_t bank = std::uint16_t(st.activate[1] << 8 | st.activate[2]);
+            banks_[bank] = Bytes(st.activate.begin() + 4, st.activate.end());
+        }
     }
-    FlashResult r;
     if (auto answer = answers_.find(target); answer != answers_.end()) r.data = answer->second(package);
     return r;
+}
+
+void FlashLoader::Position(std::uint8_t target, std::uint8_t sub, int& attempt, int& package) const {
+    const auto count = activations_.find(target);
+    attempt = (count == activations_.end() ? 0 : count->second) + (sub == kSubActivate ? 1 : 0);
+    if (attempt == 0) attempt = -1;
+    package = -1;
+    if (sub != kSubUpload) return;
+    const auto st = state_.find(target);
+    if (st != state_.end() && st->second.activated) package = int(st->second.packages) + 1;
 }
 
 FlashResult FlashLoader::UpdateFlash(std::uint8_t target, const FlashEnv& env) {

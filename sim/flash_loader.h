@@ -9,6 +9,10 @@
 //   start internal tt 06 00 00 00   (target 0x06)
 // Every rule the reader checks is answered, when broken, with status 0x18
 // and one of the refusal codes below as the first data byte.
+//
+// The RFC loader runs only after 0x55, but for a module reader's: that one
+// writes firmware banks (14-byte activate) and takes the bank for good with
+// its last package, having no reset.
 #pragma once
 
 #include <cstdint>
@@ -61,6 +65,7 @@ struct FlashEnv {
     std::uint8_t revision = 0;  // reader information mode 0x00 byte 13
     std::uint8_t assembly = 0;  // byte 14
     bool started = false;       // command 0x55 was taken
+    bool moduleBanks = false;   // a module reader: the RFC loader writes firmware banks
     bool peripheral = false;    // a peripheral's own loader: target 0x03 only, 10-byte frames
     const std::map<std::uint8_t, FlashTargetConfig>* targets = nullptr;
     std::string flashText;      // update-flash text
@@ -104,6 +109,12 @@ public:
     const std::vector<ReceivedImage>& Received() const { return received_; }
     // The bytes of the transfer in progress (or last one) of a target.
     Bytes CurrentImage(std::uint8_t target) const;
+    // Firmware banks written: bank id -> the three version bytes.
+    const std::map<std::uint16_t, Bytes>& Banks() const { return banks_; }
+    // Where a frame of this target and sub-command stands: the target's
+    // activates so far (the next one for an activate) and, for an upload,
+    // its place in the transfer; -1 where it has none.
+    void Position(std::uint8_t target, std::uint8_t sub, int& attempt, int& package) const;
 
 private:
     struct TargetState {
@@ -135,6 +146,8 @@ private:
     std::map<std::uint8_t, Bytes> expected_;
     std::map<std::uint8_t, PackageAnswer> answers_;
     std::vector<ReceivedImage> received_;
+    std::map<std::uint8_t, int> activations_;  // kept over restarts
+    std::map<std::uint16_t, Bytes> banks_;
 };
 
 FlashResult Refuse(FlashRefusal code);

@@ -10,6 +10,7 @@ namespace nlsim {
 std::shared_ptr<InProcessLink> InProcessLink::Connect(SimReader& reader, PortKind kind) {
     if (kind == PortKind::Tcp && !reader.TcpAccepting()) return nullptr;
     if (kind == PortKind::Usb && !reader.UsbPresent()) return nullptr;
+    reader.NoteConnection(kind, true);
     return std::shared_ptr<InProcessLink>(new InProcessLink(reader, kind));
 }
 
@@ -49,6 +50,7 @@ int InProcessLink::Receive(std::uint8_t* out, std::size_t max, std::uint64_t tim
             if (open_) {
                 open_ = false;
                 lock.unlock();
+                reader_.NoteConnection(kind_, false);
                 reader_.OnDisconnect(kind_);
             }
             return -1;
@@ -97,7 +99,10 @@ void InProcessLink::Close() {
         open_ = false;
         pending_.clear();
     }
-    if (wasOpen) reader_.OnDisconnect(kind_);
+    if (wasOpen) {
+        reader_.NoteConnection(kind_, false);
+        reader_.OnDisconnect(kind_);
+    }
 }
 
 void InProcessLink::SetBaud(std::uint32_t baud) {

@@ -31,9 +31,12 @@ ReaderPeer::LinkState& ReaderPeer::StateOf(nlport::PeerLink& link) {
 }
 
 void ReaderPeer::OnOpen(nlport::PeerLink& link) {
-    std::lock_guard<std::mutex> lock(mutex_);
-    links_.erase(&link);
-    StateOf(link);
+    {
+        std::lock_guard<std::mutex> lock(mutex_);
+        links_.erase(&link);
+        StateOf(link);
+    }
+    reader_.NoteConnection(kind_, true);
 }
 
 void ReaderPeer::OnClose(nlport::PeerLink& link) {
@@ -41,6 +44,7 @@ void ReaderPeer::OnClose(nlport::PeerLink& link) {
         std::lock_guard<std::mutex> lock(mutex_);
         links_.erase(&link);
     }
+    reader_.NoteConnection(kind_, false);
     reader_.OnDisconnect(kind_);
 }
 

@@ -15,6 +15,10 @@ bool In(std::uint32_t v, std::initializer_list<std::uint32_t> set) {
 
 // Size of receive and transmit buffers reported in mode 0x00.
 constexpr std::uint16_t kBufferSize = 4096;
+// How long a reader is away after a flash-loader start that restarts a port.
+constexpr std::uint32_t kStartRestartMs = 1500;
+// The variant byte of reader type 86 whose loader restarts TCP/IP too.
+constexpr std::uint8_t kVariantSfd29 = 1;
 
 }  // namespace
 
@@ -79,6 +83,24 @@ std::vector<std::uint8_t> DefaultInfoModes(std::uint32_t type) {
     m.push_back(0x81);
     return m;
 }
+
+std::optional<StartRestart> FlashLoaderStartRestarts(std::uint32_t type, std::uint8_t variant) {
+    if (In(type, {13, 14, 15})) return StartRestart{false, false};                // ARL.ANT: stays
+    if (In(type, {82, 83, 84, 85, 100, 120})) return StartRestart{true, false};   // USB only
+    if (type == 86) return StartRestart{true, variant == kVariantSfd29};
+    if (In(type, {89, 111, 113, 114, 115, 116, 140, 396, 398, 652, 654,          // SFD29 family
+                  43,                                                            // W620-2
+                  45, 46, 91, 101, 130, 131, 351, 607, 863}))                    // W410 family
+        return StartRestart{true, true};
+    return std::nullopt;
+}
+
+bool RfcActivateTakesRevision(std::uint32_t type) {
+    return In(type, {86, 89, 111, 113, 114, 115, 116, 140, 396, 398, 652, 654,
+                     45, 46, 91, 101, 130, 131, 351, 607, 863});
+}
+
+bool IsModuleBankReader(std::uint32_t type) { return type == 121; }
 
 bool NumbersPackages(std::uint32_t type, std::uint8_t target) {
     switch (target) {
@@ -184,6 +206,8 @@ ReaderConfig DefaultConfig(std::uint32_t type) {
     if (c.info.count(0x08)) c.info[0x08].assign(kModeSize, 0xFF);
     if (c.info.count(0x10)) c.info[0x10][7] = 0x15;  // serial, LAN, USB
     if (c.info.count(0x61)) RefreshPeripheralList(c);
+    const std::optional<StartRestart> restarts = FlashLoaderStartRestarts(type, m0[13]);
+    if (restarts && (restarts->usb || restarts->tcp)) c.flashLoaderStartAbsentMs = kStartRestartMs;
     Bytes& m80 = c.info[0x80];
     m80[0] = std::uint8_t(c.deviceId >> 24);
     m80[1] = std::uint8_t(c.deviceId >> 16);

@@ -9,6 +9,7 @@
 #include <string>
 #include <vector>
 
+#include "sim/data_buffer.h"
 #include "sim/wire.h"
 
 namespace nlsim {
@@ -79,7 +80,10 @@ struct ReaderConfig {
     // 0x63 of a reader fronted by an ACC restarts only the RFC: a TCP session
     // stays open (the reader is silent on it while the RFC restarts).
     bool accFronted = false;
-    // 0x55 re-enumerates the device (USB absent, TCP dropped) for this long.
+    // 0x55 restarts the reader into its flash loader: on the ports its type
+    // restarts (FlashLoaderStartRestarts) the USB device is off the bus and
+    // TCP/IP connections end for this long; a type without an entry restarts
+    // both when this is set.
     std::uint32_t flashLoaderStartAbsentMs = 0;
     std::uint8_t flashLoaderStartStatus = 0x00;
     // 0x55 hands the line to the RFC's bootloader terminal (raw bytes).
@@ -87,6 +91,8 @@ struct ReaderConfig {
 
     std::map<std::uint8_t, FlashTargetConfig> flash;
     std::string flashText;  // text of the update-flash step (0x94 replies)
+
+    DataBufferConfig dataBuffer;    // 0x21, 0x22, 0x68
 
     std::uint8_t inputByte = 0;     // 0x74
     std::uint8_t inputStatus = 0x00;
@@ -105,6 +111,21 @@ std::size_t ConfigBlockSize(std::uint32_t type);
 std::size_t ConfigBlockCount(std::uint32_t type, bool eeprom);
 // Information modes a reader of this type has.
 std::vector<std::uint8_t> DefaultInfoModes(std::uint32_t type);
+// The ports whose connection a flash-loader start (0x55) ends: the reader
+// restarts its USB device or its network stack into the loader. variant is
+// information mode 0x00 byte 13. Unset for a type this table does not know.
+struct StartRestart {
+    bool usb = false;
+    bool tcp = false;
+};
+std::optional<StartRestart> FlashLoaderStartRestarts(std::uint32_t type, std::uint8_t variant);
+// Whether the RFC loader of this type must be told the reader's revision and
+// assembly (the 11-byte activate) when either is set.
+bool RfcActivateTakesRevision(std::uint32_t type);
+// Whether the type is a module reader whose RFC loader writes firmware banks
+// (14-byte activate, no flash-loader start).
+bool IsModuleBankReader(std::uint32_t type);
+
 // Whether upload frames of this type and target carry package numbers.
 bool NumbersPackages(std::uint32_t type, std::uint8_t target);
 // Whether a reset (sub-command 0x04) of this target restarts the reader.

@@ -144,6 +144,7 @@ struct SimServer::Impl {
 
     void CloseConn(Conn& c, bool logout) {
         if (c.fd < 0) return;
+        reader.NoteConnection(c.kind, false);
         close(c.fd);
         c.fd = -1;
         c.out.clear();
@@ -165,6 +166,7 @@ struct SimServer::Impl {
         c.kind = kind;
         c.session = std::make_unique<Session>(reader, kind, false);
         c.epoch = reader.Epoch(kind);
+        reader.NoteConnection(kind, true);
     }
 
     // Writes what is due; false when the peer is gone.

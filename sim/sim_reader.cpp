@@ -155,8 +155,10 @@ void SimReader::SetPackageAnswer(std::uint8_t target, FlashLoader::PackageAnswer
 }
 
 void SimReader::UpdateStateLocked() {
-    if (state_ == ReaderState::Rebooting && !rebootForever_ && nlos::MonotonicMs() >= upAtMs_)
+    if (state_ == ReaderState::Rebooting && !rebootForever_ && nlos::MonotonicMs() >= upAtMs_) {
         state_ = afterReboot_;
+        trace_.AddEvent(upAtMs_, std::string("back (") + ReaderStateName(state_) + ")");
+    }
 }
 
 ReaderState SimReader::State() {
@@ -201,6 +203,11 @@ std::uint64_t SimReader::Epoch(PortKind kind) {
     return 0;
 }
 
+void SimReader::NoteConnection(PortKind kind, bool opened) {
+    const char* what = kind == PortKind::Tcp ? (opened ? "connected" : "closed") : (opened ? "opened" : "closed");
+    trace_.AddEvent(nlos::MonotonicMs(), std::string(PortKindName(kind)) + " " + what);
+}
+
 void SimReader::OnDisconnect(PortKind kind) {
     if (kind == PortKind::Serial) return;
     std::lock_guard<std::mutex> lock(mutex_);
@@ -219,7 +226,12 @@ void SimReader::BeginRebootLocked(RebootKind kind, std::uint32_t ms, ReaderState
     rebootKind_ = kind;
     rebootStartMs_ = nlos::MonotonicMs();
     upAtMs_ = rebootStartMs_ + ms;
-    rebootForever_ = faults_.rebootNeverReturns && kind != RebootKind::Reenumerate;
+    rebootForever_ = kind == RebootKind::Reenumerate ? faults_.startNeverBack : faults_.rebootNeverReturns;
+    const char* what = kind == RebootKind::Reenumerate ? "restart into the flash loader"
+                       : kind == RebootKind::RfcOnly   ? "restart of the RFC"
+                                                       : "restart";
+    trace_.AddEvent(rebootStartMs_, std::string(what) + (rebootForever_ ? ", never back"
+                                                                        : " for " + std::to_string(ms) + " ms"));
     if (kind != RebootKind::RfcOnly) {
         ++tcpEpoch_;
         ++usbEpoch_;
@@ -242,6 +254,8 @@ std::optional<Reply> SimReader::HandleFrame(const Frame& frame, const Bytes& raw
     entry.inProcess = inProcess;
     entry.request = raw;
     FillFacts(frame, entry);
+    if (frame.command == kCmdFlashLoader && entry.target >= 0 && entry.sub >= 0)
+        loader_.Position(std::uint8_t(entry.target), std::uint8_t(entry.sub), entry.attempt, entry.package);
 
     auto unanswered = [&](const std::string& note) -> std::optional<Reply> {
         entry.note = note;
@@ -255,7 +269,8 @@ std::optional<Reply> SimReader::HandleFrame(const Frame& frame, const Bytes& raw
     if (config_.framePolicy == FramePolicy::StandardOnly && frame.kind == FrameKind::kAdvanced)
         return unanswered("advanced frame not supported");
 
-    FrameFacts facts{entry.index, entry.command, entry.target, entry.sub, entry.number, entry.mode};
+    FrameFacts facts{entry.index, entry.command, entry.target, entry.sub, entry.number, entry.mode,
+                     entry.package, entry.attempt};
     Outcome outcome;
     bool handled = false;
     std::vector<const FaultRule*> hits = faults_.Match(facts);
@@ -283,7 +298,7 @@ std::optional<Reply> SimReader::HandleFrame(const Frame& frame, const Bytes& raw
         handled = true;
     }
     trace_.Add(entry);
-    if (!handled) outcome = Dispatch(frame);
+    if (!handled) outcome = Dispatch(frame, port);
     if (!outcome.status) {
         trace_.SetReply(entry.index, -1, {}, outcome.note);
         return std::nullopt;
@@ -326,7 +341,21 @@ Bytes SimReader::HandleRaw(const Bytes& received) {
     return raw ? raw->OnBytes(received) : Bytes{};
 }
 
-SimReader::Outcome SimReader::Dispatch(const Frame& frame) {
+SimReader::Outcome SimReader::StartFlashLoader(PortKind port) {
+    const std::uint8_t status = config_.flashLoaderStartStatus;
+    if (status != kStatusOk && status != 0x10) return {status, {}, {}};
+    state_ = config_.startEntersBootTerminal ? ReaderState::BootTerminal : ReaderState::FlashLoader;
+    // The reader restarts into its loader: a port its type restarts is gone
+    // for a while (the reply still goes out first).
+    const Bytes m0 = ModeBytes(config_.info[0x00]);
+    const StartRestart restarts = FlashLoaderStartRestarts(config_.type, m0[13]).value_or(StartRestart{true, true});
+    const bool leaves = (port == PortKind::Usb && restarts.usb) || (port == PortKind::Tcp && restarts.tcp);
+    if (config_.flashLoaderStartAbsentMs > 0 && leaves)
+        BeginRebootLocked(RebootKind::Reenumerate, config_.flashLoaderStartAbsentMs, state_);
+    return {status, {}, {}};
+}
+
+SimReader::Outcome SimReader::Dispatch(const Frame& frame, PortKind port) {
     const std::uint8_t cmd = frame.command;
     const std::size_t n = frame.data.size();
     if (config_.key && !loggedIn_ && cmd != 0xAE && !(cmd == 0x52 && !config_.authCovers52))
@@ -338,12 +367,7 @@ SimReader::Outcome SimReader::Dispatch(const Frame& frame) {
         case 0x52:
             return {kStatusOk, {}, {}};
         case 0x55:
-            if (config_.flashLoaderStartStatus != kStatusOk && config_.flashLoaderStartStatus != 0x10)
-                return {config_.flashLoaderStartStatus, {}, {}};
-            state_ = config_.startEntersBootTerminal ? ReaderState::BootTerminal : ReaderState::FlashLoader;
-            if (config_.flashLoaderStartAbsentMs > 0)
-                BeginRebootLocked(RebootKind::Reenumerate, config_.flashLoaderStartAbsentMs, state_);
-            return {config_.flashLoaderStartStatus, {}, {}};
+            return StartFlashLoader(port);
         case 0x63:
         case 0x64:
             if (!wantLength(cmd == 0x63 ? 0 : 1)) return {kStatusLengthError, {}, {}};
@@ -362,6 +386,17 @@ SimReader::Outcome SimReader::Dispatch(const Frame& frame) {
         case 0x6A:
             if (!wantLength(1)) return {kStatusLengthError, {}, {}};
             return {kStatusOk, {}, {}};
+        case 0x21:
+            if (!wantLength(1)) return {kStatusLengthError, {}, {}};
+            return Buffered(ReadBuffer21(config_.dataBuffer, frame.data[0]));
+        case 0x22:
+            if (!wantLength(2)) return {kStatusLengthError, {}, {}};
+            return Buffered(ReadBuffer22(config_.dataBuffer, std::size_t(frame.data[0]) << 8 | frame.data[1]));
+        case 0x68: {
+            if (!wantLength(6)) return {kStatusLengthError, {}, {}};
+            auto reply = ChannelAnalysis(config_.dataBuffer, frame.data[0]);
+            return reply ? Buffered(*reply) : Outcome{kStatusParameterRange, {}, {}};
+        }
         case 0x74: {
             Outcome o{config_.inputStatus, {}, {}};
             if (o.status == 0x00 || o.status == 0x84) o.data = {config_.inputByte};
@@ -386,6 +421,8 @@ SimReader::Outcome SimReader::Dispatch(const Frame& frame) {
             return {kStatusUnknownCommand, {}, {}};
     }
 }
+
+SimReader::Outcome SimReader::Buffered(const BufferReply& reply) { return {reply.status, reply.data, {}}; }
 
 SimReader::Outcome SimReader::ReaderInfo(const Frame& frame, bool diagnostics) {
     if (frame.data.empty()) return {kStatusLengthError, {}, {}};
@@ -441,6 +478,12 @@ SimReader::Outcome SimReader::ReadConfiguration(const Frame& frame) {
     const bool eeprom = (frame.data[2] & 0x01) != 0;
     const std::size_t first = std::size_t(frame.data[3]) << 8 | frame.data[4];
     const std::size_t count = frame.data[5];
+    // A block whose reads fail (0x80) fails in a list read too.
+    for (std::size_t b = first; b < first + count && b < 64; ++b) {
+        auto special = config_.confBlockStatus.find(std::uint8_t(b));
+        if (special != config_.confBlockStatus.end() && special->second != kStatusOk)
+            return {special->second, {}, {}};
+    }
     const std::size_t size = ConfigBlockSize(config_.type);
     std::size_t dataSize;
     if (layout == 2) dataSize = size - 2;
@@ -491,6 +534,7 @@ SimReader::Outcome SimReader::Flash(const Frame& frame) {
     env.revision = m0[13];
     env.assembly = m0[14];
     env.started = state_ == ReaderState::FlashLoader;
+    env.moduleBanks = IsModuleBankReader(config_.type);
     env.targets = &config_.flash;
     env.flashText = config_.flashText;
     env.updateFlashBusy = faults_.updateFlashBusy;
@@ -541,6 +585,11 @@ Bytes SimReader::ReceivedImageOf(std::uint8_t target) const {
     for (auto it = all.rbegin(); it != all.rend(); ++it)
         if (it->target == target) return it->image;
     return {};
+}
+
+std::map<std::uint16_t, Bytes> SimReader::ModuleBanks() const {
+    std::lock_guard<std::mutex> lock(mutex_);
+    return loader_.Banks();
 }
 
 std::vector<ReceivedImage> SimReader::PeripheralImages(std::uint8_t address) const {

@@ -10,6 +10,7 @@
 #include <array>
 #include <cstdint>
 #include <functional>
+#include <map>
 #include <memory>
 #include <mutex>
 #include <optional>
@@ -79,6 +80,8 @@ public:
     bool UsbPresent(std::uint64_t graceMs = 0);
     std::uint64_t Epoch(PortKind kind);  // changes when connections of this kind must close
     void OnDisconnect(PortKind kind);    // a host closed its connection (logs out)
+    // A host opened (or closed) a connection: an event of the trace.
+    void NoteConnection(PortKind kind, bool opened);
 
     // --- traffic ---
     // Handles one received frame; nullopt when nothing is answered.
@@ -92,6 +95,8 @@ public:
     // The last complete image of a target (empty when none arrived).
     Bytes ReceivedImageOf(std::uint8_t target) const;
     std::vector<ReceivedImage> PeripheralImages(std::uint8_t address) const;
+    // Firmware banks of a module reader written so far: bank id -> version bytes.
+    std::map<std::uint16_t, Bytes> ModuleBanks() const;
     Bytes ConfigBlock(bool eeprom, std::size_t block) const;
     std::size_t RebootCount() const;
 
@@ -106,7 +111,9 @@ private:
 
     void BeginRebootLocked(RebootKind kind, std::uint32_t ms, ReaderState after);
     void UpdateStateLocked();
-    Outcome Dispatch(const Frame& frame);
+    Outcome Dispatch(const Frame& frame, PortKind port);
+    Outcome StartFlashLoader(PortKind port);
+    static Outcome Buffered(const BufferReply& reply);
     Outcome ReaderInfo(const Frame& frame, bool diagnostics);
     Outcome ReadConfBlock(const Frame& frame);
     Outcome WriteConfBlock(const Frame& frame);

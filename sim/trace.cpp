@@ -18,7 +18,18 @@ const char* PortKindName(PortKind kind) {
 
 void Trace::Add(TraceEntry entry) {
     std::lock_guard<std::mutex> lock(mutex_);
+    lastIndex_ = entry.index;
     entries_.push_back(std::move(entry));
+}
+
+void Trace::AddEvent(std::uint64_t timeMs, std::string text) {
+    std::lock_guard<std::mutex> lock(mutex_);
+    events_.push_back({lastIndex_, timeMs, std::move(text)});
+}
+
+std::vector<TraceEvent> Trace::Events() const {
+    std::lock_guard<std::mutex> lock(mutex_);
+    return events_;
 }
 
 void Trace::SetReply(std::size_t index, int status, const Bytes& reply, const std::string& note) {
@@ -46,6 +57,7 @@ std::size_t Trace::Size() const {
 void Trace::Clear() {
     std::lock_guard<std::mutex> lock(mutex_);
     entries_.clear();
+    events_.clear();
 }
 
 std::string FormatEntry(const TraceEntry& e) {
@@ -68,6 +80,8 @@ std::string FormatEntry(const TraceEntry& e) {
     field("s", e.sub);
     field("f", e.flag);
     if (e.number >= 0) s += " pn=" + std::to_string(e.number);
+    if (e.package >= 0) s += " pkg=" + std::to_string(e.package);
+    if (e.attempt >= 0) s += " try=" + std::to_string(e.attempt);
     field("mode", e.mode);
     s += " n=" + std::to_string(e.dataLength);
     if (e.status >= 0) {
@@ -86,8 +100,20 @@ std::string FormatEntry(const TraceEntry& e) {
 }
 
 std::string Trace::Dump() const {
+    const std::vector<TraceEntry> entries = Entries();
+    const std::vector<TraceEvent> events = Events();
     std::string out;
-    for (const TraceEntry& e : Entries()) out += FormatEntry(e) + "\n";
+    std::size_t next = 0;
+    const auto eventsUpTo = [&](std::size_t index) {
+        for (; next < events.size() && events[next].afterFrame <= index; ++next) {
+            out += "-- " + std::to_string(events[next].timeMs) + "ms " + events[next].text + "\n";
+        }
+    };
+    for (const TraceEntry& e : entries) {
+        eventsUpTo(e.index - 1);
+        out += FormatEntry(e) + "\n";
+    }
+    eventsUpTo(static_cast<std::size_t>(-1));
     return out;
 }
 

@@ -9,6 +9,7 @@
 
 #include "datamodel/nldm_errors.h"
 #include "datamodel/xml/nldm_xml_parser.h"
+#include "datamodel/xml/xml_local_time.h"
 #include "datamodel/xml/xml_number_scan.h"
 #include "datamodel/xml/xml_text.h"
 #include "platform/os/clock.h"
@@ -67,14 +68,6 @@ std::int32_t ReadLibraryVersion(std::string_view text) {
 
 std::string VersionText(std::int32_t version) {
     return std::to_string((version / 256) % 256) + "." + std::to_string(version % 256);
-}
-
-std::string LocalTimeText(std::time_t when, const char* format) {
-    std::tm local{};
-    localtime_r(&when, &local);
-    char text[128];
-    const std::size_t length = std::strftime(text, sizeof text, format, &local);
-    return std::string(text, length);
 }
 
 }  // namespace
@@ -205,8 +198,8 @@ int NLDM_XmlParser_Writer::WriteHeader(NLDM_XMLElement* parent, const char* vend
         case Field::Vendor: text = std::string(ExpectedVendor(vendor)); break;
         case Field::Library: text = NLDM_XML_LIBRARY_VERSION; break;
         case Field::Service: text = NLDM_XML_SERVICE_VERSION; break;
-        case Field::Date: text = LocalTimeText(now, "%Y-%m-%d"); break;
-        case Field::Time: text = LocalTimeText(now, "%X"); break;
+        case Field::Date: text = nldm::LocalTimeText(now, "%Y-%m-%d"); break;
+        case Field::Time: text = nldm::LocalTimeText(now, "%X"); break;
         case Field::Comment: text = header.comment; break;
         // Written signed, read back unsigned: the same 32 bits.
         case Field::Checksum: text = std::to_string(static_cast<std::int32_t>(header.checksum)); break;

@@ -6,6 +6,7 @@
 #include "datamodel/xml/nlrd_text_field.h"
 #include "datamodel/xml/nlrd_xml_base.h"
 #include "datamodel/xml/nlrd_xml_interfaces.h"
+#include "datamodel/xml/xml_local_time.h"
 #include "datamodel/xml/xml_text.h"
 #include "platform/os/clock.h"
 
@@ -14,16 +15,6 @@ namespace {
 constexpr const char* kDefaultVendor = "NOLT ELECTRONIC";
 // The version of the data manager that every written header names.
 constexpr const wchar_t* kNldmVersionText = L"05.06.03";
-// Date and time of writing are formatted into at most this many characters.
-constexpr std::size_t kDateTimeChars = 127;
-
-std::wstring LocalTimeText(std::time_t when, const char* format) {
-    std::tm local{};
-    localtime_r(&when, &local);
-    char buffer[kDateTimeChars + 1];
-    const std::size_t length = std::strftime(buffer, sizeof buffer, format, &local);
-    return nldm::Widen(std::string(buffer, length));
-}
 
 }  // namespace
 
@@ -61,8 +52,8 @@ int NLRD_XmlParser_Writer::WriteFileHeader(NLDM_XMLElement* parent, const char* 
         {L"document-version", nlrd::NumberText((version >> 8) & 0xFF) + L"." + nlrd::NumberText(version & 0xFF)},
         {L"vendor", nldm::Widen((vendor && *vendor) ? vendor : kDefaultVendor)},
         {L"nldm-version", kNldmVersionText},
-        {L"date", LocalTimeText(now, "%Y-%m-%d")},
-        {L"time", LocalTimeText(now, "%X")},
+        {L"date", nldm::Widen(nldm::LocalTimeText(now, "%Y-%m-%d"))},
+        {L"time", nldm::Widen(nldm::LocalTimeText(now, "%X"))},
         {L"comment", nldm::Widen(TextField(header.comment))},
         {L"checksum", nlrd::NumberText(header.checksum)},
     };

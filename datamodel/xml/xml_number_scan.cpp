@@ -2,6 +2,7 @@
 
 #include <algorithm>
 #include <cctype>
+#include <climits>
 
 namespace nldm {
 
@@ -52,6 +53,40 @@ std::string_view FirstWord(std::string_view text) {
     std::size_t end = begin;
     while (end < text.size() && !IsBlank(text[end])) ++end;
     return text.substr(begin, end - begin);
+}
+
+bool ScanDecimal(std::string_view& text, long long& value) {
+    std::size_t pos = 0;
+    while (pos < text.size() && IsBlank(text[pos])) ++pos;
+    bool negative = false;
+    if (pos < text.size() && (text[pos] == '+' || text[pos] == '-')) negative = text[pos++] == '-';
+    const std::size_t digits = pos;
+    // Accumulated as a negative number, whose range is the larger one.
+    long long number = 0;
+    while (pos < text.size() && text[pos] >= '0' && text[pos] <= '9') {
+        const int digit = text[pos++] - '0';
+        number = number < (LLONG_MIN + digit) / 10 ? LLONG_MIN : number * 10 - digit;
+    }
+    if (pos == digits) return false;
+    value = negative ? number : (number == LLONG_MIN ? LLONG_MAX : -number);
+    text.remove_prefix(pos);
+    return true;
+}
+
+bool ScanHex(std::string_view text, std::uint64_t& value) {
+    std::size_t pos = 0;
+    while (pos < text.size() && IsBlank(text[pos])) ++pos;
+    if (text.substr(pos, 2) == "0x" || text.substr(pos, 2) == "0X") pos += 2;
+    const std::size_t digits = pos;
+    std::uint64_t number = 0;
+    while (pos < text.size() && std::isxdigit(static_cast<unsigned char>(text[pos]))) {
+        const char c = text[pos++];
+        const unsigned nibble = c <= '9' ? c - '0' : (c | 0x20) - 'a' + 10;
+        number = number > (UINT64_MAX >> 4) ? UINT64_MAX : number << 4 | nibble;
+    }
+    if (pos == digits) return false;
+    value = number;
+    return true;
 }
 
 }  // namespace nldm

@@ -21,4 +21,15 @@ void ScanSeparated(std::string_view text, char separator, std::uint32_t* values,
 // The first blank-separated word of text.
 std::string_view FirstWord(std::string_view text);
 
+// A signed decimal as "%d" reads it (leading blanks, an optional sign, the
+// digits), without overflow: a number beyond the range of long long gives
+// its nearest end, which callers' range checks then refuse. text moves
+// behind it. False, value and text unchanged, when there is no digit.
+bool ScanDecimal(std::string_view& text, long long& value);
+
+// An unsigned hexadecimal as "%X" reads it (leading blanks, an optional "0x"
+// or "0X", the digits in either case), without overflow: a number beyond 64
+// bits gives all bits set. False, value unchanged, when there is no digit.
+bool ScanHex(std::string_view text, std::uint64_t& value);
+
 }  // namespace nldm

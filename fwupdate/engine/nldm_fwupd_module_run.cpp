@@ -175,6 +175,13 @@ int NLDM_FwUpdModule::RunUpdates() {
             bootloaderDecided = true;
         }
 
+        // Of several items of an FPGA or RFC code, one without a bank number
+        // cannot be told apart from the others: every procedure refuses it,
+        // and a conversion would take the first item of the code instead.
+        if (bankedCode && count > 1 && !item->bankNumberGiven) {
+            return FailRun(NLDM_FWUPD_ERR_MULTIPLE_BANKS, "Multiple firmware banks not supported");
+        }
+
         if (!skipConversionFlag) {
             if (const int converted = Convert(*row, code, *item); converted < 0)
                 return FailRun(converted, ErrorText(converted));

@@ -5,7 +5,6 @@
 #include "fwupdate/file/nldm_fwupd_controllers.h"
 #include "fwupdate/file/nldm_fwupd_errors.h"
 #include "fwupdate/engine/nldm_fwupd_text.h"
-#include "platform/nlusb.h"
 #include "platform/os/clock.h"
 #include "reader/nldm_arl_reader_module.h"
 #include "reader/nldm_commands.h"
@@ -17,12 +16,10 @@
 
 namespace {
 
-// Transfers of one image before the retry element gives up.
-constexpr int kMaxTransferAttempts = 4;
 // Sends of one update-flash request while the library reports an error.
 constexpr int kUpdateFlashSends = 3;
 // Pause between two busy replies of the update-flash step and between two
-// attempts of a reboot wait.
+// attempts of a wait.
 constexpr unsigned kPollPauseMs = 1000;
 // After this many busy ticks the next one starts a new line.
 constexpr int kBusyTicksPerLine = 42;
@@ -37,12 +34,11 @@ constexpr unsigned kMaxBusyPollingMs = 10 * 60 * 1000;
 constexpr int kMaxBusyPolls = static_cast<int>(kMaxBusyPollingMs / kPollPauseMs);
 // Room of a port parameter's text.
 constexpr int kPortParaSize = 32;
-// Port "Timeout" of the serial reboot poll.
-constexpr char kRebootPollTimeout[] = "1000";
-// Version value 3.0.0 (its reboot takes longer).
-constexpr std::uint32_t kVersion300 = 0x030000;
-// The address named in the last failure of the whole-transfer retry.
-constexpr char kSupportMailAddress[] = "support@vexa.example";
+// The maximum timeout's scale is given in percent.
+constexpr int kPercent = 100;
+// Bytes of the RFC firmware section that the 11-byte activate carries.
+constexpr int kReaderRevisionByte = 13;
+constexpr int kReaderAssemblyByte = 14;
 
 // Busy (or idle text) replies a busy loop accepts for the flash loader's
 // maximum timeout.
@@ -105,6 +101,17 @@ void FlashEngine::SetPortTimeoutText(const char* value) {
     timeoutChanged_ = true;
 }
 
+void FlashEngine::SetPortTimeout(int ms) {
+    host_.Reader().SetPortPara("Timeout", ms);
+    timeoutChanged_ = true;
+}
+
+unsigned char FlashEngine::ReaderInfoByte(unsigned char mode, int byte) {
+    const NLDM_RecordSection* section = NLDM_FindReaderInfoSection(mode);
+    if (section == nullptr || byte < 0 || byte >= section->length) return 0;
+    return host_.ReaderInfo().data[section->pos + byte];
+}
+
 bool FlashEngine::RetryUntil(std::int64_t deadline, const std::function<bool()>& attempt) {
     for (;;) {
         if (attempt()) return true;
@@ -130,18 +137,22 @@ int FlashEngine::SendSimple(std::uint8_t sub, int replySize) {
 // --- the procedure ---
 
 void FlashEngine::Run() {
-    const NLDM_FwUpdItem* item = ChooseItem();
-    if (item == nullptr) return;
-    if (!(procedure_.perPartition && item->partitioned) && ImageOf(*item).empty()) {
+    item_ = ChooseItem();
+    if (item_ == nullptr) return;
+    const NLDM_FwUpdItem& item = *item_;
+    if (!(procedure_.perPartition && item.partitioned) && ImageOf(item).empty()) {
         // Nothing to upload: erasing and resetting the target would leave it
         // without firmware while the update looked done.
         ShowLog("Firmware image is empty");
         Fail(NLDM_FWUPD_ERR_FILE_INCOMPLETE);
         return;
     }
-    Prepare(*item);
-    if (!TransferItem(*item) && !(procedure_.updateFlash.failureGoesOn && flashStepRan_)) return;
-    if (procedure_.resetRule == FlashResetRule::WithAccReset && !item->accReset) {
+    Prepare(item);
+    if (procedure_.start.text != nullptr && !StartFlashLoader(procedure_.start)) return;
+    if (!TransferItem(item) && !(procedure_.updateFlash.failureGoesOn && flashStepRan_)) return;
+    const bool resets = procedure_.reset.text != nullptr &&
+                        (procedure_.resetRule == FlashResetRule::Always || item.accReset);
+    if (!resets) {
         Finish();
         return;
     }
@@ -151,35 +162,55 @@ void FlashEngine::Run() {
         return;
     }
     if (procedure_.afterReset != nullptr) {
-        if (!procedure_.afterReset(*this, *item)) return;
-    } else if (WantsRebootWait() && !RebootWait()) {
+        if (!procedure_.afterReset(*this, item)) return;
+    } else if (WantsRebootWait() && !RebootWait(procedure_.reboot)) {
         return;
     }
     Finish();
 }
 
 const NLDM_FwUpdItem* FlashEngine::ChooseItem() {
+    const int code = procedure_.itemChoice == FlashItemChoice::BankCode ? host_.BankCode() : procedure_.controllerCode;
     const NLDM_FwUpdItemMap& items = host_.Items();
-    const auto range = items.equal_range(procedure_.controllerCode);
+    const auto range = items.equal_range(code);
     const auto count = std::distance(range.first, range.second);
-    const NLDM_FwUpdItem* chosen = nullptr;
-    if (count == 1 && !host_.BankFlag()) {
-        chosen = range.first->second.get();
-    } else if (count > 1 || host_.BankFlag()) {
-        if (procedure_.itemChoice == FlashItemChoice::Single) {
-            ShowLog("Multiple firmware banks not supported");
-            Fail(NLDM_FWUPD_ERR_MULTIPLE_BANKS);
-            return nullptr;
-        }
-        for (auto it = range.first; it != range.second && chosen == nullptr; ++it) {
-            if (static_cast<int>(it->second->bankNumber) == host_.BankNumber()) chosen = it->second.get();
-        }
-    }
-    if (chosen == nullptr) {
+    const auto noItem = [&]() -> const NLDM_FwUpdItem* {
         ShowLog("No Controller info in map");
         Fail(NLDM_FWUPD_ERR_WRONG_CONTROLLER);
+        return nullptr;
+    };
+    // No item is told first, whatever the bank flag says.
+    if (count == 0) return noItem();
+    if (procedure_.itemChoice == FlashItemChoice::Bank) return ChooseBankItem(range.first, range.second);
+    if (count == 1 && !host_.BankFlag()) return range.first->second.get();
+    if (procedure_.itemChoice != FlashItemChoice::SingleOrBank) {
+        ShowLog("Multiple firmware banks not supported");
+        Fail(NLDM_FWUPD_ERR_MULTIPLE_BANKS);
+        return nullptr;
     }
-    return chosen;
+    for (auto it = range.first; it != range.second; ++it) {
+        if (static_cast<int>(it->second->bankNumber) == host_.BankNumber()) return it->second.get();
+    }
+    return noItem();
+}
+
+const NLDM_FwUpdItem* FlashEngine::ChooseBankItem(NLDM_FwUpdItemMap::const_iterator first,
+                                                   NLDM_FwUpdItemMap::const_iterator last) {
+    if (!host_.BankFlag()) {
+        if (std::next(first) == last) return first->second.get();
+    } else {
+        for (auto it = first; it != last; ++it) {
+            const NLDM_FwUpdItem& item = *it->second;
+            if (item.bankNumberGiven && static_cast<int>(item.bankNumber) == host_.BankNumber()) {
+                bankPath_ = true;
+                return &item;
+            }
+        }
+    }
+    // Several items and no bank asked for, or no item of the bank asked for.
+    ShowLog("Multiple firmware banks not supported");
+    Fail(NLDM_FWUPD_ERR_MULTIPLE_BANKS);
+    return nullptr;
 }
 
 void FlashEngine::Prepare(const NLDM_FwUpdItem& item) {
@@ -214,6 +245,13 @@ void FlashEngine::Prepare(const NLDM_FwUpdItem& item) {
 }
 
 std::string FlashEngine::Title(const NLDM_FwUpdItem& item) {
+    if (bankPath_ && procedure_.bankTitleFormat != nullptr) {
+        return FormatText(procedure_.bankTitleFormat, item.bankNumber, item.firmwareVersion.c_str());
+    }
+    if (procedure_.titleForm == FlashTitleForm::SubType) {
+        return FormatText(procedure_.titleFormat, static_cast<int>(item.controllerSubType),
+                          item.firmwareVersion.c_str());
+    }
     const NLDM_RecordSection* section = NLDM_FindReaderInfoSection(procedure_.titleSection);
     const unsigned char* current = host_.ReaderInfo().data + (section != nullptr ? section->pos : 0);
     if (procedure_.titleForm == FlashTitleForm::Keyboard) {
@@ -290,23 +328,39 @@ bool FlashEngine::CheckReply(const FlashReplyStep& step, int result, int minLeng
     return false;
 }
 
+nlfl::Bytes FlashEngine::ActivateParams() {
+    if (procedure_.activateParams != nullptr) return procedure_.activateParams(*this);
+    const std::uint8_t target = procedure_.target;
+    switch (bankPath_ ? procedure_.bankActivateForm : procedure_.activateForm) {
+    case FlashActivateForm::Plain:
+        break;
+    case FlashActivateForm::RevisionAssembly:
+        return nlfl::ActivateRevisionAssembly(target, ReaderInfoByte(NLDM_RDINFO_RFC_FIRMWARE, kReaderRevisionByte),
+                                              ReaderInfoByte(NLDM_RDINFO_RFC_FIRMWARE, kReaderAssemblyByte));
+    case FlashActivateForm::Short:
+        return nlfl::ActivateShort(target);
+    case FlashActivateForm::Bank:
+        return nlfl::ActivateBank(target);
+    case FlashActivateForm::ModuleBank:
+        return nlfl::ActivateModuleBank(target, item_->controllerSubType, item_->firmwareVersion);
+    }
+    return nlfl::ActivatePlain(target);
+}
+
 bool FlashEngine::Activate() {
     ShowLogNoEnd(procedure_.activate.text);
-    int result;
-    if (procedure_.activateParams != nullptr) {
-        const nlfl::Bytes frame =
-            nlfl::BuildRequestWithParams(host_.Reader().GetBusAddress(), procedure_.activateParams(*this));
-        result = Send(frame.data(), static_cast<int>(frame.size()), nlfl::kReplySize);
-    } else {
-        result = SendSimple(NLDM_FWUPD_SUB_ACTIVATE, nlfl::kReplySize);
-    }
+    const nlfl::Bytes frame = nlfl::BuildRequestWithParams(host_.Reader().GetBusAddress(), ActivateParams());
+    const int result = Send(frame.data(), static_cast<int>(frame.size()), nlfl::kReplySize);
+    // A timeout set for this step (or the maximum timeout of an earlier
+    // transfer) is given back on every failure.
     if (!CheckReply(procedure_.activate, result, nlfl::kMinActivateReply, NLDM_FWUPD_ERR_ACTIVATE_UPLOAD,
                     timeoutChanged_)) {
         return false;
     }
     ShowLog("OK");
     packetLength_ = nlfl::ActivatePacketLength(reply_.data());
-    maxTimeout_ = nlfl::ActivateMaxTimeout(reply_.data());
+    maxTimeout_ = static_cast<int>(static_cast<long long>(nlfl::ActivateMaxTimeout(reply_.data())) *
+                                   procedure_.maxTimeoutPercent / kPercent);
     host_.SetPacketLength(packetLength_);
     host_.SetMaxTimeout(maxTimeout_);
     return true;
@@ -335,125 +389,18 @@ bool FlashEngine::Negotiate(std::size_t imageLength) {
     Log();
     packageCount_ = nlfl::PackageCount(imageLength, packetLength_);
     host_.SetPackageCount(packageCount_);
-    host_.Reader().SetPortPara("Timeout", maxTimeout_);
-    timeoutChanged_ = true;
+    SetPortTimeout(maxTimeout_);
     host_.NotifyRange();
     return true;
 }
 
 bool FlashEngine::Erase() {
+    if (procedure_.eraseClearsFactoryDefault) host_.ClearFactoryDefaultFlag();
     ShowLogNoEnd(procedure_.erase.text);
     const int result = SendSimple(NLDM_FWUPD_SUB_DELETE, procedure_.erase.replySize);
     if (!CheckReply(procedure_.erase, result, nlfl::kMinStatusReply, NLDM_FWUPD_ERR_DELETE_FLASH, true)) return false;
     ShowLog("OK");
     return true;
-}
-
-FlashEngine::UploadResult FlashEngine::Upload(std::span<const std::uint8_t> image) {
-    const FlashUploadStep& step = procedure_.upload;
-    Text(step.text);
-    Show(false);
-    Log();
-
-    nldm::HostProtocolLibrary& library = nldm::HostProtocol();
-    const int readerHandle = host_.Reader().GetReaderHnd();
-    char savedLogprot[1024] = "";
-    library.NLARL_GetReaderPara(readerHandle, "LOGPROT", savedLogprot);
-    if (std::string(savedLogprot) == "1") library.NLARL_SetReaderPara(readerHandle, "LOGPROT", "0");
-
-    const std::uint8_t busAddress = host_.Reader().GetBusAddress();
-    std::size_t offset = 0;
-    int length = static_cast<int>(std::min<std::size_t>(packetLength_, image.size()));
-    std::uint8_t flag = NLDM_FWUPD_UPLOAD_MORE;
-    int number = 0;
-    int result = 0;
-    UploadResult outcome = UploadResult::Done;
-    host_.SetPackageNumber(0);
-    while (length != 0 && !host_.CancelFlag()) {
-        ++number;
-        host_.SetPackageNumber(number);
-        host_.NotifyProgress();
-        Text(FormatText(step.packageText, number));
-        Log(false);
-        if (number >= packageCount_) flag = 0x00;
-        const int frameLength =
-            nlfl::BuildRequest(frame_.data(), busAddress, procedure_.target, NLDM_FWUPD_SUB_UPLOAD, flag,
-                               step.numberPackages ? static_cast<std::uint16_t>(number) : 0,
-                               image.data() + offset, length);
-        result = Send(frame_.data(), frameLength, nlfl::kReplySize);
-        if (host_.CancelFlag()) break;
-        if (result < 0 && step.failedTimeLine) {
-            Text(FormatText("failed %d. time (error code = %d)", 0, result));
-            Log();
-        }
-        const unsigned status = reply_[nlfl::kReplyStatusPos];
-        if (result > nlfl::kReplyStatusPos && status == NLDM_STATUS_OK) {
-            Text("OK");
-            Log();
-            offset += static_cast<std::size_t>(length);
-            length = static_cast<int>(std::min<std::size_t>(packetLength_, image.size() - offset));
-            continue;
-        }
-        std::string text;
-        if (result <= 0) {
-            text = FormatText("failed (error code = %d - %s)", result, ReaderErrorText(result).c_str());
-        } else if (result <= nlfl::kReplyStatusPos) {
-            // Too short to carry a status byte: not taken as an answer.
-            text = FormatText("failed: too less chars received (%d)", result);
-        } else if (status == NLDM_STATUS_ERROR_CODE && step.errorCodeText != nullptr) {
-            text = FormatText(step.errorCodeText, status, reply_[nlfl::kReplyDataPos]);
-        } else {
-            text = FormatText("failed (status byte = 0x%02X)", status);
-        }
-        if (step.retryTransfer) {
-            ShowLog(text);
-            if (++attempt_ > kMaxTransferAttempts) {
-                const std::string giveUp = FormatText(
-                    "Update process must be cancelled.\nThe %s may not work after power-up.\nPlease get in "
-                    "contact with %s",
-                    step.deviceName, kSupportMailAddress);
-                ShowLog(giveUp);
-                Fail(NLDM_FWUPD_ERR_UPLOAD);
-                host_.MessageBoxOk(giveUp);
-                outcome = UploadResult::Failed;
-            } else {
-                ShowLog(FormatText("Update will be repeated for %d. time", attempt_));
-                outcome = UploadResult::Retry;
-            }
-            break;
-        }
-        host_.SetLastError(NLDM_FWUPD_ERR_UPLOAD);
-        Text(text);
-        host_.SetErrorFlag();
-        if (step.failureShownFirst) {
-            Show();
-            Log();
-        } else {
-            Log();
-            Show();
-        }
-        outcome = UploadResult::Failed;
-        break;
-    }
-    library.NLARL_SetReaderPara(readerHandle, "LOGPROT", savedLogprot);
-
-    if (outcome == UploadResult::Retry) {
-        nlos::SleepMs(step.retryPauseMs);
-        return outcome;
-    }
-    if (host_.CancelFlag() || host_.ErrorFlag()) {
-        RestoreTimeout();
-        if (host_.CancelFlag()) {
-            host_.SetLastError(NLDM_FWUPD_ERR_USER_CANCEL);
-            Text(FormatText("failed (error code = %d - %s)", result, ReaderErrorText(result).c_str()));
-            Log();
-            Show();
-        }
-        return UploadResult::Failed;
-    }
-    Text("OK");
-    Show();
-    return UploadResult::Done;
 }
 
 bool FlashEngine::AppendFlashText(int result) {
@@ -554,12 +501,10 @@ bool FlashEngine::UpdateFlash() {
         lastFlashResult_ = result;
         return false;
     }
-    RestoreTimeout();
     if (host_.CancelFlag()) {
-        host_.SetLastError(NLDM_FWUPD_ERR_USER_CANCEL);
-        Text(FormatText("failed (error code = %d - %s)", result, ReaderErrorText(result).c_str()));
-        Log();
-        Show();
+        EndCancelled(result);
+    } else {
+        RestoreTimeout();
     }
     return false;
 }
@@ -573,104 +518,6 @@ bool FlashEngine::Reset() {
     return true;
 }
 
-bool FlashEngine::WantsRebootWait() {
-    switch (procedure_.reboot.when) {
-    case FlashWaitWhen::Never:
-        return false;
-    case FlashWaitWhen::OnFlag:
-        return host_.WaitForRebootFlag();
-    case FlashWaitWhen::Always:
-        return true;
-    }
-    return false;
-}
-
-bool FlashEngine::RebootWait() {
-    const FlashRebootWait& wait = procedure_.reboot;
-    NLDM_ARLReaderModule& reader = host_.Reader();
-    const int portHandle = PortHandle();
-    const int port = NLDM_PortTypeOfHandle(portHandle);
-    if (port == NLDM_PORT_TCP && wait.closeTcp) {
-        reader.DisConnect();
-        reader.SetPortHnd(0);
-    }
-    if (port == NLDM_PORT_USB && wait.closeUsb) NLUSB_CloseDevice(portHandle);
-
-    Text("Waiting for reboot of Reader...");
-    Show(wait.textLineEnd);
-    Log(wait.textLineEnd);
-    const unsigned seconds =
-        wait.secondsAfter300 != 0 && versionValue_ == kVersion300 ? wait.secondsAfter300 : wait.seconds;
-    if (wait.announceSeconds) ShowLog(FormatText("Reboot can take up to %u seconds", seconds));
-    const std::int64_t deadline = nlos::WallSeconds() + seconds;
-    nlos::SleepMs(wait.pauseMs);
-
-    bool back = true;
-    // Whether the reader had to come back on its port (polled, reconnected
-    // or reopened): it has then forgotten any login.
-    bool reconnected = true;
-    if (port == NLDM_PORT_SERIAL && wait.pollSerial) {
-        SetPortTimeoutText(kRebootPollTimeout);
-        // A reader that demands a login answers its baud-rate probe with
-        // 0x19: it is back, and is logged in again below.
-        back = RetryUntil(deadline, [&] {
-            const int status = reader.SendProtocol(NLDM_CMD_GET_BAUD);
-            return status == NLDM_STATUS_OK || status == NLDM_STATUS_AUTH_REQUIRED;
-        });
-    } else if (port == NLDM_PORT_TCP && wait.reconnectTcp) {
-        const std::string address = host_.TcpAddress();
-        const int tcpPort = host_.TcpPort();
-        back = RetryUntil(deadline, [&] { return reader.ConnectTCP(address.c_str(), tcpPort) == 0; });
-    } else if (port == NLDM_PORT_USB && wait.reopenUsb) {
-        for (;;) {
-            const int handle = NLUSB_OpenDevice(deviceId_);
-            if (handle > 0) {
-                reader.SetPortHnd(handle);
-                break;
-            }
-            if (nlos::WallSeconds() > deadline) {
-                back = false;
-                break;
-            }
-            nlos::SleepMs(kPollPauseMs);
-        }
-    } else {
-        reconnected = false;
-    }
-    if (!back) {
-        ShowLog(FormatText("failed after %us elapsed.", seconds));
-        Fail(port == NLDM_PORT_USB ? NLDM_FWUPD_ERR_ENUMERATION : NLDM_FWUPD_ERR_RECONNECT);
-        return true;
-    }
-    // With a key given, the reader is logged in again before the next frame.
-    if ((wait.relogin || reconnected) && !Relogin()) return false;
-    ShowLog("reconnected successful");
-    return true;
-}
-
-bool FlashEngine::Relogin() {
-    if (!host_.KeyGiven()) return true;
-    const std::string& key = host_.Key();
-    const int keyType = host_.KeyType();
-    std::string failure;
-    if (!nlfl::KeyMatchesType(key, keyType)) {
-        // Never send a key of the wrong size: refused before anything goes
-        // out, and the key itself is not named.
-        failure = "failed (the login key does not match its key type)";
-    } else {
-        const int result = NLDM_LoginWithKey(host_.Reader(), keyType, key);
-        if (result == 0) return true;
-        failure = FormatText("failed (error code = %d - %s)", result, ReaderErrorText(result).c_str());
-    }
-    RestoreTimeout();
-    Text(failure);
-    Log();
-    Show();
-    // The reader is back but not opened for us: the procedure failed.
-    Fail(NLDM_FWUPD_ERR_RECONNECT);
-    return false;
-}
-
 void FlashEngine::EndCancelled(int result) {
     RestoreTimeout();
     host_.SetLastError(NLDM_FWUPD_ERR_USER_CANCEL);
@@ -682,11 +529,7 @@ void FlashEngine::EndCancelled(int result) {
 void FlashEngine::Finish() {
     if (PortHandle() > 0) RestoreTimeout();
     if (!host_.ErrorFlag()) host_.SetLastError(0);
-    if (procedure_.checkConfiguration) {
-        NLDM_ARLReader& reader = host_.Reader();
-        reader.SetData(NLDM_FIELD_CONF_READ_ADDRESS, static_cast<unsigned char>(1));
-        if (reader.SendProtocol(NLDM_CMD_READ_CONF_BLOCK) == NLDM_STATUS_EEPROM_ERROR) host_.SetFactoryDefaultFlag();
-    }
+    if (!UpdateCheck(procedure_.updateCheck)) return;
     Text("Ready");
     Show();
 }

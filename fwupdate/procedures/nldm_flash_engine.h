@@ -6,10 +6,16 @@
 // run, how it waits for the reader's reboot; and, where a member truly
 // differs, a hook. FlashEngine::Run walks the steps in their fixed order:
 //
-//   lookup -> preparation -> [per partition] activate, negotiation, delete,
-//   upload (with the whole-transfer retry), update flash -> reset ->
-//   reboot wait or the after-reset hook -> re-login -> end -> update check
-//   -> "Ready"
+//   lookup -> preparation -> [flash-loader start 0x55 and the reconnection
+//   after it] -> [per partition] activate, negotiation, delete, upload (with
+//   the whole-transfer retry), update flash -> reset -> reboot wait or the
+//   after-reset hook -> re-login -> end -> update check -> "Ready"
+//
+// The steps live in files of their own job: the engine proper (this
+// header's nldm_flash_engine.cpp), the flash-loader start and reconnections
+// (nldm_flash_start.cpp), the upload with its whole-transfer retry
+// (nldm_flash_upload.cpp), the reboot wait and re-login
+// (nldm_flash_reboot.cpp) and the update checks (nldm_flash_checks.cpp).
 //
 // Every text goes through one message buffer that the module's Notify and
 // WriteLog extend in place with their line ends, so the order in which a
@@ -63,6 +69,11 @@ struct FlashUploadStep {
     bool failedTimeLine = true;
     const char* errorCodeText = nullptr;  // status 0x18 with the target's error code
     bool numberPackages = false;          // bytes 8-9 carry the package number
+    // A package whose send fails with a negative result is sent again, this
+    // many sends in all, each failure logged with the resend text (send
+    // number, result, the reader's error text).
+    int sendsPerPackage = 1;
+    const char* resendText = "failed %d. time (error code = %d - %s)";
     // Whole-transfer retry: a failed package starts the transfer again from
     // the activate step, four transfers in all.
     bool retryTransfer = false;
@@ -96,17 +107,78 @@ struct FlashRebootWait {
     unsigned secondsAfter300 = 0;  // deadline when the version value is 3.0.0
     FlashVersionSource versionSource = FlashVersionSource::None;
     unsigned pauseMs = 5000;
+    unsigned pauseAfterMs = 0;  // once the reader is back, before the re-login
     bool relogin = false;
 };
 
 enum class FlashItemChoice {
     Single,        // exactly one item, no bank flag
     SingleOrBank,  // the one item, or the one whose bank number is the module's
+    // The one item without the bank flag (plain path); with the bank flag
+    // the first item that names the module's bank number (bank path);
+    // anything else is refused as several banks.
+    Bank,
+    // Exactly one item of the module's bank code, no bank flag.
+    BankCode,
 };
 
 enum class FlashTitleForm {
     Version3,  // three bytes of the section, then the new version text
     Keyboard,  // bytes 2 and 3 of the section, then two numbers of the new version
+    SubType,   // the item's controller sub-type, then the new version text
+};
+
+// The parameter bytes behind the command byte of an activate frame.
+enum class FlashActivateForm {
+    Plain,             // tt 01 00 00 00 (10-byte frame)
+    // tt 01 01 03 RR AA (11-byte frame) with the reader's revision and
+    // assembly bytes when either is set, else Plain.
+    RevisionAssembly,
+    Short,             // tt 01 00 (8-byte frame)
+    Bank,              // tt 01 (7-byte frame)
+    // tt 01 01 S1 S0 01 V1 V2 V3 (14-byte frame): the item's sub-type and
+    // the three numbers of its version.
+    ModuleBank,
+};
+
+// The reconnection some readers need after their flash loader started: the
+// reader leaves the USB bus or drops its network connection and comes back.
+// The new connection is logged in again when the options give a key.
+struct FlashReconnect {
+    // TCP/IP: disconnect, "Waiting for reconnection to Reader...", connect
+    // again within the deadline.
+    bool reconnectTcp = false;
+    // USB: close, "Waiting for new enumeration of Reader...", open again.
+    bool reopenUsb = false;
+    // USB opens as a fixed number of tries, each a 1 s pause and an open
+    // (0: opens until the deadline, 1 s apart).
+    int usbTries = 0;
+    unsigned pauseMs = 0;           // on every port, after closing
+    int pollTimeoutMs = 0;          // port "Timeout" while reconnecting (0: unchanged)
+    unsigned seconds = 0;           // deadline of the opens and connects, from after the pause
+    int activateTimeoutMs = 0;      // port "Timeout" for the activate step (0: the saved one back)
+    unsigned afterPauseMs = 0;      // on every port, after a good reconnection
+};
+
+// The flash-loader start: host command 0x55; 0x00 and 0x10 are success.
+struct FlashStartStep {
+    const char* text = nullptr;  // null: no flash-loader start
+    FlashReconnect reconnect;
+};
+
+// What the procedure asks the reader after the end.
+enum class FlashUpdateCheck {
+    None,
+    // Configuration block 1 (0x80); status 0x10 sets the factory-default
+    // flag, any other result is not examined.
+    ConfBlock,
+    // The same, but a result other than 0x00 and 0x10 fails the procedure
+    // (-416 for a reader status, the library's code for a transfer error)
+    // and "Ready" is not shown.
+    ConfBlockStrict,
+    // Configuration block 1 of layout 2 from the EEPROM (0x8A); status 0x10
+    // sets the factory-default flag.
+    Configuration,
 };
 
 struct FlashProcedure {
@@ -117,6 +189,7 @@ struct FlashProcedure {
     FlashItemChoice itemChoice = FlashItemChoice::Single;
 
     const char* titleFormat = nullptr;
+    const char* bankTitleFormat = nullptr;  // the title on the bank path (bank number, new version)
     unsigned char titleSection = 0;  // reader-information mode of the current version
     FlashTitleForm titleForm = FlashTitleForm::Version3;
     bool rfOff = false;         // RF off (0x6A) before the transfer
@@ -126,16 +199,24 @@ struct FlashProcedure {
     bool perPartition = false;
     const char* lineIndent = "";  // in front of the negotiation lines
 
+    FlashStartStep start;
+
     FlashReplyStep activate;
-    // Parameter bytes behind the command byte of the activate frame; null:
-    // target, 01, 00 00 00.
+    FlashActivateForm activateForm = FlashActivateForm::Plain;
+    FlashActivateForm bankActivateForm = FlashActivateForm::Plain;  // on the bank path
+    // Parameter bytes behind the command byte of the activate frame, for a
+    // member no form fits; it replaces the forms.
     nlfl::Bytes (*activateParams)(FlashEngine&) = nullptr;
+    // The maximum timeout is the reply's, in percent (the fraction dropped).
+    int maxTimeoutPercent = 100;
     FlashReplyStep erase;
+    // The delete step clears the factory-default flag first.
+    bool eraseClearsFactoryDefault = false;
     FlashUploadStep upload;
     FlashUpdateStep updateFlash;
 
     FlashResetRule resetRule = FlashResetRule::Always;
-    FlashReplyStep reset;
+    FlashReplyStep reset;  // null text: no reset, no reboot wait
     bool restoreTimeoutAfterReset = false;
 
     // After a good reset: either the hook (which reports false when it
@@ -143,9 +224,7 @@ struct FlashProcedure {
     bool (*afterReset)(FlashEngine&, const NLDM_FwUpdItem&) = nullptr;
     FlashRebootWait reboot;
 
-    // After the end: read configuration block 1; status 0x10 sets the
-    // factory-default flag.
-    bool checkConfiguration = false;
+    FlashUpdateCheck updateCheck = FlashUpdateCheck::None;
 };
 
 // Runs one procedure against the module.
@@ -160,6 +239,12 @@ public:
     // --- building blocks for hooks ---
     FwUpdFlashHost& Host() { return host_; }
     const FlashProcedure& Procedure() const { return procedure_; }
+    // The item the procedure updates, and whether it came by the bank path.
+    const NLDM_FwUpdItem& Item() const { return *item_; }
+    bool BankPath() const { return bankPath_; }
+    // A byte of a reader-information section of the module's copy (0 when
+    // the mode has no section or the byte lies beyond it).
+    unsigned char ReaderInfoByte(unsigned char mode, int byte);
     // The message buffer: set, show, log.
     void Text(std::string text) { message_ = std::move(text); }
     void Show(bool newline = true);
@@ -171,16 +256,40 @@ public:
     // Writes the saved port timeout back when the procedure changed it.
     void RestoreTimeout();
     void SetPortTimeoutText(const char* value);
+    void SetPortTimeout(int ms);
     int PortHandle();
     std::string ReaderErrorText(int code);
     // Waits until attempt() succeeds: 1 s between attempts, false once a
     // check after the pause finds the wall clock past the deadline.
     bool RetryUntil(std::int64_t deadline, const std::function<bool()>& attempt);
+    // Closes the reader's TCP/IP connection (the module keeps no port), or
+    // its USB device.
+    void CloseTcp();
+    void CloseUsb();
+    // Connects to the options' TCP/IP address until it works (1 s apart);
+    // false past the deadline.
+    bool ConnectTcpUntil(std::int64_t deadline);
+    // Opens the USB device by its id until it is back (1 s apart) and makes
+    // it the reader's port; false when an open fails past the deadline.
+    bool OpenUsbUntil(std::int64_t deadline);
+    // Opens the USB device by its id in a number of tries, each a 1 s pause
+    // and an open; false when none worked.
+    bool OpenUsbTries(int tries);
 
-    // Logs in again with the options' key when one is given (a reader that
-    // rebooted has forgotten its login); true when logged in or no key is
-    // given, else the procedure has failed (-419).
+    // --- steps for hooks and members ---
+    // Starts the flash loader (0x55) and reconnects as the step says; false
+    // when the procedure ended.
+    bool StartFlashLoader(const FlashStartStep& step);
+    bool ReconnectAfterStart(const FlashReconnect& reconnect);
+    // The reboot wait of the descriptor: false when the procedure ended (a
+    // refused re-login); a reader that did not come back is a failure that
+    // goes on to the end.
+    bool RebootWait(const FlashRebootWait& wait);
+    // Logs in again when the options give a key; false when refused (the
+    // procedure ended with -419).
     bool Relogin();
+    // The update check of the descriptor; false when it failed the procedure.
+    bool UpdateCheck(FlashUpdateCheck check);
     // Sends a request and receives its reply into the reply buffer; the
     // library's result (reply bytes or a negative error).
     int Send(const std::uint8_t* frame, int length, int replySize);
@@ -188,6 +297,9 @@ public:
 
 private:
     const NLDM_FwUpdItem* ChooseItem();
+    // The item of the plain or the bank path among the items of the code.
+    const NLDM_FwUpdItem* ChooseBankItem(NLDM_FwUpdItemMap::const_iterator first,
+                                         NLDM_FwUpdItemMap::const_iterator last);
     void Prepare(const NLDM_FwUpdItem& item);
     std::string Title(const NLDM_FwUpdItem& item);
     bool TransferItem(const NLDM_FwUpdItem& item);
@@ -195,14 +307,19 @@ private:
     bool Activate();
     bool Negotiate(std::size_t imageLength);
     bool Erase();
+    nlfl::Bytes ActivateParams();
     enum class UploadResult { Done, Failed, Retry };
     UploadResult Upload(std::span<const std::uint8_t> image);
+    // Sends one package (again on a negative result where the step says so).
+    int SendPackage(int frameLength);
+    // The whole-transfer retry after a failed package: Retry, or Failed once
+    // the transfers are used up (the message box shown).
+    UploadResult RetryTransfer(const std::string& failure);
     bool UpdateFlash();
     // Keeps the text of a reply while it fits; false when nothing was kept.
     bool AppendFlashText(int result);
     bool Reset();
     bool WantsRebootWait();
-    bool RebootWait();
     void EndCancelled(int result);
     void Finish();
     int SendSimple(std::uint8_t sub, int replySize);
@@ -210,6 +327,8 @@ private:
 
     FwUpdFlashHost& host_;
     const FlashProcedure& procedure_;
+    const NLDM_FwUpdItem* item_ = nullptr;
+    bool bankPath_ = false;
     std::string message_;
     std::vector<std::uint8_t> frame_;
     std::array<std::uint8_t, nlfl::kLongReplySize> reply_{};

@@ -45,7 +45,10 @@ public:
     virtual bool WaitForRebootFlag() = 0;
     virtual bool BankFlag() = 0;
     virtual int BankNumber() = 0;
+    // The controller code the run is at (a module bank's code).
+    virtual int BankCode() = 0;
     virtual void SetFactoryDefaultFlag() = 0;
+    virtual void ClearFactoryDefaultFlag() = 0;
     virtual void SetPacketLength(int length) = 0;
     virtual void SetMaxTimeout(int ms) = 0;
     virtual void SetPackageNumber(int number) = 0;

@@ -1,6 +1,8 @@
 #include "fwupdate/procedures/nldm_flash_module_host.h"
 
+#include "fwupdate/procedures/nldm_flash_banks.h"
 #include "fwupdate/procedures/nldm_flash_procedures.h"
+#include "fwupdate/procedures/nldm_flash_rfc.h"
 #include "fwupdate/engine/nldm_fwupd_module.h"
 #include "fwupdate/engine/nldm_fwupd_procedures.h"
 
@@ -24,7 +26,9 @@ void FwUpdModuleFlashHost::SetLastError(int code) { module_.SetLastError(code); 
 bool FwUpdModuleFlashHost::WaitForRebootFlag() { return module_.waitForRebootFlag; }
 bool FwUpdModuleFlashHost::BankFlag() { return module_.bankFlag; }
 int FwUpdModuleFlashHost::BankNumber() { return module_.bankNumber; }
+int FwUpdModuleFlashHost::BankCode() { return module_.bankCode; }
 void FwUpdModuleFlashHost::SetFactoryDefaultFlag() { module_.factoryDefaultFlag = true; }
+void FwUpdModuleFlashHost::ClearFactoryDefaultFlag() { module_.factoryDefaultFlag = false; }
 void FwUpdModuleFlashHost::SetPacketLength(int length) { module_.packetLength = length; }
 void FwUpdModuleFlashHost::SetMaxTimeout(int ms) { module_.maximumTimeout = ms; }
 void FwUpdModuleFlashHost::SetPackageNumber(int number) { module_.packageNumber = number; }
@@ -64,6 +68,21 @@ int NLDM_FwUpdModule::UpdateFPGA_ARL_W620_1(NLDM_FwUpdModule* module) {
     return RunOnModule<&nlfl::UpdateFPGA_ARL_W620_1>(module);
 }
 int NLDM_FwUpdModule::UpdateKB_SFD35(NLDM_FwUpdModule* module) { return RunOnModule<&nlfl::UpdateKB_SFD35>(module); }
+int NLDM_FwUpdModule::UpdateRFC_SFD26(NLDM_FwUpdModule* module) { return RunOnModule<&nlfl::UpdateRFC_SFD26>(module); }
+int NLDM_FwUpdModule::UpdateRFC_SFD17(NLDM_FwUpdModule* module) { return RunOnModule<&nlfl::UpdateRFC_SFD17>(module); }
+int NLDM_FwUpdModule::UpdateRFC_SFD29(NLDM_FwUpdModule* module) { return RunOnModule<&nlfl::UpdateRFC_SFD29>(module); }
+int NLDM_FwUpdModule::UpdateRFC_ARL_ANT_GPC(NLDM_FwUpdModule* module) {
+    return RunOnModule<&nlfl::UpdateRFC_ARL_ANT_GPC>(module);
+}
+int NLDM_FwUpdModule::UpdateRFC_ARL_W620_2(NLDM_FwUpdModule* module) {
+    return RunOnModule<&nlfl::UpdateRFC_ARL_W620_2>(module);
+}
+int NLDM_FwUpdModule::UpdateRFC_ARL_W410(NLDM_FwUpdModule* module) {
+    return RunOnModule<&nlfl::UpdateRFC_ARL_W410>(module);
+}
+int NLDM_FwUpdModule::UpdateBank_QDS_C2(NLDM_FwUpdModule* module) {
+    return RunOnModule<&nlfl::UpdateBank_QDS_C2>(module);
+}
 
 void RegisterFlashProcedures(FwUpdProcedureTable& table) {
     table.Set(FwUpdProcedure::UpdateACC, &NLDM_FwUpdModule::UpdateACC);
@@ -72,4 +91,11 @@ void RegisterFlashProcedures(FwUpdProcedureTable& table) {
     table.Set(FwUpdProcedure::UpdateFPGA_ARL_W620_2, &NLDM_FwUpdModule::UpdateFPGA_ARL_W620_2);
     table.Set(FwUpdProcedure::UpdateFPGA_ARL_W620_1, &NLDM_FwUpdModule::UpdateFPGA_ARL_W620_1);
     table.Set(FwUpdProcedure::UpdateKB_SFD35, &NLDM_FwUpdModule::UpdateKB_SFD35);
+    table.Set(FwUpdProcedure::UpdateRFC_SFD26, &NLDM_FwUpdModule::UpdateRFC_SFD26);
+    table.Set(FwUpdProcedure::UpdateRFC_SFD17, &NLDM_FwUpdModule::UpdateRFC_SFD17);
+    table.Set(FwUpdProcedure::UpdateRFC_SFD29, &NLDM_FwUpdModule::UpdateRFC_SFD29);
+    table.Set(FwUpdProcedure::UpdateRFC_ARL_ANT_GPC, &NLDM_FwUpdModule::UpdateRFC_ARL_ANT_GPC);
+    table.Set(FwUpdProcedure::UpdateRFC_ARL_W620_2, &NLDM_FwUpdModule::UpdateRFC_ARL_W620_2);
+    table.Set(FwUpdProcedure::UpdateRFC_ARL_W410, &NLDM_FwUpdModule::UpdateRFC_ARL_W410);
+    table.Set(FwUpdProcedure::UpdateBank_QDS_C2, &NLDM_FwUpdModule::UpdateBank_QDS_C2);
 }

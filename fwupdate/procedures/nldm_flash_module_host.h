@@ -26,7 +26,9 @@ public:
     bool WaitForRebootFlag() override;
     bool BankFlag() override;
     int BankNumber() override;
+    int BankCode() override;
     void SetFactoryDefaultFlag() override;
+    void ClearFactoryDefaultFlag() override;
     void SetPacketLength(int length) override;
     void SetMaxTimeout(int ms) override;
     void SetPackageNumber(int number) override;

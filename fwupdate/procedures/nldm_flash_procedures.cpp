@@ -175,7 +175,7 @@ FlashProcedure MakeFpgaW620_1() {
     p.reboot.versionSource = FlashVersionSource::FileAccItem;
     p.reboot.pauseMs = kFpgaW620_1RebootPauseMs;
     p.reboot.relogin = true;
-    p.checkConfiguration = true;
+    p.updateCheck = FlashUpdateCheck::ConfBlock;
     return p;
 }
 

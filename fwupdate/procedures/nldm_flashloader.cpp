@@ -51,6 +51,30 @@ Bytes BuildRequestWithParams(std::uint8_t busAddress, const Bytes& params) {
     return frame;
 }
 
+Bytes ActivatePlain(std::uint8_t target) { return {target, NLDM_FWUPD_SUB_ACTIVATE, 0x00, 0x00, 0x00}; }
+
+Bytes ActivateRevisionAssembly(std::uint8_t target, std::uint8_t revision, std::uint8_t assembly) {
+    if (revision == 0 && assembly == 0) return ActivatePlain(target);
+    return {target, NLDM_FWUPD_SUB_ACTIVATE, 0x01, 0x03, revision, assembly};
+}
+
+Bytes ActivateShort(std::uint8_t target) { return {target, NLDM_FWUPD_SUB_ACTIVATE, 0x00}; }
+
+Bytes ActivateBank(std::uint8_t target) { return {target, NLDM_FWUPD_SUB_ACTIVATE}; }
+
+Bytes ActivateModuleBank(std::uint8_t target, std::uint32_t subType, const std::string& version) {
+    const std::array<int, 3> v = VersionNumbers(version);
+    return {target,
+            NLDM_FWUPD_SUB_ACTIVATE,
+            0x01,
+            static_cast<std::uint8_t>(subType >> 8),
+            static_cast<std::uint8_t>(subType),
+            0x01,
+            static_cast<std::uint8_t>(v[0]),
+            static_cast<std::uint8_t>(v[1]),
+            static_cast<std::uint8_t>(v[2])};
+}
+
 int ActivatePacketLength(const std::uint8_t* reply) { return (reply[6] << 8) | reply[7]; }
 
 int ActivateMaxTimeout(const std::uint8_t* reply) { return (reply[8] << 8) | reply[9]; }
@@ -89,11 +113,16 @@ std::uint32_t VersionValue(const std::string& text) {
     return (a << 16) | (b << 8) | c;
 }
 
+std::array<int, 3> VersionNumbers(const std::string& text) {
+    std::array<int, 3> numbers{};
+    std::sscanf(text.c_str(), "%d.%d.%d", &numbers[0], &numbers[1], &numbers[2]);
+    return numbers;
+}
+
 void LeadingVersionNumbers(const std::string& text, int* major, int* minor) {
-    int a = 0, b = 0, c = 0;
-    std::sscanf(text.c_str(), "%d.%d.%d", &a, &b, &c);
-    *major = a;
-    *minor = b;
+    const std::array<int, 3> numbers = VersionNumbers(text);
+    *major = numbers[0];
+    *minor = numbers[1];
 }
 
 std::uint32_t DeviceIdFromText(const std::string& text) {

@@ -9,6 +9,7 @@
 // Reply: 02 LEN_H LEN_L adr 0F status data.. CRC_lo CRC_hi.
 #pragma once
 
+#include <array>
 #include <cstddef>
 #include <cstdint>
 #include <string>
@@ -76,6 +77,21 @@ int BuildRequest(std::uint8_t* frame, std::uint8_t busAddress, std::uint8_t targ
 // forms that carry more or fewer parameter bytes): 02 LEN adr 0F params..
 Bytes BuildRequestWithParams(std::uint8_t busAddress, const Bytes& params);
 
+// Parameter bytes of the activate forms, behind the command byte:
+//   plain               tt 01 00 00 00            (10-byte frame)
+//   revision/assembly   tt 01 01 03 RR AA         (11-byte frame) when RR or
+//                       AA is set, else plain
+//   short               tt 01 00                  (8-byte frame)
+//   bank                tt 01                     (7-byte frame)
+//   module bank         tt 01 01 S1 S0 01 V1 V2 V3 (14-byte frame): the low
+//                       16 bits of the sub-type, the low bytes of the three
+//                       version numbers
+Bytes ActivatePlain(std::uint8_t target);
+Bytes ActivateRevisionAssembly(std::uint8_t target, std::uint8_t revision, std::uint8_t assembly);
+Bytes ActivateShort(std::uint8_t target);
+Bytes ActivateBank(std::uint8_t target);
+Bytes ActivateModuleBank(std::uint8_t target, std::uint32_t subType, const std::string& version);
+
 // Packet length (bytes 6-7) and maximum timeout in ms (bytes 8-9) of an
 // activate reply of at least 12 bytes.
 int ActivatePacketLength(const std::uint8_t* reply);
@@ -97,6 +113,8 @@ std::string JoinFlashText(const std::string& text);
 // A version text read as three unsigned decimals "%u.%u.%u" and combined as
 // (a << 16) | (b << 8) | c; 0 when the text does not start so.
 std::uint32_t VersionValue(const std::string& text);
+// The three numbers of a "%d.%d.%d" version text (0 where missing).
+std::array<int, 3> VersionNumbers(const std::string& text);
 // The first two numbers of a "%d.%d.%d" version text (0 where missing).
 void LeadingVersionNumbers(const std::string& text, int* major, int* minor);
 

@@ -13,7 +13,7 @@ enum Error : int {
     kErrNullArgument = -4002,       // a required pointer is null
     kErrUnknownParameter = -4003,   // reader parameter name unknown
     kErrBadValue = -4004,           // parameter value or argument out of range
-    kErrReadOnlyParameter = -4005,  // "SENDSTR", "RECSTR", "RecBusAdr"
+    kErrReadOnlyParameter = -4005,  // "SENDSTR", "RECSTR", "RecBusAdr", "RecDataLen"
     kErrNoPort = -4006,             // "PortHnd" is 0
     kErrPortNotOpen = -4007,        // "PortHnd" names no open port
     kErrRequestTooLong = -4008,     // the data do not fit the handle's frame

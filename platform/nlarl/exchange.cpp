@@ -144,6 +144,7 @@ int Transfer(Reader& reader, std::span<const std::uint8_t> request, std::uint8_t
     LogReceived(reader, reply.frame);
     std::lock_guard<std::mutex> lock(reader.mutex);
     reader.settings.replyAddress = reply.busAddress;
+    reader.settings.replyDataLength = reply.dataSize;
     reader.settings.lastState = reply.status;
     return 0;
 }

@@ -56,7 +56,7 @@ int SetParameter(Reader& reader, const char* name, const char* value) {
             s.logFile = false;
             return kErrLogFile;
         }
-    } else if (Is(name, "SENDSTR") || Is(name, "RECSTR") || Is(name, "RecBusAdr")) {
+    } else if (Is(name, "SENDSTR") || Is(name, "RECSTR") || Is(name, "RecBusAdr") || Is(name, "RecDataLen")) {
         return kErrReadOnlyParameter;
     } else {
         return kErrUnknownParameter;
@@ -77,6 +77,7 @@ int GetParameter(Reader& reader, const char* name, std::string& value) {
     else if (Is(name, "LogFile")) value = s.logFile ? "1" : "0";
     else if (Is(name, "LogFilename")) value = s.logFilename;
     else if (Is(name, "RecBusAdr")) value = std::to_string(s.replyAddress);
+    else if (Is(name, "RecDataLen")) value = std::to_string(s.replyDataLength);
     else return kErrUnknownParameter;
     return 0;
 }

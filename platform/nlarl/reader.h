@@ -29,6 +29,7 @@ struct ReaderSettings {
     std::string logFilename = kDefaultLogFilename;
     nlos::SafeFile log;        // open while "LogFile" is on
     std::uint8_t replyAddress = kBroadcastAddress;  // "RecBusAdr"
+    std::size_t replyDataLength = 0;                // "RecDataLen"
     int lastState = 0;  // status or error of the last exchange
 };
 

@@ -51,6 +51,8 @@ bool KeyValue(const std::string& line, std::string& key, std::string& value) {
     if (eq == std::string::npos) return false;
     key = Trim(t.substr(0, eq));
     value = Trim(t.substr(eq + 1));
+    if (value.size() >= 2 && (value.front() == '"' || value.front() == '\'') && value.back() == value.front())
+        value = value.substr(1, value.size() - 2);
     return true;
 }
 
@@ -75,6 +77,14 @@ std::string ProfileGetString(const std::string& section, const std::string& key,
                              const std::string& fallback, const std::string& path) {
     std::string value;
     return ProfileLookup(section, key, path, value) ? value : fallback;
+}
+
+std::string ProfileGetString(const std::string& section, const std::string& key, const std::string& fallback,
+                             std::size_t bufferSize, const std::string& path) {
+    if (bufferSize == 0) return {};
+    std::string value = ProfileGetString(section, key, fallback, path);
+    if (value.size() > bufferSize - 1) value.resize(bufferSize - 1);
+    return value;
 }
 
 bool ProfileWriteString(const std::string& section, const std::string& key, const std::string& value,

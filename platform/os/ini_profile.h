@@ -1,6 +1,7 @@
 // Ini files with the semantics of the Windows private-profile functions:
 // "[Section]" headers and "Key=Value" lines; section and key names compare
-// case-insensitively, values are trimmed; writing creates the file and the
+// case-insensitively, values are trimmed and lose one pair of surrounding
+// quotes; writing creates the file and the
 // section on first use and keeps every other line as it was.
 #pragma once
 
@@ -12,6 +13,11 @@ namespace nlos {
 // the section or the key is missing.
 std::string ProfileGetString(const std::string& section, const std::string& key,
                              const std::string& fallback, const std::string& path);
+
+// The same as read into a buffer of bufferSize characters (its terminating
+// zero included): cut to bufferSize - 1 characters ("" for a size of 0).
+std::string ProfileGetString(const std::string& section, const std::string& key, const std::string& fallback,
+                             std::size_t bufferSize, const std::string& path);
 
 // True when key was found (value then holds it).
 bool ProfileLookup(const std::string& section, const std::string& key, const std::string& path,

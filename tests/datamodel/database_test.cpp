@@ -115,14 +115,10 @@ TEST(DataContainer, SizingHook) {
     EXPECT_EQ(db.At(NLDM_MEM_TMP_PROTOCOL_DATA, 5), 0);
 }
 
-TEST(DataContainer, SerializeEntriesNotSupportedYet) {
+TEST(DataContainer, ConfigurationFileNeedsAReaderObject) {
     FakeDatabase db;
     EXPECT_EQ(db.Serialize(static_cast<NLDM_XMLReaderConfigFile*>(nullptr), true, "f.xml"), NLDM_ERR_UNSUPPORTED);
-    EXPECT_EQ(db.Serialize(static_cast<NLDM_XMLReaderProfileFile*>(nullptr), false, "f.xml"), NLDM_ERR_UNSUPPORTED);
-    EXPECT_EQ(db.SerializeProfileIn(nullptr, nullptr), NLDM_ERR_UNSUPPORTED);
-    EXPECT_EQ(db.SerializeProfileOut(nullptr, nullptr), NLDM_ERR_UNSUPPORTED);
-    EXPECT_EQ(db.SerializeIn(3, nullptr, nullptr), NLDM_ERR_UNSUPPORTED);
-    EXPECT_EQ(db.SerializeOut(3, nullptr, nullptr), NLDM_ERR_UNSUPPORTED);
+    EXPECT_EQ(db.Serialize(static_cast<NLDM_XMLReaderProfileFile*>(nullptr), false, "f.xml"), NLDM_ERR_NULL_POINTER);
 }
 
 // ---- by byte position -------------------------------------------------------

@@ -47,7 +47,8 @@ TEST(StartUp, RefusalsTextsAndExitCodes) {
          "Parameter Error: device-id is no decimal number\n"},
         {"second port option", {"-mode", "console", "-usb", "-tcp", "127.0.0.1:1", "-file", "f"}, "", false,
          kMalformed, nullptr, "Parameter Error: multiple port types in parameter list\n"},
-        {"wizard is not built", {"-mode", "wizard"}, "", true, kRefused, nullptr, "the wizard is not built yet"},
+        {"wizard without a display", {"-mode", "wizard"}, "", true, kRefused, nullptr,
+         "the wizard cannot start: "},
         // The console's text stays; the cause goes to the error output.
         {"serial port without a device", {"-mode", "silent", "-serial", "99:0", "-file", "f"}, "", true,
          -1007 & 0xFF, nullptr,
@@ -65,6 +66,8 @@ TEST(StartUp, RefusalsTextsAndExitCodes) {
         job.input = c.input;
         job.holdInputOpen = c.holdInputOpen;
         job.timeoutMs = 10000;
+        // No display: the wizard refuses instead of opening a window.
+        job.env = {"DISPLAY="};
         const RunResult run = RunTool(job);
         EXPECT_EQ(run.status, c.status);
         if (c.approved)

@@ -99,4 +99,23 @@ TEST(ProcedureTable, DefaultHoldsOnlyBuiltProceduresAndStubsReplaceThem) {
     EXPECT_STREQ(FwUpdProcedureName(P::UpdateBank_QDS_C2), "UpdateBank_QDS_C2");
 }
 
+TEST(ProcedureTable, RfcReadersAndModuleBanksReachABuiltProcedure) {
+    const FwUpdProcedureTable table = DefaultProcedureTable();
+    const unsigned types[] = {13, 14, 15, 43, 45, 46, 82, 83, 84, 85, 86, 89, 91, 100, 101, 111, 113, 114,
+                              115, 116, 120, 130, 131, 140, 351, 396, 398, 607, 652, 654, 863};
+    for (unsigned type : types) {
+        const FwUpdDispatchRow* row = FindDispatchRow(NLDM_CTRL_RFC, type, false);
+        ASSERT_NE(row, nullptr) << type;
+        EXPECT_NE(table.Find(row->procedure), nullptr) << type;
+        if (row->rule == FwUpdRowRule::ReaderVariant) {
+            EXPECT_NE(table.Find(row->variant0), nullptr) << type;
+        }
+    }
+    for (int code : {0x60001, 0x60073}) {
+        const FwUpdDispatchRow* row = FindDispatchRow(code, 121, false);
+        ASSERT_NE(row, nullptr);
+        EXPECT_NE(table.Find(row->procedure), nullptr) << code;
+    }
+}
+
 }  // namespace

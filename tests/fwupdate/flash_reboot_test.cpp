@@ -82,12 +82,6 @@ INSTANTIATE_TEST_SUITE_P(Ports, AccRebootWait,
 
 const Bytes kKey = flashtest::Pattern(32, 3);
 
-std::string KeyText(const Bytes& key) {
-    std::string text = flashtest::Hex(key);
-    text.erase(std::remove(text.begin(), text.end(), ' '), text.end());
-    return text;
-}
-
 nlsim::ReaderConfig LoginReader(bool lock52) {
     nlsim::ReaderConfig config = nlsim::DefaultConfig(44);
     nlsim::SetControllerVersion(config, "acc", {3, 1, 4});
@@ -97,19 +91,7 @@ nlsim::ReaderConfig LoginReader(bool lock52) {
     return config;
 }
 
-void LogIn(FlashBench& bench) {
-    auto& host = bench.Host();
-    host.keyGiven = true;
-    host.keyType = 2;
-    host.key = KeyText(kKey);
-    NLDM_ARLReader& reader = host.reader;
-    reader.SetData(NLDM_FIELD_AUTH_BYTE0, static_cast<unsigned char>(0));
-    reader.SetData(NLDM_FIELD_AUTH_KEY_TYPE, static_cast<unsigned char>(2));
-    reader.SetData(NLDM_FIELD_AUTH_KEY_LENGTH, static_cast<unsigned char>(32));
-    reader.SetData(NLDM_FIELD_AUTH_KEY, host.key);
-    ASSERT_EQ(reader.SendProtocol(NLDM_CMD_READER_AUTHENT), 0);
-    bench.ReadInfo();
-}
+void LogIn(FlashBench& bench) { flashtest::LogIn(bench, kKey, 2); }
 
 class W620_1Login : public ::testing::TestWithParam<Port> {};
 

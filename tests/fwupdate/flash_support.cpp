@@ -1,9 +1,12 @@
 #include "tests/fwupdate/flash_support.h"
 
+#include <algorithm>
 #include <cstdio>
 
+#include "reader/nldm_commands.h"
 #include "reader/nldm_host_protocol.h"
 #include "reader/nldm_port.h"
+#include "reader/nldm_protocol_fields.h"
 
 namespace flashtest {
 
@@ -105,6 +108,14 @@ std::vector<std::string> FlashBench::FlashFrames() {
     return frames;
 }
 
+std::vector<nlsim::TraceEntry> FlashBench::FlashEntries(int sub) {
+    std::vector<nlsim::TraceEntry> entries;
+    for (const auto& entry : Trace()) {
+        if (entry.command == 0x0F && entry.sub == sub) entries.push_back(entry);
+    }
+    return entries;
+}
+
 std::vector<int> FlashBench::Commands() {
     std::vector<int> commands;
     for (const auto& entry : Trace()) commands.push_back(entry.command);
@@ -131,6 +142,21 @@ Bytes Pattern(std::size_t n, std::uint8_t seed) {
         b = static_cast<std::uint8_t>(x >> 16);
     }
     return bytes;
+}
+
+void LogIn(FlashBench& bench, const Bytes& key, int keyType) {
+    auto& host = bench.Host();
+    host.keyGiven = true;
+    host.keyType = keyType;
+    host.key = Hex(key);
+    host.key.erase(std::remove(host.key.begin(), host.key.end(), ' '), host.key.end());
+    NLDM_ARLReader& reader = host.reader;
+    reader.SetData(NLDM_FIELD_AUTH_BYTE0, static_cast<unsigned char>(0));
+    reader.SetData(NLDM_FIELD_AUTH_KEY_TYPE, static_cast<unsigned char>(keyType));
+    reader.SetData(NLDM_FIELD_AUTH_KEY_LENGTH, static_cast<unsigned char>(key.size()));
+    reader.SetData(NLDM_FIELD_AUTH_KEY, host.key);
+    ASSERT_EQ(reader.SendProtocol(NLDM_CMD_READER_AUTHENT), 0);
+    bench.ReadInfo();
 }
 
 std::string Hex(const Bytes& bytes) {

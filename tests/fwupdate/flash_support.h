@@ -39,6 +39,7 @@ public:
     bool waitForReboot = false;
     bool bankFlag = false;
     int bankNumber = 0;
+    int bankCode = 0;
     bool factoryDefault = false;
     int packetLength = 0, maxTimeout = 0, packageNumber = 0, packageCount = 0;
     // Called with the package number at each progress notice.
@@ -71,7 +72,9 @@ public:
     bool WaitForRebootFlag() override { return waitForReboot; }
     bool BankFlag() override { return bankFlag; }
     int BankNumber() override { return bankNumber; }
+    int BankCode() override { return bankCode; }
     void SetFactoryDefaultFlag() override { factoryDefault = true; }
+    void ClearFactoryDefaultFlag() override { factoryDefault = false; }
     void SetPacketLength(int v) override { packetLength = v; }
     void SetMaxTimeout(int v) override { maxTimeout = v; }
     void SetPackageNumber(int v) override { packageNumber = v; }
@@ -107,6 +110,8 @@ public:
     // of the request (without the checksum).
     std::vector<std::string> FlashFrames();
     std::vector<nlsim::TraceEntry> Trace() { return sim_->GetTrace().Entries(); }
+    // The flash-loader frames of one sub-command the reader received.
+    std::vector<nlsim::TraceEntry> FlashEntries(int sub);
     // Commands of the host protocol the reader received, in order.
     std::vector<int> Commands();
     int PortTimeout();
@@ -122,6 +127,9 @@ private:
 
 Bytes Pattern(std::size_t n, std::uint8_t seed = 7);
 std::string Hex(const Bytes& bytes);
+// Gives the host the key (as hex text) and logs in to the bench's reader
+// with it, then reads the reader's information.
+void LogIn(FlashBench& bench, const Bytes& key, int keyType);
 
 }  // namespace flashtest
 

@@ -162,6 +162,14 @@ TEST_F(ModuleRun, RepeatedItemsAndBanks) {
     EXPECT_EQ(spy->conversions, (std::vector<SpyModule::Conversion>{{'3', NLDM_CTRL_RFC, true, 1},
                                                                     {'3', NLDM_CTRL_RFC, true, 2}}));
 
+    // A second bank without its number is refused before its conversion,
+    // which would take the first (converted) item again.
+    Prepare(45, {RecordItem('3', NLDM_CTRL_RFC, true, 1), RecordItem('3', NLDM_CTRL_RFC)});
+    EXPECT_EQ(module->RunUpdates(), NLDM_FWUPD_ERR_MULTIPLE_BANKS);
+    EXPECT_EQ(calls.size(), 1u);
+    EXPECT_EQ(spy->conversions.size(), 1u);
+    EXPECT_TRUE(Log(dir.File("run.log")).ends_with("Update 2:\r\nMultiple firmware banks not supported\r\n"));
+
     // Two ACC items are numbered by the run, without a bank flag.
     Prepare(44, {Image(NLDM_CTRL_ACC), Image(NLDM_CTRL_ACC)});
     EXPECT_EQ(module->RunUpdates(), 0);

@@ -108,9 +108,10 @@ TEST_F(ExchangeTest, ReplyFailuresHaveTheirOwnCodes) {
 }
 
 TEST_F(ExchangeTest, ReplyAddressIsCheckedOnlyForAnAddressedSerialRequest) {
-    reader.SetScript([](const Request& r) { return std::vector<Answer>{{ReplyTo(r, 0, {}, 0x2A)}}; });
+    reader.SetScript([](const Request& r) { return std::vector<Answer>{{ReplyTo(r, 0, {1, 2, 3}, 0x2A)}}; });
     EXPECT_EQ(NLARL_0x52_GetBaud(h, 255), 0);
     EXPECT_EQ(connection.Para("RecBusAdr"), "42");
+    EXPECT_EQ(connection.Para("RecDataLen"), "3");
     EXPECT_EQ(NLARL_0x52_GetBaud(h, 0x2A), 0);
     EXPECT_EQ(NLARL_0x52_GetBaud(h, 0x05), nlarl::kErrWrongAddress);
 

@@ -49,6 +49,7 @@ TEST(Handles, ParametersHaveDefaultsAndNamesInAnyCase) {
     EXPECT_EQ(Para(h, "LogFile"), "0");
     EXPECT_EQ(Para(h, "LogFilename"), "nlarl_log.txt");
     EXPECT_EQ(Para(h, "RecBusAdr"), "255");
+    EXPECT_EQ(Para(h, "RecDataLen"), "0");
     EXPECT_EQ(Para(h, "SENDSTR"), "");
 
     EXPECT_EQ(NLARL_SetReaderPara(h, "porthnd", "17"), 0);
@@ -73,6 +74,7 @@ TEST(Handles, BadParameterNamesAndValuesAreRefused) {
         {"SENDSTR", "x", nlarl::kErrReadOnlyParameter},
         {"RECSTR", "x", nlarl::kErrReadOnlyParameter},
         {"RecBusAdr", "3", nlarl::kErrReadOnlyParameter},
+        {"RecDataLen", "3", nlarl::kErrReadOnlyParameter},
         {"PortHnd", "-1", nlarl::kErrBadValue},
         {"PortHnd", "12a", nlarl::kErrBadValue},
         {"PortHnd", "", nlarl::kErrBadValue},

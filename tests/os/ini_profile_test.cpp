@@ -36,6 +36,15 @@ TEST_F(IniProfile, LookupIgnoresCaseAndTrims) {
     EXPECT_EQ(nlos::ProfileGetString("Port", "ComPort", "-", dir_ + "/missing.ini"), "-");
 }
 
+TEST_F(IniProfile, QuotesAndBufferSize) {
+    Write("[Port]\r\nCOM = \"1234\" \r\nIPAdr='10.0.0.1'\r\nOdd=\"x'\r\n");
+    EXPECT_EQ(nlos::ProfileGetString("Port", "COM", "", 4, path_), "123");
+    EXPECT_EQ(nlos::ProfileGetString("Port", "COM", "", 20, path_), "1234");
+    EXPECT_EQ(nlos::ProfileGetString("Port", "IPAdr", "", 20, path_), "10.0.0.1");
+    EXPECT_EQ(nlos::ProfileGetString("Port", "Odd", "", 20, path_), "\"x'");
+    EXPECT_EQ(nlos::ProfileGetString("Port", "Missing", "dflt", 3, path_), "df");
+}
+
 TEST_F(IniProfile, WriteCreatesReplacesAndKeepsOtherLines) {
     EXPECT_TRUE(nlos::ProfileWriteString("Port", "ComPort", "1", path_));
     EXPECT_EQ(Read(), "[Port]\r\nComPort=1\r\n");

@@ -16,6 +16,8 @@
 #include "reader/nldm_port.h"
 #include "reader/nldm_protocol_fields.h"
 #include "reader/nldm_status.h"
+#include "reader/records/nldm_record_tables.h"
+#include "sim/description.h"
 #include "sim/port_peer.h"
 #include "sim/sim_reader.h"
 #include "tests/reader/fake_host_protocol.h"
@@ -281,6 +283,83 @@ TEST_F(DispatcherOnSim, CpuResetOnUsbWaitIsBounded) {
     EXPECT_EQ(Send(NLDM_CMD_CPU_RESET), 0x00);
     EXPECT_EQ(nlos::MonotonicMs() - start, 11500u);  // 1.5 s and 20 questions 500 ms apart
     EXPECT_LT(Send(NLDM_CMD_SOFT_VERSION), 0);
+}
+
+// A reader whose data buffer and channel analysis come from its description.
+nlsim::ReaderConfig RecordsReader() {
+    const std::vector<nlsim::Setting> settings = {
+        {"type", "94"},
+        {"buffer.tr_data", "A1 01"},  // identification, time; input and state
+        {"buffer.0.type", "03"},      {"buffer.0.type_info", "DD"},
+        {"buffer.0.snr", "E0 04 01 02 03 04 05 06"}, {"buffer.0.time", "0A 0B 0C 0D"},
+        {"buffer.0.input", "01"},     {"buffer.0.state", "80"},
+        {"buffer.1.type", "84"},      {"buffer.1.type_info", "01"},
+        {"buffer.1.snr", "35 00 00 01 00 00 00 20 00 00 00 03"},
+        {"buffer.2.type", "0E"},      {"buffer.2.snr", "11 22"},
+        {"channel.values", "00 00 00 01 00 00 00 02 00 00 00 03 80 00 00 04"},
+        {"channel.entries", "01 02 0A 0B 03 04 0C 0D 05 06 0E 0F"},
+    };
+    nlsim::SimOptions options;
+    std::string error;
+    EXPECT_TRUE(nlsim::BuildOptions(settings, options, &error)) << error;
+    return options.config;
+}
+
+TEST_F(DispatcherOnSim, ReadBufferFillsTableOneFromTheReader) {
+    Start(RecordsReader());
+    ASSERT_EQ(reader->SetTableSize(NLDM_TABLE_BUFFERED_READ, 2), 0);
+    ASSERT_GE(reader->SetData("03 10 18 00 02 00 00", static_cast<std::uint32_t>(2)), 0);
+    EXPECT_EQ(Send(NLDM_CMD_READ_BUFFER_22), NLDM_STATUS_MORE_DATA);  // a third set remains
+    EXPECT_EQ(reader->GetTableLength(NLDM_TABLE_BUFFERED_READ), 2);
+    EXPECT_EQ(Trace().back().request[Trace().back().request.size() - 3], 0x02);  // sets asked, low byte
+
+    std::string text;
+    ASSERT_EQ(reader->GetTableData(0, NLDM_TABLE_BUFFERED_READ, NLDM_TDATA_SNR, &text), 0);
+    EXPECT_EQ(text, "E004010203040506");
+    std::uint32_t time = 0;
+    ASSERT_EQ(reader->GetTableData(0, NLDM_TABLE_BUFFERED_READ, NLDM_TDATA_TIME, &time), 0);
+    EXPECT_EQ(time, 0x0A0B0C0Du);
+    ASSERT_EQ(reader->GetTableData(0, NLDM_TABLE_BUFFERED_READ, NLDM_TDATA_STATE, &text), 0);
+    EXPECT_EQ(text, "80");
+    ASSERT_EQ(reader->GetTableData(1, NLDM_TABLE_BUFFERED_READ, NLDM_TDATA_EPC, &text), 0);
+    EXPECT_EQ(text, "35.0000010.000002.000000003");
+    EXPECT_EQ(reader->FindTableIndex(0, NLDM_TABLE_BUFFERED_READ, NLDM_TDATA_EPC, text), 1);
+
+    // All three sets into two records: the two are kept.
+    ASSERT_GE(reader->SetData("03 10 18 00 02 00 00", static_cast<std::uint32_t>(3)), 0);
+    EXPECT_EQ(Send(NLDM_CMD_READ_BUFFER_22), NLDM_ERR_ARRAY_BOUNDARY);
+    EXPECT_EQ(reader->GetTableLength(NLDM_TABLE_BUFFERED_READ), 2);
+
+    // 0x21 carries the first flags byte alone: identification and time.
+    SetByte("03 10 02 00 01 00 00", 3);
+    ASSERT_EQ(reader->SetTableSize(NLDM_TABLE_BUFFERED_READ, 3), 0);
+    EXPECT_EQ(Send(NLDM_CMD_READ_BUFFER_21), 0x00);
+    EXPECT_EQ(reader->GetTableLength(NLDM_TABLE_BUFFERED_READ), 3);
+    ASSERT_EQ(reader->GetTableData(2, NLDM_TABLE_BUFFERED_READ, NLDM_TDATA_SNR, &text), 0);
+    EXPECT_EQ(text, "1122000000000000");
+}
+
+TEST_F(DispatcherOnSim, ChannelAnalysisFillsTableThree) {
+    Start(RecordsReader());
+    SetByte("03 10 19 00 01 00 00", 0x04);
+    EXPECT_EQ(Send(NLDM_CMD_CHANNEL_ANALYZE), 0x00);
+    EXPECT_EQ(Send(NLDM_CMD_CHANNEL_ANALYZE), 0x00);
+    EXPECT_EQ(reader->GetTableSize(NLDM_TABLE_CHANNEL_ANALYSIS), 6);  // two replies of three entries
+    std::uint32_t value = 0;
+    ASSERT_EQ(reader->GetTableData(5, NLDM_TABLE_CHANNEL_ANALYSIS, NLDM_CA_ENTRY_VALUE, &value), 0);
+    EXPECT_EQ(value, 0x0506u);
+    ASSERT_EQ(reader->GetTableData(5, NLDM_TABLE_CHANNEL_ANALYSIS, NLDM_CA_ENTRY_BYTE_2, &value), 0);
+    EXPECT_EQ(value, 0x0Fu);
+
+    SetByte("03 10 19 00 01 00 00", 0x01);
+    EXPECT_EQ(Send(NLDM_CMD_CHANNEL_ANALYZE), 0x00);
+    EXPECT_EQ(reader->GetTableSize(NLDM_TABLE_CHANNEL_ANALYSIS), NLDM_ERR_UNSUPPORTED);
+    std::string hex;
+    ASSERT_EQ(reader->GetTableData(0, NLDM_TABLE_CHANNEL_ANALYSIS, NLDM_CA_VALUES, 3, &hex), 0);
+    EXPECT_EQ(hex, "80000004");
+
+    SetByte("03 10 19 00 01 00 00", 0x02);  // no analysis of that kind
+    EXPECT_EQ(Send(NLDM_CMD_CHANNEL_ANALYZE), 0x11);
 }
 
 }  // namespace

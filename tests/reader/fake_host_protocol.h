@@ -61,6 +61,15 @@ public:
     int NLARL_0x1A_Halt(int h, unsigned char bus) override;
     int NLARL_0x1B_ResetQuietBit(int h, unsigned char bus) override;
     int NLARL_0x1C_EASRequest(int h, unsigned char bus) override;
+    // 0x21, 0x22 and 0x68 split the reply data as the library does and
+    // leave their size in "RecDataLen".
+    int NLARL_0x21_ReadBuffer(int h, unsigned char bus, unsigned char sets, unsigned char* trData,
+                              unsigned char* count, unsigned char* dataSets, int reserved) override;
+    int NLARL_0x22_ReadBuffer(int h, unsigned char bus, unsigned short sets, unsigned char* trData, int* count,
+                              unsigned char* dataSets, int reserved) override;
+    int NLARL_0x68_ChannelAnalyze(int h, unsigned char bus, unsigned char mode, unsigned char value1,
+                                  unsigned char value2, unsigned char value3, unsigned short value4,
+                                  int* words) override;
     int NLARL_0x31_ReadDataBufferInfo(int h, unsigned char bus, unsigned char* value1, unsigned char* value2,
                                       unsigned char* value3, int reserved) override;
     int NLARL_0x32_ClearDataBuffer(int h, unsigned char bus) override;
@@ -150,6 +159,11 @@ public:
     unsigned char TransponderOption() const { return m_transponderOption; }
     int BaseLastError() const { return m_lastError; }
     unsigned char& At(int memId, int pos) { return (*Memory(memId))[static_cast<std::size_t>(pos)]; }
+    // Records and valid lengths of the record tables.
+    NLDM_BufferedReadRecord& Buffered(int i) { return *m_bufferedReadTable.at(static_cast<std::size_t>(i)); }
+    NLDM_TransponderRecord& Transponder(int i) { return *m_transponderTable.at(static_cast<std::size_t>(i)); }
+    void SetTransponderLength(int length) { m_transponderLength = length; }
+    void SetBufferedReadLength(int length) { m_bufferedReadLength = length; }
     Bytes Range(int memId, int pos, int count) {
         const auto& image = *Memory(memId);
         return Bytes(image.begin() + pos, image.begin() + pos + count);

@@ -136,6 +136,43 @@ int FakeHostProtocol::NLARL_0x1B_ResetQuietBit(int h, unsigned char bus) {
 int FakeHostProtocol::NLARL_0x1C_EASRequest(int h, unsigned char bus) {
     return Take(Call("0x1C_EASRequest", {N(h), N(bus)})).status;
 }
+int FakeHostProtocol::NLARL_0x21_ReadBuffer(int h, unsigned char bus, unsigned char sets, unsigned char* trData,
+                                            unsigned char* count, unsigned char* dataSets, int reserved) {
+    const ScriptedReply reply = Take(Call("0x21_ReadBuffer", {N(h), N(bus), N(sets), O, O, O, N(reserved)}));
+    Param("RecDataLen")->second = N(static_cast<long long>(reply.data.size()));
+    Outs outs(reply.data);
+    outs.Next(trData, 1);
+    outs.Next(count, 1);
+    outs.Next(dataSets, outs.Left());
+    return reply.status;
+}
+int FakeHostProtocol::NLARL_0x22_ReadBuffer(int h, unsigned char bus, unsigned short sets, unsigned char* trData,
+                                            int* count, unsigned char* dataSets, int reserved) {
+    const ScriptedReply reply = Take(Call("0x22_ReadBuffer", {N(h), N(bus), N(sets), O, O, O, N(reserved)}));
+    Param("RecDataLen")->second = N(static_cast<long long>(reply.data.size()));
+    Outs outs(reply.data);
+    outs.Next(trData, 1);
+    if (trData[0] & 0x80) outs.Next(trData + 1, 1);
+    unsigned char sets2[2] = {};
+    outs.Next(sets2, 2);
+    *count = sets2[0] << 8 | sets2[1];
+    outs.Next(dataSets, outs.Left());
+    return reply.status;
+}
+int FakeHostProtocol::NLARL_0x68_ChannelAnalyze(int h, unsigned char bus, unsigned char mode, unsigned char value1,
+                                                unsigned char value2, unsigned char value3, unsigned short value4,
+                                                int* words) {
+    const ScriptedReply reply = Take(
+        Call("0x68_ChannelAnalyze", {N(h), N(bus), N(mode), N(value1), N(value2), N(value3), N(value4), O}));
+    Param("RecDataLen")->second = N(static_cast<long long>(reply.data.size()));
+    const std::size_t width = (mode & 0x01) ? 4 : 1;
+    for (std::size_t i = 0; i < reply.data.size() / width; ++i) {
+        std::uint32_t word = 0;
+        for (std::size_t b = 0; b < width; ++b) word = word << 8 | reply.data[i * width + b];
+        words[i] = static_cast<int>(word);
+    }
+    return reply.status;
+}
 int FakeHostProtocol::NLARL_0x31_ReadDataBufferInfo(int h, unsigned char bus, unsigned char* value1,
                                                     unsigned char* value2, unsigned char* value3, int reserved) {
     const ScriptedReply reply = Take(Call("0x31_ReadDataBufferInfo", {N(h), N(bus), O, O, O, N(reserved)}));

@@ -71,6 +71,7 @@ TEST_F(ReaderTypes, TypesWithoutRowFailButAreKept) {
         SCOPED_TRACE(type);
         reader.SetReaderType(84);
         reader.Names()["Kept.Name"] = "03 03 00 00 01 00 00";
+        const auto names = reader.Names();
         EXPECT_EQ(reader.SetReaderType(type), NLDM_ERR_UNKNOWN_READER_TYPE);
         EXPECT_EQ(reader.GetLastError(), NLDM_ERR_UNKNOWN_READER_TYPE);
         EXPECT_EQ(reader.GetReaderType(), type);
@@ -79,14 +80,14 @@ TEST_F(ReaderTypes, TypesWithoutRowFailButAreKept) {
         EXPECT_EQ(reader.GetBlockCount(NLDM_MEM_READER_EEPROM_PARA), 64);
         EXPECT_EQ(reader.GetBlockCount(NLDM_MEM_READER_RAM_PARA), 64);
         EXPECT_EQ(reader.GetBlockSize(NLDM_MEM_READER_EEPROM_PARA), 16);
-        EXPECT_EQ(reader.Names().size(), 1u);
+        EXPECT_EQ(reader.Names(), names);
         EXPECT_EQ(library.params["READERTYPE"], std::to_string(type));
     }
 }
 
 TEST_F(ReaderTypes, NamespaceTableByRow) {
     // A type without names keeps the table, VX QDS.C2 empties it, and a type
-    // with names puts its own in (none are known yet: the table is empty).
+    // with names puts its own in.
     reader.Names()["Some.Parameter"] = "03 03 01 00 01 00 00";
     reader.SetReaderType(141);
     EXPECT_EQ(reader.Names().size(), 1u);
@@ -94,7 +95,8 @@ TEST_F(ReaderTypes, NamespaceTableByRow) {
     EXPECT_TRUE(reader.Names().empty());
     reader.Names()["Some.Parameter"] = "03 03 01 00 01 00 00";
     reader.SetReaderType(94);
-    EXPECT_TRUE(reader.Names().empty());
+    EXPECT_EQ(reader.Names().size(), 309u);
+    EXPECT_EQ(reader.Names().count("Some.Parameter"), 0u);
 }
 
 TEST_F(ReaderTypes, W930VariantNamedByHardwareTypeBit) {

@@ -76,6 +76,12 @@ TEST(SimDescription, BadSettingsAreNamed) {
         {{"fault", "explode"}, "fault 'explode'"},
         {{"flash.02.colour", "1"}, "'flash.02.colour'"},
         {{"version.gpu", "1.0.0"}, "'version.gpu'"},
+        {{"buffer.tr_data", "01 02 03"}, "'buffer.tr_data'"},
+        {{"buffer.1.snr", "01"}, "'buffer.1.snr'"},  // data set 0 comes first
+        {{"buffer.0.colour", "01"}, "'buffer.0.colour'"},
+        {{"buffer.0.time", "01 02"}, "'buffer.0.time'"},
+        {{"channel.lists", "00"}, "'channel.lists'"},
+        {{"channel.entries", "01 02 03"}, "'channel.entries'"},
     };
     for (const auto& [setting, why] : cases) {
         nlsim::SimOptions o;

@@ -26,9 +26,12 @@ TEST(SimFaults, ParsesRulesAndRefusesBadOnes) {
     EXPECT_EQ(r.match.nth, 2);
     EXPECT_EQ(r.match.times, -1);
     EXPECT_EQ(Rule("delay:250@frame=3").delayMs, 250u);
+    r = Rule("drop@pkg=3,attempt=2");
+    EXPECT_EQ(r.match.package, 3);
+    EXPECT_EQ(r.match.attempt, 2);
     EXPECT_EQ(Rule("short:3").length, 3u);
     for (const char* bad : {"explode", "delay", "delay:x", "status:1FF", "garbage:0", "drop@cmd",
-                            "drop@colour=1", "short:2@times=0"}) {
+                            "drop@colour=1", "short:2@times=0", "drop@pkg=0"}) {
         std::string error;
         EXPECT_FALSE(nlsim::ParseFaultRule(bad, &error)) << bad;
         EXPECT_FALSE(error.empty()) << bad;
@@ -89,6 +92,24 @@ TEST(SimFaults, StatusForAChosenPackageAndGarbageBeforeEveryReply) {
     EXPECT_EQ(f.Reader().ReceivedImageOf(0x02).size(), 1034u);
 }
 
+TEST(SimFaults, PackageOfATransferAndItsAttempt) {
+    // The second package of the second transfer only (its number is 00 00).
+    SimFixture f(303);
+    f.Reader().AddFault(Rule("status:18+07@cmd=0F,sub=03,pkg=2,attempt=2"));
+    auto transfer = [&] {
+        std::vector<int> statuses;
+        statuses.push_back(Status(f.Cmd(0x0F, Fl(0x02, 0x01))));
+        for (int i = 0; i < 3; ++i) statuses.push_back(Status(f.Cmd(0x0F, Upload(0x02, 0x80, 0, Pattern(1024)))));
+        return statuses;
+    };
+    EXPECT_EQ(transfer(), (std::vector<int>{0, 0, 0, 0}));
+    EXPECT_EQ(transfer(), (std::vector<int>{0, 0, 0x18, 0})) << "the refused package is taken next";
+    EXPECT_EQ(transfer(), (std::vector<int>{0, 0, 0, 0}));
+    const auto trace = f.Reader().GetTrace().Entries();
+    EXPECT_EQ(trace[6].package, 2);
+    EXPECT_EQ(trace[6].attempt, 2);
+}
+
 TEST(SimFaults, BusyForeverNeverEnds) {
     SimFixture f(303);
     f.Reader().ChangeFaults([](nlsim::FaultPlan& p) { p.updateFlashBusy = -1; });
@@ -113,6 +134,12 @@ TEST(SimFaults, RebootThatNeverReturnsAndUsbThatStaysAway) {
     EXPECT_FALSE(u.Reader().UsbPresent());
     EXPECT_FALSE(u.Reconnect());
     EXPECT_TRUE(u.Reader().TcpAccepting()) << "only the USB device stays away";
+
+    SimFixture s(140, nlsim::PortKind::Usb);
+    s.Reader().ChangeFaults([](nlsim::FaultPlan& p) { p.startNeverBack = true; });
+    EXPECT_EQ(Status(s.Cmd(0x55)), 0x00);
+    s.Clock().Advance(3600 * 1000);
+    EXPECT_FALSE(s.Reader().UsbPresent()) << "the flash-loader start never ends";
 }
 
 TEST(SimFaults, DisconnectMidTransfer) {

@@ -95,11 +95,14 @@ TEST(SimFlashLoader, RefusesFramesThatBreakTheRules) {
         {"14-byte activate on another type", 45, {{0x55, {}}}, Fl(0x03, 0x01, {1, 1, 3, 1, 2, 10, 7}), 0x03},
         {"11-byte activate with other bytes", 140, {{0x55, {}}}, Fl(0x03, 0x01, {1, 3, 2, 0}), 0x03},
         {"11-byte activate of the ACC", 303, {}, Fl(0x02, 0x01, {1, 3, 0, 1}), 0x03},
+        // Its assembly byte is its type's high byte: it must be told.
+        {"10-byte activate of an RFC that knows its assembly", 396, {{0x55, {}}}, Fl(0x03, 0x01), 0x03},
         {"start internal of a target without it", 303, {{kFl, act}}, Fl(0x02, 0x06), 0x02},
     };
     for (const RuleCase& c : cases) {
         SCOPED_TRACE(c.name);
-        SimFixture f(c.type);
+        // Serial: the flash-loader start keeps the line (the rules alone matter here).
+        SimFixture f(c.type, nlsim::PortKind::Serial);
         for (const auto& [cmd, data] : c.prelude) ASSERT_EQ(Status(f.Cmd(cmd, data)), 0x00);
         const Bytes r = f.Cmd(kFl, c.request);
         ASSERT_EQ(Status(r), 0x18);
@@ -123,7 +126,7 @@ TEST(SimFlashLoader, ActivateFormsOfTheirReaders) {
         nlsim::ReaderConfig c = nlsim::DefaultConfig(form.type);
         c.info[0x00][13] = 2;
         c.info[0x00][14] = 1;
-        SimFixture f(c);
+        SimFixture f(c, nlsim::PortKind::Serial);
         ASSERT_EQ(Status(f.Cmd(0x55)), 0x00);
         const Bytes r = f.Cmd(kFl, Fl(0x03, 0x01, form.rest));
         EXPECT_EQ(Status(r), 0x00);
@@ -132,7 +135,7 @@ TEST(SimFlashLoader, ActivateFormsOfTheirReaders) {
 }
 
 TEST(SimFlashLoader, NumberedTransferRestartsOnActivateAndTakesARepeatedPackage) {
-    SimFixture f(140);
+    SimFixture f(140, nlsim::PortKind::Serial);
     ASSERT_EQ(Status(f.Cmd(0x55)), 0x00);
     ASSERT_EQ(Status(f.Cmd(kFl, Fl(0x03, 0x01))), 0x00);
     ASSERT_EQ(Status(f.Cmd(kFl, Upload(0x03, 0x80, 1, Pattern(256, 50)))), 0x00);
@@ -154,6 +157,56 @@ TEST(SimFlashLoader, NumberedTransferRestartsOnActivateAndTakesARepeatedPackage)
     EXPECT_EQ(f.Reader().State(), nlsim::ReaderState::Rebooting);
     f.Clock().Advance(f.Reader().Config().rebootMs);
     EXPECT_EQ(f.Reader().State(), nlsim::ReaderState::Normal) << "the RFC reset leaves the flash loader";
+}
+
+TEST(SimFlashLoader, StartRestartsThePortsOfItsType) {
+    struct Case {
+        std::uint32_t type;
+        std::uint8_t variant;  // mode 0x00 byte 13
+        nlsim::PortKind port;
+        bool leaves;
+    };
+    using K = nlsim::PortKind;
+    const Case cases[] = {
+        {82, 0, K::Usb, true},  {82, 0, K::Tcp, false},  {86, 0, K::Tcp, false}, {86, 1, K::Tcp, true},
+        {140, 0, K::Tcp, true}, {43, 0, K::Usb, true},   {45, 0, K::Tcp, true},  {13, 0, K::Usb, false},
+        {14, 0, K::Tcp, false}, {89, 0, K::Serial, false}, {121, 0, K::Usb, false},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(testing::Message() << c.type << "/" << int(c.variant) << "/" << nlsim::PortKindName(c.port));
+        nlsim::ReaderConfig config = nlsim::DefaultConfig(c.type);
+        config.info[0x00][13] = c.variant;
+        SimFixture f(config, c.port);
+        ASSERT_EQ(Status(f.Cmd(0x55)), 0x00) << "the reply goes out before the restart";
+        const bool present = c.port == K::Usb ? f.Reader().UsbPresent() : f.Reader().TcpAccepting();
+        EXPECT_EQ(!present, c.leaves && c.port != K::Serial);
+        EXPECT_EQ(f.Reader().Silent(), c.leaves);
+        f.Clock().Advance(config.flashLoaderStartAbsentMs);
+        // Back in its flash loader, on a new connection where the old one ended.
+        EXPECT_EQ(f.Reader().State(), nlsim::ReaderState::FlashLoader);
+        if (c.type != 121) {
+            const Bytes rest = c.variant != 0 ? Bytes{1, 3, c.variant, 0} : Bytes{0, 0, 0};
+            EXPECT_EQ(Status(f.Cmd(kFl, Fl(0x03, 0x01, rest))), 0x00);
+        }
+        std::string events;
+        for (const auto& e : f.Reader().GetTrace().Events()) events += e.text + "; ";
+        EXPECT_EQ(events.find("restart into the flash loader for 1500 ms; ") != std::string::npos, c.leaves) << events;
+    }
+}
+
+TEST(SimFlashLoader, ModuleBankWrittenWithItsLastPackageWithoutAStart) {
+    SimFixture f(121);
+    const Bytes bank = {1, 0x01, 0x03, 1, 2, 10, 7};  // bank 0x0103, version 2.10.7
+    ASSERT_EQ(Status(f.Cmd(kFl, Fl(0x03, 0x01, bank))), 0x00);
+    const Bytes image = Pattern(600);
+    ASSERT_EQ(SendImage(f, 0x03, image, 256, false), 0x00);
+    EXPECT_EQ(f.Reader().ModuleBanks(), (std::map<std::uint16_t, Bytes>{{0x0103, {2, 10, 7}}}));
+    EXPECT_EQ(f.Reader().ReceivedImageOf(0x03), image);
+    EXPECT_EQ(f.Reader().State(), nlsim::ReaderState::Normal) << "no restart";
+    // A bank transfer that stops short writes nothing.
+    ASSERT_EQ(Status(f.Cmd(kFl, Fl(0x03, 0x01, {1, 0x00, 0x11, 1, 1, 0, 0}))), 0x00);
+    ASSERT_EQ(Status(f.Cmd(kFl, Upload(0x03, 0x80, 0, Pattern(256)))), 0x00);
+    EXPECT_EQ(f.Reader().ModuleBanks().size(), 1u);
 }
 
 TEST(SimFlashLoader, ExpectedImageLengthIsChecked) {

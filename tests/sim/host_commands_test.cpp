@@ -131,6 +131,9 @@ TEST(SimHostCommands, ConfigurationBlocksRoundTrip) {
     EXPECT_EQ(Status(f.Cmd(0x80, {0x01})), 0x10);
     EXPECT_EQ(Status(f.Cmd(0x80, {0x02})), 0x80);
     EXPECT_EQ(Status(f.Cmd(0x80, {0x3F})), 0x00);
+    // A list read that takes in such a block fails the same way.
+    EXPECT_EQ(Status(f.Cmd(0x8A, {0x02, 0x01, 0x01, 0x00, 0x01, 0x01})), 0x10);
+    EXPECT_EQ(Status(f.Cmd(0x8A, {0x02, 0x01, 0x01, 0x00, 0x03, 0x01})), 0x00);
 }
 
 TEST(SimHostCommands, InputAndStartStatusesAreConfigurable) {

@@ -1,9 +1,14 @@
-// Writes the demo firmware update file of samples/: a version-2.0 file for
-// the ACC of a "VX ARL.W620-2" (reader type 43), whose ACC takes its update
-// through the plain ACC procedure, with a small binary image. The image and
-// every value are fixed, so the file can be made again at any time:
+// Writes the demo firmware update files of samples/, each a version-2.0 file
+// with one small image whose bytes and every value are fixed, so a file can
+// be made again at any time:
 //
 //   nldm_make_demo_fwfile samples/demo_acc_vx_arl_w620_2.vexa.fw.xml
+//       the ACC of a "VX ARL.W620-2" (reader type 43), a binary image
+//   nldm_make_demo_fwfile rfc samples/demo_rfc_vx_sfd29.vexa.fw.xml
+//       the RFC of a "VX SFD29.xx" (reader type 89), S3 records
+//   nldm_make_demo_fwfile bank samples/demo_bank_vx_qds_c2.vexa.fw.xml
+//       firmware bank 0x0103 of the module reader "VX QDS.C2" (reader type
+//       121) under bank code 0x60031, S3 records
 //
 // The checksum key and start value come from the settings file beside the
 // program, as for every reader of the file.
@@ -20,30 +25,100 @@
 
 namespace {
 
-constexpr std::uint32_t kReaderType = 43;  // VX ARL.W620-2
-constexpr std::size_t kImageSize = 4096;
-constexpr const char* kImageVersion = "02.01.00";
+// What one demo file holds.
+struct Demo {
+    const char* kind;
+    const char* label;  // in the image's first bytes
+    const char* readerName;
+    std::uint32_t readerType;
+    int controllerCode;
+    std::uint32_t controllerSubType;
+    const char* version;
+    const char* fileName;
+    std::size_t imageSize;
+    bool records;  // the image as S3 records (converted by the update run)
+    const wchar_t* comment;
+};
+
+const Demo kDemos[] = {
+    {"acc", "ACC", "VX ARL.W620-2", 43, NLDM_CTRL_ACC, 0, "02.01.00", "acc_demo_020100.bin", 4096, false,
+     L"Demo firmware for the ACC of a VX ARL.W620-2 (reader type 43)"},
+    {"rfc", "RFC", "VX SFD29.xx", 89, NLDM_CTRL_RFC, 0, "02.01.00", "rfc_demo_020100.s3", 1000, true,
+     L"Demo firmware for the RFC of a VX SFD29.xx (reader type 89)"},
+    {"bank", "BANK", "VX QDS.C2", 121, 0x60031, 0x0103, "2.10.7", "bank_demo_0103.s3", 1000, true,
+     L"Demo firmware bank 0x0103 of a VX QDS.C2 (reader type 121)"},
+};
+
+// Bytes of an S3 data record and the address step between two records.
+constexpr std::size_t kRecordBytes = 32;
+constexpr std::uint32_t kRecordBase = 0x00010000;
 
 // A recognisable header, then a fixed pseudo-random fill.
-NLDM_FwUpdItem::Bytes DemoImage() {
-    const std::string head = std::string("VEXA DEMO ACC FIRMWARE ") + kImageVersion;
+NLDM_FwUpdItem::Bytes DemoImage(const Demo& demo) {
+    const std::string head = std::string("VEXA DEMO ") + demo.label + " FIRMWARE " + demo.version;
     NLDM_FwUpdItem::Bytes image(head.begin(), head.end());
     std::uint32_t state = 0x2B1F;
-    while (image.size() < kImageSize) {
+    while (image.size() < demo.imageSize) {
         state = state * 1103515245u + 12345u;
         image.push_back(static_cast<std::uint8_t>(state >> 16));
     }
     return image;
 }
 
+// One S-record line: type, the count of the bytes after it, the bytes, the
+// one's complement of their sum.
+std::string SRecord(char type, const NLDM_FwUpdItem::Bytes& bytes) {
+    std::string line = std::string("S") + type;
+    char hex[3];
+    unsigned sum = static_cast<unsigned>(bytes.size() + 1);
+    std::snprintf(hex, sizeof hex, "%02X", static_cast<unsigned>(bytes.size() + 1));
+    line += hex;
+    for (std::uint8_t b : bytes) {
+        std::snprintf(hex, sizeof hex, "%02X", b);
+        line += hex;
+        sum += b;
+    }
+    std::snprintf(hex, sizeof hex, "%02X", ~sum & 0xFFu);
+    return line + hex + "\r\n";
+}
+
+NLDM_FwUpdItem::Bytes Address(std::uint32_t address) {
+    return {static_cast<std::uint8_t>(address >> 24), static_cast<std::uint8_t>(address >> 16),
+            static_cast<std::uint8_t>(address >> 8), static_cast<std::uint8_t>(address)};
+}
+
+// The image as S3 text: a header record, data records, the end record.
+NLDM_FwUpdItem::Bytes S3Text(const NLDM_FwUpdItem::Bytes& image) {
+    std::string text = SRecord('0', {0x00, 0x00, 'D', 'E', 'M', 'O'});
+    for (std::size_t at = 0; at < image.size(); at += kRecordBytes) {
+        NLDM_FwUpdItem::Bytes record = Address(kRecordBase + static_cast<std::uint32_t>(at));
+        const std::size_t n = std::min(kRecordBytes, image.size() - at);
+        record.insert(record.end(), image.begin() + static_cast<std::ptrdiff_t>(at),
+                      image.begin() + static_cast<std::ptrdiff_t>(at + n));
+        text += SRecord('3', record);
+    }
+    text += SRecord('7', Address(kRecordBase));
+    return NLDM_FwUpdItem::Bytes(text.begin(), text.end());
+}
+
+int Usage(const char* program) {
+    std::fprintf(stderr, "usage: %s [acc|rfc|bank] <output file>\n", program);
+    return 2;
+}
+
 }  // namespace
 
 int main(int argc, char** argv) {
     // An option is never taken for the name of the file to write.
-    if (argc != 2 || argv[1][0] == '-') {
-        std::fprintf(stderr, "usage: %s <output file>\n", argv[0]);
-        return 2;
+    if (argc < 2 || argc > 3 || argv[argc - 1][0] == '-') return Usage(argv[0]);
+    const std::string kind = argc == 3 ? argv[1] : "acc";
+    const Demo* demo = nullptr;
+    for (const Demo& d : kDemos) {
+        if (kind == d.kind) demo = &d;
     }
+    if (demo == nullptr) return Usage(argv[0]);
+    const char* output = argv[argc - 1];
+
     FirmwareFileKeys keys;
     std::string error;
     if (LoadFirmwareFileKeys(keys, &error) != 0) {
@@ -53,30 +128,32 @@ int main(int argc, char** argv) {
 
     NLDM_FwUpdBase model;
     NLDM_FwUpdFileInfo& info = model.fileInfo;
-    info.readerName = "VX ARL.W620-2";
-    info.readerType = kReaderType;
+    info.readerName = demo->readerName;
+    info.readerType = demo->readerType;
     info.readerRevisions = {0};
     info.readerAssemblies = {0};
     info.hasReaderRevision = info.hasReaderAssembly = true;
 
     auto item = std::make_unique<NLDM_FwUpdItem>();
-    item->controllerCode = NLDM_CTRL_ACC;
-    item->accReset = true;
-    item->firmwareFileName = "acc_demo_020100.bin";
-    item->firmwareVersion = kImageVersion;
-    item->data = DemoImage();
+    item->controllerCode = static_cast<std::uint32_t>(demo->controllerCode);
+    item->controllerSubType = demo->controllerSubType;
+    item->accReset = demo->controllerCode == NLDM_CTRL_ACC;
+    item->firmwareFileName = demo->fileName;
+    item->firmwareVersion = demo->version;
+    const NLDM_FwUpdItem::Bytes image = DemoImage(*demo);
+    item->data = demo->records ? S3Text(image) : image;
     item->dataSize = static_cast<std::uint32_t>(item->data.size());
     item->checksum = nlproto::Crc16(nlproto::kCrc16Preset, item->data.data(), item->data.size());
-    model.items.emplace(NLDM_CTRL_ACC, std::move(item));
-    model.controllerCodes.push_back(NLDM_CTRL_ACC);
+    model.items.emplace(demo->controllerCode, std::move(item));
+    model.controllerCodes.push_back(demo->controllerCode);
 
     auto parser = std::make_unique<NLDM_XmlParser_ReaderFirmwareUpdateFileV2>(&model);
     parser->SetToolVersion(kUpdateToolVersion);
-    parser->InitPrologComment(L"Demo firmware for the ACC of a VX ARL.W620-2 (reader type 43)");
-    const int rc = parser->SerializeOut(argv[1], "", "", reinterpret_cast<const unsigned char*>(keys.key.data()),
+    parser->InitPrologComment(demo->comment);
+    const int rc = parser->SerializeOut(output, "", "", reinterpret_cast<const unsigned char*>(keys.key.data()),
                                         static_cast<int>(keys.key.size()));
     if (rc != 0) {
-        std::fprintf(stderr, "cannot write %s: error %d %s\n", argv[1], rc, parser->ErrorDetail().c_str());
+        std::fprintf(stderr, "cannot write %s: error %d %s\n", output, rc, parser->ErrorDetail().c_str());
         return 1;
     }
     return 0;

@@ -1,0 +1,314 @@
+#include "app/wizard/nldm_fwupd_main_dialog.h"
+
+#include <cstdio>
+
+#include "app/banner.h"
+#include "app/wizard/nldm_fwupd_dlg_detect.h"
+#include "app/wizard/nldm_fwupd_dlg_options.h"
+#include "app/wizard/nldm_fwupd_dlg_processupd.h"
+#include "app/wizard/nldm_fwupd_dlg_selfile.h"
+#include "app/wizard/nldm_fwupd_dlg_summary.h"
+#include "app/wizard/nldm_fwupd_dlg_welcome.h"
+#include "app/wizard/nldm_fwupd_templates.h"
+#include "app/wizard/nldm_fwupd_wizard_ids.h"
+#include "app/wizard/nldm_fwupd_wizard_options.h"
+#include "fwupdate/engine/nldm_fwupd_lognames.h"
+#include "fwupdate/engine/nldm_fwupd_modes.h"
+#include "fwupdate/engine/nldm_fwupd_module.h"
+#include "platform/nlcom.h"
+#include "platform/ui/files.h"
+#include "platform/ui/ui_context.h"
+#include "reader/nldm_arl_reader_module.h"
+#include "reader/nldm_host_protocol.h"
+
+namespace {
+
+// The longest a running worker is waited for once it was told to stop; it
+// stops at its next step, well within this.
+constexpr std::uint64_t kWorkerStopLimitMs = 600000;
+constexpr std::size_t kPortTextSize = 64;
+constexpr std::size_t kVersionTextSize = 256;
+
+// The pages lie on the page frame, one pixel up and left, three pixels
+// larger.
+constexpr int kPageOffset = -1;
+constexpr int kPageGrowth = 3;
+
+std::string VersionCaption() {
+    int major = 0, minor = 0, patch = 0;
+    std::sscanf(kProgramVersion, "%d.%d.%d", &major, &minor, &patch);
+    char text[48];
+    std::snprintf(text, sizeof text, "%d.%d.%d", major, minor, patch);
+    return text;
+}
+
+bool IsSerialPort(int portHandle) { return PortClassOfHandle(portHandle) == FwUpdPortClass::Serial; }
+
+}  // namespace
+
+NLDM_FwUpdMainDialog::NLDM_FwUpdMainDialog(NLDM_FwUpdModule* module, NLDM_ARLReaderModule* reader, bool expert)
+    : nlui::Dialog(MainDialogTemplate()), module(module), reader(reader), expertMode(expert) {
+    SetCancelButton(IDC_FWUPD_CANCEL);
+    OnCommand(IDC_FWUPD_NEXT, nlui::BN_CLICKED, [this] { OnBnClickedNext(); });
+    OnCommand(IDC_FWUPD_BACK, nlui::BN_CLICKED, [this] { OnBnClickedBack(); });
+    OnCommand(IDC_FWUPD_CANCEL, nlui::BN_CLICKED, [this] { OnBnClickedCancel(); });
+    OnCommand(IDC_FWUPD_SHOW_LOGFILE, nlui::BN_CLICKED, [this] { OnBnClickedShowLogfile(); });
+    OnCommand(IDC_FWUPD_LOG_OPTIONS, nlui::BN_CLICKED, [this] { OnBnClickedLogOptions(); });
+    OnDestroy([this] { OnDestroyFrame(); });
+}
+
+NLDM_FwUpdMainDialog::~NLDM_FwUpdMainDialog() {
+    // The window goes while the pages still exist (its end destroys theirs).
+    if (HasWindow() && ContextAlive()) DestroyWindow();
+}
+
+bool NLDM_FwUpdMainDialog::OnInitDialog() {
+    nlui::Dialog::OnInitDialog();
+    Item(IDC_FWUPD_BACK).EnableWindow(false);
+    Item(IDC_FWUPD_SHOW_LOGFILE).ShowWindow(false);
+    Item(IDC_FWUPD_LOG_OPTIONS).ShowWindow(false);
+    SetWindowText(Template().caption + "  -  Version " + VersionCaption());
+
+    // The module's options first: what a page sets while it is made (the
+    // Detect page's first-start bus address and port) then stays.
+    if (module) module->GetOptions(g_wizardOptions);
+
+    welcomePage = std::make_unique<NLDM_FwUpdDlgWelcome>(this);
+    detectPage = std::make_unique<NLDM_FwUpdDlgDetect>(this);
+    selFilePage = std::make_unique<NLDM_FwUpdDlgSelFile>(this);
+    summaryPage = std::make_unique<NLDM_FwUpdDlgSummary>(this);
+    processUpdPage = std::make_unique<NLDM_FwUpdDlgProcessUpd>(this);
+    const nlui::PixelRect frame = ItemRect(IDC_FWUPD_PAGE_FRAME);
+    for (NLDM_FwUpdBaseDialog* page : {PageOf(NLDM_FWUPD_PAGE_WELCOME), PageOf(NLDM_FWUPD_PAGE_DETECT),
+                                       PageOf(NLDM_FWUPD_PAGE_SELFILE), PageOf(NLDM_FWUPD_PAGE_SUMMARY),
+                                       PageOf(NLDM_FWUPD_PAGE_PROCESSUPD)}) {
+        if (!page->Create(this)) return false;
+        page->SetWindowPos({frame.x + kPageOffset, frame.y + kPageOffset, frame.w + kPageGrowth, frame.h + kPageGrowth});
+    }
+    updatePageWindow_ = processUpdPage->GetSafeHwnd();
+
+    welcomePage->ShowWindow(true);
+    welcomePage->SetActiveWindow();
+    welcomePage->firstPage = true;
+    processUpdPage->lastPage = true;
+    detectPage->protocolLog = g_wizardOptions.protocolLogEnabled != 0;
+    detectPage->serialLog = g_wizardOptions.serialLogEnabled != 0;
+
+    currentPage = welcomePage.get();
+    pageState = NLDM_FWUPD_PAGE_WELCOME;
+    Item(IDC_FWUPD_NEXT).EnableWindow(true);
+    return true;
+}
+
+NLDM_FwUpdBaseDialog* NLDM_FwUpdMainDialog::PageOf(int state) const {
+    switch (state) {
+    case NLDM_FWUPD_PAGE_WELCOME: return welcomePage.get();
+    case NLDM_FWUPD_PAGE_DETECT: return detectPage.get();
+    case NLDM_FWUPD_PAGE_SELFILE: return selFilePage.get();
+    case NLDM_FWUPD_PAGE_SUMMARY: return summaryPage.get();
+    case NLDM_FWUPD_PAGE_PROCESSUPD: return processUpdPage.get();
+    default: return nullptr;
+    }
+}
+
+void NLDM_FwUpdMainDialog::ChangePage(int newState) {
+    currentPage->ShowWindow(false);
+    if (NLDM_FwUpdBaseDialog* page = PageOf(newState)) {
+        currentPage = page;
+        pageState = newState;
+    }
+    currentPage->ShowWindow(true);
+    currentPage->OnActivatePage();
+    Item(IDC_FWUPD_SHOW_LOGFILE).ShowWindow(false);
+    Item(IDC_FWUPD_BACK).EnableWindow(!currentPage->firstPage);
+    Item(IDC_FWUPD_LOG_OPTIONS).ShowWindow(!currentPage->firstPage);
+}
+
+void NLDM_FwUpdMainDialog::OnBnClickedNext() {
+    nlui::WaitCursor wait;
+    int next = pageState;
+    switch (pageState) {
+    case NLDM_FWUPD_PAGE_WELCOME: next = NLDM_FWUPD_PAGE_DETECT; break;
+    case NLDM_FWUPD_PAGE_DETECT: next = NLDM_FWUPD_PAGE_SELFILE; break;
+    case NLDM_FWUPD_PAGE_SELFILE: next = NLDM_FWUPD_PAGE_SUMMARY; break;
+    case NLDM_FWUPD_PAGE_SUMMARY: next = NLDM_FWUPD_PAGE_PROCESSUPD; break;
+    case NLDM_FWUPD_PAGE_PROCESSUPD: next = NLDM_FWUPD_PAGE_DETECT; break;
+    default: break;
+    }
+    ChangePage(next);
+    if (currentPage->lastPage) {
+        Item(IDC_FWUPD_NEXT).SetWindowText("Next Reader");
+    } else {
+        Item(IDC_FWUPD_NEXT).SetWindowText("Next >");
+        Item(IDC_FWUPD_CANCEL).SetWindowText("Cancel");
+    }
+    if (module) module->SetOptions(g_wizardOptions);
+}
+
+void NLDM_FwUpdMainDialog::OnBnClickedBack() {
+    nlui::WaitCursor wait;
+    int back = pageState;
+    switch (pageState) {
+    case NLDM_FWUPD_PAGE_DETECT: back = NLDM_FWUPD_PAGE_WELCOME; break;
+    case NLDM_FWUPD_PAGE_SELFILE: back = NLDM_FWUPD_PAGE_DETECT; break;
+    case NLDM_FWUPD_PAGE_SUMMARY: back = NLDM_FWUPD_PAGE_SELFILE; break;
+    case NLDM_FWUPD_PAGE_PROCESSUPD: back = NLDM_FWUPD_PAGE_SUMMARY; break;
+    default: break;
+    }
+    ChangePage(back);
+    if (!currentPage->lastPage) {
+        Item(IDC_FWUPD_NEXT).SetWindowText("Next >");
+        Item(IDC_FWUPD_CANCEL).SetWindowText("Cancel");
+    }
+}
+
+std::string NLDM_FwUpdMainDialog::ProtocolLogPath() const {
+    return ::ProtocolLogPath(module ? module->logFolder : std::string());
+}
+
+std::string NLDM_FwUpdMainDialog::SerialLogPath() const {
+    char version[kVersionTextSize] = {};
+    if (NLCOM_GetDLLVersion(version) < 0) version[0] = '\0';
+    version[kVersionTextSize - 1] = '\0';
+    char port[kPortTextSize] = {};
+    std::string portNumber = kUnknownPortNumber;
+    if (reader && reader->GetPortPara("PortNr", port) == 0) {
+        port[kPortTextSize - 1] = '\0';
+        portNumber = port;
+    }
+    return ::SerialLogPath(version, portNumber);
+}
+
+void NLDM_FwUpdMainDialog::CancelAndJoinWorker() {
+    if (!module || module->WaitForWorker(0)) return;
+    module->Cancel();
+    nlui::UiContext* ui = nlui::UiContext::Current();
+    if (ui) ui->PumpUntil([this] { return module->WaitForWorker(0); }, kWorkerStopLimitMs);
+}
+
+void NLDM_FwUpdMainDialog::OnBnClickedCancel() {
+    nlui::WaitCursor wait;
+    // A running update is stopped before its port may close under it.
+    if (module && module->runningFlag) CancelAndJoinWorker();
+
+    if (g_wizardOptions.protocolLogActive) {
+        nlui::RemoveFile(ProtocolLogPath());  // a log that is not there is fine
+        if (module) module->protocolLogPath.clear();
+        g_wizardOptions.protocolLogActive = 0;
+    }
+    std::string serialLog;
+    const int port = reader ? reader->GetPortHnd() : 0;
+    if (IsSerialPort(port) && g_wizardOptions.serialLogActive) {
+        NLCOM_SetPortPara(port, "LogFile", "0");
+        serialLog = SerialLogPath();
+    }
+    if (module) module->SetOptions(g_wizardOptions);
+    if (reader && reader->IsConnected() && !g_wizardOptions.keepConnection) reader->DisConnect();
+    if (!serialLog.empty()) {
+        nlui::RemoveFile(serialLog);
+        g_wizardOptions.serialLogActive = 0;
+        if (module) module->serialLogPath.clear();
+    }
+    OnCancel();
+}
+
+void NLDM_FwUpdMainDialog::OnCloseRequest() {
+    if (Item(IDC_FWUPD_CANCEL).IsWindowEnabled()) OnBnClickedCancel();
+}
+
+void NLDM_FwUpdMainDialog::OnBnClickedShowLogfile() {
+    if (!module) return;
+    nlui::UiContext& ui = nlui::Ui();
+    if (g_wizardOptions.serialLogEnabled && !module->serialLogPath.empty()) ui.OpenWithViewer(module->serialLogPath);
+    if (g_wizardOptions.protocolLogEnabled && !module->protocolLogPath.empty())
+        ui.OpenWithViewer(module->protocolLogPath);
+    if (!module->mainLogPath.empty()) ui.OpenWithViewer(module->mainLogPath);
+}
+
+void NLDM_FwUpdMainDialog::OnBnClickedLogOptions() {
+    NLDM_FwUpdDlgLogOptions dialog;
+    dialog.protocolLog = g_wizardOptions.protocolLogEnabled;
+    dialog.serialLog = g_wizardOptions.serialLogEnabled;
+    dialog.logLevel = static_cast<int>(g_wizardOptions.serialLogLevel);
+    dialog.keepLogs = g_wizardOptions.keepLogs;
+    dialog.expertMode = expertMode;
+    if (dialog.DoModal() != nlui::IDOK) return;
+
+    const bool connected = reader && reader->IsConnected();
+    const int port = reader ? reader->GetPortHnd() : 0;
+    if (g_wizardOptions.protocolLogEnabled && !dialog.protocolLog && g_wizardOptions.protocolLogActive && connected) {
+        nlui::RemoveFile(ProtocolLogPath());
+        g_wizardOptions.protocolLogActive = 0;
+        if (module) module->protocolLogPath.clear();
+    }
+    if (g_wizardOptions.serialLogEnabled && !dialog.serialLog && g_wizardOptions.serialLogActive && IsSerialPort(port)) {
+        nlui::RemoveFile(SerialLogPath());
+        g_wizardOptions.serialLogActive = 0;
+        if (module) module->serialLogPath.clear();
+    }
+
+    g_wizardOptions.protocolLogEnabled = dialog.protocolLog ? 1 : 0;
+    g_wizardOptions.serialLogEnabled = dialog.serialLog ? 1 : 0;
+    // A level the dialog could not show (none of its three) stays as it was.
+    if (dialog.logLevel >= 0) g_wizardOptions.serialLogLevel = static_cast<std::uint32_t>(dialog.logLevel);
+    g_wizardOptions.keepLogs = dialog.keepLogs ? 1 : 0;
+    detectPage->protocolLog = g_wizardOptions.protocolLogEnabled != 0;
+    detectPage->serialLog = g_wizardOptions.serialLogEnabled != 0;
+
+    const int readerHandle = reader ? reader->GetReaderHnd() : 0;
+    if (g_wizardOptions.protocolLogEnabled) {
+        const std::string path = ProtocolLogPath();
+        nldm::HostProtocol().NLARL_SetReaderPara(readerHandle, "LogFilename", path.c_str());
+        nldm::HostProtocol().NLARL_SetReaderPara(readerHandle, "LogFile", "1");
+        g_wizardOptions.protocolLogActive = 1;
+    } else {
+        nldm::HostProtocol().NLARL_SetReaderPara(readerHandle, "LogFile", "0");
+    }
+    if (IsSerialPort(port)) {
+        if (g_wizardOptions.serialLogEnabled) {
+            NLCOM_SetPortPara(port, "LogFile", "1");
+            NLCOM_SetPortPara(port, "LogLevel", std::to_string(g_wizardOptions.serialLogLevel).c_str());
+            g_wizardOptions.serialLogActive = 1;
+        } else {
+            NLCOM_SetPortPara(port, "LogFile", "0");
+        }
+    }
+}
+
+void NLDM_FwUpdMainDialog::OnDestroyFrame() {
+    // The worker stops at its next step; the wizard waits for it before it
+    // is torn down.
+    if (module && module->runningFlag) module->Cancel();
+    DestroyPages();
+}
+
+void NLDM_FwUpdMainDialog::DestroyPages() {
+    updatePageWindow_ = 0;
+    for (NLDM_FwUpdBaseDialog* page : {static_cast<NLDM_FwUpdBaseDialog*>(welcomePage.get()),
+                                       static_cast<NLDM_FwUpdBaseDialog*>(detectPage.get()),
+                                       static_cast<NLDM_FwUpdBaseDialog*>(selFilePage.get()),
+                                       static_cast<NLDM_FwUpdBaseDialog*>(summaryPage.get()),
+                                       static_cast<NLDM_FwUpdBaseDialog*>(processUpdPage.get())})
+        if (page) page->DestroyWindow();
+}
+
+NLDM_XmlParser_Base* NLDM_FwUpdMainDialog::GetFirmwareFileParser(const char* path) {
+    if (!module) return nullptr;
+    if (module->CreateFileParser(path) < 0) return nullptr;
+    return module->parser.get();
+}
+
+bool NLDM_FwUpdMainDialog::SendUpdateProgress(const char* text, int type) {
+    if (type == NLDM_FWUPD_NOTIFY_DONE || type == NLDM_FWUPD_NOTIFY_ERROR) return false;
+    const nlui::WindowId page = updatePageWindow_.load();
+    nlui::UiContext* ui = nlui::UiContext::Current();
+    if (!page || !ui || !ui->Find(page)) return false;
+    ui->Send(page, WM_FWUPD_WORKER_NOTIFY, reinterpret_cast<nlui::WPARAM>(text), type);
+    return true;
+}
+
+void NLDM_FwUpdMainDialog::PostUpdateFinished(int result) {
+    const nlui::WindowId page = updatePageWindow_.load();
+    nlui::UiContext* ui = nlui::UiContext::Current();
+    if (page && ui) ui->Post(page, WM_FWUPD_UPDATE_FINISHED, static_cast<nlui::WPARAM>(result), 0);
+}

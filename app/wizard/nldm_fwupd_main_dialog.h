@@ -1,0 +1,101 @@
+// The wizard frame: the modal dialog that holds the five pages, walks the
+// user through them with Next and Back, keeps the wizard's options in step
+// with the update module, switches the library logs at any time, opens the
+// logs, and ends the wizard safely while an update runs.
+//
+// Everything runs on the UI thread except SendUpdateProgress and
+// PostUpdateFinished, which the update worker calls.
+#pragma once
+
+#include <array>
+#include <atomic>
+#include <memory>
+#include <string>
+
+#include "app/wizard/nldm_fwupd_base_dialog.h"
+#include "app/wizard/nldm_fwupd_settings.h"
+#include "datamodel/xml/nlrd_master_database.h"
+#include "platform/ui/dialog.h"
+
+class NLDM_ARLReaderModule;
+class NLDM_FwUpdModule;
+class NLDM_FwUpdDlgWelcome;
+class NLDM_FwUpdDlgDetect;
+class NLDM_FwUpdDlgSelFile;
+class NLDM_FwUpdDlgSummary;
+class NLDM_FwUpdDlgProcessUpd;
+class NLDM_XmlParser_Base;
+
+class NLDM_FwUpdMainDialog : public nlui::Dialog {
+public:
+    NLDM_FwUpdMainDialog(NLDM_FwUpdModule* module, NLDM_ARLReaderModule* reader, bool expert);
+    ~NLDM_FwUpdMainDialog() override;
+
+    // Caption, pages, the module's options; false when a page could not be
+    // made (the wizard then ends at once).
+    bool OnInitDialog() override;
+    void OnBnClickedNext();
+    void OnBnClickedBack();
+    // Cancel, or Finish after a run: ends the wizard (a running worker is
+    // cancelled and waited for first).
+    void OnBnClickedCancel();
+    void OnBnClickedShowLogfile();
+    void OnBnClickedLogOptions();
+    // Escape and the close box act as Cancel while Cancel is enabled.
+    void OnCloseRequest() override;
+    // The frame's window goes: a running worker is told to stop; the pages
+    // lose their windows.
+    void OnDestroyFrame();
+    void DestroyPages();
+
+    // The module's firmware-file parser made for the file at path, or null.
+    NLDM_XmlParser_Base* GetFirmwareFileParser(const char* path);
+
+    // Worker thread: hands one notice to the update page (nothing for the
+    // types DONE and ERROR or without the page's window); true when it was
+    // handed over (the module then waits for the page's handshake).
+    bool SendUpdateProgress(const char* text, int type);
+    // Worker thread: the end of a run to the update page.
+    void PostUpdateFinished(int result);
+    // Sets the module's cancel flag and waits until its worker has ended,
+    // serving the UI queue meanwhile (the worker's notices and boxes are
+    // still answered); nothing when no worker runs.
+    void CancelAndJoinWorker();
+
+    // The library logs as the wizard names them.
+    std::string ProtocolLogPath() const;
+    std::string SerialLogPath() const;
+    NLDM_FwUpdSettings Settings() const { return NLDM_FwUpdSettings(iniPath); }
+
+    NLDM_FwUpdModule* module;
+    NLDM_ARLReaderModule* reader;
+    std::string readerName;
+    std::string readerFamily;
+    std::string portText;
+    int selectedFileIndex = -1;
+    std::string selectedFolder;
+    std::string selectedFileName;
+    int pageState = 0;
+    bool expertMode;
+    std::array<std::string, 6> controllerNames;  // 1 to 5 used
+    std::string vendorText;
+    std::string rootName;
+    std::string logFolder;
+    std::string iniPath;
+    std::unique_ptr<NLDM_FwUpdDlgWelcome> welcomePage;
+    std::unique_ptr<NLDM_FwUpdDlgDetect> detectPage;
+    std::unique_ptr<NLDM_FwUpdDlgSelFile> selFilePage;
+    std::unique_ptr<NLDM_FwUpdDlgSummary> summaryPage;
+    std::unique_ptr<NLDM_FwUpdDlgProcessUpd> processUpdPage;
+    NLDM_FwUpdBaseDialog* currentPage = nullptr;
+    NLRD_XmlParser_ReaderMasterDatabase masterDatabase;
+
+private:
+    // Shows the page of newState in place of the current one and activates
+    // it; the frame's buttons follow.
+    void ChangePage(int newState);
+    NLDM_FwUpdBaseDialog* PageOf(int state) const;
+
+    // The update page's window, read by the worker.
+    std::atomic<nlui::WindowId> updatePageWindow_{0};
+};

@@ -1,0 +1,62 @@
+// Numbers of the wizard: dialog templates, controls, page states and the
+// window messages between the update worker, the pages and the output
+// window.
+#pragma once
+
+#include "platform/ui/ui_types.h"
+
+// ---- Dialog templates -------------------------------------------------------
+constexpr int IDD_FWUPD_MAIN = 133;
+constexpr int IDD_FWUPD_WELCOME = 10;
+constexpr int IDD_FWUPD_DETECT = 12;
+constexpr int IDD_FWUPD_SELFILE = 13;
+constexpr int IDD_FWUPD_SUMMARY = 14;
+constexpr int IDD_FWUPD_PROCESSUPD = 15;
+constexpr int IDD_FWUPD_LOG_OPTIONS = 12010;
+constexpr int IDD_FWUPD_SERIAL_OPTIONS = 136;
+
+// ---- Controls of the frame --------------------------------------------------
+constexpr int IDC_FWUPD_PAGE_FRAME = 1412;
+constexpr int IDC_FWUPD_CANCEL = 1000;
+constexpr int IDC_FWUPD_NEXT = 1003;
+constexpr int IDC_FWUPD_BACK = 1005;
+constexpr int IDC_FWUPD_SHOW_LOGFILE = 1007;
+constexpr int IDC_FWUPD_LOG_OPTIONS = 1010;
+
+// ---- Pictures ---------------------------------------------------------------
+constexpr int IDB_FWUPD_WELCOME = 12021;
+
+// ---- Controls of the Log Options dialog -------------------------------------
+constexpr int IDC_FWUPD_PROTOCOL_LOG = 12011;
+constexpr int IDC_FWUPD_SERIAL_LOG = 12012;
+constexpr int IDC_FWUPD_LOG_LEVEL_LOW = 12013;
+constexpr int IDC_FWUPD_LOG_LEVEL_HIGH = 12014;
+constexpr int IDC_FWUPD_LOG_LEVEL_VERY_HIGH = 12015;
+constexpr int IDC_FWUPD_KEEP_LOGS = 12017;
+
+// ---- Controls of the serial options dialog ----------------------------------
+constexpr int IDC_FWUPD_DTR = 1023;
+constexpr int IDC_FWUPD_RTS = 1025;
+
+// ---- Page states ------------------------------------------------------------
+constexpr int NLDM_FWUPD_PAGE_WELCOME = 1;
+constexpr int NLDM_FWUPD_PAGE_DETECT = 3;
+constexpr int NLDM_FWUPD_PAGE_SELFILE = 102;
+constexpr int NLDM_FWUPD_PAGE_SUMMARY = 103;
+constexpr int NLDM_FWUPD_PAGE_PROCESSUPD = 104;
+
+// ---- Window messages --------------------------------------------------------
+// A notice of the update worker (wParam: text or null, lParam: notice type)
+// or a file of the file scan (wParam: the search on the file, lParam: row).
+constexpr unsigned WM_FWUPD_WORKER_NOTIFY = 0x425;
+constexpr unsigned WM_FWUPD_SCAN_FINISHED = 0x441;
+// The end of an update run (wParam: its result).
+constexpr unsigned WM_FWUPD_UPDATE_FINISHED = 0x445;
+constexpr unsigned WM_FWUPD_START_SEARCH = 0x449;
+constexpr unsigned WM_FWUPD_REPEAT_UPDATE = 0x44F;
+// To the output window: append a text (lParam non-zero: do not scroll),
+// clear a range of characters, stream in a file object.
+constexpr unsigned WM_FWUPD_APPEND_TEXT = 0x4FA;
+constexpr unsigned WM_FWUPD_APPEND_TEXT_ALT = 0x405;
+constexpr unsigned WM_FWUPD_CLEAR_TEXT = 0x4FB;
+constexpr unsigned WM_FWUPD_STREAM_IN_OBJECT = 0x4FD;

@@ -1,0 +1,3 @@
+#include "app/wizard/nldm_fwupd_wizard_options.h"
+
+NLDM_FwUpdOptions g_wizardOptions;

@@ -1,0 +1,150 @@
+// The reader's reboot after an update, as the flash-loader engine waits for
+// it: closing the port, polling or reconnecting per port type within a
+// deadline, the re-login; and the port moves that the reconnection after a
+// flash-loader start shares with it.
+#include "fwupdate/engine/nldm_fwupd_text.h"
+#include "fwupdate/file/nldm_fwupd_errors.h"
+#include "fwupdate/procedures/nldm_flash_engine.h"
+#include "platform/nlusb.h"
+#include "platform/os/clock.h"
+#include "reader/nldm_arl_reader_module.h"
+#include "reader/nldm_commands.h"
+#include "reader/nldm_key_login.h"
+#include "reader/nldm_port.h"
+#include "reader/nldm_protocol_fields.h"
+#include "reader/nldm_status.h"
+
+namespace {
+
+// Pause between two attempts of a wait.
+constexpr unsigned kPollPauseMs = 1000;
+// Port "Timeout" of the serial reboot poll.
+constexpr char kRebootPollTimeout[] = "1000";
+// Version value 3.0.0 (its reboot takes longer).
+constexpr std::uint32_t kVersion300 = 0x030000;
+
+}  // namespace
+
+// --- port moves ---
+
+void FlashEngine::CloseTcp() {
+    NLDM_ARLReaderModule& reader = host_.Reader();
+    reader.DisConnect();
+    reader.SetPortHnd(0);
+}
+
+void FlashEngine::CloseUsb() { NLUSB_CloseDevice(PortHandle()); }
+
+bool FlashEngine::ConnectTcpUntil(std::int64_t deadline) {
+    NLDM_ARLReaderModule& reader = host_.Reader();
+    const std::string address = host_.TcpAddress();
+    const int port = host_.TcpPort();
+    return RetryUntil(deadline, [&] { return reader.ConnectTCP(address.c_str(), port) == 0; });
+}
+
+bool FlashEngine::OpenUsbUntil(std::int64_t deadline) {
+    for (;;) {
+        const int handle = NLUSB_OpenDevice(deviceId_);
+        if (handle > 0) {
+            host_.Reader().SetPortHnd(handle);
+            return true;
+        }
+        if (nlos::WallSeconds() > deadline) return false;
+        nlos::SleepMs(kPollPauseMs);
+    }
+}
+
+bool FlashEngine::OpenUsbTries(int tries) {
+    for (int attempt = 0; attempt < tries; ++attempt) {
+        nlos::SleepMs(kPollPauseMs);
+        const int handle = NLUSB_OpenDevice(deviceId_);
+        if (handle > 0) {
+            host_.Reader().SetPortHnd(handle);
+            return true;
+        }
+    }
+    return false;
+}
+
+// --- the reboot wait ---
+
+bool FlashEngine::WantsRebootWait() {
+    switch (procedure_.reboot.when) {
+    case FlashWaitWhen::Never:
+        return false;
+    case FlashWaitWhen::OnFlag:
+        return host_.WaitForRebootFlag();
+    case FlashWaitWhen::Always:
+        return true;
+    }
+    return false;
+}
+
+bool FlashEngine::RebootWait(const FlashRebootWait& wait) {
+    NLDM_ARLReaderModule& reader = host_.Reader();
+    const int port = NLDM_PortTypeOfHandle(PortHandle());
+    if (port == NLDM_PORT_TCP && wait.closeTcp) CloseTcp();
+    if (port == NLDM_PORT_USB && wait.closeUsb) CloseUsb();
+
+    Text("Waiting for reboot of Reader...");
+    Show(wait.textLineEnd);
+    Log(wait.textLineEnd);
+    const unsigned seconds =
+        wait.secondsAfter300 != 0 && versionValue_ == kVersion300 ? wait.secondsAfter300 : wait.seconds;
+    if (wait.announceSeconds) ShowLog(FormatText("Reboot can take up to %u seconds", seconds));
+    const std::int64_t deadline = nlos::WallSeconds() + seconds;
+    nlos::SleepMs(wait.pauseMs);
+
+    bool back = true;
+    // Whether the reader had to come back on its port (polled, reconnected
+    // or reopened): it has then forgotten any login.
+    bool reconnected = true;
+    if (port == NLDM_PORT_SERIAL && wait.pollSerial) {
+        SetPortTimeoutText(kRebootPollTimeout);
+        // A reader that demands a login answers its baud-rate probe with
+        // 0x19: it is back, and is logged in again below.
+        back = RetryUntil(deadline, [&] {
+            const int status = reader.SendProtocol(NLDM_CMD_GET_BAUD);
+            return status == NLDM_STATUS_OK || status == NLDM_STATUS_AUTH_REQUIRED;
+        });
+    } else if (port == NLDM_PORT_TCP && wait.reconnectTcp) {
+        back = ConnectTcpUntil(deadline);
+    } else if (port == NLDM_PORT_USB && wait.reopenUsb) {
+        back = OpenUsbUntil(deadline);
+    } else {
+        reconnected = false;
+    }
+    if (!back) {
+        ShowLog(FormatText("failed after %us elapsed.", seconds));
+        Fail(port == NLDM_PORT_USB ? NLDM_FWUPD_ERR_ENUMERATION : NLDM_FWUPD_ERR_RECONNECT);
+        return true;
+    }
+    nlos::SleepMs(wait.pauseAfterMs);
+    // With a key given, the reader is logged in again before the next frame.
+    if ((wait.relogin || reconnected) && !Relogin()) return false;
+    ShowLog("reconnected successful");
+    return true;
+}
+
+bool FlashEngine::Relogin() {
+    if (!host_.KeyGiven()) return true;
+    const std::string& key = host_.Key();
+    const int keyType = host_.KeyType();
+    std::string failure;
+    if (!nlfl::KeyMatchesType(key, keyType)) {
+        // Never send a key of the wrong size: refused before anything goes
+        // out, and the key itself is not named.
+        failure = "failed (the login key does not match its key type)";
+    } else {
+        const int result = NLDM_LoginWithKey(host_.Reader(), keyType, key);
+        if (result == 0) return true;
+        failure = FormatText("failed (error code = %d - %s)", result, ReaderErrorText(result).c_str());
+    }
+    RestoreTimeout();
+    Text(failure);
+    Log();
+    Show();
+    // The reader is back but not opened for us: the procedure failed.
+    Fail(NLDM_FWUPD_ERR_RECONNECT);
+    return false;
+}

@@ -1,0 +1,668 @@
+#include "platform/ui/fltk/fltk_backend.h"
+
+#include <FL/Fl.H>
+#include <FL/Fl_Box.H>
+#include <FL/Fl_Button.H>
+#include <FL/Fl_Check_Button.H>
+#include <FL/Fl_Choice.H>
+#include <FL/Fl_Double_Window.H>
+#include <FL/Fl_Group.H>
+#include <FL/Fl_Hold_Browser.H>
+#include <FL/Fl_Input.H>
+#include <FL/Fl_Int_Input.H>
+#include <FL/Fl_Multiline_Input.H>
+#include <FL/Fl_Native_File_Chooser.H>
+#include <FL/Fl_Progress.H>
+#include <FL/Fl_RGB_Image.H>
+#include <FL/Fl_Return_Button.H>
+#include <FL/Fl_Round_Button.H>
+#include <FL/Fl_Secret_Input.H>
+#include <FL/Fl_Text_Display.H>
+#include <FL/fl_ask.H>
+#include <FL/fl_draw.H>
+#include <FL/x.H>
+
+#include <algorithm>
+#include <atomic>
+#include <cstdio>
+#include <cstdlib>
+#include <functional>
+#include <map>
+#include <set>
+#include <vector>
+
+#include "platform/os/clock.h"
+#include "platform/ui/control.h"
+#include "platform/ui/dialog.h"
+#include "platform/ui/picture.h"
+#include "platform/ui/shell_open.h"
+#include "platform/ui/ui_context.h"
+#include "platform/ui/user_input.h"
+
+namespace nlui {
+
+namespace {
+
+// The longest one wait for user input lasts before the loop looks at its
+// queue again (other threads wake it at once anyway).
+constexpr double kMaxWaitSeconds = 0.25;
+constexpr int kFontSize = 13;
+// Height of a report list's column header.
+constexpr int kListHeaderHeight = 18;
+// The most an edit without a limit takes.
+constexpr int kMaxInputSize = 32767;
+
+// A label as FLTK draws it: "@" starts a symbol there, so it is doubled.
+std::string LabelText(const std::string& text) {
+    std::string out;
+    for (char c : text) {
+        out += c;
+        if (c == '@') out += '@';
+    }
+    return out;
+}
+
+class FltkBackend;
+
+// What a widget stands for in the model.
+struct Binding {
+    FltkBackend* backend;
+    WindowId window;
+    int control;
+};
+
+// A widget that tells the model when it takes the keyboard focus.
+template <class W>
+class Focusing : public W {
+public:
+    Focusing(int x, int y, int w, int h) : W(x, y, w, h) {}
+    int handle(int event) override;
+};
+
+// A report list: a header of column titles over a browser whose clicks go
+// to the model as row clicks (left or right button).
+class ReportList : public Fl_Group {
+public:
+    ReportList(int x, int y, int w, int h);
+    class Header;
+    class Rows;
+    Header* header;
+    Rows* rows;
+    std::vector<std::string> titles;
+    std::vector<int> widths;  // the column widths, ended by 0
+};
+
+class ReportList::Header : public Fl_Box {
+public:
+    Header(int x, int y, int w, int h) : Fl_Box(x, y, w, h) {}
+    void draw() override {
+        draw_box();
+        const auto* list = static_cast<ReportList*>(parent());
+        fl_font(FL_HELVETICA_BOLD, kFontSize - 1);
+        fl_color(FL_FOREGROUND_COLOR);
+        int at = x() + 3;
+        for (std::size_t i = 0; i < list->titles.size() && i < list->widths.size(); ++i) {
+            fl_push_clip(at, y(), std::max(0, list->widths[i] - 4), h());
+            fl_draw(list->titles[i].c_str(), at, y(), list->widths[i], h(), FL_ALIGN_LEFT);
+            fl_pop_clip();
+            at += list->widths[i];
+        }
+    }
+};
+
+class ReportList::Rows : public Fl_Hold_Browser {
+public:
+    Rows(int x, int y, int w, int h) : Fl_Hold_Browser(x, y, w, h) {}
+    int handle(int event) override;
+};
+
+ReportList::ReportList(int x, int y, int w, int h) : Fl_Group(x, y, w, h) {
+    header = new Header(x, y, w, kListHeaderHeight);
+    header->box(FL_THIN_UP_BOX);
+    rows = new Rows(x, y + kListHeaderHeight, w, h - kListHeaderHeight);
+    rows->textsize(kFontSize - 1);
+    rows->column_char('\t');
+    // No character of a cell is read as a format of the browser.
+    rows->format_char('\x01');
+    end();
+}
+
+// The items of a drop-down list as menu entries of our own.
+struct Menu {
+    std::vector<std::string> texts;
+    std::vector<Fl_Menu_Item> items;
+};
+
+struct View {
+    WindowId id = 0;
+    WindowId top = 0;                    // the top-level window it lies in
+    Fl_Double_Window* window = nullptr;  // a top-level window
+    Fl_Group* group = nullptr;           // a child page inside its parent's window
+    int originX = 0, originY = 0;        // of the dialog within its window
+    std::map<int, Fl_Widget*> widgets;   // by index of the control
+    std::map<int, std::uint64_t> revisions;
+    std::vector<std::unique_ptr<Binding>> bindings;
+    std::vector<std::unique_ptr<Fl_RGB_Image>> images;
+    std::map<int, Menu> menus;
+    std::string caption;
+    std::pair<WindowId, int> focus{0, 0};
+};
+
+class FltkBackend final : public Backend {
+public:
+    FltkBackend() {
+        Fl::lock();  // lets other threads wake the loop with Fl::awake
+        Fl::scheme("gtk+");
+        Fl::visual(FL_RGB);
+        FL_NORMAL_SIZE = kFontSize;
+    }
+    ~FltkBackend() override {
+        Fl::remove_timeout(&FltkBackend::OnTimer, this);
+        for (auto& [id, view] : views_) Drop(view, view.group != nullptr);
+        views_.clear();
+        Fl::do_widget_deletion();
+        Fl::flush();
+    }
+
+    bool Idle(UiContext& ui, std::uint64_t untilTimerMs) override {
+        double wait = kMaxWaitSeconds;
+        if (untilTimerMs != nlos::Clock::kInfinite) wait = std::min(wait, static_cast<double>(untilTimerMs) / 1000.0);
+        Fl::wait(wait);
+        (void)ui;
+        return true;
+    }
+
+    void Wake() override {
+        // One wake at a time is enough: the callback serves all that waits.
+        if (!wakePending_.exchange(true)) Fl::awake(&FltkBackend::OnAwake, this);
+    }
+
+    void Render(UiContext& ui) override;
+
+    nlos::BoxAnswer MessageBox(const BoxRequest& box) override {
+        fl_message_title(box.caption.c_str());
+        if (box.buttons == nlos::BoxButtons::YesNo)
+            return fl_choice("%s", "No", "Yes", nullptr, box.text.c_str()) == 1 ? nlos::BoxAnswer::Yes : nlos::BoxAnswer::No;
+        if (box.icon == BoxIcon::Warning)
+            fl_alert("%s", box.text.c_str());
+        else
+            fl_message("%s", box.text.c_str());
+        return nlos::BoxAnswer::Ok;
+    }
+
+    bool BrowseForFolder(const std::string& title, const std::string& initial, std::string& chosen) override {
+        Fl_Native_File_Chooser chooser(Fl_Native_File_Chooser::BROWSE_DIRECTORY);
+        chooser.title(title.c_str());
+        if (!initial.empty()) chooser.directory(initial.c_str());
+        if (chooser.show() != 0 || !chooser.filename()) return false;
+        chosen = chooser.filename();
+        return !chosen.empty();
+    }
+
+    bool OpenWithViewer(const std::string& path) override { return OpenWithDesktopViewer(path); }
+
+    void SetWaitCursor(bool on) override {
+        for (auto& [id, view] : views_)
+            if (view.window && view.window->shown()) view.window->cursor(on ? FL_CURSOR_WAIT : FL_CURSOR_DEFAULT);
+        Fl::flush();
+    }
+
+    // A widget took the keyboard focus.
+    void TookFocus(Binding& binding) {
+        UiContext* ui = UiContext::Current();
+        Dialog* dialog = ui ? ui->Find(binding.window) : nullptr;
+        if (!dialog) return;
+        // The model's focus already there: the widget only followed it.
+        if (dialog->TopLevel().FocusRecord() == std::make_pair(binding.window, binding.control)) return;
+        UserFocus(*dialog, binding.control);
+        AfterInput();
+    }
+
+    // What a widget's input means for the model.
+    void Input(Binding& binding, Fl_Widget* widget);
+    void ListClick(Binding& binding, int row, bool right) {
+        if (Dialog* dialog = Find(binding)) {
+            if (right)
+                UserRightClickRow(*dialog, binding.control, row);
+            else
+                UserClickRow(*dialog, binding.control, row);
+        }
+        AfterInput();
+    }
+    void CloseRequest(WindowId window) {
+        UiContext* ui = UiContext::Current();
+        if (Dialog* dialog = ui ? ui->Find(window) : nullptr) UserClose(*dialog);
+        AfterInput();
+    }
+
+private:
+    static void OnAwake(void* self) {
+        auto* backend = static_cast<FltkBackend*>(self);
+        backend->wakePending_ = false;
+        backend->ServeAndRender();
+    }
+    static void OnTimer(void* self) { static_cast<FltkBackend*>(self)->ServeAndRender(); }
+
+    // Work may come while a loop of FLTK's own runs (a box, the folder
+    // chooser): it is served there too.
+    void ServeAndRender() {
+        if (UiContext* ui = UiContext::Current()) {
+            ui->ServeAll();
+            Render(*ui);
+        }
+    }
+    void AfterInput() {
+        if (UiContext* ui = UiContext::Current()) Render(*ui);
+    }
+    Dialog* Find(const Binding& binding) {
+        UiContext* ui = UiContext::Current();
+        return ui ? ui->Find(binding.window) : nullptr;
+    }
+
+    View& Ensure(Dialog& dialog);
+    void Build(View& view, Dialog& dialog);
+    Fl_Widget* MakeWidget(View& view, Control& control, int index);
+    void Sync(View& view, Dialog& dialog);
+    void SyncControl(View& view, Control& control, Fl_Widget* widget);
+    // The widget of the model's focus takes the keyboard focus.
+    void FollowFocus(Dialog& top);
+    // Removes the view's widgets (a page whose window goes too is deleted
+    // with the window).
+    void Drop(View& view, bool withItsWindow = false);
+
+    std::map<WindowId, View> views_;
+    std::uint64_t rendered_ = 0;
+    std::atomic<bool> wakePending_{false};
+};
+
+template <class W>
+int Focusing<W>::handle(int event) {
+    const int taken = W::handle(event);
+    if (event == FL_FOCUS && taken) {
+        if (auto* binding = static_cast<Binding*>(this->user_data())) binding->backend->TookFocus(*binding);
+    }
+    return taken;
+}
+
+int ReportList::Rows::handle(int event) {
+    const int taken = Fl_Hold_Browser::handle(event);
+    if (event == FL_RELEASE) {
+        auto* binding = static_cast<Binding*>(user_data());
+        if (binding) binding->backend->ListClick(*binding, value() - 1, Fl::event_button() == FL_RIGHT_MOUSE);
+    }
+    if (event == FL_FOCUS && taken) {
+        if (auto* binding = static_cast<Binding*>(user_data())) binding->backend->TookFocus(*binding);
+    }
+    return taken;
+}
+
+void WidgetCallback(Fl_Widget* widget, void*) {
+    // The binding is the widget's user data; a widget whose window went has
+    // none any more.
+    if (auto* binding = static_cast<Binding*>(widget->user_data())) binding->backend->Input(*binding, widget);
+}
+
+// Escape and the close box.
+void WindowCallback(Fl_Widget* window, void*) {
+    if (auto* binding = static_cast<Binding*>(window->user_data())) binding->backend->CloseRequest(binding->window);
+}
+
+void FltkBackend::Input(Binding& binding, Fl_Widget* widget) {
+    Dialog* dialog = Find(binding);
+    Control* control = dialog ? dialog->GetDlgItem(binding.control) : nullptr;
+    if (!control) return;
+    switch (control->Kind()) {
+    case ControlKind::PushButton:
+        // Enter reaches the default button as a shortcut: the focus stays.
+        if (Fl::event() == FL_SHORTCUT && (Fl::event_key() == FL_Enter || Fl::event_key() == FL_KP_Enter))
+            UserEnter(*dialog);
+        else
+            UserClick(*dialog, binding.control);
+        break;
+    case ControlKind::CheckBox:
+    case ControlKind::Radio: UserClick(*dialog, binding.control); break;
+    case ControlKind::Edit: UserType(*dialog, binding.control, static_cast<Fl_Input_*>(widget)->value()); break;
+    case ControlKind::ComboList: UserSelectItem(*dialog, binding.control, static_cast<Fl_Choice*>(widget)->value()); break;
+    case ControlKind::IpAddress: {
+        unsigned parts[4] = {};
+        char extra = 0;
+        const char* text = static_cast<Fl_Input*>(widget)->value();
+        if (std::sscanf(text, "%u.%u.%u.%u%c", &parts[0], &parts[1], &parts[2], &parts[3], &extra) == 4 &&
+            std::all_of(parts, parts + 4, [](unsigned p) { return p <= 255; }))
+            UserSetAddress(*dialog, binding.control,
+                           {static_cast<std::uint8_t>(parts[0]), static_cast<std::uint8_t>(parts[1]),
+                            static_cast<std::uint8_t>(parts[2]), static_cast<std::uint8_t>(parts[3])});
+        break;
+    }
+    default: break;
+    }
+    AfterInput();
+}
+
+View& FltkBackend::Ensure(Dialog& dialog) {
+    auto it = views_.find(dialog.GetSafeHwnd());
+    if (it != views_.end()) return it->second;
+    View& view = views_[dialog.GetSafeHwnd()];
+    view.id = dialog.GetSafeHwnd();
+    Build(view, dialog);
+    return view;
+}
+
+void FltkBackend::Build(View& view, Dialog& dialog) {
+    const PixelRect& r = dialog.WindowRect();
+    if (Dialog* parent = dialog.Parent()) {
+        View& outer = views_.at(parent->GetSafeHwnd());
+        Fl_Group* container = outer.window ? static_cast<Fl_Group*>(outer.window) : outer.group;
+        view.originX = outer.originX + r.x;
+        view.originY = outer.originY + r.y;
+        container->begin();
+        view.group = new Fl_Group(view.originX, view.originY, r.w, r.h);
+        view.group->box(FL_NO_BOX);
+    } else {
+        view.window = new Fl_Double_Window(r.w, r.h);
+        auto binding = std::make_unique<Binding>(Binding{this, view.id, 0});
+        view.window->callback(WindowCallback, binding.get());
+        view.window->user_data(binding.get());
+        view.bindings.push_back(std::move(binding));
+        view.window->begin();
+    }
+    const auto& controls = dialog.Controls();
+    for (std::size_t i = 0; i < controls.size(); ++i)
+        view.widgets[static_cast<int>(i)] = MakeWidget(view, *controls[i], static_cast<int>(i));
+    Fl_Group* own = view.window ? static_cast<Fl_Group*>(view.window) : view.group;
+    own->end();
+    if (view.group) {
+        Fl_Group* container = view.group->parent();
+        container->end();
+    }
+}
+
+Fl_Widget* FltkBackend::MakeWidget(View& view, Control& control, int index) {
+    const DluRect& d = control.Rect();
+    const int x = view.originX + DluToPixelsX(d.x), y = view.originY + DluToPixelsY(d.y);
+    const int w = std::max(1, DluToPixelsX(d.w)), h = std::max(1, DluToPixelsY(d.h));
+    Fl_Widget* widget = nullptr;
+    switch (control.Kind()) {
+    case ControlKind::PushButton:
+        widget = (control.Style() & kStyleDefault) ? static_cast<Fl_Widget*>(new Focusing<Fl_Return_Button>(x, y, w, h))
+                                                   : new Focusing<Fl_Button>(x, y, w, h);
+        break;
+    case ControlKind::CheckBox: widget = new Focusing<Fl_Check_Button>(x, y, w, h); break;
+    case ControlKind::Radio: widget = new Focusing<Fl_Round_Button>(x, y, w, h); break;
+    case ControlKind::Edit: {
+        Fl_Input* input = nullptr;
+        if (control.Style() & kStyleMultiline)
+            input = new Focusing<Fl_Multiline_Input>(x, y, w, h);
+        else if (control.Style() & kStylePassword)
+            input = new Focusing<Fl_Secret_Input>(x, y, w, h);
+        else if (control.Style() & kStyleNumber)
+            input = new Focusing<Fl_Int_Input>(x, y, w, h);
+        else
+            input = new Focusing<Fl_Input>(x, y, w, h);
+        input->when(FL_WHEN_CHANGED);
+        widget = input;
+        break;
+    }
+    case ControlKind::Label: {
+        auto* box = new Fl_Box(x, y, w, h);
+        box->align(FL_ALIGN_LEFT | FL_ALIGN_TOP | FL_ALIGN_INSIDE | FL_ALIGN_WRAP);
+        widget = box;
+        break;
+    }
+    case ControlKind::GroupBox: {
+        auto* box = new Fl_Box(x, y + 6, w, h - 6);
+        box->box(FL_ENGRAVED_FRAME);
+        box->align(FL_ALIGN_TOP_LEFT);
+        widget = box;
+        break;
+    }
+    case ControlKind::Line: {
+        auto* box = new Fl_Box(x, y, w, 2);
+        box->box(FL_ENGRAVED_BOX);
+        widget = box;
+        break;
+    }
+    case ControlKind::Picture: {
+        auto* box = new Fl_Box(x, y, w, h);
+        if (const Picture* picture = FindPicture(control.PictureId())) {
+            view.images.push_back(
+                std::make_unique<Fl_RGB_Image>(picture->rgb.data(), picture->width, picture->height, 3));
+            box->image(view.images.back().get());
+            box->align(FL_ALIGN_CENTER | FL_ALIGN_INSIDE | FL_ALIGN_CLIP);
+        }
+        widget = box;
+        break;
+    }
+    case ControlKind::Frame: widget = new Fl_Box(x, y, w, h); break;
+    case ControlKind::ComboList: {
+        auto* choice = new Focusing<Fl_Choice>(x, y, w, std::min(h, 24));
+        widget = choice;
+        break;
+    }
+    case ControlKind::ListView: widget = new ReportList(x, y, w, h); break;
+    case ControlKind::Progress: {
+        auto* bar = new Fl_Progress(x, y, w, h);
+        bar->selection_color(FL_DARK_BLUE);
+        widget = bar;
+        break;
+    }
+    case ControlKind::IpAddress: {
+        auto* input = new Focusing<Fl_Input>(x, y, w, h);
+        input->when(FL_WHEN_CHANGED);
+        widget = input;
+        break;
+    }
+    case ControlKind::RichEdit: {
+        auto* display = new Fl_Text_Display(x, y, w, h);
+        display->buffer(new Fl_Text_Buffer());
+        display->textsize(kFontSize - 1);
+        widget = display;
+        break;
+    }
+    }
+    auto binding = std::make_unique<Binding>(Binding{this, view.id, control.Id()});
+    widget->callback(WidgetCallback);
+    widget->user_data(binding.get());
+    if (auto* list = dynamic_cast<ReportList*>(widget)) {
+        list->rows->when(FL_WHEN_NEVER);
+        list->rows->user_data(binding.get());
+    }
+    view.bindings.push_back(std::move(binding));
+    view.revisions[index] = 0;
+    return widget;
+}
+
+void FltkBackend::SyncControl(View& view, Control& control, Fl_Widget* widget) {
+    control.IsWindowVisible() ? widget->show() : widget->hide();
+    control.IsWindowEnabled() ? widget->activate() : widget->deactivate();
+    const int index = control.Owner().IndexOf(control);
+    switch (control.Kind()) {
+    case ControlKind::PushButton:
+    case ControlKind::Label:
+    case ControlKind::GroupBox: widget->copy_label(LabelText(control.GetWindowText()).c_str()); break;
+    case ControlKind::CheckBox:
+    case ControlKind::Radio:
+        widget->copy_label(LabelText(control.GetWindowText()).c_str());
+        static_cast<Fl_Button*>(widget)->value(control.GetCheck() ? 1 : 0);
+        break;
+    case ControlKind::Edit: {
+        auto* input = static_cast<Fl_Input_*>(widget);
+        if (control.GetWindowText() != input->value()) input->value(control.GetWindowText().c_str());
+        input->maximum_size(control.Limit() ? static_cast<int>(control.Limit()) : kMaxInputSize);
+        input->readonly(control.IsReadOnly() ? 1 : 0);
+        if (Fl::focus() == input) input->position(control.SelEnd(), control.SelStart());
+        break;
+    }
+    case ControlKind::ComboList: {
+        // The items are given as menu entries of our own, so that no
+        // character of a text is read as menu structure.
+        Menu& menu = view.menus[index];
+        if (menu.texts != control.Items()) {
+            menu.texts = control.Items();
+            menu.items.assign(menu.texts.size() + 1, Fl_Menu_Item{});
+            for (std::size_t i = 0; i < menu.texts.size(); ++i) menu.items[i].text = menu.texts[i].c_str();
+            static_cast<Fl_Choice*>(widget)->menu(menu.items.data());
+        }
+        static_cast<Fl_Choice*>(widget)->value(control.GetCurSel());
+        break;
+    }
+    case ControlKind::ListView: {
+        auto* list = static_cast<ReportList*>(widget);
+        list->titles.clear();
+        list->widths.clear();
+        for (const ListColumn& column : control.Columns()) {
+            list->titles.push_back(column.title);
+            list->widths.push_back(column.width);
+        }
+        list->widths.push_back(0);
+        list->rows->column_widths(list->widths.data());
+        list->rows->clear();
+        for (const ListRow& row : control.Rows()) {
+            std::string line;
+            for (std::size_t i = 0; i < row.cells.size(); ++i) line += (i ? "\t" : "") + row.cells[i];
+            list->rows->add(line.c_str());
+        }
+        const int selected = control.GetFirstSelected();
+        if (selected >= 0) list->rows->select(selected + 1);
+        list->redraw();
+        break;
+    }
+    case ControlKind::Progress: {
+        auto* bar = static_cast<Fl_Progress*>(widget);
+        bar->minimum(static_cast<float>(control.Low()));
+        bar->maximum(static_cast<float>(std::max(control.High(), control.Low() + 1)));
+        bar->value(static_cast<float>(control.Pos()));
+        break;
+    }
+    case ControlKind::IpAddress: {
+        const auto a = control.GetAddress();
+        char text[20];
+        std::snprintf(text, sizeof text, "%u.%u.%u.%u", a[0], a[1], a[2], a[3]);
+        auto* input = static_cast<Fl_Input*>(widget);
+        // Keep what the user is typing until it is a whole address.
+        if (Fl::focus() != input) input->value(text);
+        break;
+    }
+    case ControlKind::RichEdit: {
+        auto* display = static_cast<Fl_Text_Display*>(widget);
+        Fl_Text_Buffer* buffer = display->buffer();
+        char* shown = buffer->text();
+        if (control.GetWindowText() != shown) buffer->text(control.GetWindowText().c_str());
+        std::free(shown);
+        display->scroll(control.FirstVisibleLine() + 1, 0);
+        break;
+    }
+    default: break;
+    }
+}
+
+void FltkBackend::Sync(View& view, Dialog& dialog) {
+    const auto& controls = dialog.Controls();
+    for (std::size_t i = 0; i < controls.size(); ++i) {
+        const int index = static_cast<int>(i);
+        Control& control = *controls[i];
+        if (view.revisions[index] == control.Revision()) continue;
+        view.revisions[index] = control.Revision();
+        SyncControl(view, control, view.widgets.at(index));
+    }
+    if (view.window) {
+        if (view.caption != dialog.GetWindowText()) {
+            view.caption = dialog.GetWindowText();
+            view.window->copy_label(view.caption.c_str());
+        }
+        if (dialog.IsWindowVisible() && !view.window->shown()) {
+            const PixelRect& r = dialog.WindowRect();
+            view.window->position((Fl::w() - r.w) / 2, (Fl::h() - r.h) / 2);
+            if (dialog.IsModal()) view.window->set_modal();
+            view.window->show();
+        } else if (!dialog.IsWindowVisible() && view.window->shown()) {
+            view.window->hide();
+        }
+        dialog.IsWindowEnabled() ? view.window->activate() : view.window->deactivate();
+    } else {
+        dialog.IsWindowVisible() ? view.group->show() : view.group->hide();
+    }
+}
+
+void FltkBackend::FollowFocus(Dialog& top) {
+    View& view = views_.at(top.GetSafeHwnd());
+    const auto focus = top.FocusRecord();
+    if (focus == view.focus) return;
+    view.focus = focus;
+    const auto owner = views_.find(focus.first);
+    UiContext* ui = UiContext::Current();
+    Dialog* dialog = ui ? ui->Find(focus.first) : nullptr;
+    Control* control = dialog ? dialog->GetDlgItem(focus.second) : nullptr;
+    if (owner == views_.end() || !control) return;
+    Fl_Widget* widget = owner->second.widgets.at(dialog->IndexOf(*control));
+    if (auto* list = dynamic_cast<ReportList*>(widget)) widget = list->rows;
+    if (Fl::focus() != widget && widget->visible_r()) widget->take_focus();
+}
+
+void FltkBackend::Render(UiContext& ui) {
+    Fl::remove_timeout(&FltkBackend::OnTimer, this);
+    const std::uint64_t untilTimer = ui.MsUntilNextTimer();
+    if (untilTimer != nlos::Clock::kInfinite)
+        Fl::add_timeout(static_cast<double>(untilTimer) / 1000.0, &FltkBackend::OnTimer, this);
+    if (ui.Revision() == rendered_) return;
+    rendered_ = ui.Revision();
+
+    std::set<WindowId> live;
+    std::function<void(Dialog&, WindowId)> visit = [&](Dialog& dialog, WindowId top) {
+        live.insert(dialog.GetSafeHwnd());
+        View& view = Ensure(dialog);
+        view.top = top;
+        Sync(view, dialog);
+        for (Dialog* child : dialog.Children()) visit(*child, top);
+    };
+    const std::vector<Dialog*> tops = ui.TopLevelWindows();
+    for (Dialog* top : tops) visit(*top, top->GetSafeHwnd());
+
+    // Windows that went: a page goes with its window when both went.
+    std::vector<WindowId> gone;
+    for (const auto& [id, view] : views_)
+        if (!live.count(id)) gone.push_back(id);
+    for (WindowId id : gone) {
+        View& view = views_.at(id);
+        Drop(view, view.group && !live.count(view.top));
+    }
+    for (WindowId id : gone) views_.erase(id);
+
+    for (Dialog* top : tops) FollowFocus(*top);
+    Fl::flush();
+}
+
+void FltkBackend::Drop(View& view, bool withItsWindow) {
+    for (auto& [index, widget] : view.widgets) {
+        widget->user_data(nullptr);
+        if (auto* list = dynamic_cast<ReportList*>(widget)) list->rows->user_data(nullptr);
+    }
+    if (view.window) {
+        view.window->user_data(nullptr);
+        view.window->hide();
+        Fl::delete_widget(view.window);
+    } else if (view.group && !withItsWindow) {
+        view.group->hide();
+        Fl::delete_widget(view.group);
+    }
+    view.widgets.clear();
+}
+
+}  // namespace
+
+std::unique_ptr<Backend> OpenFltkBackend(std::string& why) {
+    const char* name = std::getenv("DISPLAY");
+    if (!name || !*name) {
+        why = "no display to show the wizard on (DISPLAY is not set)";
+        return nullptr;
+    }
+    Display* display = XOpenDisplay(nullptr);
+    if (!display) {
+        why = std::string("the display ") + name + " cannot be opened";
+        return nullptr;
+    }
+    fl_open_display(display);
+    return std::make_unique<FltkBackend>();
+}
+
+}  // namespace nlui

@@ -1,0 +1,28 @@
+// Message boxes and information windows of a running update, shown by the
+// window layer on its UI thread whatever thread asks (the update worker
+// asks from its own thread and waits for the answer; the UI thread keeps
+// serving them in every loop).
+#pragma once
+
+#include <memory>
+#include <string_view>
+
+#include "platform/os/user_dialogs.h"
+
+namespace nlui {
+
+class UiContext;
+
+class UiUserDialogs final : public nlos::UserDialogs {
+public:
+    explicit UiUserDialogs(UiContext& ui) : ui_(ui) {}
+    nlos::BoxAnswer MessageBox(std::string_view text, std::string_view caption, nlos::BoxButtons buttons) override;
+    // A modeless window with the caption and the text; it goes when the
+    // result is destroyed (on any thread).
+    std::unique_ptr<nlos::InfoWindow> ShowInfo(std::string_view caption, std::string_view text) override;
+
+private:
+    UiContext& ui_;
+};
+
+}  // namespace nlui

@@ -1,0 +1,41 @@
+// What a user does to a dialog, as the notices it raises. The FLTK renderer
+// turns real input into these calls, and headless tests make them directly,
+// so a page sees the same thing either way:
+// - a click gives the control the focus first (an edit that had it gets
+//   EN_KILLFOCUS before the button's BN_CLICKED), ticks a checkbox or the
+//   radio of its group, then notifies;
+// - Enter clicks the default button without moving the focus;
+// - Escape and the window's close box go to Dialog::OnCloseRequest;
+// - input to a control that is disabled or hidden does nothing.
+// Each returns false when the input was not taken.
+#pragma once
+
+#include <array>
+#include <cstdint>
+#include <string>
+
+namespace nlui {
+
+class Dialog;
+
+bool UserClick(Dialog& dialog, int id);
+// Gives the control the focus (EN_KILLFOCUS to the edit that had it).
+bool UserFocus(Dialog& dialog, int id);
+// Replaces an edit's text as typing would (digits only in a number edit, cut
+// to its limit); EN_CHANGE when it changed.
+bool UserType(Dialog& dialog, int id, const std::string& text);
+// Picks an item of a drop-down list: CBN_SELCHANGE.
+bool UserSelectItem(Dialog& dialog, int id, int index);
+// A left click on a row of a report list (-1: below the rows): the row alone
+// selected and focused (LVN_ITEMCHANGED for each row whose state changed),
+// then NM_CLICK.
+bool UserClickRow(Dialog& dialog, int id, int row);
+// The same with the right button: NM_RCLICK.
+bool UserRightClickRow(Dialog& dialog, int id, int row);
+bool UserSetAddress(Dialog& dialog, int id, const std::array<std::uint8_t, 4>& address);
+// Enter, Escape and the close box, given to the top-level window.
+bool UserEnter(Dialog& dialog);
+bool UserEscape(Dialog& dialog);
+bool UserClose(Dialog& dialog);
+
+}  // namespace nlui

@@ -1,0 +1,268 @@
+// The wizard frame: caption, page transitions with their buttons, the
+// options kept in step with the module, Escape and the close box, the logs
+// on Cancel, Log Options and Show Logfile, and Cancel during an update run.
+#include <fstream>
+
+#include <gtest/gtest.h>
+
+#include "app/wizard/nldm_fwupd_dlg_detect.h"
+#include "app/wizard/nldm_fwupd_dlg_processupd.h"
+#include "app/wizard/nldm_fwupd_dlg_welcome.h"
+#include "app/wizard/nldm_fwupd_wizard_ids.h"
+#include "app/wizard/nldm_fwupd_wizard_options.h"
+#include "datamodel/nldm_reader_types.h"
+#include "fwupdate/engine/nldm_fwupd_modes.h"
+#include "fwupdate/file/nldm_fwupd_controllers.h"
+#include "platform/ui/user_input.h"
+#include "reader/nldm_host_protocol.h"
+#include "tests/app/wizard/wizard_support.h"
+
+namespace {
+
+using nlui::UserClick;
+
+void Touch(const std::string& path) { std::ofstream(path) << "log"; }
+bool Exists(const std::string& path) { return std::ifstream(path).good(); }
+
+std::string ReaderPara(NLDM_ARLReaderModule& reader, const char* name) {
+    char value[512] = {};
+    nldm::HostProtocol().NLARL_GetReaderPara(reader.GetReaderHnd(), name, value);
+    return value;
+}
+
+TEST_F(WizardTest, CaptionPagesAndButtons) {
+    struct Row {
+        const char* click;  // "next" or "back"
+        int state;
+        const char* next;
+        const char* cancel;
+        bool backEnabled;
+        bool logOptionsShown;
+    };
+    const Row rows[] = {
+        {"next", NLDM_FWUPD_PAGE_DETECT, "Next >", "Cancel", true, true},
+        {"next", NLDM_FWUPD_PAGE_SELFILE, "Next >", "Cancel", true, true},
+        {"next", NLDM_FWUPD_PAGE_SUMMARY, "Next >", "Cancel", true, true},
+        {"next", NLDM_FWUPD_PAGE_PROCESSUPD, "Next Reader", "Cancel", true, true},
+        {"next", NLDM_FWUPD_PAGE_DETECT, "Next >", "Cancel", true, true},
+        {"back", NLDM_FWUPD_PAGE_WELCOME, "Next >", "Cancel", false, false},
+        {"next", NLDM_FWUPD_PAGE_DETECT, "Next >", "Cancel", true, true},
+        {"next", NLDM_FWUPD_PAGE_SELFILE, "Next >", "Cancel", true, true},
+        {"back", NLDM_FWUPD_PAGE_DETECT, "Next >", "Cancel", true, true},
+    };
+    module->options.busAddress = 7;  // the module's value before the wizard
+    Then([&] {
+        EXPECT_EQ(frame->GetWindowText(), "NOLT Firmware Update Wizard  -  Version 8.10.0");
+        // The template's texts until the first page change.
+        EXPECT_EQ(Button(IDC_FWUPD_NEXT).GetWindowText(), "&Next  >");
+        EXPECT_EQ(Button(IDC_FWUPD_BACK).GetWindowText(), "<  &Back");
+        EXPECT_EQ(Button(IDC_FWUPD_CANCEL).GetWindowText(), "&Cancel");
+        EXPECT_FALSE(Button(IDC_FWUPD_BACK).IsWindowEnabled());
+        EXPECT_FALSE(Button(IDC_FWUPD_LOG_OPTIONS).IsWindowVisible());
+        EXPECT_FALSE(Button(IDC_FWUPD_SHOW_LOGFILE).IsWindowVisible());
+        EXPECT_TRUE(frame->welcomePage->IsWindowVisible());
+        // First start: the Detect page's bus address and port win over the
+        // module's values.
+        EXPECT_EQ(g_wizardOptions.busAddress, 255);
+        EXPECT_EQ(g_wizardOptions.tcpPort, 10001);
+
+        for (const Row& row : rows) {
+            SCOPED_TRACE(std::string(row.click) + " to " + std::to_string(row.state));
+            Button(IDC_FWUPD_SHOW_LOGFILE).ShowWindow(true);  // every change hides it
+            ASSERT_TRUE(UserClick(*frame, std::string(row.click) == "next" ? IDC_FWUPD_NEXT : IDC_FWUPD_BACK));
+            EXPECT_EQ(frame->pageState, row.state);
+            EXPECT_TRUE(frame->currentPage->IsWindowVisible());
+            EXPECT_EQ(Button(IDC_FWUPD_NEXT).GetWindowText(), row.next);
+            EXPECT_EQ(Button(IDC_FWUPD_CANCEL).GetWindowText(), row.cancel);
+            EXPECT_EQ(Button(IDC_FWUPD_BACK).IsWindowEnabled(), row.backEnabled);
+            EXPECT_EQ(Button(IDC_FWUPD_LOG_OPTIONS).IsWindowVisible(), row.logOptionsShown);
+            EXPECT_FALSE(Button(IDC_FWUPD_SHOW_LOGFILE).IsWindowVisible());
+            int visiblePages = 0;
+            for (nlui::Dialog* page : frame->Children()) visiblePages += page->IsWindowVisible() ? 1 : 0;
+            EXPECT_EQ(visiblePages, 1);
+        }
+        // Next writes the options to the module.
+        EXPECT_EQ(module->options.busAddress, 255);
+
+        // Back to the welcome page enables Next even after a page disabled it.
+        Button(IDC_FWUPD_NEXT).EnableWindow(false);
+        UserClick(*frame, IDC_FWUPD_BACK);
+        EXPECT_TRUE(Button(IDC_FWUPD_NEXT).IsWindowEnabled());
+        UserClick(*frame, IDC_FWUPD_CANCEL);
+    });
+    EXPECT_EQ(RunWizard(), 0);
+}
+
+TEST_F(WizardTest, EscapeAndCloseBoxActAsCancelWhileItIsEnabled) {
+    module->options.protocolLogEnabled = 1;
+    module->options.protocolLogActive = 1;
+    Touch("nlarl_log.txt");
+    Then([&] {
+        Button(IDC_FWUPD_CANCEL).EnableWindow(false);
+        nlui::UserEscape(*frame);
+        nlui::UserClose(*frame);
+        EXPECT_FALSE(frame->Ended());
+        EXPECT_TRUE(Exists("nlarl_log.txt"));
+        Button(IDC_FWUPD_CANCEL).EnableWindow(true);
+        nlui::UserEscape(*frame);
+        EXPECT_TRUE(frame->Ended());
+    });
+    EXPECT_EQ(RunWizard(), 0);
+    // Cancel's log handling ran: the active protocol log is gone and the
+    // module knows it is off.
+    EXPECT_FALSE(Exists("nlarl_log.txt"));
+    EXPECT_EQ(module->options.protocolLogActive, 0);
+}
+
+TEST_F(WizardTest, ShowLogfileOpensTheLogsThatAreOn) {
+    struct Case {
+        bool protocol, serial;
+        std::vector<std::string> opened;
+    } cases[] = {
+        {false, false, {"FwUpdLogFile_x.txt"}},
+        {true, true, {"NLCOM_LogFile_x.txt", "NLARL_LogFile_x.txt", "FwUpdLogFile_x.txt"}},
+    };
+    for (const Case& c : cases) {
+        backend.opened.clear();
+        module->options.protocolLogEnabled = c.protocol;
+        module->options.serialLogEnabled = c.serial;
+        Then([&] {
+            // The paths a finished run left.
+            module->mainLogPath = "FwUpdLogFile_x.txt";
+            module->protocolLogPath = "NLARL_LogFile_x.txt";
+            module->serialLogPath = "NLCOM_LogFile_x.txt";
+            UserClick(*frame, IDC_FWUPD_NEXT);
+            Button(IDC_FWUPD_SHOW_LOGFILE).ShowWindow(true);
+            UserClick(*frame, IDC_FWUPD_SHOW_LOGFILE);
+            UserClick(*frame, IDC_FWUPD_CANCEL);
+        });
+        EXPECT_EQ(RunWizard(), 0);
+        EXPECT_EQ(backend.opened, c.opened);
+    }
+}
+
+TEST_F(WizardTest, LogOptionsSwitchTheProtocolLogAtOnce) {
+    ConnectSimulatedReader(NLDM_RT_ARL_W620_2);
+    module->options.protocolLogEnabled = 1;
+    module->options.protocolLogActive = 1;
+    Touch("nlarl_log.txt");
+    Then([&] {
+        UserClick(*frame, IDC_FWUPD_NEXT);
+        // The dialog's steps are queued before it opens.
+        backend.Then([&] {
+            nlui::Dialog& dialog = *ui->ModalStack().back();
+            EXPECT_EQ(dialog.Item(IDC_FWUPD_PROTOCOL_LOG).GetCheck(), 1);
+            UserClick(dialog, IDC_FWUPD_PROTOCOL_LOG);
+            UserClick(dialog, nlui::IDOK);
+        });
+        UserClick(*frame, IDC_FWUPD_LOG_OPTIONS);
+        EXPECT_FALSE(Exists("nlarl_log.txt"));
+        EXPECT_EQ(g_wizardOptions.protocolLogActive, 0);
+        EXPECT_EQ(ReaderPara(reader, "LogFile"), "0");
+
+        backend.Then([&] {
+            nlui::Dialog& dialog = *ui->ModalStack().back();
+            UserClick(dialog, IDC_FWUPD_PROTOCOL_LOG);
+            UserClick(dialog, nlui::IDOK);
+        });
+        UserClick(*frame, IDC_FWUPD_LOG_OPTIONS);
+        EXPECT_EQ(g_wizardOptions.protocolLogEnabled, 1);
+        EXPECT_EQ(g_wizardOptions.protocolLogActive, 1);
+        EXPECT_EQ(ReaderPara(reader, "LogFile"), "1");
+        EXPECT_EQ(ReaderPara(reader, "LogFilename"), "nlarl_log.txt");
+        EXPECT_TRUE(frame->detectPage->protocolLog);
+
+        // Cancel in the dialog changes nothing.
+        backend.Then([&] {
+            nlui::Dialog& dialog = *ui->ModalStack().back();
+            UserClick(dialog, IDC_FWUPD_PROTOCOL_LOG);
+            UserClick(dialog, nlui::IDCANCEL);
+        });
+        UserClick(*frame, IDC_FWUPD_LOG_OPTIONS);
+        EXPECT_EQ(g_wizardOptions.protocolLogEnabled, 1);
+        g_wizardOptions.keepConnection = 1;
+        UserClick(*frame, IDC_FWUPD_CANCEL);
+    });
+    EXPECT_EQ(RunWizard(), 0);
+    EXPECT_TRUE(reader.IsConnected());
+}
+
+// A worker that runs until it is cancelled, with a progress notice at every
+// step: the procedure of every controller.
+void RunUntilCancelled(NLDM_FwUpdModule& module, std::atomic<int>& steps) {
+    auto item = std::make_unique<NLDM_FwUpdItem>();
+    item->controllerCode = NLDM_CTRL_ACC;
+    module.items.emplace(NLDM_CTRL_ACC, std::move(item));
+    module.controllerCodes = {NLDM_CTRL_ACC};
+    for (std::size_t p = 0; p < kFwUpdProcedureCount; ++p)
+        module.Procedures().Set(static_cast<FwUpdProcedure>(p), [&steps](NLDM_FwUpdModule* m) {
+            while (!m->IsCancelled()) {
+                std::string text = "step";
+                m->Notify(text, true, NLDM_FWUPD_NOTIFY_PROGRESS);
+                m->Notify(NLDM_FWUPD_NOTIFY_DONE);  // never reaches the page
+                ++steps;
+                m->Pause(100);
+            }
+            return 0;
+        });
+}
+
+TEST_F(WizardTest, CancelStopsARunningUpdateThenClosesThePort) {
+    for (const bool keep : {false, true}) {
+        SCOPED_TRACE(keep ? "keep the connection" : "disconnect");
+        ConnectSimulatedReader(NLDM_RT_ARL_W620_2);
+        module->options.keepConnection = keep;
+        std::atomic<int> steps{0};
+        RunUntilCancelled(*module, steps);
+        std::vector<std::pair<std::string, int>> notices;
+        Then([&] {
+            for (int i = 0; i < 4; ++i) UserClick(*frame, IDC_FWUPD_NEXT);
+            frame->processUpdPage->OnMessage(WM_FWUPD_WORKER_NOTIFY, [&](nlui::WPARAM w, nlui::LPARAM l) {
+                notices.emplace_back(w ? reinterpret_cast<const char*>(w) : "", static_cast<int>(l));
+                module->NoticeHandled().Set();
+                return 0;
+            });
+            ASSERT_EQ(module->StartWorker(), 0);
+        });
+        Then([&] {
+            // Let it run a few steps, serving its notices.
+            ui->PumpUntil([&] { return steps >= 3; }, 60000);
+            const std::uint64_t before = nlos::MonotonicMs();
+            UserClick(*frame, IDC_FWUPD_CANCEL);
+            EXPECT_TRUE(module->IsCancelled());
+            EXPECT_TRUE(module->WaitForWorker(0));
+            // It stopped at its next step: no handshake ran out on the way.
+            EXPECT_LT(nlos::MonotonicMs() - before, 3000u);
+        });
+        EXPECT_EQ(RunWizard(), 0);
+        EXPECT_GE(steps, 3);
+        ASSERT_GE(notices.size(), 3u);
+        for (const auto& [text, type] : notices) {
+            EXPECT_EQ(text, "step\n");
+            EXPECT_EQ(type, NLDM_FWUPD_NOTIFY_PROGRESS);
+        }
+        EXPECT_EQ(reader.IsConnected(), keep);
+        if (reader.IsConnected()) reader.DisConnect();
+        Detach();
+        module->ClearItems();
+    }
+}
+
+TEST_F(WizardTest, ClosingTheWizardJoinsARunningUpdate) {
+    std::atomic<int> steps{0};
+    RunUntilCancelled(*module, steps);
+    Then([&] {
+        for (int i = 0; i < 4; ++i) UserClick(*frame, IDC_FWUPD_NEXT);
+        // The run disables Cancel; the wizard ends another way (its window
+        // goes).
+        Button(IDC_FWUPD_CANCEL).EnableWindow(false);
+        ASSERT_EQ(module->StartWorker(), 0);
+        ui->PumpUntil([&] { return steps >= 2; }, 60000);
+        frame->EndDialog(nlui::IDCANCEL);
+    });
+    EXPECT_EQ(RunWizard(), 0);
+    EXPECT_TRUE(module->IsCancelled());
+    EXPECT_TRUE(module->WaitForWorker(0));
+}
+
+}  // namespace
