@@ -26,7 +26,9 @@ failures=0
 expect() {
   local script=$1 jobs=$2 wanted=$3
   : >"$work/calls"
-  if ! env ${jobs:+JOBS=$jobs} BUILD_DIR="$work/build" "$top/scripts/$script" >"$work/out" 2>&1 </dev/null; then
+  # A JOBS of the caller (scripts/test.sh runs this test under one) is not
+  # the case under test.
+  if ! env -u JOBS ${jobs:+JOBS=$jobs} BUILD_DIR="$work/build" "$top/scripts/$script" >"$work/out" 2>&1 </dev/null; then
     echo "FAIL: JOBS=$jobs $script failed:"; cat "$work/out"; failures=$((failures + 1)); return
   fi
   local found
