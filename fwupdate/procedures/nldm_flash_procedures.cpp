@@ -62,7 +62,6 @@ FlashProcedure MakeAccW620_1() {
     p.reboot.closeUsb = true;
     p.reboot.reopenUsb = true;
     p.reboot.pauseMs = kW620_1RebootPauseMs;
-    p.reboot.relogin = true;
     return p;
 }
 
@@ -174,7 +173,6 @@ FlashProcedure MakeFpgaW620_1() {
     p.reboot.secondsAfter300 = kRebootSecondsAfter300;
     p.reboot.versionSource = FlashVersionSource::FileAccItem;
     p.reboot.pauseMs = kFpgaW620_1RebootPauseMs;
-    p.reboot.relogin = true;
     p.updateCheck = FlashUpdateCheck::ConfBlock;
     return p;
 }

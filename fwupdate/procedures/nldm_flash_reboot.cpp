@@ -96,9 +96,6 @@ bool FlashEngine::RebootWait(const FlashRebootWait& wait) {
     nlos::SleepMs(wait.pauseMs);
 
     bool back = true;
-    // Whether the reader had to come back on its port (polled, reconnected
-    // or reopened): it has then forgotten any login.
-    bool reconnected = true;
     if (port == NLDM_PORT_SERIAL && wait.pollSerial) {
         SetPortTimeoutText(kRebootPollTimeout);
         // A reader that demands a login answers its baud-rate probe with
@@ -111,8 +108,6 @@ bool FlashEngine::RebootWait(const FlashRebootWait& wait) {
         back = ConnectTcpUntil(deadline);
     } else if (port == NLDM_PORT_USB && wait.reopenUsb) {
         back = OpenUsbUntil(deadline);
-    } else {
-        reconnected = false;
     }
     if (!back) {
         ShowLog(FormatText("failed after %us elapsed.", seconds));
@@ -120,8 +115,10 @@ bool FlashEngine::RebootWait(const FlashRebootWait& wait) {
         return true;
     }
     nlos::SleepMs(wait.pauseAfterMs);
-    // With a key given, the reader is logged in again before the next frame.
-    if ((wait.relogin || reconnected) && !Relogin()) return false;
+    // The reader rebooted and has forgotten any login, whether or not its
+    // port had to be opened again: with a key given, it is logged in again
+    // before the next frame.
+    if (!Relogin()) return false;
     ShowLog("reconnected successful");
     return true;
 }

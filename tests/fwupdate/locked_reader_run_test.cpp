@@ -67,9 +67,11 @@ TEST_P(LockedReaderRun, TwoControllerFileSucceeds) {
 
 INSTANTIATE_TEST_SUITE_P(Ports, LockedReaderRun,
                          ::testing::Values(RunCase{Link::Serial, false}, RunCase{Link::Tcp, false},
-                                           RunCase{Link::Serial, true}, RunCase{Link::Tcp, true}),
+                                           RunCase{Link::Usb, false}, RunCase{Link::Serial, true},
+                                           RunCase{Link::Tcp, true}, RunCase{Link::Usb, true}),
                          [](const auto& info) {
-                             return std::string(info.param.link == Link::Serial ? "Serial" : "Tcp") +
+                             const Link link = info.param.link;
+                             return std::string(link == Link::Serial ? "Serial" : link == Link::Tcp ? "Tcp" : "Usb") +
                                     (info.param.fpgaFirst ? "FpgaFirst" : "AccFirst");
                          });
 
