@@ -397,6 +397,10 @@ SimReader::Outcome SimReader::Dispatch(const Frame& frame, PortKind port) {
             auto reply = ChannelAnalysis(config_.dataBuffer, frame.data[0]);
             return reply ? Buffered(*reply) : Outcome{kStatusParameterRange, {}, {}};
         }
+        case 0xB0:
+            return Buffered(IsoCommand(config_.transponders, frame.data));
+        case 0xB2:
+            return Buffered(IsoCommandB2(config_.transponders, frame.data));
         case 0x74: {
             Outcome o{config_.inputStatus, {}, {}};
             if (o.status == 0x00 || o.status == 0x84) o.data = {config_.inputByte};
