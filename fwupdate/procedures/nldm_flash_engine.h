@@ -30,6 +30,7 @@
 #include <vector>
 
 #include "fwupdate/procedures/nldm_flash_host.h"
+#include "fwupdate/procedures/nldm_flash_info_windows.h"
 #include "fwupdate/procedures/nldm_flashloader.h"
 
 class FlashEngine;
@@ -78,6 +79,13 @@ struct FlashUploadStep {
     // the activate step, four transfers in all.
     bool retryTransfer = false;
     unsigned retryPauseMs = 0;
+    // A package whose sends all failed (or got an empty reply) is not
+    // reported, and the last transfer it fails ends with -411 and neither
+    // the text nor the box of the last failure.
+    bool quietTransferFailure = false;
+    // Before the transfer that such a package repeats, a TCP/IP connection is
+    // made anew (30 s; -411 when it does not come back).
+    bool renewTcpOnTransferFailure = false;
     const char* deviceName = "Reader";  // in the text of the last failure
 };
 
@@ -96,6 +104,11 @@ enum class FlashVersionSource { None, ItemVersion, FileAccItem };
 
 struct FlashRebootWait {
     FlashWaitWhen when = FlashWaitWhen::Never;
+    const char* text = "Waiting for reboot of Reader...";
+    // Shown from the step text until the reader is back or the wait failed.
+    const FlashInfoWindow* infoWindow = nullptr;
+    // The failure text; null: "failed after %us elapsed." with the deadline.
+    const char* failText = nullptr;
     bool closeTcp = true;   // disconnect a TCP/IP port first
     bool closeUsb = false;  // close a USB device first
     bool pollSerial = true;
@@ -125,6 +138,7 @@ enum class FlashTitleForm {
     Version3,  // three bytes of the section, then the new version text
     Keyboard,  // bytes 2 and 3 of the section, then two numbers of the new version
     SubType,   // the item's controller sub-type, then the new version text
+    Words3,    // three big-endian 16-bit numbers of the section, then the new version text
 };
 
 // The parameter bytes behind the command byte of an activate frame.
@@ -211,11 +225,16 @@ struct FlashProcedure {
     FlashReplyStep erase;
     // The delete step clears the factory-default flag first.
     bool eraseClearsFactoryDefault = false;
+    // A pause once before the first activate.
+    unsigned pauseBeforeTransferMs = 0;
+    // The port "Timeout" of the upload, in percent of the maximum timeout.
+    int uploadTimeoutPercent = 100;
     FlashUploadStep upload;
     FlashUpdateStep updateFlash;
 
     FlashResetRule resetRule = FlashResetRule::Always;
     FlashReplyStep reset;  // null text: no reset, no reboot wait
+    std::uint8_t resetSub = NLDM_FWUPD_SUB_RESET;  // the sub-command of the reset frame
     bool restoreTimeoutAfterReset = false;
 
     // After a good reset: either the hook (which reports false when it
@@ -224,10 +243,25 @@ struct FlashProcedure {
     FlashRebootWait reboot;
 
     FlashUpdateCheck updateCheck = FlashUpdateCheck::None;
+
+    // A member whose whole flow differs from the steps above (piggyback
+    // frames to peripherals, a module that flashes itself): after the item
+    // lookup and the preparation it runs this instead, built from the
+    // engine's steps.
+    void (*flow)(FlashEngine&, const NLDM_FwUpdItem&) = nullptr;
 };
+
+// The valid bytes of an item's image.
+std::span<const std::uint8_t> ItemImage(const NLDM_FwUpdItem& item);
 
 // Runs one procedure against the module.
 void RunFlashProcedure(FwUpdFlashHost& host, const FlashProcedure& procedure);
+
+// The host-protocol library's protocol log ("LOGPROT") is switched off for
+// an upload loop when it is on: the text it had, to be written back after
+// the loop whatever its outcome.
+std::string ProtocolLogOff(int readerHandle);
+void ProtocolLogBack(int readerHandle, const std::string& saved);
 
 class FlashEngine {
 public:
@@ -246,6 +280,7 @@ public:
     unsigned char ReaderInfoByte(unsigned char mode, int byte);
     // The message buffer: set, show, log.
     void Text(std::string text) { message_ = std::move(text); }
+    void Append(const std::string& more) { message_ += more; }
     void Show(bool newline = true);
     void Log(bool newline = true);
     void ShowLog(std::string text);
@@ -274,6 +309,10 @@ public:
     // Opens the USB device by its id in a number of tries, each a 1 s pause
     // and an open; false when none worked.
     bool OpenUsbTries(int tries);
+    void SetDeviceId(std::uint32_t id) { deviceId_ = id; }
+    int MaxTimeout() const { return maxTimeout_; }
+    // The last failure of a transfer that was tried four times.
+    static std::string GiveUpText(const char* deviceName);
 
     // --- steps for hooks and members ---
     // Starts the flash loader (0x55) and reconnects as the step says; false
@@ -289,6 +328,36 @@ public:
     bool Relogin();
     // The update check of the descriptor; false when it failed the procedure.
     bool UpdateCheck(FlashUpdateCheck check);
+    // The activate step of the descriptor and the packet-length negotiation
+    // for an image (its package count given, or the image's packages); the
+    // delete step; each false when the procedure ended.
+    bool Activate();
+    bool Negotiate(std::size_t imageLength, int packageCount = -1);
+    bool Erase();
+    // Sends the frame of a sub-command that starts a target's internal
+    // update, again 5 s later while the target answers busy (0xFF; "busy"
+    // shown and logged each time), at most for the busy cap (then "failed
+    // (still busy after %d polls)" shown and logged). The last result: reply
+    // bytes (the reply in Reply()) or a negative error.
+    int StartInternalUpdate(std::uint8_t sub);
+    // Its outcome: true ("OK" shown and logged) when the module answered 0;
+    // a transfer error or a reply too short for a status is shown and
+    // logged here ("failed", or the too-less text with the bytes received)
+    // and sets the error flag. The member reports every failure further.
+    bool InternalUpdateDone(int result);
+    // After such an update: the module's reader-information mode and the
+    // reader's internal errors (diagnostic mode 0x04), each into a cleared
+    // buffer of kModuleStateSize bytes. 0, or the first failure.
+    static constexpr int kModuleStateSize = 32;
+    int ReadModuleState(unsigned char mode, unsigned char* info, unsigned char* diag);
+    // The end: the saved port timeout back, the last error 0 without a
+    // failure, the update check, "Ready".
+    void Finish();
+
+    // A transfer ended by the cancel flag: the saved port timeout back,
+    // -417, the failure with the last transfer result logged, then shown.
+    void EndCancelled(int result);
+
     // Sends a request and receives its reply into the reply buffer; the
     // library's result (reply bytes or a negative error).
     int Send(const std::uint8_t* frame, int length, int replySize);
@@ -303,9 +372,6 @@ private:
     std::string Title(const NLDM_FwUpdItem& item);
     bool TransferItem(const NLDM_FwUpdItem& item);
     bool Transfer(std::span<const std::uint8_t> image);
-    bool Activate();
-    bool Negotiate(std::size_t imageLength);
-    bool Erase();
     nlfl::Bytes ActivateParams();
     enum class UploadResult { Done, Failed, Retry };
     UploadResult Upload(std::span<const std::uint8_t> image);
@@ -313,14 +379,15 @@ private:
     int SendPackage(int frameLength);
     // The whole-transfer retry after a failed package: Retry, or Failed once
     // the transfers are used up (the message box shown).
-    UploadResult RetryTransfer(const std::string& failure);
+    UploadResult RetryTransfer(const std::string& failure, bool transferError);
+    // Makes a TCP/IP connection anew before a repeated transfer; false when
+    // it did not come back (the procedure failed).
+    bool RenewTcp();
     bool UpdateFlash();
     // Keeps the text of a reply while it fits; false when nothing was kept.
     bool AppendFlashText(int result);
     bool Reset();
     bool WantsRebootWait();
-    void EndCancelled(int result);
-    void Finish();
     int SendSimple(std::uint8_t sub, int replySize);
     bool CheckReply(const FlashReplyStep& step, int result, int minLength, int code, bool restore);
 

@@ -86,9 +86,11 @@ bool FlashEngine::RebootWait(const FlashRebootWait& wait) {
     if (port == NLDM_PORT_TCP && wait.closeTcp) CloseTcp();
     if (port == NLDM_PORT_USB && wait.closeUsb) CloseUsb();
 
-    Text("Waiting for reboot of Reader...");
+    Text(wait.text);
     Show(wait.textLineEnd);
     Log(wait.textLineEnd);
+    std::unique_ptr<nlos::InfoWindow> window;
+    if (wait.infoWindow != nullptr) window = host_.ShowInfo(wait.infoWindow->caption, wait.infoWindow->text);
     const unsigned seconds =
         wait.secondsAfter300 != 0 && versionValue_ == kVersion300 ? wait.secondsAfter300 : wait.seconds;
     if (wait.announceSeconds) ShowLog(FormatText("Reboot can take up to %u seconds", seconds));
@@ -109,8 +111,9 @@ bool FlashEngine::RebootWait(const FlashRebootWait& wait) {
     } else if (port == NLDM_PORT_USB && wait.reopenUsb) {
         back = OpenUsbUntil(deadline);
     }
+    window.reset();
     if (!back) {
-        ShowLog(FormatText("failed after %us elapsed.", seconds));
+        ShowLog(wait.failText != nullptr ? std::string(wait.failText) : FormatText("failed after %us elapsed.", seconds));
         Fail(port == NLDM_PORT_USB ? NLDM_FWUPD_ERR_ENUMERATION : NLDM_FWUPD_ERR_RECONNECT);
         return true;
     }

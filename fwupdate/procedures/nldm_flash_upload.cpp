@@ -9,6 +9,7 @@
 #include "platform/os/clock.h"
 #include "reader/nldm_arl_reader_module.h"
 #include "reader/nldm_host_protocol.h"
+#include "reader/nldm_port.h"
 #include "reader/nldm_status.h"
 
 namespace {
@@ -19,8 +20,25 @@ constexpr int kMaxTransferAttempts = 4;
 constexpr int kLogprotSize = 1024;
 // The address named in the last failure of the whole-transfer retry.
 constexpr char kSupportMailAddress[] = "support@vexa.example";
+// A TCP/IP connection made anew before a repeated transfer: a pause, then
+// this long to connect, with this port timeout meanwhile.
+constexpr unsigned kRenewPauseMs = 2000;
+constexpr unsigned kRenewSeconds = 30;
+constexpr int kRenewTimeoutMs = 1000;
 
 }  // namespace
+
+std::string ProtocolLogOff(int readerHandle) {
+    nldm::HostProtocolLibrary& library = nldm::HostProtocol();
+    char saved[kLogprotSize] = "";
+    library.NLARL_GetReaderPara(readerHandle, "LOGPROT", saved);
+    if (std::string(saved) == "1") library.NLARL_SetReaderPara(readerHandle, "LOGPROT", "0");
+    return saved;
+}
+
+void ProtocolLogBack(int readerHandle, const std::string& saved) {
+    nldm::HostProtocol().NLARL_SetReaderPara(readerHandle, "LOGPROT", saved.c_str());
+}
 
 int FlashEngine::SendPackage(int frameLength) {
     const FlashUploadStep& step = procedure_.upload;
@@ -36,15 +54,45 @@ int FlashEngine::SendPackage(int frameLength) {
     return result;
 }
 
-FlashEngine::UploadResult FlashEngine::RetryTransfer(const std::string& failure) {
-    ShowLog(failure);
+std::string FlashEngine::GiveUpText(const char* deviceName) {
+    return FormatText(
+        "Update process must be cancelled.\nThe %s may not work after power-up.\nPlease get in contact with %s",
+        deviceName, kSupportMailAddress);
+}
+
+bool FlashEngine::RenewTcp() {
+    if (NLDM_PortTypeOfHandle(PortHandle()) != NLDM_PORT_TCP) return true;
+    CloseTcp();
+    ShowLogNoEnd("Waiting for reconnection to Reader...");
+    nlos::SleepMs(kRenewPauseMs);
+    SetPortTimeout(kRenewTimeoutMs);
+    if (!ConnectTcpUntil(nlos::WallSeconds() + kRenewSeconds)) {
+        RestoreTimeout();
+        ShowLog(FormatText("failed after %us elapsed.", kRenewSeconds));
+        Fail(NLDM_FWUPD_ERR_UPLOAD);
+        return false;
+    }
+    // A new connection is not logged in yet.
+    if (!Relogin()) return false;
+    ShowLog("OK");
+    RestoreTimeout();
+    return true;
+}
+
+FlashEngine::UploadResult FlashEngine::RetryTransfer(const std::string& failure, bool transferError) {
+    const FlashUploadStep& step = procedure_.upload;
+    const bool quiet = transferError && step.quietTransferFailure;
+    if (!quiet) ShowLog(failure);
     if (++attempt_ <= kMaxTransferAttempts) {
         ShowLog(FormatText("Update will be repeated for %d. time", attempt_));
+        if (transferError && step.renewTcpOnTransferFailure && !RenewTcp()) return UploadResult::Failed;
         return UploadResult::Retry;
     }
-    const std::string giveUp = FormatText(
-        "Update process must be cancelled.\nThe %s may not work after power-up.\nPlease get in contact with %s",
-        procedure_.upload.deviceName, kSupportMailAddress);
+    if (quiet) {
+        Fail(NLDM_FWUPD_ERR_UPLOAD);
+        return UploadResult::Failed;
+    }
+    const std::string giveUp = GiveUpText(step.deviceName);
     ShowLog(giveUp);
     Fail(NLDM_FWUPD_ERR_UPLOAD);
     host_.MessageBoxOk(giveUp);
@@ -57,11 +105,8 @@ FlashEngine::UploadResult FlashEngine::Upload(std::span<const std::uint8_t> imag
     Show(false);
     Log();
 
-    nldm::HostProtocolLibrary& library = nldm::HostProtocol();
     const int readerHandle = host_.Reader().GetReaderHnd();
-    char savedLogprot[kLogprotSize] = "";
-    library.NLARL_GetReaderPara(readerHandle, "LOGPROT", savedLogprot);
-    if (std::string(savedLogprot) == "1") library.NLARL_SetReaderPara(readerHandle, "LOGPROT", "0");
+    const std::string savedLogprot = ProtocolLogOff(readerHandle);
 
     const std::uint8_t busAddress = host_.Reader().GetBusAddress();
     std::size_t offset = 0;
@@ -108,7 +153,7 @@ FlashEngine::UploadResult FlashEngine::Upload(std::span<const std::uint8_t> imag
             text = FormatText("failed (status byte = 0x%02X)", status);
         }
         if (step.retryTransfer) {
-            outcome = RetryTransfer(text);
+            outcome = RetryTransfer(text, result <= 0);
             break;
         }
         host_.SetLastError(NLDM_FWUPD_ERR_UPLOAD);
@@ -124,7 +169,7 @@ FlashEngine::UploadResult FlashEngine::Upload(std::span<const std::uint8_t> imag
         outcome = UploadResult::Failed;
         break;
     }
-    library.NLARL_SetReaderPara(readerHandle, "LOGPROT", savedLogprot);
+    ProtocolLogBack(readerHandle, savedLogprot);
 
     if (outcome == UploadResult::Retry) {
         nlos::SleepMs(step.retryPauseMs);

@@ -39,6 +39,27 @@ void RecordingHost::NotifyBusy(std::string& text) {
     if (onBusy) onBusy();
 }
 
+namespace {
+
+// Notes in the host's list when it closes.
+class RecordedWindow : public nlos::InfoWindow {
+public:
+    RecordedWindow(std::vector<std::string>& windows, std::string caption)
+        : windows_(windows), caption_(std::move(caption)) {}
+    ~RecordedWindow() override { windows_.push_back("closed " + caption_); }
+
+private:
+    std::vector<std::string>& windows_;
+    std::string caption_;
+};
+
+}  // namespace
+
+std::unique_ptr<nlos::InfoWindow> RecordingHost::ShowInfo(std::string_view caption, std::string_view text) {
+    windows.push_back("open " + std::string(caption) + "|" + std::string(text));
+    return std::make_unique<RecordedWindow>(windows, std::string(caption));
+}
+
 void RecordingHost::NotifyProgress() {
     events.push_back("progress " + std::to_string(packageNumber) + "/" + std::to_string(packageCount));
     if (onProgress) onProgress(packageNumber);

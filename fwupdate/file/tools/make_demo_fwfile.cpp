@@ -1,6 +1,6 @@
 // Writes the demo firmware update files of samples/, each a version-2.0 file
-// with one small image whose bytes and every value are fixed, so a file can
-// be made again at any time:
+// whose images and every value are fixed, so a file can be made again at
+// any time:
 //
 //   nldm_make_demo_fwfile samples/demo_acc_vx_arl_w620_2.vexa.fw.xml
 //       the ACC of a "VX ARL.W620-2" (reader type 43), a binary image
@@ -9,13 +9,22 @@
 //   nldm_make_demo_fwfile bank samples/demo_bank_vx_qds_c2.vexa.fw.xml
 //       firmware bank 0x0103 of the module reader "VX QDS.C2" (reader type
 //       121) under bank code 0x60031, S3 records
+//   nldm_make_demo_fwfile modules samples/demo_modules_vx_palmo_compact_vk.vexa.fw.xml
+//       the RFC (S3 records), the WLAN module (a binary image) and the
+//       barcode engine (its image of records) of a "VX Palmo compact vK"
+//       (reader type 396)
+//   nldm_make_demo_fwfile peripherals samples/demo_peripherals_vx_arl_w620_2.vexa.fw.xml
+//       the GPC and LED controllers on the bus of a "VX ARL.W620-2" (reader
+//       type 43), S3 records
 //
 // The checksum key and start value come from the settings file beside the
 // program, as for every reader of the file.
+#include <algorithm>
 #include <cstdint>
 #include <cstdio>
 #include <memory>
 #include <string>
+#include <vector>
 
 #include "fwupdate/file/nldm_fwupd_base.h"
 #include "fwupdate/file/nldm_fwupd_checksum.h"
@@ -25,36 +34,63 @@
 
 namespace {
 
-// What one demo file holds.
-struct Demo {
-    const char* kind;
+// How an image is written into the file.
+enum class Form {
+    Binary,
+    S3,              // S3 records, converted by the update run
+    EngineRecords,   // a barcode engine's image: a header, then its records
+};
+
+// One controller's image in a demo file.
+struct DemoItem {
     const char* label;  // in the image's first bytes
-    const char* readerName;
-    std::uint32_t readerType;
     int controllerCode;
     std::uint32_t controllerSubType;
     const char* version;
     const char* fileName;
     std::size_t imageSize;
-    bool records;  // the image as S3 records (converted by the update run)
+    Form form;
+};
+
+// What one demo file holds.
+struct Demo {
+    const char* kind;
+    const char* readerName;
+    std::uint32_t readerType;
+    std::vector<DemoItem> items;
     const wchar_t* comment;
 };
 
 const Demo kDemos[] = {
-    {"acc", "ACC", "VX ARL.W620-2", 43, NLDM_CTRL_ACC, 0, "02.01.00", "acc_demo_020100.bin", 4096, false,
+    {"acc", "VX ARL.W620-2", 43, {{"ACC", NLDM_CTRL_ACC, 0, "02.01.00", "acc_demo_020100.bin", 4096, Form::Binary}},
      L"Demo firmware for the ACC of a VX ARL.W620-2 (reader type 43)"},
-    {"rfc", "RFC", "VX SFD29.xx", 89, NLDM_CTRL_RFC, 0, "02.01.00", "rfc_demo_020100.s3", 1000, true,
+    {"rfc", "VX SFD29.xx", 89, {{"RFC", NLDM_CTRL_RFC, 0, "02.01.00", "rfc_demo_020100.s3", 1000, Form::S3}},
      L"Demo firmware for the RFC of a VX SFD29.xx (reader type 89)"},
-    {"bank", "BANK", "VX QDS.C2", 121, 0x60031, 0x0103, "2.10.7", "bank_demo_0103.s3", 1000, true,
+    {"bank", "VX QDS.C2", 121, {{"BANK", 0x60031, 0x0103, "2.10.7", "bank_demo_0103.s3", 1000, Form::S3}},
      L"Demo firmware bank 0x0103 of a VX QDS.C2 (reader type 121)"},
+    {"modules", "VX Palmo compact vK", 396,
+     {{"RFC", NLDM_CTRL_RFC, 0, "02.01.00", "rfc_demo_020100.s3", 1000, Form::S3},
+      {"WLAN", NLDM_CTRL_WLAN, 0, "01.02.04", "wlan_demo_010204.bin", 3000, Form::Binary},
+      {"BARCODE", NLDM_CTRL_BC, 0, "01.04.02", "barcode_demo_010402.img", 1000, Form::EngineRecords}},
+     L"Demo firmware for the RFC, the WLAN module and the barcode engine of a VX Palmo compact vK (reader type 396)"},
+    {"peripherals", "VX ARL.W620-2", 43,
+     {{"GPC", NLDM_CTRL_GPC, 0, "02.00.00", "gpc_demo_020000.s3", 600, Form::S3},
+      {"LED CONTROLLER", NLDM_CTRL_LEDC, 0, "02.00.00", "ledc_demo_020000.s3", 600, Form::S3}},
+     L"Demo firmware for the GPC and LED controllers on the bus of a VX ARL.W620-2 (reader type 43)"},
 };
+
+// A barcode engine image: eight header bytes, records of this many data
+// bytes (behind their length byte and three bytes of their own), the
+// closing 0 and two trailing bytes.
+constexpr std::size_t kEngineHeader = 8;
+constexpr std::uint8_t kEngineRecordData = 60;
 
 // Bytes of an S3 data record and the address step between two records.
 constexpr std::size_t kRecordBytes = 32;
 constexpr std::uint32_t kRecordBase = 0x00010000;
 
 // A recognisable header, then a fixed pseudo-random fill.
-NLDM_FwUpdItem::Bytes DemoImage(const Demo& demo) {
+NLDM_FwUpdItem::Bytes DemoImage(const DemoItem& demo) {
     const std::string head = std::string("VEXA DEMO ") + demo.label + " FIRMWARE " + demo.version;
     NLDM_FwUpdItem::Bytes image(head.begin(), head.end());
     std::uint32_t state = 0x2B1F;
@@ -101,8 +137,45 @@ NLDM_FwUpdItem::Bytes S3Text(const NLDM_FwUpdItem::Bytes& image) {
     return NLDM_FwUpdItem::Bytes(text.begin(), text.end());
 }
 
+// The image cut into engine records behind a header.
+NLDM_FwUpdItem::Bytes EngineImage(const NLDM_FwUpdItem::Bytes& image) {
+    NLDM_FwUpdItem::Bytes out(image.begin(), image.begin() + kEngineHeader);
+    for (std::size_t at = kEngineHeader; at < image.size(); at += kEngineRecordData) {
+        const std::size_t n = std::min<std::size_t>(kEngineRecordData, image.size() - at);
+        out.insert(out.end(), {static_cast<std::uint8_t>(n), 0x00, 0x00, 0x00});
+        out.insert(out.end(), image.begin() + static_cast<std::ptrdiff_t>(at),
+                   image.begin() + static_cast<std::ptrdiff_t>(at + n));
+    }
+    out.insert(out.end(), {0x00, 0x00, 0x00});
+    return out;
+}
+
+std::unique_ptr<NLDM_FwUpdItem> MakeItem(const DemoItem& demo) {
+    auto item = std::make_unique<NLDM_FwUpdItem>();
+    item->controllerCode = static_cast<std::uint32_t>(demo.controllerCode);
+    item->controllerSubType = demo.controllerSubType;
+    item->accReset = demo.controllerCode == NLDM_CTRL_ACC;
+    item->firmwareFileName = demo.fileName;
+    item->firmwareVersion = demo.version;
+    const NLDM_FwUpdItem::Bytes image = DemoImage(demo);
+    switch (demo.form) {
+    case Form::Binary:
+        item->data = image;
+        break;
+    case Form::S3:
+        item->data = S3Text(image);
+        break;
+    case Form::EngineRecords:
+        item->data = EngineImage(image);
+        break;
+    }
+    item->dataSize = static_cast<std::uint32_t>(item->data.size());
+    item->checksum = nlproto::Crc16(nlproto::kCrc16Preset, item->data.data(), item->data.size());
+    return item;
+}
+
 int Usage(const char* program) {
-    std::fprintf(stderr, "usage: %s [acc|rfc|bank] <output file>\n", program);
+    std::fprintf(stderr, "usage: %s [acc|rfc|bank|modules|peripherals] <output file>\n", program);
     return 2;
 }
 
@@ -131,21 +204,14 @@ int main(int argc, char** argv) {
     info.readerName = demo->readerName;
     info.readerType = demo->readerType;
     info.readerRevisions = {0};
-    info.readerAssemblies = {0};
+    // A reader type above 255 carries its high byte as the reader assembly.
+    info.readerAssemblies = {static_cast<std::uint8_t>(demo->readerType >> 8)};
     info.hasReaderRevision = info.hasReaderAssembly = true;
 
-    auto item = std::make_unique<NLDM_FwUpdItem>();
-    item->controllerCode = static_cast<std::uint32_t>(demo->controllerCode);
-    item->controllerSubType = demo->controllerSubType;
-    item->accReset = demo->controllerCode == NLDM_CTRL_ACC;
-    item->firmwareFileName = demo->fileName;
-    item->firmwareVersion = demo->version;
-    const NLDM_FwUpdItem::Bytes image = DemoImage(*demo);
-    item->data = demo->records ? S3Text(image) : image;
-    item->dataSize = static_cast<std::uint32_t>(item->data.size());
-    item->checksum = nlproto::Crc16(nlproto::kCrc16Preset, item->data.data(), item->data.size());
-    model.items.emplace(demo->controllerCode, std::move(item));
-    model.controllerCodes.push_back(demo->controllerCode);
+    for (const DemoItem& d : demo->items) {
+        model.items.emplace(d.controllerCode, MakeItem(d));
+        model.controllerCodes.push_back(d.controllerCode);
+    }
 
     auto parser = std::make_unique<NLDM_XmlParser_ReaderFirmwareUpdateFileV2>(&model);
     parser->SetToolVersion(kUpdateToolVersion);
