@@ -19,7 +19,7 @@
 //   terminal.nak = BLOCK:COUNT|BLOCK:all   terminal.cancel = BLOCK   terminal.cancel_text = ..
 //   terminal.cancel_after_nak = yes   (the cancel answered NAK CAN CAN)
 //   terminal.garbage = BLOCK  terminal.drop = BLOCK   (blocks count from 1 in each transfer)
-//   flash.03.packet_length = 256   flash.03.timeout_ms = 300
+//   flash.03.packet_length = 256   flash.03.timeout_ms = 2000
 //   flash.03.package_numbers = yes flash.03.reboots = yes  flash.03.new_version = 1.2.4
 //   flash_text = \r\nline 1\r\n    input_byte = 01        input_status = 00
 //   conf_status.1 = 10             (status of command 0x80 for that block)

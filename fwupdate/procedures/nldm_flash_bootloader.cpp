@@ -119,7 +119,6 @@ FlashProcedure MakeSfd29() {
     p.serialClamp = kSmallPacketLimit;
     p.upload.numberPackages = true;
     p.reboot.pauseMs = kSfd29RebootPauseMs;
-    p.reboot.relogin = true;
     return p;
 }
 

@@ -124,7 +124,6 @@ struct FlashRebootWait {
     FlashVersionSource versionSource = FlashVersionSource::None;
     unsigned pauseMs = 5000;
     unsigned pauseAfterMs = 0;  // once the reader is back, before the re-login
-    bool relogin = false;
 };
 
 enum class FlashItemChoice {

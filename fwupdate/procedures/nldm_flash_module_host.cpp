@@ -53,7 +53,7 @@ std::string FwUpdModuleFlashHost::TcpAddress() { return module_.options.tcpAddre
 int FwUpdModuleFlashHost::TcpPort() { return module_.options.tcpPort; }
 bool FwUpdModuleFlashHost::KeyGiven() { return module_.options.keyGiven != 0; }
 int FwUpdModuleFlashHost::KeyType() { return module_.options.keyType; }
-std::string FwUpdModuleFlashHost::Key() { return module_.options.key; }
+const std::string& FwUpdModuleFlashHost::Key() { return module_.options.key; }
 const NLDM_ReaderInfoRecord& FwUpdModuleFlashHost::ReaderInfo() { return module_.readerInfo; }
 NLDM_ARLReaderModule& FwUpdModuleFlashHost::Reader() { return *module_.reader; }
 

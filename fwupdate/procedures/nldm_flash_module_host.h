@@ -43,7 +43,7 @@ public:
     int TcpPort() override;
     bool KeyGiven() override;
     int KeyType() override;
-    std::string Key() override;
+    const std::string& Key() override;
     const NLDM_ReaderInfoRecord& ReaderInfo() override;
     NLDM_ARLReaderModule& Reader() override;
 

@@ -27,6 +27,7 @@ constexpr std::uint8_t kBl = NLDM_FWUPD_TARGET_BL;
 nlsim::ReaderConfig BlReader(std::uint32_t type, std::uint16_t packetLength = 256) {
     nlsim::ReaderConfig config = nlsim::DefaultConfig(type);
     config.flash[kBl].packetLength = packetLength;
+    config.flash[kBl].timeoutMs = 300;
     return config;
 }
 

@@ -119,7 +119,7 @@ public:
     int TcpPort() override { return tcpPort; }
     bool KeyGiven() override { return keyGiven; }
     int KeyType() override { return keyType; }
-    std::string Key() override { return key; }
+    const std::string& Key() override { return key; }
     const NLDM_ReaderInfoRecord& ReaderInfo() override { return info; }
     NLDM_ARLReaderModule& Reader() override { return reader; }
 };
