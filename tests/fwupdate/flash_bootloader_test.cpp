@@ -10,6 +10,7 @@
 #include "fwupdate/file/nldm_fwupd_controllers.h"
 #include "fwupdate/file/nldm_fwupd_errors.h"
 #include "fwupdate/procedures/nldm_flash_bootloader.h"
+#include "platform/os/clock.h"
 #include "tests/fwupdate/flash_rfc_support.h"
 
 namespace {
@@ -294,6 +295,71 @@ TEST(BlH40, HalfTheTimeoutWhileSendingAndThePowerOnWindowWhileTheReaderReboots) 
               (std::vector<std::string>{
                   "open Info Message|Please press the\n\nPower-On Button shortly\n\nto finish the update process.",
                   "closed Info Message"}));
+}
+
+}  // namespace
+
+namespace {
+
+// A W620-2 that answers 0x52 only 7 s after its reset: the 10 s pause
+// covers it, so the first poll after the pause finds it back.
+TEST(BlW620_2, TheFirstPollAfterThePauseFindsTheReaderBack) {
+    nlsim::ReaderConfig config = BlReader(43);
+    config.rebootMs = 7000;
+    FlashBench bench(config, Port::Serial);
+    auto& host = bench.Host();
+    const Bytes image = flashtest::Pattern(600);
+    host.AddItem(NLDM_CTRL_BL, image);
+
+    nlfl::UpdateBL_ARL_W620_2(host);
+
+    ASSERT_EQ(host.lastError, 0) << host.log;
+    EXPECT_EQ(bench.Sim().ReceivedImageOf(kBl), image);
+    const std::string story = Story(bench);
+    EXPECT_NE(story.find("0F/04 | restart for 7000 ms | back (normal) | 52 | "), std::string::npos) << story;
+    const auto trace = bench.Trace();
+    const auto reset = std::find_if(trace.begin(), trace.end(), [](const auto& e) { return e.sub == 0x04; });
+    ASSERT_NE(reset, trace.end());
+    const auto polls = std::count_if(reset, trace.end(), [](const auto& e) { return e.command == 0x52; });
+    EXPECT_EQ(polls, 1) << story;
+    const auto poll = std::find_if(reset, trace.end(), [](const auto& e) { return e.command == 0x52; });
+    ASSERT_NE(poll, trace.end());
+    EXPECT_GE(poll->timeMs - reset->timeMs, 10000u);
+    EXPECT_LT(poll->timeMs - reset->timeMs, 11000u);
+}
+
+// The reader goes away during the transfer and its TCP/IP port stays shut:
+// the renewal waits its 30 s, then the H40 gives up as after its last
+// failed transfer, without a reset of the bootloader.
+TEST(BlH40, ATcpRenewalThatMissesItsTimeGivesUp) {
+    FlashBench bench(BlReader(64), Port::Tcp);
+    auto& host = bench.Host();
+    host.AddItem(NLDM_CTRL_BL, flashtest::Pattern(600));
+    host.onProgress = [&](int package) {
+        if (package != 2) return;
+        bench.Sim().ChangeFaults([](nlsim::FaultPlan& plan) { plan.rebootNeverReturns = true; });
+        bench.Sim().Reboot();
+    };
+    const std::uint64_t start = nlos::MonotonicMs();
+
+    nlfl::UpdateBL_ARL_H40(host);
+
+    EXPECT_EQ(host.lastError, NLDM_FWUPD_ERR_UPLOAD) << host.log;
+    EXPECT_TRUE(host.errorFlag);
+    const std::string giveUp = "Update process must be cancelled.\nThe Reader may not work after power-up.";
+    EXPECT_NE(host.log.find("Update will be repeated for 2. time\n\r\n"
+                            "Waiting for reconnection to Reader...failed after 30s elapsed.\n\r\n" +
+                            giveUp),
+              std::string::npos)
+        << host.log;
+    ASSERT_EQ(host.boxes.size(), 1u);
+    EXPECT_EQ(host.boxes[0].rfind(giveUp, 0), 0u);
+    EXPECT_EQ(bench.FlashEntries(0x01).size(), 1u);
+    EXPECT_TRUE(bench.FlashEntries(0x04).empty());
+    EXPECT_EQ(host.log.find("repeated for 3. time"), std::string::npos);
+    EXPECT_EQ(host.shown.find("Ready"), std::string::npos);
+    EXPECT_GE(nlos::MonotonicMs() - start, 30000u);
+    EXPECT_LT(nlos::MonotonicMs() - start, 60000u);
 }
 
 }  // namespace

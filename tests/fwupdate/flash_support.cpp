@@ -115,7 +115,8 @@ const char* PortName(Port port) {
 }
 
 FlashBench::FlashBench(nlsim::ReaderConfig config, Port port) : port_(port) {
-    config.rebootMs = kRebootMs;
+    // A reboot time the test chose stays.
+    if (config.rebootMs == nlsim::ReaderConfig{}.rebootMs) config.rebootMs = kRebootMs;
     sim_ = std::make_unique<nlsim::SimReader>(config);
     NLDM_ARLReaderModule& reader = host_.reader;
     int result = -1;

@@ -128,7 +128,8 @@ enum class Port { Serial, Tcp, Usb };
 const char* PortName(Port port);
 
 // A simulated reader of a type, connected over a port through the reader
-// module; the host's information copy is read from it.
+// module; the host's information copy is read from it. The reader restarts
+// in 3 s unless the configuration names a reboot time of its own.
 class FlashBench {
 public:
     FlashBench(nlsim::ReaderConfig config, Port port);
