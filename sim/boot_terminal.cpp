@@ -1,6 +1,7 @@
 #include "sim/boot_terminal.h"
 
 #include <algorithm>
+#include <fstream>
 
 namespace nlsim {
 
@@ -188,6 +189,13 @@ void BootTerminal::BackToPrompt() {
     nextCAtMs_ = 0;
 }
 
+void BootTerminal::SaveImage() {
+    if (config_.imageFile.empty()) return;
+    std::ofstream file(config_.imageFile, std::ios::binary | std::ios::trunc);
+    file.write(reinterpret_cast<const char*>(image_.data()), static_cast<std::streamsize>(image_.size()));
+    if (!file) Note("xmodem: the image could not be written to " + config_.imageFile);
+}
+
 void BootTerminal::ReceiveByte(std::uint8_t byte, std::uint64_t nowMs, std::vector<Output>& out) {
     if (mode_ == Mode::Block) {
         block_.push_back(byte);
@@ -352,7 +360,10 @@ void BootTerminal::RunDue(std::uint64_t untilMs, bool oneOnly, std::vector<Outpu
             BadBlock(number, at, out);
         } else if (mode_ == Mode::EotWait) {
             Say(out, at, Bytes{kAck});
-            if (taken_ > 0) record_.images.push_back(image_);
+            if (taken_ > 0) {
+                record_.images.push_back(image_);
+                SaveImage();
+            }
             Note("xmodem: " + std::to_string(image_.size()) + " bytes in " + std::to_string(taken_) +
                  " blocks, EOT acknowledged");
             mode_ = Mode::Programming;

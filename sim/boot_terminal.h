@@ -92,6 +92,8 @@ private:
     void BadBlock(int number, std::uint64_t nowMs, std::vector<Output>& out);
     void CancelByReceiver(std::uint64_t nowMs, std::vector<Output>& out, const std::string& text);
     void BackToPrompt();
+    // Writes the received image to the configured file, if one is named.
+    void SaveImage();
     void Note(std::string text) { notes_.push_back(std::move(text)); }
 
     BootTerminalConfig config_;

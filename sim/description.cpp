@@ -242,6 +242,7 @@ private:
         BootTerminalFaults& f = o_.faults.terminal;
         if (name == "banner") return (t.banner = Unescape(v), true);
         if (name == "flash_text") return (t.flashText = Unescape(v), true);
+        if (name == "image_file") return (t.imageFile = v, true);
         if (name == "cancel_text") return (f.cancelText = Unescape(v), true);
         if (name == "cancel_after_nak") return SetFlag(f.cancelAfterNak, v, current_);
         if (name == "eot_quiet_ms") return Set(t.eotQuietMs, Number(v, 10, 600000));

@@ -14,6 +14,7 @@
 //   start_enters_boot_terminal = no   (0x55 hands the line to the RFC's bootloader terminal)
 //   terminal.banner = \r\nRFC Bootloader V1.00\r\n>   terminal.flash_text = \r\nProgramming done\r\n>
 //   terminal.eot_quiet_ms = 1000   terminal.flash_ms = 500   terminal.c_repeat_ms = 3000
+//   terminal.image_file = PATH     (each received image is written there)
 //   terminal faults: terminal.silent = yes  terminal.no_echo = yes
 //   terminal.flashall_errors = N|all  terminal.no_c = N|all   (FLASHALLs answered "ERROR" / without 'C')
 //   terminal.nak = BLOCK:COUNT|BLOCK:all   terminal.cancel = BLOCK   terminal.cancel_text = ..

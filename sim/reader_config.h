@@ -74,6 +74,7 @@ struct BootTerminalConfig {
     std::uint32_t eotQuietMs = 1000;    // the line is quiet this long before EOT is acknowledged
     std::uint32_t flashMs = 500;        // programming after the acknowledged EOT
     std::string flashText = "\r\nProgramming done\r\n>";
+    std::string imageFile;  // each received image is written here, the last one stays (empty: none)
 };
 
 struct ReaderConfig {

@@ -50,6 +50,7 @@ constexpr SettingHelp kSettings[] = {
     {"terminal.eot_quiet_ms=1000", "line silence before it acknowledges EOT"},
     {"terminal.flash_ms=500", "programming time after the acknowledged EOT"},
     {"terminal.c_repeat_ms=3000", "'C' repeated this often until the first block"},
+    {"terminal.image_file=/tmp/rfc.bin", "each image it received is written to this file (the last one stays)"},
     {"terminal.silent=yes", "no banner, no prompt, no answer at all"},
     {"terminal.no_echo=yes", "typed characters are not echoed"},
     {"terminal.flashall_errors=1", "FLASHALLs answered with an ERROR text (a count or all)"},

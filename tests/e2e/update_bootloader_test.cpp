@@ -2,10 +2,16 @@
 // real program against vexa_reader_sim: the demo bootloader of a
 // VX SFD29.xx over TCP, a pty and the USB bus, and the demo RFC of a
 // VX ARL.H21-X through its terminal on a pty; console texts against the
-// approved ones, the image arriving whole as the simulator's trace shows it.
+// approved ones, the image arriving whole as the simulator's trace shows it;
+// and a 40 KB RFC image through the terminal, compared byte for byte with
+// what the simulator received.
+#include <algorithm>
+
 #include <gtest/gtest.h>
 
+#include "fwupdate/file/nldm_fwupd_controllers.h"
 #include "tests/e2e/e2e_support.h"
+#include "tests/fwupdate/fwfile_support.h"
 
 using namespace e2e;
 
@@ -83,6 +89,44 @@ TEST_F(UpdateBootloader, RfcThroughTheBootloaderTerminalOnAPty) {
     EXPECT_EQ(Count(trace, "xmodem: 1024 bytes in 8 blocks, EOT acknowledged"), 1) << trace;
     EXPECT_EQ(Count(trace, "terminal: RESET"), 1) << trace;
     EXPECT_EQ(Count(trace, "cmd=63"), 1) << trace;
+}
+
+// 321 blocks: the block numbers wrap past 255 (block 256 goes as 0). The
+// simulator writes the image it received, the fill of the last block
+// included, to a file.
+TEST_F(UpdateBootloader, RfcOf40KbThroughTheTerminalOnAPty) {
+    const std::size_t blocks = 321;
+    const fwtest::Bytes image = fwtest::PatternBytes(40 * 1024 + 100, 5);
+    fwtest::FileSpec spec;
+    spec.info = fwtest::MinimalInfo(2, 61);
+    spec.info.portTypes = NLDM_FWUPD_PORT_SERIAL | NLDM_FWUPD_PORT_USB;
+    spec.info.hasPortTypes = true;
+    spec.controllers = {fwtest::ImageItem(NLDM_CTRL_RFC, image, "02.01.00")};
+    fwtest::TempDir files;
+    const std::string file = fwtest::SaveFile(files, "rfc_40k.vexa.fw.xml", fwtest::WriteFileText(spec));
+    const std::string received = files.File("received.bin");
+
+    SimulatedReader sim({"--type=61", "--version.rfc=1.0.0", "--reboot-ms=300", "--start-enters-boot-terminal=yes",
+                         "--terminal.image-file=" + received, "--pty", "--trace"});
+    ASSERT_TRUE(sim.Ready());
+    RunSpec job = Console(file, {"-serial", "7:0"});
+    job.env.push_back("NLCOM_PORT_7=" + sim.PtyPath());
+    const RunResult run = RunTool(job);
+    EXPECT_EQ(run.status, 0) << run.out << run.err;
+    EXPECT_NE(run.out.find("Update successfully finished."), std::string::npos) << run.out;
+    const std::string trace = sim.Stop();
+    EXPECT_EQ(Count(trace, "xmodem: " + std::to_string(blocks * 128) + " bytes in " + std::to_string(blocks) +
+                               " blocks, EOT acknowledged"),
+              1)
+        << trace;
+    EXPECT_EQ(Count(trace, "terminal: RESET"), 1) << trace;
+    EXPECT_EQ(Count(trace, "cmd=63"), 1) << trace;
+
+    const std::string bytes = fwtest::ReadFileBytes(received);
+    ASSERT_EQ(bytes.size(), blocks * 128);
+    EXPECT_TRUE(std::equal(image.begin(), image.end(), bytes.begin(),
+                           [](std::uint8_t a, char b) { return a == static_cast<std::uint8_t>(b); }));
+    EXPECT_EQ(work.Files(), std::vector<std::string>{});
 }
 
 }  // namespace
