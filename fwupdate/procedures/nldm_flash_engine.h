@@ -25,6 +25,7 @@
 #include <array>
 #include <cstdint>
 #include <functional>
+#include <memory>
 #include <span>
 #include <string>
 #include <vector>
@@ -33,6 +34,9 @@
 #include "fwupdate/procedures/nldm_flashloader.h"
 
 class FlashEngine;
+
+// Transfers of one image before the whole-transfer retry gives up.
+constexpr int kFlashTransferAttempts = 4;
 
 // How a step reports a reply whose status is not 0.
 enum class FlashFailurePattern {
@@ -56,6 +60,13 @@ struct FlashReplyStep {
     // Status 0x18 text with the target's own error code (reply byte 6); null
     // when the member reports 0x18 like any other status.
     const char* errorCodeText = nullptr;
+    // A status failure names the reader's text of the status, and nothing
+    // more is logged.
+    bool statusText = false;
+    // Activate: a transfer error (no reply) counts as a failed transfer of
+    // the whole-transfer retry and is repeated; the fifth ends the
+    // procedure.
+    bool retryTransferErrors = false;
     int replySize = nlfl::kReplySize;
 };
 
@@ -77,6 +88,9 @@ struct FlashUploadStep {
     // Whole-transfer retry: a failed package starts the transfer again from
     // the activate step, four transfers in all.
     bool retryTransfer = false;
+    // A package without a reply (after its sends) or with an empty one
+    // repeats the transfer without a failure text of its own.
+    bool quietTransferErrors = false;
     unsigned retryPauseMs = 0;
     const char* deviceName = "Reader";  // in the text of the last failure
 };
@@ -109,6 +123,12 @@ struct FlashRebootWait {
     unsigned pauseMs = 5000;
     unsigned pauseAfterMs = 0;  // once the reader is back, before the re-login
     bool relogin = false;
+    // Once the port is closed, before the wait: "Waiting for end of internal
+    // Update..." and this pause (0: none), for a reader that installs its
+    // new firmware before it restarts.
+    unsigned internalUpdateMs = 0;
+    // Shown from the wait's text until the wait ends (null: none).
+    const FlashInfoWindow* infoWindow = nullptr;
 };
 
 enum class FlashItemChoice {
@@ -166,6 +186,10 @@ struct FlashStartStep {
     FlashReconnect reconnect;
 };
 
+// Where a member adds steps of its own to the flow; each hook reports false
+// when it ended the procedure.
+using FlashHook = bool (*)(FlashEngine&);
+
 // What the procedure asks the reader after the end.
 enum class FlashUpdateCheck {
     None,
@@ -199,8 +223,12 @@ struct FlashProcedure {
     bool perPartition = false;
     const char* lineIndent = "";  // in front of the negotiation lines
 
+    // After the title, before the flash-loader start.
+    FlashHook beforeStart = nullptr;
     FlashStartStep start;
 
+    // Before every activate frame, after its step text.
+    FlashHook beforeActivate = nullptr;
     FlashReplyStep activate;
     FlashActivateForm activateForm = FlashActivateForm::Plain;
     FlashActivateForm bankActivateForm = FlashActivateForm::Plain;  // on the bank path
@@ -212,10 +240,18 @@ struct FlashProcedure {
     FlashReplyStep erase;
     // The delete step clears the factory-default flag first.
     bool eraseClearsFactoryDefault = false;
+    // The upload runs with the maximum timeout divided by this as port
+    // timeout (the delete step with the whole).
+    int uploadTimeoutDivisor = 1;
     FlashUploadStep upload;
+    // Before a transfer is repeated after a transfer error, a TCP/IP port is
+    // connected anew this way (reconnectTcp clear: it is left as it is).
+    FlashReconnect retryReconnect;
     FlashUpdateStep updateFlash;
 
     FlashResetRule resetRule = FlashResetRule::Always;
+    // After the transfer, before the reset.
+    FlashHook beforeReset = nullptr;
     FlashReplyStep reset;  // null text: no reset, no reboot wait
     bool restoreTimeoutAfterReset = false;
 
@@ -245,6 +281,10 @@ public:
     // A byte of a reader-information section of the module's copy (0 when
     // the mode has no section or the byte lies beyond it).
     unsigned char ReaderInfoByte(unsigned char mode, int byte);
+    // Changes such a byte of the copy (nothing outside the section).
+    void SetReaderInfoByte(unsigned char mode, int byte, unsigned char value);
+    // Shows an information window until the result is destroyed.
+    std::unique_ptr<nlos::InfoWindow> ShowInfo(const FlashInfoWindow& window) { return host_.ShowInfo(window); }
     // The message buffer: set, show, log.
     void Text(std::string text) { message_ = std::move(text); }
     void Show(bool newline = true);
@@ -310,6 +350,11 @@ private:
     bool Erase();
     nlfl::Bytes ActivateParams();
     enum class UploadResult { Done, Failed, Retry };
+    // The last failure of the whole-transfer retry: its text, -411, the box.
+    void GiveUpTransfer();
+    // Connects a TCP/IP port anew before a repeated transfer where the
+    // procedure says so; false when that failed (-419 set).
+    bool ReconnectForRetry();
     UploadResult Upload(std::span<const std::uint8_t> image);
     // Sends one package (again on a negative result where the step says so).
     int SendPackage(int frameLength);

@@ -7,9 +7,12 @@
 // the in-process simulator.
 #pragma once
 
+#include <memory>
 #include <string>
 
 #include "fwupdate/file/nldm_fwupd_item.h"
+#include "fwupdate/procedures/nldm_flash_info_windows.h"
+#include "platform/os/user_dialogs.h"
 #include "reader/nldm_reader_info.h"
 
 class NLDM_ARLReaderModule;
@@ -36,6 +39,9 @@ public:
     virtual std::string ErrorText(int code) = 0;
     // A modal message box with an OK button (silent mode answers at once).
     virtual void MessageBoxOk(const std::string& text) = 0;
+    // Shows an information window of the running mode until the result is
+    // destroyed.
+    virtual std::unique_ptr<nlos::InfoWindow> ShowInfo(const FlashInfoWindow& window) = 0;
 
     // --- run state ---
     virtual bool CancelFlag() = 0;
@@ -61,6 +67,8 @@ public:
     // --- options ---
     virtual std::string TcpAddress() = 0;
     virtual int TcpPort() = 0;
+    // The serial port number the update was started on.
+    virtual int SerialPort() = 0;
     virtual bool KeyGiven() = 0;
     virtual int KeyType() = 0;
     virtual std::string Key() = 0;
@@ -68,5 +76,7 @@ public:
     // --- the reader ---
     // The module's copy of the reader information.
     virtual const NLDM_ReaderInfoRecord& ReaderInfo() = 0;
+    // Changes one byte of that copy (at its position in the record).
+    virtual void SetReaderInfoByte(int position, unsigned char value) = 0;
     virtual NLDM_ARLReaderModule& Reader() = 0;
 };

@@ -18,6 +18,9 @@ std::string FwUpdModuleFlashHost::ErrorText(int code) { return module_.ErrorText
 void FwUpdModuleFlashHost::MessageBoxOk(const std::string& text) {
     module_.Dialogs().MessageBox(text, "", nlos::BoxButtons::Ok);
 }
+std::unique_ptr<nlos::InfoWindow> FwUpdModuleFlashHost::ShowInfo(const FlashInfoWindow& window) {
+    return module_.Dialogs().ShowInfo(window.caption, window.text);
+}
 
 bool FwUpdModuleFlashHost::CancelFlag() { return module_.IsCancelled(); }
 bool FwUpdModuleFlashHost::ErrorFlag() { return module_.errorFlag; }
@@ -37,10 +40,16 @@ void FwUpdModuleFlashHost::SetPackageCount(int count) { module_.packageCount = c
 const NLDM_FwUpdItemMap& FwUpdModuleFlashHost::Items() { return module_.items; }
 std::string FwUpdModuleFlashHost::TcpAddress() { return module_.options.tcpAddress; }
 int FwUpdModuleFlashHost::TcpPort() { return module_.options.tcpPort; }
+int FwUpdModuleFlashHost::SerialPort() { return module_.options.serialPort; }
 bool FwUpdModuleFlashHost::KeyGiven() { return module_.options.keyGiven != 0; }
 int FwUpdModuleFlashHost::KeyType() { return module_.options.keyType; }
 std::string FwUpdModuleFlashHost::Key() { return module_.options.key; }
 const NLDM_ReaderInfoRecord& FwUpdModuleFlashHost::ReaderInfo() { return module_.readerInfo; }
+void FwUpdModuleFlashHost::SetReaderInfoByte(int position, unsigned char value) {
+    if (position >= 0 && position < static_cast<int>(sizeof module_.readerInfo.data)) {
+        module_.readerInfo.data[position] = value;
+    }
+}
 NLDM_ARLReaderModule& FwUpdModuleFlashHost::Reader() { return *module_.reader; }
 
 namespace {

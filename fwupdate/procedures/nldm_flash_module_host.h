@@ -18,6 +18,7 @@ public:
     void WriteLog(std::string& text, bool newline) override;
     std::string ErrorText(int code) override;
     void MessageBoxOk(const std::string& text) override;
+    std::unique_ptr<nlos::InfoWindow> ShowInfo(const FlashInfoWindow& window) override;
 
     bool CancelFlag() override;
     bool ErrorFlag() override;
@@ -37,10 +38,12 @@ public:
     const NLDM_FwUpdItemMap& Items() override;
     std::string TcpAddress() override;
     int TcpPort() override;
+    int SerialPort() override;
     bool KeyGiven() override;
     int KeyType() override;
     std::string Key() override;
     const NLDM_ReaderInfoRecord& ReaderInfo() override;
+    void SetReaderInfoByte(int position, unsigned char value) override;
     NLDM_ARLReaderModule& Reader() override;
 
 private:

@@ -84,10 +84,19 @@ bool FlashEngine::RebootWait(const FlashRebootWait& wait) {
     const int port = NLDM_PortTypeOfHandle(PortHandle());
     if (port == NLDM_PORT_TCP && wait.closeTcp) CloseTcp();
     if (port == NLDM_PORT_USB && wait.closeUsb) CloseUsb();
+    if (wait.internalUpdateMs > 0) {
+        ShowLogNoEnd("Waiting for end of internal Update...");
+        nlos::SleepMs(wait.internalUpdateMs);
+        ShowLog("OK");
+    }
 
     Text("Waiting for reboot of Reader...");
     Show(wait.textLineEnd);
     Log(wait.textLineEnd);
+    // The window asks the user for what the reader needs to come back; it
+    // goes when the wait ends.
+    std::unique_ptr<nlos::InfoWindow> window;
+    if (wait.infoWindow != nullptr) window = host_.ShowInfo(*wait.infoWindow);
     const unsigned seconds =
         wait.secondsAfter300 != 0 && versionValue_ == kVersion300 ? wait.secondsAfter300 : wait.seconds;
     if (wait.announceSeconds) ShowLog(FormatText("Reboot can take up to %u seconds", seconds));
@@ -110,6 +119,7 @@ bool FlashEngine::RebootWait(const FlashRebootWait& wait) {
     } else if (port == NLDM_PORT_USB && wait.reopenUsb) {
         back = OpenUsbUntil(deadline);
     }
+    window.reset();
     if (!back) {
         ShowLog(FormatText("failed after %us elapsed.", seconds));
         Fail(port == NLDM_PORT_USB ? NLDM_FWUPD_ERR_ENUMERATION : NLDM_FWUPD_ERR_RECONNECT);

@@ -13,8 +13,6 @@
 
 namespace {
 
-// Transfers of one image before the retry element gives up.
-constexpr int kMaxTransferAttempts = 4;
 // Room of the saved "LOGPROT" text.
 constexpr int kLogprotSize = 1024;
 // The address named in the last failure of the whole-transfer retry.
@@ -37,18 +35,22 @@ int FlashEngine::SendPackage(int frameLength) {
 }
 
 FlashEngine::UploadResult FlashEngine::RetryTransfer(const std::string& failure) {
-    ShowLog(failure);
-    if (++attempt_ <= kMaxTransferAttempts) {
+    if (!failure.empty()) ShowLog(failure);
+    if (++attempt_ <= kFlashTransferAttempts) {
         ShowLog(FormatText("Update will be repeated for %d. time", attempt_));
         return UploadResult::Retry;
     }
+    GiveUpTransfer();
+    return UploadResult::Failed;
+}
+
+void FlashEngine::GiveUpTransfer() {
     const std::string giveUp = FormatText(
         "Update process must be cancelled.\nThe %s may not work after power-up.\nPlease get in contact with %s",
         procedure_.upload.deviceName, kSupportMailAddress);
     ShowLog(giveUp);
     Fail(NLDM_FWUPD_ERR_UPLOAD);
     host_.MessageBoxOk(giveUp);
-    return UploadResult::Failed;
 }
 
 FlashEngine::UploadResult FlashEngine::Upload(std::span<const std::uint8_t> image) {
@@ -70,6 +72,7 @@ FlashEngine::UploadResult FlashEngine::Upload(std::span<const std::uint8_t> imag
     int number = 0;
     int result = 0;
     UploadResult outcome = UploadResult::Done;
+    bool transferError = false;
     host_.SetPackageNumber(0);
     while (length != 0 && !host_.CancelFlag()) {
         ++number;
@@ -97,8 +100,11 @@ FlashEngine::UploadResult FlashEngine::Upload(std::span<const std::uint8_t> imag
             continue;
         }
         std::string text;
+        transferError = result <= 0;
         if (result <= 0) {
-            text = FormatText("failed (error code = %d - %s)", result, ReaderErrorText(result).c_str());
+            if (!(step.quietTransferErrors && step.retryTransfer)) {
+                text = FormatText("failed (error code = %d - %s)", result, ReaderErrorText(result).c_str());
+            }
         } else if (result <= nlfl::kReplyStatusPos) {
             // Too short to carry a status byte: not taken as an answer.
             text = FormatText("failed: too less chars received (%d)", result);
@@ -127,6 +133,10 @@ FlashEngine::UploadResult FlashEngine::Upload(std::span<const std::uint8_t> imag
     library.NLARL_SetReaderPara(readerHandle, "LOGPROT", savedLogprot);
 
     if (outcome == UploadResult::Retry) {
+        if (transferError && !ReconnectForRetry()) {
+            GiveUpTransfer();
+            return UploadResult::Failed;
+        }
         nlos::SleepMs(step.retryPauseMs);
         return outcome;
     }

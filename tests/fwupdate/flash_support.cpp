@@ -39,6 +39,29 @@ void RecordingHost::NotifyBusy(std::string& text) {
     if (onBusy) onBusy();
 }
 
+namespace {
+
+// Records its going away.
+class RecordedWindow : public nlos::InfoWindow {
+public:
+    RecordedWindow(std::vector<std::string>& windows, std::string text) : windows_(windows), text_(std::move(text)) {
+        windows_.push_back("show " + text_);
+    }
+    ~RecordedWindow() override { windows_.push_back("hide " + text_); }
+
+private:
+    std::vector<std::string>& windows_;
+    std::string text_;
+};
+
+}  // namespace
+
+std::unique_ptr<nlos::InfoWindow> RecordingHost::ShowInfo(const FlashInfoWindow& window) {
+    std::string text = window.text;
+    std::replace(text.begin(), text.end(), '\n', '|');
+    return std::make_unique<RecordedWindow>(windows, std::string(window.caption) + ": " + text);
+}
+
 void RecordingHost::NotifyProgress() {
     events.push_back("progress " + std::to_string(packageNumber) + "/" + std::to_string(packageCount));
     if (onProgress) onProgress(packageNumber);
@@ -86,6 +109,7 @@ FlashBench::FlashBench(nlsim::ReaderConfig config, Port port) : port_(port) {
     reader.SetBusAddress(config.busAddress);
     host_.tcpAddress = kHost;
     host_.tcpPort = kTcpPort;
+    host_.serialPort = kSerialPort;
     if (!config.key) ReadInfo();
 }
 

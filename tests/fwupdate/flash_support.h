@@ -33,6 +33,9 @@ public:
     std::string log;                   // the update log's bytes
     std::vector<std::string> events;   // "reset", "range 4", "progress 1/4"
     std::vector<std::string> boxes;
+    // Information windows: "show <text>" when one appears, "hide <text>"
+    // when it goes (line ends as "|").
+    std::vector<std::string> windows;
     int lastError = 12345;             // 12345: never set
     bool errorFlag = false;
     bool cancel = false;
@@ -49,6 +52,7 @@ public:
     NLDM_FwUpdItemMap items;
     std::string tcpAddress;
     int tcpPort = 0;
+    int serialPort = 0;
     bool keyGiven = false;
     int keyType = 0;
     std::string key;
@@ -65,6 +69,7 @@ public:
     void WriteLog(std::string& text, bool newline) override;
     std::string ErrorText(int code) override { return "Error text " + std::to_string(code); }
     void MessageBoxOk(const std::string& text) override { boxes.push_back(text); }
+    std::unique_ptr<nlos::InfoWindow> ShowInfo(const FlashInfoWindow& window) override;
     bool CancelFlag() override { return cancel; }
     bool ErrorFlag() override { return errorFlag; }
     void SetErrorFlag() override { errorFlag = true; }
@@ -82,10 +87,12 @@ public:
     const NLDM_FwUpdItemMap& Items() override { return items; }
     std::string TcpAddress() override { return tcpAddress; }
     int TcpPort() override { return tcpPort; }
+    int SerialPort() override { return serialPort; }
     bool KeyGiven() override { return keyGiven; }
     int KeyType() override { return keyType; }
     std::string Key() override { return key; }
     const NLDM_ReaderInfoRecord& ReaderInfo() override { return info; }
+    void SetReaderInfoByte(int position, unsigned char value) override { info.data[position] = value; }
     NLDM_ARLReaderModule& Reader() override { return reader; }
 };
 
