@@ -31,7 +31,13 @@ void Usage() {
         "usage: vexa_reader_sim [--describe FILE] [--tcp[=PORT]] [--pty] [--usb] [--bus-dir DIR]\n"
         "                       [--trace] [--SETTING=VALUE ...]\n"
         "Serves one simulated reader until SIGINT or SIGTERM. Settings are those of a\n"
-        "description file (type, bus_address, key, reboot_ms, fault, ...), '-' and '_' alike.\n",
+        "description file (type, bus_address, key, reboot_ms, fault, ...), '-' and '_' alike.\n"
+        "The reader's inputs (host command 0x74):\n"
+        "  --input-byte=HEX --input-status=HEX   the input byte and the status of its answer\n"
+        "  --button=MS|never      the button (input bit 0) goes down MS ms after the reader first\n"
+        "                         reported it up since its last restart (0: down already)\n"
+        "  --needs-cpu-reset=yes  0x74 answers 0x10 until a CPU reset (0x63)\n"
+        "  --rfc-flash-kb=N       the RFC CPU's flash size in reader information mode 0x12\n",
         stderr);
 }
 
