@@ -3,6 +3,7 @@
 #include "fwupdate/procedures/nldm_flash_banks.h"
 #include "fwupdate/procedures/nldm_flash_procedures.h"
 #include "fwupdate/procedures/nldm_flash_rfc.h"
+#include "fwupdate/procedures/nldm_flash_rfc2.h"
 #include "fwupdate/engine/nldm_fwupd_module.h"
 #include "fwupdate/engine/nldm_fwupd_procedures.h"
 
@@ -92,6 +93,21 @@ int NLDM_FwUpdModule::UpdateRFC_ARL_W410(NLDM_FwUpdModule* module) {
 int NLDM_FwUpdModule::UpdateBank_QDS_C2(NLDM_FwUpdModule* module) {
     return RunOnModule<&nlfl::UpdateBank_QDS_C2>(module);
 }
+int NLDM_FwUpdModule::UpdateRFC_ARL_E82(NLDM_FwUpdModule* module) {
+    return RunOnModule<&nlfl::UpdateRFC_ARL_E82>(module);
+}
+int NLDM_FwUpdModule::UpdateRFC_ARL_E30(NLDM_FwUpdModule* module) {
+    return RunOnModule<&nlfl::UpdateRFC_ARL_E30>(module);
+}
+int NLDM_FwUpdModule::UpdateRFC_ARL_H40(NLDM_FwUpdModule* module) {
+    return RunOnModule<&nlfl::UpdateRFC_ARL_H40>(module);
+}
+int NLDM_FwUpdModule::UpdateRFC_ARL_H23(NLDM_FwUpdModule* module) {
+    return RunOnModule<&nlfl::UpdateRFC_ARL_H23>(module);
+}
+int NLDM_FwUpdModule::UpdateRFC_DX26_19_X(NLDM_FwUpdModule* module) {
+    return RunOnModule<&nlfl::UpdateRFC_DX26_19_X>(module);
+}
 
 void RegisterFlashProcedures(FwUpdProcedureTable& table) {
     table.Set(FwUpdProcedure::UpdateACC, &NLDM_FwUpdModule::UpdateACC);
@@ -107,4 +123,9 @@ void RegisterFlashProcedures(FwUpdProcedureTable& table) {
     table.Set(FwUpdProcedure::UpdateRFC_ARL_W620_2, &NLDM_FwUpdModule::UpdateRFC_ARL_W620_2);
     table.Set(FwUpdProcedure::UpdateRFC_ARL_W410, &NLDM_FwUpdModule::UpdateRFC_ARL_W410);
     table.Set(FwUpdProcedure::UpdateBank_QDS_C2, &NLDM_FwUpdModule::UpdateBank_QDS_C2);
+    table.Set(FwUpdProcedure::UpdateRFC_ARL_E82, &NLDM_FwUpdModule::UpdateRFC_ARL_E82);
+    table.Set(FwUpdProcedure::UpdateRFC_ARL_E30, &NLDM_FwUpdModule::UpdateRFC_ARL_E30);
+    table.Set(FwUpdProcedure::UpdateRFC_ARL_H40, &NLDM_FwUpdModule::UpdateRFC_ARL_H40);
+    table.Set(FwUpdProcedure::UpdateRFC_ARL_H23, &NLDM_FwUpdModule::UpdateRFC_ARL_H23);
+    table.Set(FwUpdProcedure::UpdateRFC_DX26_19_X, &NLDM_FwUpdModule::UpdateRFC_DX26_19_X);
 }
