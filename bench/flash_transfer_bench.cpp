@@ -3,15 +3,21 @@
 // paced at 115200 baud, on the real clock.
 //
 // Counters: image bytes per second; on the pty that rate against the line
-// ceiling (115200 baud / 10 bits = 11,520 bytes/s); wire bytes (requests and
-// replies) per image byte.
+// ceiling (115200 baud / 10 bits = 11,520 bytes/s), for the whole update
+// (of_line_ceiling: with its fixed steps, among them the 500 ms pause before
+// the flash update) and for the transfer of the packages alone
+// (transfer_of_line_ceiling: from the first upload request to the last, as
+// the simulated reader received them); wire bytes (requests and replies) per
+// image byte.
 #include <benchmark/benchmark.h>
 
 #include <cstdlib>
 #include <string>
+#include <vector>
 
 #include "fwupdate/procedures/nldm_flash_procedures.h"
 #include "fwupdate/file/nldm_fwupd_controllers.h"
+#include "fwupdate/procedures/nldm_flashloader.h"
 #include "reader/nldm_arl_reader_module.h"
 #include "sim/server.h"
 #include "sim/sim_reader.h"
@@ -62,6 +68,26 @@ public:
     const NLDM_ReaderInfoRecord& ReaderInfo() override { return info; }
     NLDM_ARLReaderModule& Reader() override { return reader; }
 };
+
+// The package transfer of the last update against the line ceiling: the
+// image bytes of every upload but the last over the time from the first
+// upload request to the last one.
+double TransferOfLineCeiling(const std::vector<nlsim::TraceEntry>& entries) {
+    std::uint64_t first = 0, last = 0;
+    std::size_t bytes = 0, lastBytes = 0;
+    bool any = false;
+    for (const auto& entry : entries) {
+        if (entry.command != NLDM_FWUPD_CMD_FLASHLOADER || entry.sub != NLDM_FWUPD_SUB_UPLOAD) continue;
+        if (!any) first = entry.timeMs;
+        any = true;
+        last = entry.timeMs;
+        bytes += entry.dataLength;
+        lastBytes = entry.dataLength;
+    }
+    if (!any || last == first) return 0;
+    const double seconds = static_cast<double>(last - first) / 1000.0;
+    return static_cast<double>(bytes - lastBytes) / seconds / kLineCeiling;
+}
 
 void RunAccUpdate(benchmark::State& state, bool pty) {
     nlsim::ReaderConfig config = nlsim::DefaultConfig(kReaderType);
@@ -116,6 +142,7 @@ void RunAccUpdate(benchmark::State& state, bool pty) {
     if (pty) {
         state.counters["of_line_ceiling"] = benchmark::Counter(
             static_cast<double>(state.iterations() * kImageSize) / kLineCeiling, benchmark::Counter::kIsRate);
+        state.counters["transfer_of_line_ceiling"] = TransferOfLineCeiling(sim.GetTrace().Entries());
     }
 
     host.reader.DisConnect();

@@ -1,16 +1,28 @@
 // Opening a firmware update file with every image and checking it: the full
 // read (base64 decoded, keyed checksum checked) and the CRC of every image,
 // for files with 1, 4 and 16 MiB of images. The baseline decodes the same
-// base64 texts from memory and runs the same CRC over them; the listing
-// reads the same files without their images.
+// base64 texts from memory and runs the same CRC over them; the floor reads
+// the file's bytes into a buffer and does nothing else; the listing reads
+// the same files without their images.
 //
-// Counters: peak_MiB is the process's peak resident size during one open,
-// extra_MiB its growth over the size before the open.
+// The timed opens follow one another in one process, as when the wizard
+// opens file after file: memory freed by one open is at hand for the next.
+// After them, one more open starts from memory given back to the system:
+// its peak resident size (peak_MiB), its growth over the size before it
+// (extra_MiB) and its time, page faults included (first_open_ms).
+//
+// At the end of a run a summary prints these side by side per size: open
+// and baseline throughput of image bytes, their ratio, the floor, and the
+// peak growth per image byte.
+#include <algorithm>
+#include <chrono>
 #include <cstdint>
 #include <cstdio>
 #include <cstdlib>
 #include <filesystem>
+#include <fcntl.h>
 #include <fstream>
+#include <iomanip>
 #include <map>
 #include <memory>
 #include <string>
@@ -19,6 +31,8 @@
 #include <benchmark/benchmark.h>
 #include <malloc.h>
 #include <unistd.h>
+
+#include "bench/bench_summary.h"
 
 #include "datamodel/xml/nldm_base64.h"
 #include "fwupdate/file/nldm_fwupd_base.h"
@@ -138,30 +152,33 @@ void ResetPeak() {
     std::ofstream("/proc/self/clear_refs") << "5";
 }
 
+// One full open with every image checked; false when any step fails.
+bool OpenAndCheck(const Sample& sample) {
+    NLDM_FwUpdBase model;
+    if (model.CreateFileParser(sample.path.c_str()) != 0) return false;
+    model.parser->SetLoadData(true);
+    model.parser->SetVerifyChecksum(true);
+    if (model.parser->SerializeIn(sample.path.c_str(), "", "", Key(), 8) != 0) return false;
+    if (CheckImageChecksums(model.items) != 0) return false;
+    benchmark::DoNotOptimize(model.items.size());
+    return true;
+}
+
 void OpenAndVerify(benchmark::State& state) {
     const Sample& sample = SampleOf(static_cast<int>(state.range(0)));
-    double peak = 0, extra = 0;
-    for (auto _ : state) {
-        state.PauseTiming();
-        ResetPeak();
-        const std::size_t before = StatusBytes("VmRSS:");
-        state.ResumeTiming();
-        NLDM_FwUpdBase model;
-        if (model.CreateFileParser(sample.path.c_str()) != 0) state.SkipWithError("parser");
-        model.parser->SetLoadData(true);
-        model.parser->SetVerifyChecksum(true);
-        if (model.parser->SerializeIn(sample.path.c_str(), "", "", Key(), 8) != 0) state.SkipWithError("read");
-        if (CheckImageChecksums(model.items) != 0) state.SkipWithError("image CRC");
-        benchmark::DoNotOptimize(model.items.size());
-        state.PauseTiming();
-        const std::size_t high = StatusBytes("VmHWM:");
-        peak = std::max(peak, static_cast<double>(high) / kMiB);
-        extra = std::max(extra, static_cast<double>(high - std::min(high, before)) / kMiB);
-        state.ResumeTiming();
-    }
+    for (auto _ : state)
+        if (!OpenAndCheck(sample)) state.SkipWithError("open");
     state.SetBytesProcessed(static_cast<std::int64_t>(state.iterations() * sample.imageBytes));
-    state.counters["peak_MiB"] = peak;
-    state.counters["extra_MiB"] = extra;
+
+    ResetPeak();
+    const std::size_t before = StatusBytes("VmRSS:");
+    const auto start = std::chrono::steady_clock::now();
+    if (!OpenAndCheck(sample)) state.SkipWithError("open");
+    const std::chrono::duration<double, std::milli> took = std::chrono::steady_clock::now() - start;
+    const std::size_t high = StatusBytes("VmHWM:");
+    state.counters["peak_MiB"] = static_cast<double>(high) / kMiB;
+    state.counters["extra_MiB"] = static_cast<double>(high - std::min(high, before)) / kMiB;
+    state.counters["first_open_ms"] = took.count();
 }
 
 void DecodeAndCrcBaseline(benchmark::State& state) {
@@ -174,6 +191,30 @@ void DecodeAndCrcBaseline(benchmark::State& state) {
                                                static_cast<unsigned>(image.size()));
             benchmark::DoNotOptimize(nlproto::Crc16(nlproto::kCrc16Preset, image.data(), size));
         }
+    }
+    state.SetBytesProcessed(static_cast<std::int64_t>(state.iterations() * sample.imageBytes));
+}
+
+// The floor: the file's bytes read into a buffer (kept from round to round)
+// with plain reads, nothing else.
+void ReadFileBytes(benchmark::State& state) {
+    const Sample& sample = SampleOf(static_cast<int>(state.range(0)));
+    std::vector<char> buffer(static_cast<std::size_t>(std::filesystem::file_size(sample.path)));
+    for (auto _ : state) {
+        const int fd = open(sample.path.c_str(), O_RDONLY);
+        if (fd < 0) {
+            state.SkipWithError("open");
+            break;
+        }
+        std::size_t got = 0;
+        while (got < buffer.size()) {
+            const ssize_t n = read(fd, buffer.data() + got, buffer.size() - got);
+            if (n <= 0) break;
+            got += static_cast<std::size_t>(n);
+        }
+        close(fd);
+        if (got != buffer.size()) state.SkipWithError("read");
+        benchmark::DoNotOptimize(buffer.data());
     }
     state.SetBytesProcessed(static_cast<std::int64_t>(state.iterations() * sample.imageBytes));
 }
@@ -191,8 +232,32 @@ void ListWithoutImages(benchmark::State& state) {
 
 BENCHMARK(OpenAndVerify)->Arg(1)->Arg(4)->Arg(16)->Unit(benchmark::kMillisecond)->UseRealTime();
 BENCHMARK(DecodeAndCrcBaseline)->Arg(1)->Arg(4)->Arg(16)->Unit(benchmark::kMillisecond)->UseRealTime();
+BENCHMARK(ReadFileBytes)->Arg(1)->Arg(4)->Arg(16)->Unit(benchmark::kMillisecond)->UseRealTime();
 BENCHMARK(ListWithoutImages)->Arg(1)->Arg(4)->Arg(16)->Unit(benchmark::kMillisecond)->UseRealTime();
+
+// Image megabytes (10^6 bytes) per second of a run of seconds over mebibytes.
+double MBPerSecond(int mebibytes, double seconds) { return seconds > 0 ? mebibytes * 1.048576 / seconds : 0; }
+
+void PrintSummary(const benchsummary::Results& results, std::ostream& out) {
+    out << "Opening a file with every image checked, per MiB of images (MB/s of image bytes):\n"
+        << " MiB   open MB/s  baseline MB/s  open/baseline time  read floor MB/s  peak extra B per image B"
+           "  first open ms\n";
+    for (const int mebibytes : {1, 4, 16}) {
+        const std::string args = std::to_string(mebibytes);
+        const auto* open = benchsummary::Find(results, "OpenAndVerify", args);
+        const auto* baseline = benchsummary::Find(results, "DecodeAndCrcBaseline", args);
+        const auto* floor = benchsummary::Find(results, "ReadFileBytes", args);
+        if (!open || !baseline || !floor) continue;
+        const double extra = open->counters.count("extra_MiB") ? open->counters.at("extra_MiB") : 0;
+        const double first = open->counters.count("first_open_ms") ? open->counters.at("first_open_ms") : 0;
+        out << std::fixed << std::setprecision(1) << std::setw(4) << mebibytes << std::setw(12)
+            << MBPerSecond(mebibytes, open->seconds) << std::setw(15) << MBPerSecond(mebibytes, baseline->seconds)
+            << std::setprecision(2) << std::setw(20) << open->seconds / baseline->seconds << std::setprecision(1)
+            << std::setw(17) << MBPerSecond(mebibytes, floor->seconds) << std::setprecision(2) << std::setw(26)
+            << extra / mebibytes << std::setprecision(1) << std::setw(15) << first << '\n';
+    }
+}
 
 }  // namespace
 
-BENCHMARK_MAIN();
+int main(int argc, char** argv) { return benchsummary::Main(argc, argv, PrintSummary); }

@@ -87,7 +87,7 @@ void BM_ReadDocument(benchmark::State& state) {
     for (auto _ : state) {
         NLDM_XMLBase xml;
         Load(xml, path);
-        benchmark::DoNotOptimize(xml.DocumentText().size());
+        benchmark::DoNotOptimize(xml.DocumentBytes().size());
     }
     state.SetBytesProcessed(static_cast<int64_t>(state.iterations() * mib * kMiB));
 }

@@ -6,6 +6,7 @@
 #include <netinet/tcp.h>
 #include <poll.h>
 #include <pty.h>
+#include <sys/prctl.h>
 #include <sys/socket.h>
 #include <sys/stat.h>
 #include <sys/un.h>
@@ -27,8 +28,13 @@ namespace nlsim {
 namespace {
 
 // Longest a poll waits, so that restarts and stops are seen quickly.
-constexpr int kTickMs = 10;
-constexpr int kBitsPerByte = 10;
+constexpr std::uint64_t kTickUs = 10000;
+// A timed wake-up can come this late; the last stretch before an answer is
+// due is waited out without sleeping (real clock only), so that a paced
+// answer leaves on time.
+constexpr std::uint64_t kSpinUs = 300;
+constexpr std::uint64_t kBitsPerByte = 10;
+constexpr std::uint64_t kUsPerSecond = 1000000;
 
 void SetNonBlocking(int fd) { fcntl(fd, F_SETFL, fcntl(fd, F_GETFL) | O_NONBLOCK); }
 
@@ -47,8 +53,10 @@ std::uint32_t BaudOf(speed_t s) {
     }
 }
 
-std::uint64_t WireMs(std::size_t bytes, std::uint32_t baud) {
-    return baud == 0 ? 0 : (std::uint64_t(bytes) * kBitsPerByte * 1000 + baud - 1) / baud;
+// Time bytes take on a serial line, to the microsecond: paced answers keep
+// the line's own rate instead of losing a rounded millisecond per frame.
+std::uint64_t WireUs(std::size_t bytes, std::uint32_t baud) {
+    return baud == 0 ? 0 : (std::uint64_t(bytes) * kBitsPerByte * kUsPerSecond + baud / 2) / baud;
 }
 
 std::string Errno(const char* what) { return std::string(what) + ": " + std::strerror(errno); }
@@ -70,7 +78,7 @@ std::string UsbDeviceName(std::uint32_t deviceId) {
 
 struct SimServer::Impl {
     struct Pending {
-        std::uint64_t dueMs;
+        std::uint64_t dueUs;
         Bytes bytes;
         std::size_t offset = 0;
     };
@@ -94,7 +102,7 @@ struct SimServer::Impl {
     Conn usb;
     int ptySlave = -1;
     Conn pty;
-    std::uint64_t lineFreeAtMs = 0;
+    std::uint64_t lineFreeAtUs = 0;
 
     explicit Impl(SimReader& r) : reader(r) {}
 
@@ -171,10 +179,10 @@ struct SimServer::Impl {
 
     // Writes what is due; false when the peer is gone.
     bool Flush(Conn& c, bool evenIfNotDue) {
-        const std::uint64_t now = nlos::MonotonicMs();
+        const std::uint64_t now = nlos::MonotonicUs();
         while (!c.out.empty()) {
             Pending& p = c.out.front();
-            if (!evenIfNotDue && p.dueMs > now) break;
+            if (!evenIfNotDue && p.dueUs > now) break;
             ssize_t n = write(c.fd, p.bytes.data() + p.offset, p.bytes.size() - p.offset);
             if (n < 0) {
                 if (errno == EAGAIN || errno == EWOULDBLOCK) return true;
@@ -214,7 +222,7 @@ struct SimServer::Impl {
             if (cfg.paceSerial) {
                 // The received bytes took their time on the line.
                 paceBaud = cfg.baud ? cfg.baud : lineBaud;
-                lineFreeAtMs = std::max(lineFreeAtMs, nlos::MonotonicMs()) + WireMs(std::size_t(n), paceBaud);
+                lineFreeAtUs = std::max(lineFreeAtUs, nlos::MonotonicUs()) + WireUs(std::size_t(n), paceBaud);
             }
         }
         for (Reply& r : c.session->Receive(buf, std::size_t(n))) {
@@ -222,11 +230,11 @@ struct SimServer::Impl {
                 if (c.kind != PortKind::Serial) c.closeWhenFlushed = true;
                 break;
             }
-            std::uint64_t due = nlos::MonotonicMs() + r.delayMs;
+            std::uint64_t due = nlos::MonotonicUs() + std::uint64_t(r.delayMs) * 1000;
             if (paceBaud != 0) {
                 // The answer goes out after the request and takes its own time.
-                due = std::max(due, lineFreeAtMs) + WireMs(r.bytes.size(), paceBaud);
-                lineFreeAtMs = due;
+                due = std::max(due, lineFreeAtUs) + WireUs(r.bytes.size(), paceBaud);
+                lineFreeAtUs = due;
             }
             c.out.push_back({due, std::move(r.bytes)});
         }
@@ -341,6 +349,8 @@ void SimServer::Stop() {
 }
 
 void SimServer::Run() {
+    // Timed waits of this thread end when asked, not up to 50 us later.
+    prctl(PR_SET_TIMERSLACK, 1UL, 0UL, 0UL, 0UL);
     Impl& s = *impl_;
     while (!stop_) {
         s.MaintainTcp();
@@ -359,17 +369,21 @@ void SimServer::Run() {
             if (c->fd < 0) continue;
             short ev = POLLIN;
             if (!c->out.empty()) {
-                nextDue = std::min(nextDue, c->out.front().dueMs);
-                if (c->out.front().dueMs <= nlos::MonotonicMs()) ev |= POLLOUT;
+                nextDue = std::min(nextDue, c->out.front().dueUs);
+                if (c->out.front().dueUs <= nlos::MonotonicUs()) ev |= POLLOUT;
             }
             fds.push_back({c->fd, ev, 0});
             conns.push_back(c);
         }
-        int timeout = kTickMs;
-        const std::uint64_t now = nlos::MonotonicMs();
-        if (nextDue != UINT64_MAX)
-            timeout = nextDue <= now ? 0 : int(std::min<std::uint64_t>(nextDue - now, kTickMs));
-        if (poll(fds.data(), fds.size(), timeout) < 0 && errno != EINTR) break;
+        // Woken to the microsecond when the next answer is due.
+        std::uint64_t waitUs = kTickUs;
+        const std::uint64_t now = nlos::MonotonicUs();
+        if (nextDue != UINT64_MAX) {
+            const std::uint64_t early = nlos::CurrentClock().IsVirtual() ? 0 : kSpinUs;
+            waitUs = nextDue <= now + early ? 0 : std::min(nextDue - now - early, kTickUs);
+        }
+        const timespec timeout{time_t(waitUs / kUsPerSecond), long(waitUs % kUsPerSecond) * 1000};
+        if (ppoll(fds.data(), fds.size(), &timeout, nullptr) < 0 && errno != EINTR) break;
 
         for (std::size_t i = 0; i < listeners; ++i) {
             if (!(fds[i].revents & POLLIN)) continue;

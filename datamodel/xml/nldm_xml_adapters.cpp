@@ -49,6 +49,11 @@ NLDM_XMLElement* NLDM_XmlParser_NldmReader::FindElement(const std::wstring& name
     return Found(NLDM_XMLBase::FindElement(name, level, next));
 }
 
+NLDM_XMLElement* NLDM_XmlParser_NldmReader::FindElementInPlace(const std::wstring& name, int level, bool next,
+                                                               std::string_view& text) {
+    return Found(NLDM_XMLBase::FindElementInPlace(name, level, next, text));
+}
+
 // --- writer -----------------------------------------------------------------
 
 void NLDM_XmlParser_NldmWriter::SetPrologComment(const std::wstring& text) { NLDM_XMLBase::SetPrologComment(text); }

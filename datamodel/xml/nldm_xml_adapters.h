@@ -22,6 +22,8 @@ public:
     NLDM_XMLElement* FindElement(const std::wstring& name, const std::wstring& attributeName, int level,
                                  bool next) override;
     NLDM_XMLElement* FindElement(const std::wstring& name, int level, bool next) override;
+    NLDM_XMLElement* FindElementInPlace(const std::wstring& name, int level, bool next,
+                                        std::string_view& text) override;
 
     // The framework's narrow form (owner's last error); the document's own
     // forms stay reachable as NLDM_XMLBase::GetAttribute.

@@ -1,18 +1,23 @@
 // Tree, file and attribute operations of the in-house XML document.
 #include "datamodel/xml/nldm_xml_base.h"
 
+#include <algorithm>
 #include <cstring>
 #include <new>
 #include <string_view>
 
 #include "datamodel/nldm_errors.h"
 #include "datamodel/xml/xml_text.h"
+#include "platform/os/large_buffer.h"
 
 namespace {
 
-// Reading takes the file in chunks of this many bytes; the first chunk is
-// also where the declaration is looked for.
+// The document text is as if the file were read in chunks of this many
+// characters, each cut at its first NUL byte; the first chunk is also where
+// the declaration is looked for.
 constexpr std::size_t kReadChunk = 100;
+// Room added at a time when a file turns out longer than its size said.
+constexpr std::size_t kReadBlock = 1 << 20;
 // IsXmlDocument looks for "<?xml" within this many first bytes.
 constexpr std::size_t kXmlMarkWindow = 16;
 // HasRootElement and HasElement read the file in pieces of this size.
@@ -23,6 +28,21 @@ constexpr const char* kRootTag = "<VEXA>";
 
 bool Contains(std::string_view haystack, std::string_view needle) {
     return haystack.find(needle) != std::string_view::npos;
+}
+
+// Drops the bytes from the first NUL of each kReadChunk-character chunk of
+// text to the chunk's end.
+void CutChunksAtNul(std::string& text) {
+    const void* nul = std::memchr(text.data(), '\0', text.size());
+    if (!nul) return;
+    std::size_t chunk = (static_cast<const char*>(nul) - text.data()) / kReadChunk * kReadChunk;
+    std::size_t kept = chunk;
+    for (; chunk < text.size(); chunk += kReadChunk) {
+        const std::size_t length = strnlen(text.data() + chunk, std::min(kReadChunk, text.size() - chunk));
+        std::memmove(text.data() + kept, text.data() + chunk, length);
+        kept += length;
+    }
+    text.resize(kept);
 }
 
 }  // namespace
@@ -38,8 +58,10 @@ int NLDM_XMLBase::SetLastError(int code) {
     return code;
 }
 
-void NLDM_XMLBase::ReplaceText(std::wstring text) {
-    m_text = std::move(text);
+void NLDM_XMLBase::ReplaceText(std::string text) {
+    // Swapped rather than assigned, so that the old text's memory goes
+    // with text (an assignment from a short text would keep it).
+    m_text.swap(text);
     m_finder.Reset();
 }
 
@@ -102,12 +124,12 @@ int NLDM_XMLBase::OpenDocument(const char* path, const char* mode, bool prolog) 
     // A file still open from before is closed rather than lost.
     if (!m_file.Open(path, mode)) return SetLastError(NLDM_ERR_OPEN_FILE);
     if (std::strcmp(mode, "w") == 0) {
-        std::wstring text = kDeclaration;
-        if (prolog) text += m_prologComment;
+        std::string text = nldm::Narrow(kDeclaration);
+        if (prolog) nldm::AppendNarrow(text, m_prologComment);
         ReplaceText(std::move(text));
     } else if (m_presizeOnOpen) {
         const long long size = m_file.Size();
-        if (size >= 0) m_text.reserve(static_cast<std::size_t>(size) + 1);
+        if (size >= 0) nlos::ReserveLarge(m_text, static_cast<std::size_t>(size) + 1);
     }
     return SetLastError(0);
 }
@@ -156,25 +178,30 @@ int NLDM_XMLBase::ReadDocument() {
     if (!m_file.Seek(0, SEEK_SET)) return SetLastError(NLDM_ERR_READ_FILE);
     m_finder.Reset();
     m_text.clear();
-    bool first = true;
-    char chunk[kReadChunk];
-    while (!m_file.Eof()) {
-        const std::size_t got = m_file.Read(chunk, sizeof chunk);
-        if (got == 0) {
-            if (m_file.Error()) return SetLastError(NLDM_ERR_READ_FILE);
+    // The whole file in one read straight into the text (folding CR LF
+    // never makes it longer than the file; the byte over its size finds
+    // the end in the same read).
+    const long long size = m_file.Size();
+    std::size_t room = size >= 0 ? static_cast<std::size_t>(size) + 1 : kReadBlock;
+    bool failed = false;
+    for (;;) {
+        const std::size_t at = m_text.size();
+        nlos::ReserveLarge(m_text, at + room);
+        m_text.resize(at + room);
+        const std::size_t got = m_file.Read(m_text.data() + at, room);
+        m_text.resize(at + got);
+        if (got < room) {
+            failed = m_file.Error();
             break;
         }
-        // A chunk counts up to its first NUL byte.
-        const std::string_view bytes(chunk, strnlen(chunk, got));
-        if (first) {
-            ParseDeclaration(std::string(bytes).c_str());
-            first = false;
-        }
-        const std::size_t at = m_text.size();
-        m_text.resize(at + bytes.size());
-        for (std::size_t i = 0; i < bytes.size(); ++i)
-            m_text[at + i] = static_cast<wchar_t>(static_cast<unsigned char>(bytes[i]));
+        room = kReadBlock;
     }
+    if (!m_text.empty()) {
+        const std::size_t first = std::min(m_text.size(), kReadChunk);
+        ParseDeclaration(std::string(m_text.data(), strnlen(m_text.data(), first)).c_str());
+    }
+    CutChunksAtNul(m_text);
+    if (failed) return SetLastError(NLDM_ERR_READ_FILE);
     DeleteTree();
     return SetLastError(0);
 }
@@ -216,10 +243,14 @@ int NLDM_XMLBase::ParseDeclaration(const char* chunk) {
     return SetLastError(complete ? 0 : NLDM_ERR_XML_NOT_XML);
 }
 
-int NLDM_XMLBase::SetDocumentText(const std::wstring& text) {
-    ReplaceText(text);
+int NLDM_XMLBase::SetDocumentText(const std::wstring& text) { return SetDocumentText(nldm::Narrow(text)); }
+
+int NLDM_XMLBase::SetDocumentText(std::string text) {
+    ReplaceText(std::move(text));
     return SetLastError(0);
 }
+
+std::wstring NLDM_XMLBase::DocumentText() const { return nldm::Widen(m_text); }
 
 int NLDM_XMLBase::GetAttribute(const NLDM_XMLElement* element, int index, std::wstring& name, std::wstring& value) {
     if (!element) return SetLastError(NLDM_ERR_NULL_POINTER);

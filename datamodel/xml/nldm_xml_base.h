@@ -1,5 +1,5 @@
-// The data manager's own XML document: the whole text of one document as a
-// wide string, trees of elements built by the caller, elements found in the
+// The data manager's own XML document: the whole text of one document as
+// bytes, trees of elements (wide strings) built by the caller, elements found in the
 // text by plain string search (in a remembered window or by nesting level),
 // and trees written back as text.
 //
@@ -7,6 +7,9 @@
 // elements with double-quoted attributes, text without markup and the five
 // entities. Every byte of a file widens to the character of the same value
 // and every character is written back as its low byte; no locale is used.
+// The text itself is kept as those bytes (a quarter of the room of wide
+// characters): wide text handed in keeps the low byte of each character, as
+// a file written from it would.
 //
 // Elements returned by CreateElement and the finders belong to the caller
 // until they are hung into the tree with AddChild; DeleteTree frees the tree.
@@ -18,6 +21,7 @@
 
 #include <memory>
 #include <string>
+#include <string_view>
 #include <vector>
 
 #include "datamodel/xml/text_file.h"
@@ -99,18 +103,27 @@ public:
     int HasRootElement();
     // 0 when the file holds "<" name ">", else -203.
     int HasElement(const char* name);
-    // Reads the whole file into the document text (100-byte chunks).
+    // Reads the whole file into the document text. The text is as if read
+    // in chunks of 100 characters (after CR LF folding) each cut at its
+    // first NUL byte; the declaration is looked for in the first chunk.
     int ReadDocument();
     // Fills version, encoding and standalone from a declaration; 0 when all
     // three are non-empty afterwards, else -200.
     int ParseDeclaration(const char* chunk);
     int SetDocumentText(const std::wstring& text);
+    int SetDocumentText(std::string text);
 
     // --- finders (see nldm_xml_find.cpp) --------------------------------
     // Window finder.
     NLDM_XMLElement* FindElement(const std::wstring& name, bool inWindow, bool setWindow, bool next);
     // Level finder (levels 0 to 14).
     NLDM_XMLElement* FindElement(const std::wstring& name, int level, bool next);
+    // The level finder for an element whose text may be very long (an
+    // image): the text is not copied into the element, whose text stays
+    // empty; text views its characters in the document as they stand
+    // (entities not decoded), empty where FindElement leaves the element's
+    // text empty. The view is good until the document text changes.
+    NLDM_XMLElement* FindElementInPlace(const std::wstring& name, int level, bool next, std::string_view& text);
     // First element of the window finder with an attribute of that name and
     // value; none: null and -206.
     NLDM_XMLElement* FindElement(const std::wstring& name, const std::wstring& attributeName,
@@ -141,7 +154,9 @@ public:
     int GetDocumentText(std::wstring& text);
 
     // --- access for the document classes and tests -----------------------
-    const std::wstring& DocumentText() const { return m_text; }
+    // The text as wide characters (a copy) and as the bytes it is kept in.
+    std::wstring DocumentText() const;
+    const std::string& DocumentBytes() const { return m_text; }
     void SetPrologComment(const std::wstring& text) { m_prologComment = text; }
     const std::wstring& PrologComment() const { return m_prologComment; }
     const std::wstring& DeclarationVersion() const { return m_declVersion; }
@@ -158,18 +173,20 @@ protected:
 
 private:
     int FindInPieces(const std::string& tag, int missing);
-    void ReplaceText(std::wstring text);
+    void ReplaceText(std::string text);
+    NLDM_XMLElement* FindAtLevel(const std::wstring& name, int level, bool next, std::string_view* inPlace);
     void AppendElement(NLDM_XMLElement* element);
 
     // Sets code as the last error and returns null.
     NLDM_XMLElement* Fail(int code);
-    long long Search(const std::wstring& pattern, long long from);
-    long long SearchUpTo(const std::wstring& pattern, long long from, long long last);
-    int ParseStartTag(NLDM_XMLElement* element, long long s, long long e, std::size_t startLength);
+    long long Search(const std::string& pattern, long long from);
+    long long SearchUpTo(const std::string& pattern, long long from, long long last);
+    int ParseStartTag(NLDM_XMLElement* element, long long s, long long e, std::size_t startLength,
+                      std::string_view* inPlace);
     long long ReadAttributes(NLDM_XMLElement* element, long long s, long long blank);
 
     int m_lastError = 0;
-    std::wstring m_text;
+    std::string m_text;
     std::wstring m_prologComment;
     nldm::TextFile m_file;
     std::vector<std::unique_ptr<NLDM_XMLElement>> m_roots;

@@ -18,17 +18,20 @@
 
 namespace {
 
+// The patterns as bytes of the document text (each character's low byte).
 struct Forms {
-    explicit Forms(const std::wstring& name)
-        : empty(L"<" + name + L"/>"), start(L"<" + name), end(L"</" + name + L">") {}
-    std::wstring empty;
-    std::wstring start;
-    std::wstring end;
+    explicit Forms(const std::wstring& name) : start("<" + nldm::Narrow(name)) {
+        empty = start + "/>";
+        end = "</" + start.substr(1) + ">";
+    }
+    std::string start;
+    std::string empty;
+    std::string end;
 };
 
-const std::wstring kSlashClose = L"/>";
-const std::wstring kOpenBracket = L"<";
-const std::wstring kCloseBracket = L">";
+const std::string kSlashClose = "/>";
+const std::string kOpenBracket = "<";
+const std::string kCloseBracket = ">";
 
 // The element a search hands out: the name searched for, nothing else.
 std::unique_ptr<NLDM_XMLElement> NewElement(const std::wstring& name) {
@@ -54,34 +57,36 @@ long long NLDM_XMLBase::ReadAttributes(NLDM_XMLElement* element, long long s, lo
     const long long stop = gt < 0 ? size : gt;
     const long long begin = blank + 1;
     if (begin >= stop) return gt;
-    const std::wstring_view list(m_text.data() + begin, static_cast<std::size_t>(stop - begin));
+    const std::string_view list(m_text.data() + begin, static_cast<std::size_t>(stop - begin));
     std::size_t pos = 0;
     while (pos < list.size()) {
-        if (list[pos] == L' ') ++pos;
-        const std::size_t equals = list.find(L'=', pos);
-        if (equals == std::wstring_view::npos) break;
-        if (equals + 1 >= list.size() || list[equals + 1] != L'"') break;
-        const std::size_t close = list.find(L'"', equals + 2);
-        if (close == std::wstring_view::npos) break;
-        element->attributes.push_back({std::wstring(list.substr(pos, equals - pos)),
-                                       std::wstring(list.substr(equals + 2, close - equals - 2))});
+        if (list[pos] == ' ') ++pos;
+        const std::size_t equals = list.find('=', pos);
+        if (equals == std::string_view::npos) break;
+        if (equals + 1 >= list.size() || list[equals + 1] != '"') break;
+        const std::size_t close = list.find('"', equals + 2);
+        if (close == std::string_view::npos) break;
+        element->attributes.push_back({nldm::Widen(list.substr(pos, equals - pos)),
+                                       nldm::Widen(list.substr(equals + 2, close - equals - 2))});
         pos = close + 1;
     }
     return gt;
 }
 
-// Start tag at s, element end (its end tag or its "/>") at e.
-int NLDM_XMLBase::ParseStartTag(NLDM_XMLElement* element, long long s, long long e, std::size_t startLength) {
+// Start tag at s, element end (its end tag or its "/>") at e. With inPlace
+// the text is handed out as a view instead of copied into the element.
+int NLDM_XMLBase::ParseStartTag(NLDM_XMLElement* element, long long s, long long e, std::size_t startLength,
+                                std::string_view* inPlace) {
     const long long size = static_cast<long long>(m_text.size());
     const long long at = s + static_cast<long long>(startLength);
-    const wchar_t c = at < size ? m_text[static_cast<std::size_t>(at)] : L'\0';
+    const char c = at < size ? m_text[static_cast<std::size_t>(at)] : '\0';
     long long gt;
-    if (c == L' ') {
+    if (c == ' ') {
         gt = ReadAttributes(element, s, at);
         if (element->empty || gt < 0) return 0;
-    } else if (c == L'>') {
+    } else if (c == '>') {
         gt = at;
-    } else if (c == L'/') {
+    } else if (c == '/') {
         element->empty = true;
         return 0;
     } else {
@@ -89,22 +94,27 @@ int NLDM_XMLBase::ParseStartTag(NLDM_XMLElement* element, long long s, long long
         return NLDM_ERR_XML_NOT_WELL_FORMED;
     }
     const long long after = gt + 1;
-    const wchar_t next = after < size ? m_text[static_cast<std::size_t>(after)] : L'\0';
-    if (next == L'\n') {
+    const char next = after < size ? m_text[static_cast<std::size_t>(after)] : '\0';
+    if (next == '\n') {
         element->lineBreak = true;
-    } else if (next != L'<') {
+    } else if (next != '<') {
         element->lineBreak = false;
-        if (e > after) element->text = nldm::DecodeEntities(m_text.substr(static_cast<std::size_t>(after),
-                                                                           static_cast<std::size_t>(e - after)));
+        if (e > after) {
+            const std::string_view text(m_text.data() + after, static_cast<std::size_t>(e - after));
+            if (inPlace)
+                *inPlace = text;
+            else
+                element->text = nldm::Widen(nldm::DecodeEntities(text));
+        }
     }
     return 0;
 }
 
-long long NLDM_XMLBase::Search(const std::wstring& pattern, long long from) {
+long long NLDM_XMLBase::Search(const std::string& pattern, long long from) {
     return m_finder.Find(m_text, pattern, from);
 }
 
-long long NLDM_XMLBase::SearchUpTo(const std::wstring& pattern, long long from, long long last) {
+long long NLDM_XMLBase::SearchUpTo(const std::string& pattern, long long from, long long last) {
     return last < 0 ? -1 : m_finder.Find(m_text, pattern, from, last);
 }
 
@@ -162,7 +172,7 @@ NLDM_XMLElement* NLDM_XMLBase::FindElement(const std::wstring& name, bool inWind
             e = g;
         }
     }
-    if (const int rc = ParseStartTag(element.get(), s, e, forms.start.size()); rc != 0) return Fail(rc);
+    if (const int rc = ParseStartTag(element.get(), s, e, forms.start.size(), nullptr); rc != 0) return Fail(rc);
     if (setWindow && s > 0 && e > s) {
         state.windowStart = s;
         state.windowEnd = e;
@@ -173,6 +183,16 @@ NLDM_XMLElement* NLDM_XMLBase::FindElement(const std::wstring& name, bool inWind
 }
 
 NLDM_XMLElement* NLDM_XMLBase::FindElement(const std::wstring& name, int level, bool next) {
+    return FindAtLevel(name, level, next, nullptr);
+}
+
+NLDM_XMLElement* NLDM_XMLBase::FindElementInPlace(const std::wstring& name, int level, bool next,
+                                                  std::string_view& text) {
+    text = {};
+    return FindAtLevel(name, level, next, &text);
+}
+
+NLDM_XMLElement* NLDM_XMLBase::FindAtLevel(const std::wstring& name, int level, bool next, std::string_view* inPlace) {
     if (m_text.empty()) return Fail(NLDM_ERR_NO_DATA);
     if (static_cast<unsigned>(level) >= static_cast<unsigned>(NLDM_XML_LEVELS)) return Fail(NLDM_ERR_ARRAY_BOUNDARY);
     std::unique_ptr<NLDM_XMLElement> element = NewElement(name);
@@ -228,7 +248,7 @@ NLDM_XMLElement* NLDM_XMLBase::FindElement(const std::wstring& name, int level, 
         const long long g = SearchUpTo(kSlashClose, s + 1, t - 1);
         if (g > s) {
             if (s + startLength < static_cast<long long>(m_text.size()) &&
-                m_text[static_cast<std::size_t>(s + startLength)] == L' ')
+                m_text[static_cast<std::size_t>(s + startLength)] == ' ')
                 ReadAttributes(element.get(), s, s + startLength);
             return returnEmpty(s, g);
         }
@@ -246,9 +266,8 @@ NLDM_XMLElement* NLDM_XMLBase::FindElement(const std::wstring& name, int level, 
             const long long r = SearchUpTo(forms.start, scan, e - 1);
             if (r > 0) {
                 const long long at = r + startLength;
-                const wchar_t c = at < static_cast<long long>(m_text.size()) ? m_text[static_cast<std::size_t>(at)]
-                                                                             : L'\0';
-                if (c != L' ' && c != L'/' && c != L'>' && depth == L) break;
+                const char c = at < static_cast<long long>(m_text.size()) ? m_text[static_cast<std::size_t>(at)] : '\0';
+                if (c != ' ' && c != '/' && c != '>' && depth == L) break;
                 ++depth;
                 scan = at;
             } else if (depth == L) {
@@ -279,7 +298,7 @@ NLDM_XMLElement* NLDM_XMLBase::FindElement(const std::wstring& name, int level, 
         e = g;
     }
 
-    if (const int rc = ParseStartTag(element.get(), s, e, forms.start.size()); rc != 0) return Fail(rc);
+    if (const int rc = ParseStartTag(element.get(), s, e, forms.start.size(), inPlace); rc != 0) return Fail(rc);
     if (s > 0 && e > s) {
         const int at = level == 0 ? 0 : L;
         start[at] = s;

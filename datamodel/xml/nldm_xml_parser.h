@@ -11,6 +11,7 @@
 #include <cstdint>
 #include <memory>
 #include <string>
+#include <string_view>
 
 #include "datamodel/xml/nldm_base64.h"
 #include "datamodel/xml/nldm_xml_base.h"
@@ -74,6 +75,16 @@ public:
     virtual NLDM_XMLElement* FindElement(const std::wstring& name, const std::wstring& attributeName, int level,
                                          bool next) = 0;
     virtual NLDM_XMLElement* FindElement(const std::wstring& name, int level, bool next) = 0;
+    // FindElement for an element whose text may be very long (an image): a
+    // reader that can leaves the text in its document and hands out a view
+    // of it as it stands there (entities not decoded, good until the next
+    // load); one that cannot copies it into the element as FindElement does
+    // and leaves the view empty.
+    virtual NLDM_XMLElement* FindElementInPlace(const std::wstring& name, int level, bool next,
+                                                std::string_view& text) {
+        text = {};
+        return FindElement(name, level, next);
+    }
 
     // Version 2.0 file header.
     int ReadFileHeaderV2(NLDM_XMLElement* parent, const char* vendor);
@@ -155,6 +166,7 @@ public:
     int LoadDocument(const char* rootName);
     int LoadFromString(const std::wstring& text);
     NLDM_XMLElement* FindElement(const std::wstring& name, int level, bool next);
+    NLDM_XMLElement* FindElementInPlace(const std::wstring& name, int level, bool next, std::string_view& text);
     int GetAttribute(const NLDM_XMLElement* element, int index, std::string& name, std::string& value);
     NLDM_XMLElement* CreateElement(const std::wstring& name, bool lineBreak, bool empty);
     int SetElementText(NLDM_XMLElement* element, const std::wstring& text);

@@ -48,6 +48,16 @@ NLDM_XMLElement* NLDM_XmlParser_Base::FindElement(const std::wstring& name, int 
     return m_reader->FindElement(name, level, next);
 }
 
+NLDM_XMLElement* NLDM_XmlParser_Base::FindElementInPlace(const std::wstring& name, int level, bool next,
+                                                         std::string_view& text) {
+    if (!m_reader) {
+        text = {};
+        SetLastError(NLDM_ERR_NULL_POINTER);
+        return nullptr;
+    }
+    return m_reader->FindElementInPlace(name, level, next, text);
+}
+
 int NLDM_XmlParser_Base::GetAttribute(const NLDM_XMLElement* element, int index, std::string& name,
                                       std::string& value) {
     return m_reader ? m_reader->GetAttribute(element, index, name, value) : SetLastError(NLDM_ERR_NULL_POINTER);

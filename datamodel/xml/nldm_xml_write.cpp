@@ -4,28 +4,28 @@
 #include "datamodel/xml/xml_text.h"
 
 void NLDM_XMLBase::AppendElement(NLDM_XMLElement* element) {
-    std::wstring& out = m_text;
-    out += L'<';
-    out += element->name;
+    std::string& out = m_text;
+    out += '<';
+    nldm::AppendNarrow(out, element->name);
     for (const NLDM_XMLAttribute& attribute : element->attributes) {
         // Attribute values are written as they are, never escaped.
-        out += L' ';
-        out += attribute.name;
-        out += L"=\"";
-        out += attribute.value;
-        out += L'"';
+        out += ' ';
+        nldm::AppendNarrow(out, attribute.name);
+        out += "=\"";
+        nldm::AppendNarrow(out, attribute.value);
+        out += '"';
     }
-    if (element->empty) out += L'/';
-    out += L'>';
-    if (element->lineBreak) out += L'\n';
+    if (element->empty) out += '/';
+    out += '>';
+    if (element->lineBreak) out += '\n';
     for (const auto& child : element->children) AppendElement(child.get());
     if (!element->empty) {
-        out += nldm::EscapeText(element->text);
-        out += L"</";
-        out += element->name;
-        out += L'>';
+        nldm::AppendEscapedBytes(out, element->text);
+        out += "</";
+        nldm::AppendNarrow(out, element->name);
+        out += '>';
     }
-    out += L'\n';
+    out += '\n';
 }
 
 int NLDM_XMLBase::WriteElement(NLDM_XMLElement* element) {
@@ -39,18 +39,17 @@ int NLDM_XMLBase::WriteDocument() {
     if (!m_file.IsOpen()) return SetLastError(NLDM_ERR_NULL_POINTER);
     m_finder.Reset();
     for (const auto& root : m_roots) AppendElement(root.get());
-    const std::string bytes = nldm::Narrow(m_text);
     // Success means every byte reached the file, not just the first one.
-    const bool written = !bytes.empty() && m_file.Write(bytes.data(), bytes.size()) && m_file.Flush();
-    ReplaceText(std::wstring());
+    const bool written = !m_text.empty() && m_file.Write(m_text.data(), m_text.size()) && m_file.Flush();
+    ReplaceText(std::string());
     DeleteTree();
     return SetLastError(written ? 0 : NLDM_ERR_WRITE_FILE);
 }
 
 int NLDM_XMLBase::GetDocumentText(std::wstring& text) {
-    ReplaceText(std::wstring());
+    ReplaceText(std::string());
     for (const auto& root : m_roots) AppendElement(root.get());
     DeleteTree();
-    text = m_text;
+    text = nldm::Widen(m_text);
     return SetLastError(0);
 }

@@ -42,25 +42,30 @@ std::size_t TextFile::Read(char* out, std::size_t count) {
             got += n;
             continue;
         }
-        // Fold CR LF in place; a CR that ends the piece looks at the next
-        // byte of the file.
+        // Fold CR LF in place, moving the stretches between CRs as a whole;
+        // a CR that ends the piece looks at the next byte of the file.
         const std::size_t end = got + n;
         std::size_t w = got;
-        for (std::size_t i = got; i < end; ++i) {
-            const char c = out[i];
-            if (c == '\r') {
-                if (i + 1 < end) {
-                    if (out[i + 1] == '\n') continue;
-                } else {
-                    const int next = getc_unlocked(m_file);
-                    if (next == '\n') {
-                        out[w++] = '\n';
-                        continue;
-                    }
-                    if (next != EOF) std::ungetc(next, m_file);
-                }
+        std::size_t i = got;
+        while (i < end) {
+            const void* found = std::memchr(out + i, '\r', end - i);
+            const std::size_t cr = found ? static_cast<std::size_t>(static_cast<const char*>(found) - out) : end;
+            if (w != i) std::memmove(out + w, out + i, cr - i);
+            w += cr - i;
+            i = cr;
+            if (i == end) break;
+            ++i;  // past the CR
+            if (i < end) {
+                if (out[i] != '\n') out[w++] = '\r';
+                continue;
             }
-            out[w++] = c;
+            const int next = getc_unlocked(m_file);
+            if (next == '\n') {
+                out[w++] = '\n';
+                continue;
+            }
+            if (next != EOF) std::ungetc(next, m_file);
+            out[w++] = '\r';
         }
         got = w;
     }

@@ -8,6 +8,7 @@
 #include <memory>
 #include <new>
 #include <string>
+#include <string_view>
 
 #include "datamodel/nldm_errors.h"
 #include "datamodel/xml/xml_text.h"
@@ -17,6 +18,7 @@
 #include "fwupdate/file/nldm_fwupd_errors.h"
 #include "fwupdate/file/nldm_fwupd_numbers.h"
 #include "fwupdate/file/nldm_fwupd_parser.h"
+#include "platform/os/large_buffer.h"
 
 namespace {
 
@@ -35,14 +37,27 @@ std::uint32_t PortBit(const std::string& text) {
     return 0;
 }
 
-// Decodes base64 text into bytes. The room is taken from the whole text
-// (fill and line breaks included), so even a one-byte image fits.
-NLDM_FwUpdItem::Bytes DecodeImage(const std::string& text, std::uint32_t& size) {
-    NLDM_FwUpdItem::Bytes bytes(std::max<std::size_t>(text.size() + 1, 4));
-    size = Base64Decode(text.data(), bytes.data(), static_cast<unsigned>(text.size()),
-                        static_cast<unsigned>(bytes.size()));
+// Decodes base64 text into bytes. The room holds every whole group of four
+// characters the text can have and a last partial one (fill and line
+// breaks counted as characters), so the decoder never stops short.
+// Bytes a base64 text gives when every character but the fill at its end
+// is of the alphabet. Each further character outside the alphabet makes the
+// text give fewer, except for a lone one where the count of alphabet
+// characters leaves one over (4n + 1 characters give what 4n give).
+std::size_t CleanDecodedSize(std::string_view text) {
+    std::size_t characters = text.size();
+    while (characters > 0 && text[characters - 1] == '=') --characters;
+    const std::size_t rest = characters % 4;
+    return characters / 4 * 3 + (rest >= 2 ? rest - 1 : 0);
+}
+
+void DecodeImage(std::string_view text, NLDM_FwUpdItem::Bytes& bytes, std::uint32_t& size) {
+    const std::size_t room = std::max<std::size_t>(text.size() / 4 * 3 + 3, 4);
+    bytes.clear();
+    nlos::ReserveLarge(bytes, room);
+    bytes.resize(room);
+    size = Base64Decode(text.data(), bytes.data(), static_cast<unsigned>(text.size()), static_cast<unsigned>(room));
     bytes.resize(size);
-    return bytes;
 }
 
 }  // namespace
@@ -98,9 +113,12 @@ private:
     int FailWithSearchError() { return Fail(m_parser.GetLastError()); }
 
     // The next element of name below parent at level, hung into the tree;
-    // null when there is none (the search error stays the last error).
-    NLDM_XMLElement* Find(NLDM_XMLElement* parent, const wchar_t* name, int level) {
-        NLDM_XMLElement* element = m_parser.FindElement(name, level, true);
+    // null when there is none (the search error stays the last error). With
+    // inPlace (an image) the text may stay in the document, viewed there.
+    NLDM_XMLElement* Find(NLDM_XMLElement* parent, const wchar_t* name, int level,
+                          std::string_view* inPlace = nullptr) {
+        NLDM_XMLElement* element = inPlace ? m_parser.FindElementInPlace(name, level, true, *inPlace)
+                                           : m_parser.FindElement(name, level, true);
         if (element && m_parser.AddChild(parent, element) != 0) {
             delete element;
             return nullptr;
@@ -249,11 +267,12 @@ private:
         if (int rc = Required(controller, L"data-length", kFieldLevel, item->dataLength); rc != 0) return rc;
 
         if (m_parser.m_loadData) {
-            NLDM_XMLElement* data = Find(controller, L"data", kFieldLevel);
+            std::string_view text;
+            NLDM_XMLElement* data = Find(controller, L"data", kFieldLevel, &text);
             if (!data) return FailWithSearchError();
             if (item->dataLength != 0) {
-                if (data->text.empty()) return Fail(NLDM_ERR_XML_NO_CONTENT);
-                if (const int rc = Decode(data, item->data, item->dataSize); rc != 0) return rc;
+                if (data->text.empty() && text.empty()) return Fail(NLDM_ERR_XML_NO_CONTENT);
+                if (const int rc = Decode(data, text, item->data, item->dataSize); rc != 0) return rc;
             }
         }
         return item->dataLength == 0 ? ReadPartitions(controller, *item) : 0;
@@ -285,25 +304,40 @@ private:
             if (int rc = Required(partition, L"data-length", kInnerLevel, item.partitionDataLength[number]); rc != 0)
                 return rc;
             if (!m_parser.m_loadData) continue;
-            NLDM_XMLElement* data = Find(partition, L"data", kInnerLevel);
+            std::string_view text;
+            NLDM_XMLElement* data = Find(partition, L"data", kInnerLevel, &text);
             if (!data) return FailWithSearchError();
-            if (data->text.empty()) return Fail(NLDM_ERR_XML_NO_CONTENT);
-            if (const int rc = Decode(data, item.partitionData[number], item.partitionDataSize[number]); rc != 0)
+            if (data->text.empty() && text.empty()) return Fail(NLDM_ERR_XML_NO_CONTENT);
+            if (const int rc = Decode(data, text, item.partitionData[number], item.partitionDataSize[number]);
+                rc != 0)
                 return rc;
         }
         item.partitioned = true;
         return 0;
     }
 
-    // Decodes the image text of data; the text itself is let go at once (the
-    // element stays in the tree until the read ends).
-    int Decode(NLDM_XMLElement* data, NLDM_FwUpdItem::Bytes& bytes, std::uint32_t& size) {
+    // Decodes the image text of data straight into bytes: from the document
+    // (entities decoded first where there are any, as for any element text)
+    // or from a copy the reader made, which is let go at once (the element
+    // stays in the tree until the read ends).
+    int Decode(NLDM_XMLElement* data, std::string_view inPlace, NLDM_FwUpdItem::Bytes& bytes, std::uint32_t& size) {
         try {
-            bytes = DecodeImage(nldm::Narrow(data->text), size);
+            if (!data->text.empty()) {
+                const std::string text = nldm::Narrow(data->text);
+                std::wstring().swap(data->text);
+                DecodeImage(text, bytes, size);
+            } else {
+                DecodeImage(inPlace, bytes, size);
+                // An entity brings at least two characters outside the
+                // alphabet ("&" and ";"), so only a text that decoded short
+                // can hold one; such a text is decoded again from its
+                // entity-decoded form. A clean text is not searched at all.
+                if (size != CleanDecodedSize(inPlace) && inPlace.find('&') != std::string_view::npos)
+                    DecodeImage(nldm::DecodeEntities(inPlace), bytes, size);
+            }
         } catch (const std::bad_alloc&) {
             return Fail(NLDM_ERR_NO_MORE_MEM);
         }
-        std::wstring().swap(data->text);
         return 0;
     }
 
@@ -324,5 +358,9 @@ int FirmwareFileParser::SerializeIn(const char* path, const char* vendor, const 
         if (const int rc = LoadDocument(loadRoot); rc != 0) return SetLastError(rc);
     }
     FirmwareFileReading reading(*this, *m_owner);
-    return reading.Run(vendor, rootName, key, keyLength);
+    const int rc = reading.Run(vendor, rootName, key, keyLength);
+    // All the read needs is taken from the text by now (the images decoded
+    // out of it): it is let go at once instead of staying with the parser.
+    LoadFromString(std::wstring());
+    return rc;
 }

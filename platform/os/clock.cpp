@@ -22,6 +22,12 @@ std::uint64_t RealClock::MonotonicMs() {
         duration_cast<milliseconds>(steady_clock::now().time_since_epoch()).count());
 }
 
+std::uint64_t RealClock::MonotonicUs() {
+    using namespace std::chrono;
+    return static_cast<std::uint64_t>(
+        duration_cast<microseconds>(steady_clock::now().time_since_epoch()).count());
+}
+
 void RealClock::SleepMs(std::uint64_t ms) {
     std::this_thread::sleep_for(std::chrono::milliseconds(ms));
 }
@@ -70,6 +76,7 @@ void InstallClock(Clock* clock) { g_clock.store(clock ? clock : &g_realClock); }
 
 std::int64_t WallSeconds() { return CurrentClock().WallSeconds(); }
 std::uint64_t MonotonicMs() { return CurrentClock().MonotonicMs(); }
+std::uint64_t MonotonicUs() { return CurrentClock().MonotonicUs(); }
 void SleepMs(std::uint64_t ms) { CurrentClock().SleepMs(ms); }
 
 }  // namespace nlos

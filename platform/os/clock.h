@@ -21,6 +21,10 @@ public:
     virtual std::int64_t WallSeconds() = 0;
     // A monotonic millisecond counter.
     virtual std::uint64_t MonotonicMs() = 0;
+    // The same counter in microseconds, for what must be timed finer than a
+    // millisecond (a serial line's pace); a clock without finer steps gives
+    // its milliseconds.
+    virtual std::uint64_t MonotonicUs() { return MonotonicMs() * 1000; }
     virtual void SleepMs(std::uint64_t ms) = 0;
     // Waits on cv (lock held) until pred() holds or timeoutMs passed;
     // kInfinite waits without limit. Returns pred().
@@ -38,6 +42,7 @@ class RealClock final : public Clock {
 public:
     std::int64_t WallSeconds() override;
     std::uint64_t MonotonicMs() override;
+    std::uint64_t MonotonicUs() override;
     void SleepMs(std::uint64_t ms) override;
     bool WaitFor(std::condition_variable& cv, std::unique_lock<std::mutex>& lock,
                  std::uint64_t timeoutMs, const std::function<bool()>& pred) override;
@@ -81,6 +86,7 @@ void InstallClock(Clock* clock);
 // Shorthands for the installed clock.
 std::int64_t WallSeconds();
 std::uint64_t MonotonicMs();
+std::uint64_t MonotonicUs();
 void SleepMs(std::uint64_t ms);
 
 // Installs a virtual clock for one scope (a test).

@@ -14,7 +14,10 @@ constexpr std::uint16_t kCrc16Preset = 0xFFFF;
 // images and the keyed metadata checksums.
 std::uint16_t Crc16(std::uint16_t crc, const std::uint8_t* data, std::size_t length);
 
-// CRC-16/XMODEM (polynomial 0x1021, preset 0, not reflected) of XModem blocks.
+// CRC-16/XMODEM (polynomial 0x1021, not reflected, no final xor) continued
+// from crc.
+std::uint16_t Crc16XModem(std::uint16_t crc, const std::uint8_t* data, std::size_t length);
+// The same with preset 0: the checksum of an XModem block.
 std::uint16_t Crc16XModem(const std::uint8_t* data, std::size_t length);
 
 }  // namespace nlproto

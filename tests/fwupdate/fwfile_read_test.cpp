@@ -119,6 +119,35 @@ TEST(FwFileRead, BrokenFilesAreRefused) {
     }
 }
 
+// An image text is element text like any other: its entities are decoded
+// before the base64 (the "&", "<" and blanks they leave are passed over),
+// never read as the letters they are written with.
+TEST(FwFileRead, EntitiesInAnImageTextAreDecodedFirst) {
+    TempDir dir;
+    std::string text = WriteFileText(BaseSpec(2));
+    ReplaceFirst(text, "<data>", "<data>&amp;&lt; ");
+    const std::string path = SaveFile(dir, "f.xml", text);
+    NLDM_FwUpdBase model;
+    ASSERT_EQ(ReadFile(model, path, 2), 0);
+    const NLDM_FwUpdItem& image = *model.items.find(NLDM_CTRL_RFC)->second;
+    EXPECT_EQ(image.dataSize, 90u);
+    EXPECT_EQ(image.data, PatternBytes(90));
+    EXPECT_EQ(CheckImageChecksums(model.items), 0);
+}
+
+// Once read, the file's text is not kept with the parser: the images are
+// all that stays of it.
+TEST(FwFileRead, TheTextIsLetGoAfterTheRead) {
+    TempDir dir;
+    const std::string path = SaveFile(dir, "f.xml", WriteFileText(BaseSpec(2)));
+    NLDM_FwUpdBase model;
+    ASSERT_EQ(ReadFile(model, path, 2), 0);
+    const auto* document = dynamic_cast<const NLDM_XMLBase*>(model.parser->Reader());
+    ASSERT_NE(document, nullptr);
+    EXPECT_TRUE(document->DocumentBytes().empty());
+    EXPECT_EQ(model.items.find(NLDM_CTRL_RFC)->second->dataSize, 90u);
+}
+
 TEST(FwFileRead, FailureKeepsReaderValuesButNoItems) {
     TempDir dir;
     std::string text = WriteFileText(BaseSpec(2));

@@ -1,5 +1,7 @@
 #include <cstring>
+#include <random>
 #include <string>
+#include <vector>
 
 #include <gtest/gtest.h>
 
@@ -80,6 +82,52 @@ TEST(XmlBase64, CapacityEdges) {
     EXPECT_EQ(Decode("YWJjZGU", 6), "abcde");
     EXPECT_EQ(Decode("", 64), "");
     EXPECT_EQ(Base64Decode(nullptr, nullptr, 4, 64), 0u);
+}
+
+// The decoder one character at a time, as the rules say it: characters
+// outside the alphabet are passed over, a group of four gives three bytes,
+// decoding stops after a group when three more bytes would pass the
+// capacity, and a last group of two or three characters gives one or two.
+unsigned ReferenceDecode(const std::string& text, unsigned char* out, unsigned capacity) {
+    if (capacity < 4 || text.empty()) return 0;
+    const std::string alphabet = "ABCDEFGHIJKLMNOPQRSTUVWXYZabcdefghijklmnopqrstuvwxyz0123456789+/";
+    unsigned written = 0;
+    int group[4] = {0, 0, 0, 0};
+    int held = 0;
+    for (char c : text) {
+        const std::size_t value = alphabet.find(c);
+        if (value == std::string::npos) continue;
+        group[held++] = static_cast<int>(value);
+        if (held < 4) continue;
+        out[written++] = static_cast<unsigned char>((group[0] << 2) | (group[1] >> 4));
+        out[written++] = static_cast<unsigned char>(((group[1] << 4) | (group[2] >> 2)) & 0xFF);
+        out[written++] = static_cast<unsigned char>(((group[2] << 6) | group[3]) & 0xFF);
+        held = 0;
+        if (written + 3 > capacity) return written;
+    }
+    if (held >= 2) out[written++] = static_cast<unsigned char>((group[0] << 2) | (group[1] >> 4));
+    if (held == 3) out[written++] = static_cast<unsigned char>(((group[1] << 4) | (group[2] >> 2)) & 0xFF);
+    return written;
+}
+
+// Random texts of mostly alphabet characters with fill, line breaks, blanks
+// and other bytes at random places, decoded with random capacities.
+TEST(XmlBase64, AgreesWithTheCharacterByCharacterRules) {
+    std::mt19937 random(29);
+    const std::string alphabet = "ABCDEFGHIJKLMNOPQRSTUVWXYZabcdefghijklmnopqrstuvwxyz0123456789+/";
+    for (int round = 0; round < 3000; ++round) {
+        const std::size_t length = random() % 200;
+        const unsigned junkEvery = 1 + random() % 40;
+        std::string text;
+        for (std::size_t i = 0; i < length; ++i)
+            text += random() % junkEvery == 0 ? static_cast<char>(random()) : alphabet[random() % 64];
+        const unsigned capacity = round % 3 == 0 ? static_cast<unsigned>(random() % 160) : 400;
+        std::vector<unsigned char> expected(capacity + 8, 0xEE), actual(capacity + 8, 0xEE);
+        const unsigned n = ReferenceDecode(text, expected.data(), capacity);
+        ASSERT_EQ(Base64Decode(text.data(), actual.data(), static_cast<unsigned>(text.size()), capacity), n)
+            << "round " << round;
+        ASSERT_EQ(actual, expected) << "round " << round;
+    }
 }
 
 }  // namespace

@@ -184,6 +184,35 @@ TEST(XmlRead, CrLfAndLfFilesReadToTheSameDocument) {
     EXPECT_EQ(texts[0], texts[1]);
 }
 
+// The document text is the file as read in chunks of 100 characters after
+// CR LF folding, each chunk cut at its first NUL byte; the declaration is
+// read from the first chunk up to its NUL.
+TEST(XmlRead, EachHundredCharacterChunkEndsAtItsFirstNul) {
+    std::string bytes = kDecl + std::string(1, '\0') + "cut\r\n<VEXA>\r\n";
+    while (bytes.size() < 520) bytes += "<a>text</a>\r\n";
+    // NULs at the start, inside and at the end of later chunks (positions
+    // in the folded text move with each CR LF before them).
+    for (const std::size_t at : {150u, 199u, 200u, 333u, 401u, 402u}) bytes[at] = '\0';
+    bytes += "</VEXA>\r\n";
+
+    std::string folded;
+    for (std::size_t i = 0; i < bytes.size(); ++i)
+        if (!(bytes[i] == '\r' && i + 1 < bytes.size() && bytes[i + 1] == '\n')) folded += bytes[i];
+    std::string expected;
+    for (std::size_t chunk = 0; chunk < folded.size(); chunk += 100) {
+        const std::string piece = folded.substr(chunk, 100);
+        expected += piece.substr(0, piece.find('\0'));
+    }
+
+    xmltest::TempDir dir;
+    const std::string path = dir.Write("nul.xml", bytes);
+    NLDM_XMLBase xml;
+    ASSERT_EQ(xml.OpenDocument(path.c_str(), "r", false), 0);
+    ASSERT_EQ(xml.ReadDocument(), 0);
+    EXPECT_EQ(xml.DocumentBytes(), expected);
+    EXPECT_EQ(xml.DeclarationStandalone(), L"yes");
+}
+
 TEST(XmlRead, DeclarationFields) {
     struct Case {
         const char* chunk;

@@ -3,12 +3,14 @@
 #include <memory>
 #include <cwchar>
 #include <string>
+#include <string_view>
 #include <utility>
 
 #include <gtest/gtest.h>
 
 #include "datamodel/nldm_errors.h"
 #include "datamodel/xml/nldm_xml_base.h"
+#include "datamodel/xml/xml_text.h"
 
 namespace {
 
@@ -94,6 +96,47 @@ TEST(XmlLevelFinder, ContentCases) {
         EXPECT_EQ(found->lineBreak, c.lineBreak);
         EXPECT_EQ(found->empty, c.empty);
         EXPECT_EQ(found->attributes.size(), c.attributes);
+    }
+}
+
+// The in-place form finds what FindElement finds and leaves the search in
+// the same state; its view, entities decoded, is the text FindElement copies.
+TEST(XmlLevelFinder, InPlaceTextIsTheTextFindElementCopies) {
+    std::wstring body(6000, L'Q');
+    for (std::size_t i = 7; i < body.size(); i += 61) body[i] = L'/';
+    const std::wstring bodies[] = {
+        L"<a>t</a>",
+        L"<a x=\"1\">&amp;lt; &quot;</a>",
+        L"<a>\nline</a>",
+        L"<a></a>",
+        L"<a/>\n<a>t</a>",
+        L"<a>QQ/>QQ</a>",
+        L"<a>" + body + L"</a>\n<b>" + body + L"</b>",
+        L"<b>1</b>",
+    };
+    for (const std::wstring& text : bodies) {
+        SCOPED_TRACE(testing::Message() << text.size() << " characters");
+        Doc copied(kDecl + L"<R>\n" + text + L"\n</R>\n");
+        Doc inPlace(kDecl + L"<R>\n" + text + L"\n</R>\n");
+        ASSERT_TRUE(copied.Level(L"R", 0));
+        ASSERT_TRUE(inPlace.Level(L"R", 0));
+        for (const wchar_t* name : {L"a", L"b"}) {
+            Element expected = copied.Level(name, 1, true);
+            std::string_view view = "stale";
+            Element found(inPlace.xml.FindElementInPlace(name, 1, true, view));
+            EXPECT_EQ(inPlace.xml.GetLastError(), copied.xml.GetLastError());
+            EXPECT_EQ(inPlace.xml.SearchState(), copied.xml.SearchState());
+            ASSERT_EQ(static_cast<bool>(found), static_cast<bool>(expected));
+            if (!found) {
+                EXPECT_TRUE(view.empty());
+                continue;
+            }
+            EXPECT_TRUE(found->text.empty());
+            EXPECT_EQ(nldm::Widen(nldm::DecodeEntities(view)), expected->text);
+            EXPECT_EQ(found->lineBreak, expected->lineBreak);
+            EXPECT_EQ(found->empty, expected->empty);
+            EXPECT_EQ(found->attributes.size(), expected->attributes.size());
+        }
     }
 }
 
