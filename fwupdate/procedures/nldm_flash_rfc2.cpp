@@ -364,6 +364,7 @@ FlashProcedure MakeRfcH23() {
     p.beforeStart = &H23CheckAndConfirm;
     p.start.reconnect = UsbReenumerationAfterStart();
     NumberedThreeSends(p.upload);
+    p.restoreTimeoutAfterReset = true;
     p.afterReset = &UsbReenumerationAfterReset;
     return p;
 }

@@ -49,6 +49,8 @@ public:
     std::function<void(int)> onProgress;
     // Called at each busy tick.
     std::function<void()> onBusy;
+    // Called at the range notice (once the transfer's port timeout is set).
+    std::function<void()> onRange;
     NLDM_FwUpdItemMap items;
     std::string tcpAddress;
     int tcpPort = 0;
@@ -64,7 +66,10 @@ public:
     void NotifyText(std::string& text, bool newline) override;
     void NotifyBusy(std::string& text) override;
     void NotifyReset() override { events.push_back("reset"); }
-    void NotifyRange() override { events.push_back("range " + std::to_string(packageCount)); }
+    void NotifyRange() override {
+        events.push_back("range " + std::to_string(packageCount));
+        if (onRange) onRange();
+    }
     void NotifyProgress() override;
     void WriteLog(std::string& text, bool newline) override;
     std::string ErrorText(int code) override { return "Error text " + std::to_string(code); }
