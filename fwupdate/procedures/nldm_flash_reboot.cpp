@@ -90,13 +90,14 @@ bool FlashEngine::RebootWait(const FlashRebootWait& wait) {
         ShowLog("OK");
     }
 
+    // The window asks the user for what the reader needs to come back; it
+    // goes when the wait ends. It comes first so that a console line of it
+    // does not break the line of the wait's text and its outcome.
+    std::unique_ptr<nlos::InfoWindow> window;
+    if (wait.infoWindow != nullptr) window = host_.ShowInfo(*wait.infoWindow);
     Text("Waiting for reboot of Reader...");
     Show(wait.textLineEnd);
     Log(wait.textLineEnd);
-    // The window asks the user for what the reader needs to come back; it
-    // goes when the wait ends.
-    std::unique_ptr<nlos::InfoWindow> window;
-    if (wait.infoWindow != nullptr) window = host_.ShowInfo(*wait.infoWindow);
     const unsigned seconds =
         wait.secondsAfter300 != 0 && versionValue_ == kVersion300 ? wait.secondsAfter300 : wait.seconds;
     if (wait.announceSeconds) ShowLog(FormatText("Reboot can take up to %u seconds", seconds));
