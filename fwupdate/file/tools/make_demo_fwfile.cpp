@@ -9,6 +9,10 @@
 //   nldm_make_demo_fwfile bank samples/demo_bank_vx_qds_c2.vexa.fw.xml
 //       firmware bank 0x0103 of the module reader "VX QDS.C2" (reader type
 //       121) under bank code 0x60031, S3 records
+//   nldm_make_demo_fwfile rfc:TYPE FILE
+//       the same RFC image for another reader type (the end-to-end tests
+//       make theirs so), named as the reader types are named, as the S2 or
+//       S3 records that the update of that type converts
 //
 // The checksum key and start value come from the settings file beside the
 // program, as for every reader of the file.
@@ -21,6 +25,8 @@
 #include "fwupdate/file/nldm_fwupd_checksum.h"
 #include "fwupdate/file/nldm_fwupd_controllers.h"
 #include "fwupdate/file/nldm_fwupd_parser.h"
+#include "datamodel/nldm_reader_types.h"
+#include "fwupdate/engine/nldm_fwupd_dispatch.h"
 #include "platform/proto/crc16.h"
 
 namespace {
@@ -82,27 +88,31 @@ std::string SRecord(char type, const NLDM_FwUpdItem::Bytes& bytes) {
     return line + hex + "\r\n";
 }
 
-NLDM_FwUpdItem::Bytes Address(std::uint32_t address) {
-    return {static_cast<std::uint8_t>(address >> 24), static_cast<std::uint8_t>(address >> 16),
-            static_cast<std::uint8_t>(address >> 8), static_cast<std::uint8_t>(address)};
+// The address in four bytes (S3) or three (S2).
+NLDM_FwUpdItem::Bytes Address(std::uint32_t address, bool threeBytes) {
+    NLDM_FwUpdItem::Bytes bytes = {static_cast<std::uint8_t>(address >> 24), static_cast<std::uint8_t>(address >> 16),
+                                   static_cast<std::uint8_t>(address >> 8), static_cast<std::uint8_t>(address)};
+    if (threeBytes) bytes.erase(bytes.begin());
+    return bytes;
 }
 
-// The image as S3 text: a header record, data records, the end record.
-NLDM_FwUpdItem::Bytes S3Text(const NLDM_FwUpdItem::Bytes& image) {
+// The image as S3 (or S2) text: a header record, data records, the end
+// record.
+NLDM_FwUpdItem::Bytes RecordText(const NLDM_FwUpdItem::Bytes& image, bool s2) {
     std::string text = SRecord('0', {0x00, 0x00, 'D', 'E', 'M', 'O'});
     for (std::size_t at = 0; at < image.size(); at += kRecordBytes) {
-        NLDM_FwUpdItem::Bytes record = Address(kRecordBase + static_cast<std::uint32_t>(at));
+        NLDM_FwUpdItem::Bytes record = Address(kRecordBase + static_cast<std::uint32_t>(at), s2);
         const std::size_t n = std::min(kRecordBytes, image.size() - at);
         record.insert(record.end(), image.begin() + static_cast<std::ptrdiff_t>(at),
                       image.begin() + static_cast<std::ptrdiff_t>(at + n));
-        text += SRecord('3', record);
+        text += SRecord(s2 ? '2' : '3', record);
     }
-    text += SRecord('7', Address(kRecordBase));
+    text += SRecord(s2 ? '8' : '7', Address(kRecordBase, s2));
     return NLDM_FwUpdItem::Bytes(text.begin(), text.end());
 }
 
 int Usage(const char* program) {
-    std::fprintf(stderr, "usage: %s [acc|rfc|bank] <output file>\n", program);
+    std::fprintf(stderr, "usage: %s [acc|rfc|rfc:TYPE|bank] <output file>\n", program);
     return 2;
 }
 
@@ -111,7 +121,19 @@ int Usage(const char* program) {
 int main(int argc, char** argv) {
     // An option is never taken for the name of the file to write.
     if (argc < 2 || argc > 3 || argv[argc - 1][0] == '-') return Usage(argv[0]);
-    const std::string kind = argc == 3 ? argv[1] : "acc";
+    std::string kind = argc == 3 ? argv[1] : "acc";
+    // "rfc:TYPE": the RFC demo for a reader type of its own.
+    unsigned long otherType = 0;
+    if (const std::size_t colon = kind.find(':'); colon != std::string::npos) {
+        const std::string digits = kind.substr(colon + 1);
+        kind.resize(colon);
+        if (kind != "rfc" || digits.empty() || digits.size() > 4 ||
+            digits.find_first_not_of("0123456789") != std::string::npos) {
+            return Usage(argv[0]);
+        }
+        otherType = std::stoul(digits);
+        if (*GetReaderTypeName(static_cast<unsigned>(otherType)) == '\0') return Usage(argv[0]);
+    }
     const Demo* demo = nullptr;
     for (const Demo& d : kDemos) {
         if (kind == d.kind) demo = &d;
@@ -128,11 +150,21 @@ int main(int argc, char** argv) {
 
     NLDM_FwUpdBase model;
     NLDM_FwUpdFileInfo& info = model.fileInfo;
-    info.readerName = demo->readerName;
-    info.readerType = demo->readerType;
+    info.readerName = otherType != 0 ? GetReaderTypeName(static_cast<unsigned>(otherType)) : demo->readerName;
+    info.readerType = otherType != 0 ? static_cast<std::uint32_t>(otherType) : demo->readerType;
     info.readerRevisions = {0};
     info.readerAssemblies = {0};
     info.hasReaderRevision = info.hasReaderAssembly = true;
+    // Readers that refuse a file without its ports or its variant: the file
+    // is fit for every port, and for the plain variant of the DX26.19-X.
+    if (otherType == NLDM_RT_ARL_H23 || otherType == NLDM_RT_ARL_H22 || otherType == NLDM_RT_ARL_E72) {
+        info.hasPortTypes = true;
+        info.portTypes = NLDM_FWUPD_PORT_SERIAL | NLDM_FWUPD_PORT_TCP | NLDM_FWUPD_PORT_USB;
+    }
+    if (otherType == NLDM_RT_DX26_19_X) {
+        info.hasOptional = true;
+        info.optionalTexts = {"DX"};
+    }
 
     auto item = std::make_unique<NLDM_FwUpdItem>();
     item->controllerCode = static_cast<std::uint32_t>(demo->controllerCode);
@@ -141,7 +173,10 @@ int main(int argc, char** argv) {
     item->firmwareFileName = demo->fileName;
     item->firmwareVersion = demo->version;
     const NLDM_FwUpdItem::Bytes image = DemoImage(*demo);
-    item->data = demo->records ? S3Text(image) : image;
+    const FwUpdDispatchRow* row =
+        otherType != 0 ? FindDispatchRow(demo->controllerCode, static_cast<unsigned>(otherType), false) : nullptr;
+    const bool s2 = row != nullptr && row->converter == FwUpdConverter::S2;
+    item->data = demo->records ? RecordText(image, s2) : image;
     item->dataSize = static_cast<std::uint32_t>(item->data.size());
     item->checksum = nlproto::Crc16(nlproto::kCrc16Preset, item->data.data(), item->data.size());
     model.items.emplace(demo->controllerCode, std::move(item));
