@@ -282,7 +282,6 @@ int NLDM_ARLReader::Dispatch(unsigned char command) {
     case NLDM_CMD_CHANNEL_ANALYZE:
         return ChannelAnalyze(fields);
 
-    // The transponder commands are not built yet.
     case NLDM_CMD_ISO_CMD_B0:
     case NLDM_CMD_ISO_CUST_AND_PROP_CMD_B1:
     case NLDM_CMD_ISO_CMD_B2:
@@ -292,7 +291,7 @@ int NLDM_ARLReader::Dispatch(unsigned char command) {
     case NLDM_CMD_DESFIRE_CMD_C1:
     case NLDM_CMD_MIFARE_PLUS_CMD:
     case NLDM_CMD_DESFIRE_CMD_C3:
-        return NLDM_ERR_UNSUPPORTED;
+        return SendTransponder(command, fields);
     default:
         return NLDM_ERR_UNKNOWN_CONTROL_BYTE;
     }

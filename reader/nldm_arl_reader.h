@@ -31,6 +31,9 @@
 class NLDM_RequestFields;
 struct NLDM_ConfigBlock;
 struct NLDM_TableRecord;
+namespace nldm::transponder {
+class Rules;
+}
 
 // Bus address -> the device on the reader's bus, rebuilt from
 // reader-information mode 0x61.
@@ -191,9 +194,71 @@ public:
     // that would take the history past its bound (the entries stay); -105 a
     // mode-4 count above 516 or beyond the values; -106 no such mode bit.
     virtual int Parse_0x68_Reply(unsigned char mode, const int* values, int count);
-    // Stores the records of a 0xB0 reply in table 2 (length bytes, the
-    // reader's status); 0 or a negative error.
+    // Transponder commands (reader/transponder/). A builder writes the
+    // request of a sub-command from the fields of memory 10 into request,
+    // which must hold NLDM_TRANSPONDER_REQUEST_MAX bytes, and returns its
+    // length or a negative error; a sub-command that the command does not
+    // know gives an empty request or an error, as the command says. A parser
+    // stores a reply of length bytes into memory 10 and the records of table
+    // 2 and returns 0 (or the status it was given, where the command says
+    // so) or a negative error; it reads nothing beyond length. Both give
+    // -121 for a null buffer.
+    virtual int Build_0xB0_Request(unsigned char subCommand, unsigned char* request);
+    virtual int Build_0xB0_0x24_Request(unsigned char* request);
+    virtual int Build_0xB0_0x27_Request(unsigned char* request);
+    virtual int Build_0xB0_0x29_Request(unsigned char* request);
+    virtual int Build_0xB0_0xA1_Request(unsigned char* request);
+    // Also the inventory notification's parser (status the notification's).
     virtual int Parse_0xB0_Reply(const unsigned char* reply, int length, int status);
+    virtual int Parse_0xB0_0x23_Reply(const unsigned char* reply, int length);
+    virtual int Parse_0xB0_0x25_Reply(const unsigned char* reply, int length);
+    virtual int Parse_0xB0_0x26_Reply(const unsigned char* reply, int length);
+    virtual int Parse_0xB0_0x2B_Reply(const unsigned char* reply, int length, int status);
+    virtual int Parse_0xB0_0x2C_Reply(const unsigned char* reply, int length);
+    virtual int Parse_0xB0_0xA0_Reply(const unsigned char* reply, int length);
+    virtual int Build_0xB1_Request(unsigned char subCommand, unsigned char* request);
+    virtual int Build_0xB2_Request(unsigned char subCommand, unsigned char* request);
+    virtual int Parse_0xB2_Reply(const unsigned char* reply, int length, int status);
+    virtual int Parse_0xB2_0x2B_Reply(const unsigned char* reply, int length);
+    virtual int Build_0xB3_Request(unsigned char subCommand, unsigned char* request);
+    // These three append their fields at request[position] and return the
+    // new length.
+    virtual int Build_0xB3_0x24_Request(unsigned char* request, int position, int recordIndex);
+    virtual int Build_0xB3_0x25_Request(unsigned char* request, int position);
+    virtual int Build_0xB3_0x26_Request(unsigned char* request, int position);
+    virtual int Parse_0xB3_Reply(const unsigned char* reply, int length, int status);
+    virtual int Build_0xB4_Request(unsigned char subCommand, unsigned char* request);
+    virtual int Build_0xB5_Request(unsigned char subCommand, unsigned char* request);
+    // By the manufacturer byte of the command.
+    int Parse_0xB1_Reply(unsigned char subCommand, const unsigned char* reply, int length);
+    int Parse_0xB4_Reply(unsigned char subCommand, const unsigned char* reply, int length);
+    int Parse_0xB5_Reply(unsigned char subCommand, const unsigned char* reply, int length);
+    int Build_0xB1_Mfr0x02_Request(unsigned char subCommand, unsigned char* request);
+    int Build_0xB1_Mfr0x04_Request(unsigned char subCommand, unsigned char* request);
+    int Build_0xB1_Mfr0x05_Request(unsigned char subCommand, unsigned char* request);
+    int Build_0xB1_Mfr0x07_Request(unsigned char subCommand, unsigned char* request);
+    int Build_0xB1_Mfr0x08_Request(unsigned char subCommand, unsigned char* request);
+    int Build_0xB1_Mfr0x16_Request(unsigned char subCommand, unsigned char* request);
+    int Parse_0xB1_Mfr0x02_Reply(unsigned char subCommand, const unsigned char* reply, int length);
+    int Parse_0xB1_Mfr0x04_Reply(unsigned char subCommand, const unsigned char* reply, int length);
+    int Parse_0xB1_Mfr0x05_Reply(unsigned char subCommand, const unsigned char* reply, int length);
+    int Parse_0xB1_Mfr0x07_Reply(unsigned char subCommand, const unsigned char* reply, int length);
+    int Parse_0xB1_Mfr0x08_Reply(unsigned char subCommand, const unsigned char* reply, int length);
+    int Parse_0xB1_Mfr0x16_Reply(unsigned char subCommand, const unsigned char* reply, int length);
+    int Build_0xB4_Mfr0x04_Request(unsigned char subCommand, unsigned char* request);
+    int Build_0xB4_Mfr0x16_Request(unsigned char subCommand, unsigned char* request);
+    int Parse_0xB4_Mfr0x04_Reply(unsigned char subCommand, const unsigned char* reply, int length);
+    int Parse_0xB4_Mfr0x16_Reply(unsigned char subCommand, const unsigned char* reply, int length);
+    int Build_0xB5_Mfr0x04_Request(unsigned char subCommand, unsigned char* request);
+    int Parse_0xB5_Mfr0x04_Reply(unsigned char subCommand, const unsigned char* reply, int length);
+    // DESFire (0xC1, 0xC3) and MIFARE Plus (0xC2): data move between the card
+    // and the selected record; flags is the 0xC3 flags byte.
+    int Build_0xC1_Request(unsigned char subCommand, unsigned char* request);
+    int Build_0xC2_Request(unsigned char subCommand, unsigned char* request);
+    int Build_0xC3_Request(unsigned char subCommand, unsigned char flags, unsigned char* request);
+    int Parse_0xC1_Reply(unsigned char subCommand, const unsigned char* reply, int length);
+    int Parse_0xC2_Reply(unsigned char subCommand, const unsigned char* reply, int length);
+    int Parse_0xC3_Reply(unsigned char subCommand, const unsigned char* reply, int length);
 
     const NLDM_ChannelAnalysisTable& GetChannelAnalysisTable() const { return m_channelAnalysis; }
 
@@ -295,9 +360,14 @@ protected:
     int m_transponderBuilderValue = 0;
 
 private:
+    friend class nldm::transponder::Rules;
+
     // The rows of the command table; each returns the status to record or
     // a negative error.
     int Dispatch(unsigned char command);
+    // 0xB0 to 0xC3: builder, library, parser and the error fields of the
+    // statuses without data.
+    int SendTransponder(unsigned char command, NLDM_RequestFields& fields);
     int SendSoftVersion();
     int SendReaderInfo(NLDM_RequestFields& fields);
     int SendDiagnostic(NLDM_RequestFields& fields);

@@ -145,6 +145,7 @@ public:
             return true;
         }
         if (auto taken = ApplyDataBufferSetting(c_.dataBuffer, key, v, error_)) return *taken;
+        if (auto taken = ApplyTransponderSetting(c_.transponders, key, v, error_)) return *taken;
         if (key == "input_byte") return hexByte(c_.inputByte);
         if (key == "input_status") return hexByte(c_.inputStatus);
         if (key == "needs_cpu_reset") return SetFlag(c_.needsCpuReset, v, key);

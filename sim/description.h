@@ -19,6 +19,8 @@
 //   buffer.tr_data = 81 05         (data-set flags of 0x21/0x22; see sim/data_buffer_settings.cpp)
 //   buffer.0.type = 84  buffer.0.type_info = 01  buffer.0.snr = 30 00 ..  buffer.0.blocks = ..
 //   channel.values = ..  channel.entries = ..  channel.lists = ..   (results of 0x68)
+//   tag.0.type = 03  tag.0.snr = E0 04 ..  tag.0.block_size = 4  tag.0.blocks = 64   (transponders in
+//                                  the field for 0xB0 and 0xB2; see sim/transponder_settings.cpp)
 //   peripheral.20.type = 1         peripheral.20.info00 = ..  .info10 .info60 .diag04
 //   peripheral.20.diagE0 = ..      peripheral.20.reboot_ms = 1000
 //   peripheral.20.new_version = 1.1.0   peripheral.20.packet_length = 256

@@ -10,6 +10,7 @@
 #include <vector>
 
 #include "sim/data_buffer.h"
+#include "sim/transponders.h"
 #include "sim/wire.h"
 
 namespace nlsim {
@@ -93,6 +94,7 @@ struct ReaderConfig {
     std::string flashText;  // text of the update-flash step (0x94 replies)
 
     DataBufferConfig dataBuffer;    // 0x21, 0x22, 0x68
+    TransponderField transponders;  // 0xB0, 0xB2
 
     std::uint8_t inputByte = 0;     // 0x74
     std::uint8_t inputStatus = 0x00;

@@ -404,6 +404,10 @@ SimReader::Outcome SimReader::Dispatch(const Frame& frame, PortKind port) {
             auto reply = ChannelAnalysis(config_.dataBuffer, frame.data[0]);
             return reply ? Buffered(*reply) : Outcome{kStatusParameterRange, {}, {}};
         }
+        case 0xB0:
+            return Buffered(IsoCommand(config_.transponders, frame.data));
+        case 0xB2:
+            return Buffered(IsoCommandB2(config_.transponders, frame.data));
         case 0x74: {
             if (config_.needsCpuReset) return {kStatusNeedsCpuReset, {}, "wants a CPU reset"};
             Outcome o{config_.inputStatus, {}, {}};

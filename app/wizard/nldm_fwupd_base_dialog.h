@@ -13,6 +13,8 @@ public:
 
     // Called by the frame each time the page becomes the visible page.
     virtual void OnActivatePage() = 0;
+    // Called by the frame before another page takes this page's place.
+    virtual void OnLeavePage() {}
 
     bool firstPage = false;    // Back is disabled and Log Options hidden on it
     bool lastPage = false;     // Next reads "Next Reader" on it

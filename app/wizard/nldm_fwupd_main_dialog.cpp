@@ -16,6 +16,7 @@
 #include "fwupdate/engine/nldm_fwupd_modes.h"
 #include "fwupdate/engine/nldm_fwupd_module.h"
 #include "platform/nlcom.h"
+#include "platform/os/ini_profile.h"
 #include "platform/ui/files.h"
 #include "platform/ui/ui_context.h"
 #include "reader/nldm_arl_reader_module.h"
@@ -47,7 +48,11 @@ bool IsSerialPort(int portHandle) { return PortClassOfHandle(portHandle) == FwUp
 }  // namespace
 
 NLDM_FwUpdMainDialog::NLDM_FwUpdMainDialog(NLDM_FwUpdModule* module, NLDM_ARLReaderModule* reader, bool expert)
-    : nlui::Dialog(MainDialogTemplate()), module(module), reader(reader), expertMode(expert) {
+    : nlui::Dialog(MainDialogTemplate()),
+      module(module),
+      reader(reader),
+      expertMode(expert),
+      programFolder(nlos::ProgramDirectory()) {
     SetCancelButton(IDC_FWUPD_CANCEL);
     OnCommand(IDC_FWUPD_NEXT, nlui::BN_CLICKED, [this] { OnBnClickedNext(); });
     OnCommand(IDC_FWUPD_BACK, nlui::BN_CLICKED, [this] { OnBnClickedBack(); });
@@ -112,6 +117,7 @@ NLDM_FwUpdBaseDialog* NLDM_FwUpdMainDialog::PageOf(int state) const {
 }
 
 void NLDM_FwUpdMainDialog::ChangePage(int newState) {
+    if (PageOf(newState) && PageOf(newState) != currentPage) currentPage->OnLeavePage();
     currentPage->ShowWindow(false);
     if (NLDM_FwUpdBaseDialog* page = PageOf(newState)) {
         currentPage = page;
@@ -188,7 +194,9 @@ void NLDM_FwUpdMainDialog::CancelAndJoinWorker() {
 
 void NLDM_FwUpdMainDialog::OnBnClickedCancel() {
     nlui::WaitCursor wait;
-    // A running update is stopped before its port may close under it.
+    // The file scan and a running update are stopped before the port may
+    // close under them.
+    if (selFilePage) selFilePage->StopScan();
     if (module && module->runningFlag) CancelAndJoinWorker();
 
     if (g_wizardOptions.protocolLogActive) {

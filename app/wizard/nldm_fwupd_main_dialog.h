@@ -10,6 +10,7 @@
 #include <array>
 #include <atomic>
 #include <memory>
+#include <mutex>
 #include <string>
 
 #include "app/wizard/nldm_fwupd_base_dialog.h"
@@ -82,6 +83,12 @@ public:
     std::string rootName;
     std::string logFolder;
     std::string iniPath;
+    // Where the reader master database is read from: the program's folder.
+    std::string programFolder;
+    // Held by whoever reads a file into the module's firmware-file parser
+    // and model, or checks it against the reader, while the file scan may
+    // run.
+    std::mutex fileModelMutex;
     std::unique_ptr<NLDM_FwUpdDlgWelcome> welcomePage;
     std::unique_ptr<NLDM_FwUpdDlgDetect> detectPage;
     std::unique_ptr<NLDM_FwUpdDlgSelFile> selFilePage;

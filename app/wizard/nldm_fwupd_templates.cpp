@@ -19,8 +19,9 @@ DialogTemplate MainDialogTemplate() {
         {kNoId, ControlKind::Line, "", {5, 212, 425, 1}, kStyleNone},
         {IDC_FWUPD_SHOW_LOGFILE, ControlKind::PushButton, "&Show Logfile", {5, 219, 60, 14}, kStyleNone},
         {IDC_FWUPD_LOG_OPTIONS, ControlKind::PushButton, "&Log Options", {70, 219, 60, 14}, kStyleNone},
-        {IDC_FWUPD_BACK, ControlKind::PushButton, "<  &Back", {250, 219, 55, 14}, kStyleNone},
-        {IDC_FWUPD_NEXT, ControlKind::PushButton, "&Next  >", {307, 219, 55, 14}, kStyleDefault},
+        {IDC_FWUPD_BACK, ControlKind::PushButton, "<  &Back", {240, 219, 55, 14}, kStyleNone},
+        // Wide enough for "Next Reader" beside the default button's mark.
+        {IDC_FWUPD_NEXT, ControlKind::PushButton, "&Next  >", {298, 219, 70, 14}, kStyleDefault},
         {IDC_FWUPD_CANCEL, ControlKind::PushButton, "&Cancel", {375, 219, 55, 14}, kStyleNone},
     };
     return t;
@@ -62,6 +63,104 @@ DialogTemplate SerialOptionsTemplate() {
         {kNoId, ControlKind::Label, "Note: more energie for signal-powered converter", {15, 48, 168, 10}, kStyleNone},
         {IDOK, ControlKind::PushButton, "OK", {194, 7, 50, 14}, kStyleDefault},
         {IDCANCEL, ControlKind::PushButton, "Cancel", {194, 25, 50, 14}, kStyleNone},
+    };
+    return t;
+}
+
+DialogTemplate DetectPageTemplate() {
+    DialogTemplate t = EmptyPageTemplate(IDD_FWUPD_DETECT);
+    t.controls = {
+        {kNoId, ControlKind::Label, "Please detect and select the Reader and press the 'Next' button.", {10, 3, 330, 10},
+         kStyleNone},
+        {kNoId, ControlKind::GroupBox, "Port Settings", {10, 20, 405, 62}, kStyleNone},
+        {IDC_FWUPD_RADIO_COM, ControlKind::Radio, "COM-Port", {20, 30, 55, 10}, kStyleGroup},
+        {IDC_FWUPD_RADIO_USB, ControlKind::Radio, "USB", {20, 45, 55, 10}, kStyleNone},
+        {IDC_FWUPD_RADIO_TCP, ControlKind::Radio, "TCP/IP", {20, 60, 55, 10}, kStyleNone},
+        {kNoId, ControlKind::Label, "Nr.", {85, 30, 18, 10}, kStyleNone},
+        {IDC_FWUPD_COM_PORT, ControlKind::ComboList, "", {105, 28, 45, 100}, kStyleNone},
+        {kNoId, ControlKind::Label, "BusAdr.", {157, 30, 36, 10}, kStyleNone},
+        {IDC_FWUPD_BUS_ADDRESS, ControlKind::Edit, "", {195, 28, 30, 12}, kStyleNumber},
+        {IDC_FWUPD_MORE, ControlKind::PushButton, "More...", {235, 27, 50, 14}, kStyleNone},
+        {kNoId, ControlKind::Label, "IP-Adr.", {85, 60, 28, 10}, kStyleNone},
+        {IDC_FWUPD_IP_ADDRESS, ControlKind::IpAddress, "", {115, 58, 90, 12}, kStyleNone},
+        {kNoId, ControlKind::Label, "Port", {215, 60, 20, 10}, kStyleNone},
+        {IDC_FWUPD_TCP_PORT, ControlKind::Edit, "", {237, 58, 40, 12}, kStyleNumber},
+        {IDC_FWUPD_DETECT, ControlKind::PushButton, "&Detect", {335, 38, 70, 20}, kStyleDefault},
+        {IDC_FWUPD_READER_LIST, ControlKind::ListView, "", {10, 88, 405, 105}, kStyleNone},
+    };
+    return t;
+}
+
+DialogTemplate ReaderAuthentTemplate() {
+    DialogTemplate t{IDD_FWUPD_READER_AUTHENT, "Reader Authent", 351, 90, false, {}};
+    t.controls = {
+        {kNoId, ControlKind::Label, "Key-Type", {7, 9, 40, 10}, kStyleNone},
+        {IDC_FWUPD_KEY_TYPE, ControlKind::ComboList, "", {50, 7, 80, 60}, kStyleNone},
+        {kNoId, ControlKind::Label, "Key-Length", {145, 9, 40, 10}, kStyleNone},
+        {IDC_FWUPD_KEY_LENGTH, ControlKind::Edit, "", {190, 7, 30, 12}, kStyleNumber | kStyleReadOnly},
+        {kNoId, ControlKind::Label, "Key", {7, 30, 40, 10}, kStyleNone},
+        {IDC_FWUPD_KEY, ControlKind::Edit, "", {50, 28, 294, 12}, kStylePassword},
+        {IDCANCEL, ControlKind::PushButton, "Cancel", {230, 66, 55, 14}, kStyleNone},
+        {IDOK, ControlKind::PushButton, "Login", {289, 66, 55, 14}, kStyleDefault},
+    };
+    return t;
+}
+
+DialogTemplate SelFilePageTemplate() {
+    DialogTemplate t = EmptyPageTemplate(IDD_FWUPD_SELFILE);
+    t.controls = {
+        {kNoId, ControlKind::Label, "Please select a file and press the 'Next' button.", {10, 5, 330, 10}, kStyleNone},
+        {IDC_FWUPD_PATH, ControlKind::Edit, "", {10, 19, 325, 12}, kStyleNone},
+        {IDC_FWUPD_SELECT_PATH, ControlKind::PushButton, "&Select Path...", {340, 18, 75, 14}, kStyleNone},
+        {IDC_FWUPD_FILE_LIST, ControlKind::ListView, "", {10, 37, 405, 142}, kStyleNone},
+        {IDC_FWUPD_SHOW_ALL, ControlKind::CheckBox,
+         "Show all files and disable Verification (press right mouse button to verify)", {10, 184, 405, 10},
+         kStyleNone},
+    };
+    return t;
+}
+
+DialogTemplate SummaryPageTemplate() {
+    DialogTemplate t = EmptyPageTemplate(IDD_FWUPD_SUMMARY);
+    t.controls = {
+        {IDC_FWUPD_SUMMARY_HEAD, ControlKind::Label, "The Assistant has collected the following informations.",
+         {10, 5, 405, 10}, kStyleNone},
+        {IDC_FWUPD_SUMMARY_TEXT, ControlKind::RichEdit, "", {10, 18, 405, 160},
+         kStyleMultiline | kStyleReadOnly | kStyleVScroll},
+        {IDC_FWUPD_SUMMARY_HINT, ControlKind::Label, "If you confirm the selection, press the 'Next' button.",
+         {10, 184, 405, 10}, kStyleNone},
+    };
+    return t;
+}
+
+DialogTemplate ProcessUpdPageTemplate() {
+    DialogTemplate t = EmptyPageTemplate(IDD_FWUPD_PROCESSUPD);
+    t.controls = {
+        {kNoId, ControlKind::GroupBox, "Update", {10, 5, 200, 70}, kStyleNone},
+        {kNoId, ControlKind::GroupBox, "Package", {220, 5, 195, 32}, kStyleNone},
+        {IDC_FWUPD_PACKAGE, ControlKind::Edit, "", {230, 17, 50, 12}, kStyleNumber | kStyleReadOnly},
+        {kNoId, ControlKind::Label, "of", {287, 19, 12, 10}, kStyleNone},
+        {IDC_FWUPD_PACKAGE_COUNT, ControlKind::Edit, "", {302, 17, 50, 12}, kStyleNumber | kStyleReadOnly},
+        {IDC_FWUPD_PROGRESS, ControlKind::Progress, "", {220, 43, 195, 10}, kStyleNone},
+        {IDC_FWUPD_START_UPDATE, ControlKind::PushButton, "Start Update", {220, 59, 80, 14}, kStyleNone},
+        {IDC_FWUPD_REPEAT, ControlKind::CheckBox, "Repeat", {310, 61, 40, 10}, kStyleNone},
+        {IDC_FWUPD_REPEAT_COUNTER, ControlKind::Edit, "", {355, 59, 40, 12}, kStyleNumber | kStyleReadOnly},
+        {IDC_FWUPD_OUTPUT, ControlKind::RichEdit, "", {10, 82, 405, 112},
+         kStyleMultiline | kStyleReadOnly | kStyleVScroll},
+    };
+    for (int i = 0; i < kFwUpdMaxShownUpdates; ++i) {
+        const int y = 17 + i * 14;
+        t.controls.push_back({IDC_FWUPD_UPDATE_CHECK1 + i, ControlKind::CheckBox, "", {18, y, 10, 10}, kStyleNone});
+        t.controls.push_back({IDC_FWUPD_UPDATE_NAME1 + i, ControlKind::Label, "Controller" + std::to_string(i + 1),
+                              {32, y, 170, 10}, kStyleNone});
+    }
+    return t;
+}
+
+DialogTemplate WaitBoxTemplate() {
+    DialogTemplate t{IDD_FWUPD_WAIT_BOX, "Please wait...", 120, 40, false, {}};
+    t.controls = {
+        {kNoId, ControlKind::Label, "Please wait...\n\nwhile the firmware file is read.", {5, 5, 110, 30}, kStyleNone},
     };
     return t;
 }

@@ -11,6 +11,13 @@ nlui::DialogTemplate WelcomePageTemplate();
 nlui::DialogTemplate EmptyPageTemplate(int id);
 nlui::DialogTemplate LogOptionsTemplate();
 nlui::DialogTemplate SerialOptionsTemplate();
+nlui::DialogTemplate DetectPageTemplate();
+nlui::DialogTemplate ReaderAuthentTemplate();
+nlui::DialogTemplate SelFilePageTemplate();
+nlui::DialogTemplate SummaryPageTemplate();
+nlui::DialogTemplate ProcessUpdPageTemplate();
+// The modeless "Please wait..." box of the update page.
+nlui::DialogTemplate WaitBoxTemplate();
 
 // Size of every page.
 constexpr int kFwUpdPageWidth = 425;

@@ -14,6 +14,8 @@ constexpr int IDD_FWUPD_SUMMARY = 14;
 constexpr int IDD_FWUPD_PROCESSUPD = 15;
 constexpr int IDD_FWUPD_LOG_OPTIONS = 12010;
 constexpr int IDD_FWUPD_SERIAL_OPTIONS = 136;
+constexpr int IDD_FWUPD_READER_AUTHENT = 858;
+constexpr int IDD_FWUPD_WAIT_BOX = 137;
 
 // ---- Controls of the frame --------------------------------------------------
 constexpr int IDC_FWUPD_PAGE_FRAME = 1412;
@@ -37,6 +39,47 @@ constexpr int IDC_FWUPD_KEEP_LOGS = 12017;
 // ---- Controls of the serial options dialog ----------------------------------
 constexpr int IDC_FWUPD_DTR = 1023;
 constexpr int IDC_FWUPD_RTS = 1025;
+
+// ---- Controls of the Detect page -------------------------------------------
+constexpr int IDC_FWUPD_DETECT = 1008;
+constexpr int IDC_FWUPD_RADIO_COM = 1001;
+constexpr int IDC_FWUPD_RADIO_USB = 1004;
+constexpr int IDC_FWUPD_RADIO_TCP = 1009;
+constexpr int IDC_FWUPD_COM_PORT = 1031;
+constexpr int IDC_FWUPD_BUS_ADDRESS = 1030;
+constexpr int IDC_FWUPD_IP_ADDRESS = 1865;
+constexpr int IDC_FWUPD_TCP_PORT = 1868;
+constexpr int IDC_FWUPD_MORE = 1018;
+constexpr int IDC_FWUPD_READER_LIST = 1015;
+
+// ---- Controls of the reader login dialog ------------------------------------
+constexpr int IDC_FWUPD_KEY_TYPE = 1805;
+constexpr int IDC_FWUPD_KEY_LENGTH = 28421;
+constexpr int IDC_FWUPD_KEY = 1363;
+
+// ---- Controls of the file page ----------------------------------------------
+constexpr int IDC_FWUPD_PATH = 1024;
+constexpr int IDC_FWUPD_SELECT_PATH = 1026;
+constexpr int IDC_FWUPD_FILE_LIST = 1033;
+constexpr int IDC_FWUPD_SHOW_ALL = 12016;
+
+// ---- Controls of the Summary page -------------------------------------------
+constexpr int IDC_FWUPD_SUMMARY_TEXT = 1027;
+constexpr int IDC_FWUPD_SUMMARY_HEAD = 1028;
+constexpr int IDC_FWUPD_SUMMARY_HINT = 1029;
+
+// ---- Controls of the update page --------------------------------------------
+constexpr int IDC_FWUPD_REPEAT = 12000;
+constexpr int IDC_FWUPD_UPDATE_CHECK1 = 12001;  // to 12004
+constexpr int IDC_FWUPD_UPDATE_NAME1 = 12007;   // to 12010
+constexpr int IDC_FWUPD_PACKAGE = 1006;
+constexpr int IDC_FWUPD_PACKAGE_COUNT = 1012;
+constexpr int IDC_FWUPD_REPEAT_COUNTER = 1017;
+constexpr int IDC_FWUPD_PROGRESS = 1002;
+constexpr int IDC_FWUPD_START_UPDATE = 1022;
+constexpr int IDC_FWUPD_OUTPUT = 1027;
+// Updates the update page shows (and the run performs) at most.
+constexpr int kFwUpdMaxShownUpdates = 4;
 
 // ---- Page states ------------------------------------------------------------
 constexpr int NLDM_FWUPD_PAGE_WELCOME = 1;

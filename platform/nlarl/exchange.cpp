@@ -161,7 +161,7 @@ int Exchange(int readerHandle, std::uint8_t busAddress, std::uint8_t command,
     std::vector<std::uint8_t> request = nlproto::BuildRequest(kind, busAddress, command, data);
     if (request.empty()) return SetLastState(*reader, kErrRequestTooLong);
     const int result = Transfer(*reader, request, busAddress, command, reply);
-    if (nlproto::CarriesSecret(command)) nlproto::WipeSecret(request);
+    if (nlproto::CarriesSecret(command, data)) nlproto::WipeSecret(request);
     return result < 0 ? result : reply.status;
 }
 

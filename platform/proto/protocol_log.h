@@ -26,6 +26,11 @@ std::string HexText(std::span<const std::uint8_t> bytes, std::size_t maxChars = 
 // Whether requests of this command carry a password (0xA0, 0xA1, 0xA4) or a
 // key (0xA2, 0xA3, 0xAD) in their data.
 bool CarriesSecret(std::uint8_t command);
+// The same for a request with its data: also the transponder sub-commands
+// (the first data byte) that carry a key, 0xB0 of 0xB2 (a MIFARE key) and
+// 0xC4 of 0xC1 and 0xC3 (a DESFire key change); their sub-command byte is
+// logged in clear.
+bool CarriesSecret(std::uint8_t command, std::span<const std::uint8_t> data);
 
 // The log text of a frame as sent or received: HexText, except that in a
 // request that carries a secret every byte after the command byte is masked,

@@ -47,6 +47,8 @@ public:
     // Opens path with the desktop's viewer; false when that could not start.
     virtual bool OpenWithViewer(const std::string& path) = 0;
     virtual void SetWaitCursor(bool /*on*/) {}
+    // The system's warning sound.
+    virtual void MessageBeep() {}
 };
 
 }  // namespace nlui

@@ -39,11 +39,14 @@ public:
     std::vector<std::string> folderTitles;
     // Every path opened with the viewer.
     std::vector<std::string> opened;
+    // Warning sounds made.
+    int beeps = 0;
 
     bool Idle(UiContext& ui, std::uint64_t untilTimerMs) override;
     nlos::BoxAnswer MessageBox(const BoxRequest& box) override;
     bool BrowseForFolder(const std::string& title, const std::string& initial, std::string& chosen) override;
     bool OpenWithViewer(const std::string& path) override;
+    void MessageBeep() override { ++beeps; }
 
 private:
     std::deque<std::function<void()>> steps_;

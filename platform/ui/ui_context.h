@@ -103,6 +103,8 @@ public:
     bool BrowseForFolder(const std::string& title, const std::string& initial, std::string& chosen);
     bool OpenWithViewer(const std::string& path);
     void SetWaitCursor(bool on);
+    // The warning sound (UI thread).
+    void MessageBeep() { backend_.MessageBeep(); }
 
 private:
     struct Work {

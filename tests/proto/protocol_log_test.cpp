@@ -61,6 +61,30 @@ TEST(ProtocolLog, MasksTheSecretsOfRequests) {
     }
 }
 
+TEST(ProtocolLog, MasksTheKeysOfTransponderSubCommands) {
+    struct Case {
+        std::uint8_t command;
+        Bytes data;  // the sub-command first, a key from the third byte on
+        bool masked;
+    };
+    const Case cases[] = {
+        {0xC1, {0xC4, 0x00, 0x7E, 0x3A, 0x91}, true},  // DESFire key change
+        {0xC3, {0xC4, 0x01, 0x7E, 0x3A, 0x91}, true},
+        {0xB2, {0xB0, 0x08, 0x7E, 0x3A, 0x91}, true},  // MIFARE key
+        {0xC1, {0xBD, 0x00, 0x7E, 0x3A, 0x91}, false},
+        {0xB0, {0xC4, 0x00, 0x7E, 0x3A, 0x91}, false},
+    };
+    for (const Case& c : cases) {
+        const Bytes frame = nlproto::BuildRequest(FrameKind::kStandard, 0xFF, c.command, c.data);
+        const std::string text = nlproto::FrameLogText(frame, Direction::kRequest);
+        SCOPED_TRACE(text);
+        EXPECT_EQ(nlproto::CarriesSecret(c.command, c.data), c.masked);
+        EXPECT_EQ(text.find("7E 3A 91") == std::string::npos, c.masked);
+        // The sub-command stays readable.
+        EXPECT_EQ(text.substr(9, 2), nlproto::HexText(std::span(c.data).first(1)));
+    }
+}
+
 TEST(ProtocolLog, WritesOtherFramesAsTheyAre) {
     const Bytes request = nlproto::BuildRequest(FrameKind::kAdvanced, 0xFF, 0x66, Bytes{0x00});
     const Bytes reply = nlproto::BuildReply(FrameKind::kStandard, 0x01, 0xAD, 0x00, {});

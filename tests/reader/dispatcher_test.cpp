@@ -68,8 +68,6 @@ TEST_F(Dispatcher, CommonStepsBeforeTheLibrary) {
 
     EXPECT_EQ(reader.SendProtocol(0x99), NLDM_ERR_UNKNOWN_CONTROL_BYTE);
     EXPECT_EQ(reader.SendProtocol(NLDM_CMD_PIGGYBACK), NLDM_ERR_UNKNOWN_CONTROL_BYTE);
-    // The rows of the transponder commands come later.
-    EXPECT_EQ(reader.SendProtocol(NLDM_CMD_ISO_CMD_B0), NLDM_ERR_UNSUPPORTED);
     EXPECT_TRUE(library.calls.empty());
 
     // A request field that cannot be read: no call.

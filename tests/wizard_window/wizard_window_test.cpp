@@ -1,8 +1,9 @@
 // The real program in wizard mode on an X display (CI runs this under a
 // virtual X server): the frame opens with its caption, a key press goes
 // through the welcome page to the next one, Escape ends the wizard with exit
-// code 0. Screenshots of both pages are saved as test artifacts in
-// NLDM_WIZARD_ARTIFACTS_DIR.
+// code 0; and a whole update against vexa_reader_sim over TCP, driven by
+// clicks through all five pages. Screenshots of the pages are saved as test
+// artifacts in NLDM_WIZARD_ARTIFACTS_DIR.
 #include <sys/wait.h>
 #include <unistd.h>
 
@@ -10,6 +11,7 @@
 #include <csignal>
 #include <cstdlib>
 #include <filesystem>
+#include <fstream>
 #include <string>
 #include <thread>
 #include <vector>
@@ -23,6 +25,7 @@
 #include <X11/keysym.h>
 
 #include "png_file.h"
+#include "tests/e2e/e2e_support.h"
 
 namespace {
 
@@ -30,6 +33,10 @@ constexpr const char* kCaption = "NOLT Firmware Update Wizard  -  Version 8.10.0
 // Bounds of the waits for the program (real time).
 constexpr int kWaitMs = 15000;
 constexpr int kPollMs = 50;
+// Pauses for the program to finish what a click started (real time).
+constexpr int kStepMs = 1500;
+// The longest an update of the demo file takes.
+constexpr int kUpdateWaitMs = 60000;
 // A colour only the welcome picture has (the chip's label).
 constexpr unsigned char kWelcomeMark[3] = {236, 168, 58};
 
@@ -102,14 +109,51 @@ void SendKey(Display* display, Window window, KeySym key) {
     XFlush(display);
 }
 
-// Polls until pred holds or the wait is over.
+// A left click at (x, y) of the window.
+void Click(Display* display, Window window, int x, int y) {
+    for (int type : {ButtonPress, ButtonRelease}) {
+        XButtonEvent event{};
+        event.type = type;
+        event.display = display;
+        event.window = window;
+        event.root = DefaultRootWindow(display);
+        event.time = CurrentTime;
+        event.x = x;
+        event.y = y;
+        event.button = Button1;
+        event.state = type == ButtonRelease ? Button1Mask : 0;
+        event.same_screen = True;
+        XSendEvent(display, window, True, type == ButtonPress ? ButtonPressMask : ButtonReleaseMask,
+                   reinterpret_cast<XEvent*>(&event));
+        XFlush(display);
+        std::this_thread::sleep_for(std::chrono::milliseconds(kPollMs));
+    }
+}
+
+// Dialog units to the frame's pixels, as the window layer lays them out: a
+// control of the frame, or the centre of a page's control (the pages lie one
+// pixel up and left of the page frame at 5, 6).
+int FrameX(int dlu) { return dlu * 3 / 2; }
+int FrameY(int dlu) { return dlu * 13 / 8; }
+int PageX(int dlu) { return FrameX(5) - 1 + FrameX(dlu); }
+int PageY(int dlu) { return FrameY(6) - 1 + FrameY(dlu); }
+
+// Polls until pred holds or the wait (ms) is over.
 template <class Pred>
-bool WaitFor(Pred pred) {
-    for (int waited = 0; waited < kWaitMs; waited += kPollMs) {
+bool WaitFor(Pred pred, int limitMs = kWaitMs) {
+    for (int waited = 0; waited < limitMs; waited += kPollMs) {
         if (pred()) return true;
         std::this_thread::sleep_for(std::chrono::milliseconds(kPollMs));
     }
     return pred();
+}
+
+void Pause(int ms) { std::this_thread::sleep_for(std::chrono::milliseconds(ms)); }
+
+bool HasFileStartingWith(const std::string& dir, const std::string& prefix) {
+    for (const auto& entry : std::filesystem::directory_iterator(dir))
+        if (entry.path().filename().string().rfind(prefix, 0) == 0) return true;
+    return false;
 }
 
 class Program {
@@ -180,6 +224,77 @@ TEST(WizardWindow, WelcomePageByKeyboardThenEscape) {
     }
     XCloseDisplay(display);
     std::filesystem::remove_all(dir);
+}
+
+TEST(WizardWindow, UpdateThroughAllFivePagesAgainstTheSimulator) {
+    Display* display = XOpenDisplay(nullptr);
+    ASSERT_NE(display, nullptr) << "no X display: run this test under xvfb-run";
+    XSetErrorHandler(IgnoreXErrors);
+    const std::string artifacts = NLDM_WIZARD_ARTIFACTS_DIR;
+    std::filesystem::create_directories(artifacts);
+    // The demo reader: a VX ARL.W620-2 with ACC firmware 2.0.0, and the demo
+    // file that brings it to 2.1.0.
+    e2e::SimulatedReader sim(
+        {"--type=43", "--version.acc=2.0.0", "--reboot-ms=300", "--flash.02.new-version=2.1.0", "--tcp"});
+    ASSERT_TRUE(sim.Ready());
+    e2e::TempDir dir;
+    const std::string firmware = dir.path() + "/firmware";
+    std::filesystem::create_directories(firmware);
+    std::filesystem::copy_file(std::string(NLDM_SAMPLES_DIR) + "/demo_acc_vx_arl_w620_2.vexa.fw.xml",
+                               firmware + "/demo_acc_vx_arl_w620_2.vexa.fw.xml");
+    // The settings the Detect and file pages start from.
+    std::ofstream(dir.path() + "/NOLTFirmwareUpdateTool.ini", std::ios::binary)
+        << "[Port]\r\nType=TCP\r\nIPAdr=127.0.0.1\r\nIPPort=" << sim.TcpPort() << "\r\n[LastPath]\r\nPath="
+        << firmware << "\r\n";
+
+    {
+        Program program(dir.path());
+        Window frame = 0;
+        ASSERT_TRUE(WaitFor([&] { return (frame = FindByName(display, DefaultRootWindow(display), kCaption)) != 0; }))
+            << "the wizard's frame did not appear";
+        const auto shot = [&](const std::string& name) {
+            const Image image = Capture(display, frame);
+            EXPECT_FALSE(image.rgb.empty()) << name;
+            EXPECT_TRUE(WritePng(artifacts + "/wizard_update_" + name + ".png", image.width, image.height, image.rgb));
+            return image;
+        };
+        const auto next = [&] { Click(display, frame, FrameX(298 + 35), FrameY(219 + 7)); };
+        ASSERT_TRUE(WaitFor([&] { return Capture(display, frame).Has(kWelcomeMark); }));
+        shot("1_welcome");
+
+        next();
+        Pause(kStepMs);  // the page's start timer and automatic search
+        Click(display, frame, PageX(335 + 35), PageY(38 + 10));  // Detect
+        Pause(kStepMs);
+        shot("2_detect");
+
+        next();
+        Pause(kStepMs);  // the file scan
+        Click(display, frame, PageX(10 + 60), PageY(37) + 18 + 7);  // the first file
+        Pause(kStepMs);
+        shot("3_file");
+
+        next();
+        Pause(kStepMs);
+        shot("4_summary");
+
+        next();
+        Pause(kStepMs);  // the file is opened
+        Click(display, frame, PageX(220 + 40), PageY(59 + 7));  // Start Update
+        ASSERT_TRUE(WaitFor([&] { return HasFileStartingWith(dir.path(), "FwUpdLogFile"); }, kUpdateWaitMs))
+            << "the update did not start";
+        // A good run deletes its log at the end.
+        ASSERT_TRUE(WaitFor([&] { return !HasFileStartingWith(dir.path(), "FwUpdLogFile"); }, kUpdateWaitMs))
+            << "the update did not end well";
+        Pause(kStepMs);
+        shot("5_update");
+
+        // Finish ends the wizard, and with it the program.
+        SendKey(display, frame, XK_Escape);
+        ASSERT_TRUE(WaitFor([&] { return program.Exited(); })) << "Finish did not end the wizard";
+        EXPECT_EQ(program.ExitStatus(), 0);
+    }
+    XCloseDisplay(display);
 }
 
 }  // namespace

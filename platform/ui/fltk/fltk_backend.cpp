@@ -28,6 +28,7 @@
 #include <cstdlib>
 #include <functional>
 #include <map>
+#include <memory>
 #include <set>
 #include <vector>
 
@@ -127,6 +128,16 @@ ReportList::ReportList(int x, int y, int w, int h) : Fl_Group(x, y, w, h) {
     end();
 }
 
+// A text display that owns its buffer: the buffer is made before the
+// display and goes after it (the display's destructor still reaches it).
+struct TextBufferHolder {
+    std::unique_ptr<Fl_Text_Buffer> owned = std::make_unique<Fl_Text_Buffer>();
+};
+class OwningTextDisplay : private TextBufferHolder, public Fl_Text_Display {
+public:
+    OwningTextDisplay(int x, int y, int w, int h) : Fl_Text_Display(x, y, w, h) { buffer(owned.get()); }
+};
+
 // The items of a drop-down list as menu entries of our own.
 struct Menu {
     std::vector<std::string> texts;
@@ -200,6 +211,8 @@ public:
     }
 
     bool OpenWithViewer(const std::string& path) override { return OpenWithDesktopViewer(path); }
+
+    void MessageBeep() override { fl_beep(FL_BEEP_DEFAULT); }
 
     void SetWaitCursor(bool on) override {
         for (auto& [id, view] : views_)
@@ -453,8 +466,7 @@ Fl_Widget* FltkBackend::MakeWidget(View& view, Control& control, int index) {
         break;
     }
     case ControlKind::RichEdit: {
-        auto* display = new Fl_Text_Display(x, y, w, h);
-        display->buffer(new Fl_Text_Buffer());
+        auto* display = new OwningTextDisplay(x, y, w, h);
         display->textsize(kFontSize - 1);
         widget = display;
         break;

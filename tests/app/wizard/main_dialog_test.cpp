@@ -30,6 +30,15 @@ std::string ReaderPara(NLDM_ARLReaderModule& reader, const char* name) {
     return value;
 }
 
+// Walks to the update page whatever the pages allow (their rules for Next
+// are tested with each page).
+void GoToUpdatePage(NLDM_FwUpdMainDialog& frame) {
+    while (frame.pageState != NLDM_FWUPD_PAGE_PROCESSUPD) {
+        frame.Item(IDC_FWUPD_NEXT).EnableWindow(true);
+        ASSERT_TRUE(UserClick(frame, IDC_FWUPD_NEXT));
+    }
+}
+
 TEST_F(WizardTest, CaptionPagesAndButtons) {
     struct Row {
         const char* click;  // "next" or "back"
@@ -69,6 +78,8 @@ TEST_F(WizardTest, CaptionPagesAndButtons) {
         for (const Row& row : rows) {
             SCOPED_TRACE(std::string(row.click) + " to " + std::to_string(row.state));
             Button(IDC_FWUPD_SHOW_LOGFILE).ShowWindow(true);  // every change hides it
+            // The pages' own rules for Next are tested with each page.
+            Button(IDC_FWUPD_NEXT).EnableWindow(true);
             ASSERT_TRUE(UserClick(*frame, std::string(row.click) == "next" ? IDC_FWUPD_NEXT : IDC_FWUPD_BACK));
             EXPECT_EQ(frame->pageState, row.state);
             EXPECT_TRUE(frame->currentPage->IsWindowVisible());
@@ -216,7 +227,7 @@ TEST_F(WizardTest, CancelStopsARunningUpdateThenClosesThePort) {
         RunUntilCancelled(*module, steps);
         std::vector<std::pair<std::string, int>> notices;
         Then([&] {
-            for (int i = 0; i < 4; ++i) UserClick(*frame, IDC_FWUPD_NEXT);
+            GoToUpdatePage(*frame);
             frame->processUpdPage->OnMessage(WM_FWUPD_WORKER_NOTIFY, [&](nlui::WPARAM w, nlui::LPARAM l) {
                 notices.emplace_back(w ? reinterpret_cast<const char*>(w) : "", static_cast<int>(l));
                 module->NoticeHandled().Set();
@@ -252,7 +263,7 @@ TEST_F(WizardTest, ClosingTheWizardJoinsARunningUpdate) {
     std::atomic<int> steps{0};
     RunUntilCancelled(*module, steps);
     Then([&] {
-        for (int i = 0; i < 4; ++i) UserClick(*frame, IDC_FWUPD_NEXT);
+        GoToUpdatePage(*frame);
         // The run disables Cancel; the wizard ends another way (its window
         // goes).
         Button(IDC_FWUPD_CANCEL).EnableWindow(false);

@@ -1,0 +1,337 @@
+// The Detect page against simulated readers: detection over TCP, serial and
+// several USB readers, identification by the master database and the
+// fallback table, refusals by type and port, the login on status 0x19, the
+// first-start defaults, an unreadable database, and a connected reader read
+// again when the page is shown anew.
+#include <cstring>
+#include <fstream>
+
+#include <gtest/gtest.h>
+
+#include "app/wizard/nldm_fwupd_dlg_detect.h"
+#include "app/wizard/nldm_fwupd_reader_names.h"
+#include "app/wizard/nldm_fwupd_wizard_ids.h"
+#include "app/wizard/nldm_fwupd_wizard_options.h"
+#include "datamodel/nldm_reader_types.h"
+#include "datamodel/xml/nlrd_master_database.h"
+#include "platform/ui/user_input.h"
+#include "tests/app/wizard/wizard_support.h"
+
+namespace {
+
+using nlui::UserClick;
+
+constexpr const char* kTcpSettings = "[Port]\r\nType=TCP\r\nIPAdr=127.0.0.1\r\nIPPort=10001\r\n";
+constexpr const char* kSerialSettings = "[Port]\r\nType=SERIAL\r\nCOM=3\r\nBusAdr=0\r\n";
+constexpr const char* kUsbSettings = "[Port]\r\nType=USB\r\n";
+constexpr const char* kKeyHex = "00112233445566778899AABBCCDDEEFF";
+const nlsim::Bytes kKey{0x00, 0x11, 0x22, 0x33, 0x44, 0x55, 0x66, 0x77,
+                        0x88, 0x99, 0xAA, 0xBB, 0xCC, 0xDD, 0xEE, 0xFF};
+// The automatic search after the page is shown (start timer, database).
+constexpr std::uint64_t kPageStartMs = 400;
+
+// A reader whose information and USB address carry id.
+nlsim::ReaderConfig WithDeviceId(nlsim::ReaderConfig config, std::uint32_t id) {
+    config.deviceId = id;
+    for (int i = 0; i < 4; ++i) config.info[0x80][static_cast<std::size_t>(i)] = static_cast<std::uint8_t>(id >> (24 - 8 * i));
+    return config;
+}
+
+std::vector<std::string> Row(nlui::Control& list, int row) {
+    std::vector<std::string> cells;
+    for (int c = 0; c < 4; ++c) cells.push_back(list.GetItemText(row, c));
+    return cells;
+}
+
+class DetectPage : public WizardTest {
+protected:
+    nlui::Control& List() { return frame->detectPage->Item(IDC_FWUPD_READER_LIST); }
+    bool NextEnabled() { return Button(IDC_FWUPD_NEXT).IsWindowEnabled(); }
+    // Next from the welcome page and the page's automatic search.
+    void ShowDetectPage() {
+        UserClick(*frame, IDC_FWUPD_NEXT);
+        Settle(kPageStartMs);
+    }
+    bool ModuleHasReaderRecord() {
+        return std::memcmp(module->readerInfo.data, reader.GetReaderInfoRecord().data, NLDM_RDINFO_RECORD_SIZE) == 0;
+    }
+};
+
+TEST_F(DetectPage, FirstStartWithoutReaderShowsTheDefaults) {
+    Then([&] {
+        ShowDetectPage();
+        nlui::Dialog& page = *frame->detectPage;
+        EXPECT_EQ(page.Item(IDC_FWUPD_COM_PORT).GetLBText(page.Item(IDC_FWUPD_COM_PORT).GetCurSel()), "-");
+        EXPECT_EQ(page.Item(IDC_FWUPD_BUS_ADDRESS).GetWindowText(), "255");
+        EXPECT_EQ(page.Item(IDC_FWUPD_TCP_PORT).GetWindowText(), "10001");
+        EXPECT_EQ(page.Item(IDC_FWUPD_RADIO_COM).GetCheck(), 1);
+        EXPECT_FALSE(NextEnabled());
+        EXPECT_TRUE(BoxTexts().empty()) << testing::PrintToString(BoxTexts());
+
+        // Back before the page's search ran: the welcome page keeps Next.
+        UserClick(*frame, IDC_FWUPD_BACK);
+        UserClick(*frame, IDC_FWUPD_NEXT);
+        UserClick(*frame, IDC_FWUPD_BACK);
+        Settle(kPageStartMs);
+        EXPECT_TRUE(NextEnabled());
+        UserClick(*frame, IDC_FWUPD_CANCEL);
+    });
+    EXPECT_EQ(RunWizard(), 0);
+    EXPECT_NE(FileText("NOLTFirmwareUpdateTool.ini").find("BusAdr=255"), std::string::npos);
+}
+
+TEST_F(DetectPage, TcpReaderIsListedWithItsDatabaseNames) {
+    AddReader(nlsim::DefaultConfig(NLDM_RT_ARL_W620_2), nlsim::PortKind::Tcp);
+    WriteSettings(kTcpSettings);
+    Then([&] {
+        ShowDetectPage();
+        nlui::Dialog& page = *frame->detectPage;
+        EXPECT_EQ(page.Item(IDC_FWUPD_RADIO_TCP).GetCheck(), 1);
+        EXPECT_EQ(page.Item(IDC_FWUPD_IP_ADDRESS).GetAddress(), (std::array<std::uint8_t, 4>{127, 0, 0, 1}));
+        EXPECT_FALSE(page.Item(IDC_FWUPD_COM_PORT).IsWindowEnabled());
+        EXPECT_FALSE(NextEnabled());
+
+        UserClick(page, IDC_FWUPD_DETECT);
+        ASSERT_EQ(List().GetItemCount(), 1);
+        EXPECT_EQ(Row(List(), 0),
+                  (std::vector<std::string>{"VX ARL.W620-2", "VEXA widerange", std::to_string(0x00A1B2C3), "1.0.0"}));
+        EXPECT_TRUE(NextEnabled());
+        EXPECT_TRUE(ModuleHasReaderRecord());
+        EXPECT_EQ(frame->portText, "TCP/IP");
+        EXPECT_EQ(frame->readerName, "VX ARL.W620-2");
+        EXPECT_EQ(g_wizardOptions.tcpAddress, "127.0.0.1");
+        EXPECT_EQ(g_wizardOptions.portType, NLDM_FWUPD_OPT_PORT_TCP);
+        EXPECT_TRUE(BoxTexts().empty()) << testing::PrintToString(BoxTexts());
+        g_wizardOptions.keepConnection = 1;
+        UserClick(*frame, IDC_FWUPD_CANCEL);
+    });
+    EXPECT_EQ(RunWizard(), 0);
+}
+
+TEST_F(DetectPage, ReaderThatDemandsALoginOpensTheLoginOverTcpNotOnSerial) {
+    nlsim::ReaderConfig config = nlsim::DefaultConfig(NLDM_RT_ARL_W620_2);
+    config.key = kKey;
+    config.keyType = 0;
+    config.authCovers52 = true;  // a locked reader answers the baud search too
+    AddReader(config, nlsim::PortKind::Tcp);
+    WriteSettings(kTcpSettings);
+    bool loginShown = false;
+    Then([&] {
+        ShowDetectPage();
+        backend.Then([&] {
+            nlui::Dialog& login = TopDialog();
+            loginShown = true;
+            EXPECT_EQ(login.GetWindowText(), "Reader Authent");
+            EXPECT_EQ(login.Item(IDC_FWUPD_KEY).GetWindowText(), "");
+            EXPECT_TRUE(login.Item(IDC_FWUPD_KEY).Style() & nlui::kStylePassword);
+            nlui::UserSelectItem(login, IDC_FWUPD_KEY_TYPE, 0);
+            nlui::UserType(login, IDC_FWUPD_KEY, kKeyHex);
+            UserClick(login, nlui::IDOK);
+        });
+        UserClick(*frame->detectPage, IDC_FWUPD_DETECT);
+        ASSERT_EQ(List().GetItemCount(), 1);
+        EXPECT_TRUE(NextEnabled());
+        EXPECT_EQ(g_wizardOptions.keyGiven, 1);
+        EXPECT_EQ(g_wizardOptions.keyType, 0);
+        EXPECT_EQ(g_wizardOptions.key, kKeyHex);
+        UserClick(*frame, IDC_FWUPD_CANCEL);
+    });
+    EXPECT_EQ(RunWizard(), 0);
+    EXPECT_TRUE(loginShown);
+
+    // The same reader on a serial port answers the baud search with 0x19.
+    extraAttachments.clear();
+    extraReaders.clear();
+    AddReader(config, nlsim::PortKind::Serial);
+    WriteSettings(kSerialSettings);
+    const std::size_t boxesBefore = BoxTexts().size();
+    Then([&] {
+        ShowDetectPage();
+        UserClick(*frame->detectPage, IDC_FWUPD_DETECT);
+        EXPECT_EQ(ui->ModalStack().size(), 1u);
+        EXPECT_EQ(List().GetItemCount(), 0);
+        EXPECT_FALSE(NextEnabled());
+        UserClick(*frame, IDC_FWUPD_CANCEL);
+    });
+    EXPECT_EQ(RunWizard(), 0);
+    const std::vector<std::string> boxes = BoxTexts();
+    ASSERT_EQ(boxes.size(), boxesBefore + 1);
+    EXPECT_EQ(boxes.back(), "No Reader detected");
+}
+
+TEST_F(DetectPage, W930IsRefusedOnSerialAndListedOnUsbBothWithoutLogs) {
+    struct Case {
+        nlsim::PortKind kind;
+        const char* settings;
+        bool refused;
+    } cases[] = {{nlsim::PortKind::Serial, kSerialSettings, true}, {nlsim::PortKind::Usb, kUsbSettings, false}};
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.refused ? "serial" : "USB");
+        extraAttachments.clear();
+        extraReaders.clear();
+        AddReader(nlsim::DefaultConfig(NLDM_RT_ARL_W930), c.kind);
+        WriteSettings(c.settings);
+        module->options.protocolLogEnabled = 1;
+        module->options.serialLogEnabled = 1;
+        const std::size_t boxesBefore = BoxTexts().size();
+        Then([&] {
+            ShowDetectPage();
+            UserClick(*frame->detectPage, IDC_FWUPD_DETECT);
+            ASSERT_EQ(List().GetItemCount(), 1);
+            EXPECT_EQ(List().GetItemText(0, 0), "VX ARL.W930");
+            EXPECT_EQ(List().GetItemText(0, 3), "RFC:1.0.0; ACC:1.0.0");
+            EXPECT_EQ(NextEnabled(), !c.refused);
+            EXPECT_EQ(g_wizardOptions.protocolLogEnabled, 0);
+            EXPECT_EQ(g_wizardOptions.serialLogEnabled, 0);
+            UserClick(*frame, IDC_FWUPD_CANCEL);
+        });
+        EXPECT_EQ(RunWizard(), 0);
+        const std::vector<std::string> boxes = BoxTexts();
+        ASSERT_EQ(boxes.size(), boxesBefore + (c.refused ? 1 : 0));
+        if (c.refused) {
+            EXPECT_EQ(boxes.back(),
+                      "The update of the VX ARL.W930 Reader cannot   \r\nbe done via serial port.   \r\n\n"
+                      "Please connect the Reader via USB or TCP/IP   \r\nand start the update process again.   \r\n");
+        }
+    }
+}
+
+TEST_F(DetectPage, SeveralUsbReadersAreListedAndAClickConnectsThatOne) {
+    const nlsim::ReaderConfig first = WithDeviceId(nlsim::DefaultConfig(NLDM_RT_ARL_W620_2), 0x101);
+    const nlsim::ReaderConfig second = WithDeviceId(first, 0x202);
+    nlsim::ReaderConfig withoutId = WithDeviceId(first, 0x303);
+    withoutId.info.erase(0x80);  // its information has no Device-ID
+    AddReader(first, nlsim::PortKind::Usb);
+    AddReader(second, nlsim::PortKind::Usb);
+    AddReader(withoutId, nlsim::PortKind::Usb);
+    WriteSettings(kUsbSettings);
+    Then([&] {
+        ShowDetectPage();
+        nlui::Dialog& page = *frame->detectPage;
+        UserClick(page, IDC_FWUPD_DETECT);
+        ASSERT_EQ(List().GetItemCount(), 3);
+        EXPECT_EQ(List().GetItemText(0, 2), "257");
+        EXPECT_EQ(List().GetItemText(1, 2), "514");
+        EXPECT_EQ(List().GetItemText(2, 2), "0");
+        EXPECT_FALSE(NextEnabled());
+        EXPECT_FALSE(reader.IsConnected());
+
+        nlui::UserClickRow(page, IDC_FWUPD_READER_LIST, 1);
+        EXPECT_TRUE(NextEnabled());
+        EXPECT_EQ(reader.GetReaderInfoRecord().GetDeviceID(), 0x202u);
+        EXPECT_EQ(module->readerInfo.GetDeviceID(), 0x202u);
+        EXPECT_EQ(g_wizardOptions.usbDeviceId, 0x202u);
+        EXPECT_EQ(frame->readerName, "VX ARL.W620-2");
+
+        // A row without a Device-ID names no device: nothing is opened.
+        nlui::UserClickRow(page, IDC_FWUPD_READER_LIST, 2);
+        EXPECT_FALSE(NextEnabled());
+        EXPECT_EQ(reader.GetReaderInfoRecord().GetDeviceID(), 0x202u);
+        EXPECT_TRUE(BoxTexts().empty()) << testing::PrintToString(BoxTexts());
+
+        // A reader that no longer tells its information is not taken.
+        extraReaders[0]->Configure([](nlsim::ReaderConfig& c) {
+            c.info.clear();
+            c.infoAllSupported = false;
+        });
+        nlui::UserClickRow(page, IDC_FWUPD_READER_LIST, 0);
+        EXPECT_FALSE(NextEnabled());
+        EXPECT_EQ(BoxTexts(), std::vector<std::string>{"No Reader detected"});
+        UserClick(*frame, IDC_FWUPD_CANCEL);
+    });
+    EXPECT_EQ(RunWizard(), 0);
+}
+
+TEST_F(DetectPage, UnknownTypeIsListedButNotTaken) {
+    // A type the reader object knows, but neither the database nor the
+    // fallback table.
+    AddReader(nlsim::DefaultConfig(NLDM_RT_ARL_H40), nlsim::PortKind::Tcp);
+    WriteSettings(kTcpSettings);
+    Then([&] {
+        ShowDetectPage();
+        UserClick(*frame->detectPage, IDC_FWUPD_DETECT);
+        ASSERT_EQ(List().GetItemCount(), 1);
+        EXPECT_EQ(List().GetItemText(0, 0), "Unknown Reader");
+        EXPECT_EQ(List().GetItemText(0, 1), "VEXA ?");
+        EXPECT_FALSE(NextEnabled());
+        UserClick(*frame, IDC_FWUPD_CANCEL);
+    });
+    EXPECT_EQ(RunWizard(), 0);
+}
+
+TEST_F(DetectPage, UnreadableDatabaseIsNamedAndNothingIsSearched) {
+    ConnectSimulatedReader(NLDM_RT_ARL_W620_2);
+    Then([&] {
+        frame->programFolder = workDir.path();  // no database there
+        ShowDetectPage();
+        EXPECT_EQ(List().GetItemCount(), 0);
+        EXPECT_FALSE(NextEnabled());
+        g_wizardOptions.keepConnection = 1;
+        UserClick(*frame, IDC_FWUPD_CANCEL);
+    });
+    EXPECT_EQ(RunWizard(), 0);
+    const std::vector<std::string> boxes = BoxTexts();
+    ASSERT_EQ(boxes.size(), 1u);
+    const std::string start = "Database file " + workDir.path() + "/Kovrin_ReaderMasterDatabase.xml cannot be read.\n";
+    EXPECT_EQ(boxes[0].rfind(start, 0), 0u) << boxes[0];
+    EXPECT_GT(boxes[0].size(), start.size());  // the reason follows
+}
+
+TEST_F(DetectPage, ConnectedReaderIsReadAgainWhenThePageIsShownAnew) {
+    ConnectSimulatedReader(NLDM_RT_ARL_W620_2);
+    ASSERT_NE(reader.ReadReaderInfo(1), nullptr);
+    // What the reader object holds from before (as after an update run).
+    reader.GetReaderInfoRecord().data[0] = 0;
+    reader.GetReaderInfoRecord().data[1] = 9;
+    Then([&] {
+        ShowDetectPage();
+        ASSERT_EQ(List().GetItemCount(), 1);
+        EXPECT_EQ(List().GetItemText(0, 3), "1.0.0");
+        EXPECT_TRUE(NextEnabled());
+        EXPECT_TRUE(ModuleHasReaderRecord());
+        EXPECT_EQ(frame->portText, "TCP/IP");
+        g_wizardOptions.keepConnection = 1;
+        UserClick(*frame, IDC_FWUPD_CANCEL);
+    });
+    EXPECT_EQ(RunWizard(), 0);
+}
+
+TEST(ReaderNames, DatabaseFirstThenTheFallbackTable) {
+    NLRD_XmlParser_ReaderMasterDatabase empty;
+    struct Case {
+        unsigned type;
+        int functions0, functions1;  // mode 0x04 bytes; -1: mode not valid
+        const char* name;
+        const char* family;
+        bool known;
+    } cases[] = {
+        {11, -1, 0, "VX ARL.K10", "VEXA HF Function Unit", true},
+        {12, -1, 0, "VX ARL.K20", "VEXA UHF Function Unit", true},
+        {20, 2, 1, "VX DXA26.19-X", "VEXA stoneline", true},
+        {20, 2, 0, "VX DX26.19-X", "VEXA stoneline", true},
+        {20, 3, 0, "Unknown Reader", "VEXA ?", false},
+        {20, -1, 0, "Unknown Reader", "VEXA ?", false},
+        {32, -1, 0, "VX ARL.P31", "VEXA arcline", true},
+        {43, -1, 0, "Unknown Reader", "VEXA ?", false},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.type);
+        NLDM_ReaderInfoRecord info;
+        info.Clear();
+        const NLDM_RecordSection* rfc = NLDM_FindReaderInfoSection(NLDM_RDINFO_RFC_FIRMWARE);
+        info.data[rfc->validFlag] = 1;
+        info.data[4] = static_cast<unsigned char>(c.type);
+        if (c.functions0 >= 0) {
+            const NLDM_RecordSection* functions = NLDM_FindReaderInfoSection(NLDM_RDINFO_FIRMWARE_FUNCTIONS);
+            info.data[functions->validFlag] = 1;
+            info.data[functions->pos] = static_cast<unsigned char>(c.functions0);
+            info.data[functions->pos + 1] = static_cast<unsigned char>(c.functions1);
+        }
+        const FwUpdReaderNames names = IdentifyReaderType(empty, info);
+        EXPECT_EQ(names.name, c.name);
+        EXPECT_EQ(names.family, c.family);
+        EXPECT_EQ(names.known, c.known);
+    }
+}
+
+}  // namespace

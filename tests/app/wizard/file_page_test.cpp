@@ -1,0 +1,182 @@
+// The file page and its scan against a folder of firmware files: only the
+// files that fit the reader are listed, with their date and time; the
+// expert's show-all mode and right-click check; a path change restarts the
+// scan; Back from the Summary page chooses the row again; Next during a
+// long scan stops it before the Summary page reads the file.
+#include <chrono>
+#include <filesystem>
+#include <fstream>
+#include <iomanip>
+#include <sstream>
+
+#include <gtest/gtest.h>
+
+#include "app/wizard/nldm_fwupd_dlg_selfile.h"
+#include "app/wizard/nldm_fwupd_dlg_summary.h"
+#include "app/wizard/nldm_fwupd_wizard_ids.h"
+#include "app/wizard/nldm_fwupd_wizard_options.h"
+#include "datamodel/nldm_reader_types.h"
+#include "fwupdate/file/nldm_fwupd_controllers.h"
+#include "platform/ui/user_input.h"
+#include "tests/app/wizard/wizard_support.h"
+#include "tests/fwupdate/fwfile_support.h"
+
+namespace {
+
+using nlui::UserClick;
+
+constexpr std::uint32_t kExpertFlag = 0x10000;
+
+std::vector<NLDM_FwUpdItem> AccUpdate(const std::string& version = "01.02.03") {
+    return {fwtest::ImageItem(NLDM_CTRL_ACC, fwtest::PatternBytes(64), version)};
+}
+
+std::string LocalTime(const std::string& path, const char* format) {
+    const auto written = std::filesystem::last_write_time(path);
+    const std::time_t when = std::chrono::system_clock::to_time_t(
+        std::chrono::file_clock::to_sys(written));
+    std::tm local{};
+    localtime_r(&when, &local);
+    char text[64];
+    std::strftime(text, sizeof text, format, &local);
+    return text;
+}
+
+std::vector<std::string> Names(nlui::Control& list) {
+    std::vector<std::string> names;
+    for (int row = 0; row < list.GetItemCount(); ++row) names.push_back(list.GetItemText(row, 0));
+    return names;
+}
+
+class FilePage : public WizardTest {
+protected:
+    void SetUp() override {
+        WizardTest::SetUp();
+        ConnectSimulatedReader(W620WithAccVersion());
+        folder = workDir.path() + "/firmware";
+        good = WriteFirmwareFile(folder, "good.vexa.fw.xml", NLDM_RT_ARL_W620_2, AccUpdate());
+        WriteFirmwareFile(folder, "other.vexa.fw.xml", NLDM_RT_ARL_W930, AccUpdate());
+        // A file whose metadata no longer matches its checksum.
+        const std::string bad = WriteFirmwareFile(folder, "badsum.vexa.fw.xml", NLDM_RT_ARL_W620_2, AccUpdate());
+        std::string text = fwtest::ReadFileBytes(bad);
+        fwtest::ReplaceFirst(text, "01.02.03", "01.02.04");
+        std::ofstream(bad, std::ios::binary) << text;
+        WriteFirmwareFile(folder, "good.xml", NLDM_RT_ARL_W620_2, AccUpdate());
+        WriteSettings("[LastPath]\r\nPath=" + folder + "\r\n");
+        module->options.keepConnection = 1;
+    }
+    nlui::Control& List() { return frame->selFilePage->Item(IDC_FWUPD_FILE_LIST); }
+    bool NextEnabled() { return Button(IDC_FWUPD_NEXT).IsWindowEnabled(); }
+
+    std::string folder;
+    std::string good;
+};
+
+TEST_F(FilePage, ListsOnlyTheFilesThatFitTheReader) {
+    Then([&] {
+        ShowFilePage();
+        nlui::Dialog& page = *frame->selFilePage;
+        EXPECT_EQ(page.Item(IDC_FWUPD_PATH).GetWindowText(), folder);
+        EXPECT_FALSE(page.Item(IDC_FWUPD_SHOW_ALL).IsWindowVisible());
+        ASSERT_EQ(Names(List()), std::vector<std::string>{"good.vexa.fw.xml"});
+        EXPECT_EQ(List().GetItemText(0, 1), LocalTime(good, "%Y-%m-%d"));
+        EXPECT_EQ(List().GetItemText(0, 2), LocalTime(good, "%X"));
+        EXPECT_FALSE(NextEnabled());
+
+        nlui::UserClickRow(page, IDC_FWUPD_FILE_LIST, 0);
+        EXPECT_TRUE(NextEnabled());
+        EXPECT_EQ(frame->selectedFileName, "good.vexa.fw.xml");
+        EXPECT_EQ(frame->selectedFolder, folder);
+        EXPECT_EQ(frame->selectedFileIndex, 0);
+        EXPECT_EQ(g_wizardOptions.lastFirmwareFolder, folder);
+
+        // Back from the Summary page: the same row is chosen after the scan.
+        UserClick(*frame, IDC_FWUPD_NEXT);
+        EXPECT_EQ(frame->pageState, NLDM_FWUPD_PAGE_SUMMARY);
+        const int scans = frame->selFilePage->ScansCompleted();
+        UserClick(*frame, IDC_FWUPD_BACK);
+        WaitForScan(scans);
+        EXPECT_EQ(List().GetFirstSelected(), 0);
+        EXPECT_TRUE(NextEnabled());
+
+        // Another folder: a new scan of it.
+        const std::string other = workDir.path() + "/other";
+        WriteFirmwareFile(other, "second.vexa.fw.xml", NLDM_RT_ARL_W620_2, AccUpdate());
+        const int before = frame->selFilePage->ScansCompleted();
+        nlui::UserType(page, IDC_FWUPD_PATH, other);
+        EXPECT_FALSE(NextEnabled());
+        EXPECT_EQ(frame->selectedFileIndex, -1);
+        WaitForScan(before);
+        EXPECT_EQ(Names(List()), std::vector<std::string>{"second.vexa.fw.xml"});
+        UserClick(*frame, IDC_FWUPD_CANCEL);
+    });
+    EXPECT_EQ(RunWizard(), 0);
+    EXPECT_NE(FileText("NOLTFirmwareUpdateTool.ini").find("Path=" + workDir.path() + "/other"), std::string::npos);
+    EXPECT_TRUE(BoxTexts().empty());
+}
+
+TEST_F(FilePage, ShowAllListsEveryReadableFileAndARightClickChecksOne) {
+    Then([&] {
+        ShowFilePage();
+        nlui::Dialog& page = *frame->selFilePage;
+        ASSERT_TRUE(page.Item(IDC_FWUPD_SHOW_ALL).IsWindowVisible());
+        const int before = frame->selFilePage->ScansCompleted();
+        UserClick(page, IDC_FWUPD_SHOW_ALL);
+        WaitForScan(before);
+        EXPECT_EQ(Names(List()),
+                  (std::vector<std::string>{"badsum.vexa.fw.xml", "good.vexa.fw.xml", "other.vexa.fw.xml"}));
+
+        nlui::UserRightClickRow(page, IDC_FWUPD_FILE_LIST, 1);  // fits: nothing to say
+        EXPECT_TRUE(BoxTexts().empty()) << testing::PrintToString(BoxTexts());
+        nlui::UserRightClickRow(page, IDC_FWUPD_FILE_LIST, 2);
+        ASSERT_EQ(BoxTexts().size(), 1u);
+        EXPECT_EQ(BoxTexts()[0], module->LastMessage());
+        EXPECT_FALSE(BoxTexts()[0].empty());
+        EXPECT_TRUE(NextEnabled());
+        EXPECT_EQ(frame->selectedFileName, "other.vexa.fw.xml");
+        UserClick(*frame, IDC_FWUPD_CANCEL);
+    });
+    EXPECT_EQ(RunWizard(kExpertFlag), 0);
+}
+
+TEST_F(FilePage, NextDuringALongScanStopsItBeforeTheSummaryReadsTheFile) {
+    // Files for another reader type, so the requirement checks run too, and
+    // the fitting one last.
+    for (int i = 0; i < 200; ++i) {
+        std::ostringstream name;
+        name << "bulk" << std::setw(3) << std::setfill('0') << i << ".vexa.fw.xml";
+        WriteFirmwareFile(folder, name.str(), i % 2 ? NLDM_RT_ARL_W930 : NLDM_RT_ARL_W620_2, AccUpdate("02.00.00"));
+    }
+    Then([&] {
+        UserClick(*frame, IDC_FWUPD_NEXT);
+        Settle(60000, [&] { return frame->Item(IDC_FWUPD_NEXT).IsWindowEnabled(); });
+        UserClick(*frame, IDC_FWUPD_NEXT);
+        nlui::Dialog& page = *frame->selFilePage;
+        Settle(60000, [&] { return List().GetItemCount() >= 3; });
+        ASSERT_TRUE(frame->selFilePage->ScanRunning());
+
+        // A new path while the scan runs: the old scan's files stop coming.
+        const std::string other = workDir.path() + "/other";
+        WriteFirmwareFile(other, "second.vexa.fw.xml", NLDM_RT_ARL_W620_2, AccUpdate());
+        int before = frame->selFilePage->ScansCompleted();
+        nlui::UserType(page, IDC_FWUPD_PATH, other);
+        WaitForScan(before);
+        EXPECT_EQ(Names(List()), std::vector<std::string>{"second.vexa.fw.xml"});
+
+        nlui::UserType(page, IDC_FWUPD_PATH, folder);
+        Settle(60000, [&] { return List().GetItemCount() >= 3; });
+        ASSERT_TRUE(frame->selFilePage->ScanRunning());
+        nlui::UserClickRow(page, IDC_FWUPD_FILE_LIST, 0);
+        ASSERT_TRUE(UserClick(*frame, IDC_FWUPD_NEXT));
+        EXPECT_FALSE(frame->selFilePage->ScanRunning());
+        EXPECT_EQ(frame->pageState, NLDM_FWUPD_PAGE_SUMMARY);
+        const std::string summary = frame->summaryPage->summaryText;
+        EXPECT_NE(summary.find("\nselected File:\tbulk000.vexa.fw.xml"), std::string::npos) << summary;
+        EXPECT_NE(summary.find("Firmware Update of ACC from version 1.0.0 to version 02.00.00"), std::string::npos)
+            << summary;
+        UserClick(*frame, IDC_FWUPD_CANCEL);
+    });
+    EXPECT_EQ(RunWizard(), 0);
+}
+
+}  // namespace

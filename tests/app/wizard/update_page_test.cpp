@@ -1,0 +1,287 @@
+// The update page and its output window: a whole wizard run of two updates
+// against the simulated reader (checkboxes, package counts, output lines,
+// logs deleted after success), a failed run (logs kept under the run's
+// name, switched off and closed for good), "-nolog", the handheld note and
+// a file that cannot be opened; the output window's messages.
+#include <filesystem>
+#include <fstream>
+#include <sstream>
+
+#include <gtest/gtest.h>
+
+#include "app/wizard/nldm_fwupd_dlg_processupd.h"
+#include "app/wizard/nldm_fwupd_dlg_selfile.h"
+#include "app/wizard/nldm_fwupd_dlg_summary.h"
+#include "app/wizard/nldm_fwupd_templates.h"
+#include "app/wizard/nldm_fwupd_wizard_ids.h"
+#include "app/wizard/nldm_fwupd_wizard_options.h"
+#include "datamodel/nldm_reader_types.h"
+#include "fwupdate/engine/nldm_fwupd_modes.h"
+#include "fwupdate/file/nldm_fwupd_controllers.h"
+#include "platform/ui/user_input.h"
+#include "reader/nldm_host_protocol.h"
+#include "tests/app/wizard/wizard_support.h"
+#include "tests/fwupdate/fwfile_support.h"
+
+namespace {
+
+using nlui::UserClick;
+
+constexpr std::uint64_t kRunLimitMs = 600000;
+
+struct NoticeSeen {
+    int type = 0;
+    int updateNumber = 0;
+    int check1 = 0, check2 = 0;
+    std::string package, count;
+};
+
+bool Exists(const std::string& path) { return std::filesystem::exists(path); }
+
+std::string ReaderPara(NLDM_ARLReaderModule& reader, const char* name) {
+    char value[512] = {};
+    nldm::HostProtocol().NLARL_GetReaderPara(reader.GetReaderHnd(), name, value);
+    return value;
+}
+
+std::vector<std::string> FilesStartingWith(const std::string& dir, const std::string& prefix) {
+    std::vector<std::string> found;
+    for (const auto& entry : std::filesystem::directory_iterator(dir))
+        if (entry.path().filename().string().rfind(prefix, 0) == 0) found.push_back(entry.path().string());
+    return found;
+}
+
+class UpdatePage : public WizardTest {
+protected:
+    void SetUp() override {
+        WizardTest::SetUp();
+        nlsim::ReaderConfig config = W620WithAccVersion();
+        config.rebootMs = 300;
+        ConnectSimulatedReader(config);
+        folder = workDir.path() + "/fw";
+        WriteFirmwareFile(folder, "two.vexa.fw.xml", NLDM_RT_ARL_W620_2,
+                          {fwtest::ImageItem(NLDM_CTRL_FPGA, fwpattern, "1.1.0"),
+                           fwtest::ImageItem(NLDM_CTRL_ACC, fwpattern, "1.2.0")});
+        WriteSettings("[LastPath]\r\nPath=" + folder + "\r\n");
+        module->options.keepConnection = 1;
+        module->options.protocolLogEnabled = 1;
+    }
+    nlui::Dialog& Page() { return *frame->processUpdPage; }
+    // Detect, file, Summary: the update page is shown for the file.
+    void ShowUpdatePage() {
+        ShowFilePage();
+        nlui::UserClickRow(*frame->selFilePage, IDC_FWUPD_FILE_LIST, 0);
+        ASSERT_TRUE(UserClick(*frame, IDC_FWUPD_NEXT));
+        ASSERT_TRUE(UserClick(*frame, IDC_FWUPD_NEXT)) << frame->summaryPage->summaryText;
+        ASSERT_EQ(frame->pageState, NLDM_FWUPD_PAGE_PROCESSUPD);
+    }
+    // Start Update and the run to its end.
+    void RunUpdate() {
+        ASSERT_TRUE(UserClick(Page(), IDC_FWUPD_START_UPDATE));
+        EXPECT_FALSE(Button(IDC_FWUPD_CANCEL).IsWindowEnabled());
+        EXPECT_FALSE(Button(IDC_FWUPD_BACK).IsWindowEnabled());
+        Settle(kRunLimitMs, [&] { return Button(IDC_FWUPD_CANCEL).IsWindowEnabled(); });
+        ASSERT_EQ(Button(IDC_FWUPD_CANCEL).GetWindowText(), "Finish");
+    }
+    // Records the page's controls after each notice it handled.
+    void WatchNotices() {
+        NLDM_FwUpdDlgProcessUpd* page = frame->processUpdPage.get();
+        page->OnMessage(WM_FWUPD_WORKER_NOTIFY, [this, page](nlui::WPARAM w, nlui::LPARAM l) {
+            page->OnWorkerNotify(w, l);
+            notices.push_back({static_cast<int>(l), module->updateNumber,
+                               page->Item(IDC_FWUPD_UPDATE_CHECK1).GetCheck(),
+                               page->Item(IDC_FWUPD_UPDATE_CHECK1 + 1).GetCheck(),
+                               page->Item(IDC_FWUPD_PACKAGE).GetWindowText(),
+                               page->Item(IDC_FWUPD_PACKAGE_COUNT).GetWindowText()});
+            return 0;
+        });
+    }
+
+    const fwtest::Bytes fwpattern = fwtest::PatternBytes(3000);
+    std::string folder;
+    std::vector<NoticeSeen> notices;
+};
+
+TEST_F(UpdatePage, TwoUpdatesTickTheirBoxesCountPackagesAndLeaveNoLogs) {
+    Then([&] {
+        ShowUpdatePage();
+        EXPECT_TRUE(Page().Item(IDC_FWUPD_UPDATE_CHECK1).IsWindowVisible());
+        EXPECT_TRUE(Page().Item(IDC_FWUPD_UPDATE_CHECK1 + 1).IsWindowVisible());
+        EXPECT_FALSE(Page().Item(IDC_FWUPD_UPDATE_CHECK1 + 2).IsWindowVisible());
+        EXPECT_EQ(Page().Item(IDC_FWUPD_UPDATE_NAME1).GetWindowText(), "FPGA");
+        EXPECT_EQ(Page().Item(IDC_FWUPD_UPDATE_NAME1 + 1).GetWindowText(), "ACC");
+        EXPECT_FALSE(Button(IDC_FWUPD_NEXT).IsWindowEnabled());
+        EXPECT_TRUE(Exists(workDir.path() + "/nlarl_log.txt"));
+        WatchNotices();
+        RunUpdate();
+        EXPECT_TRUE(Button(IDC_FWUPD_NEXT).IsWindowEnabled());
+        EXPECT_EQ(Button(IDC_FWUPD_NEXT).GetWindowText(), "Next Reader");
+        EXPECT_FALSE(Button(IDC_FWUPD_SHOW_LOGFILE).IsWindowVisible());
+        const std::string output = Page().Item(IDC_FWUPD_OUTPUT).GetWindowText();
+        EXPECT_NE(output.find("FPGA"), std::string::npos) << output;
+        EXPECT_NE(output.find("ACC"), std::string::npos) << output;
+        UserClick(*frame, IDC_FWUPD_CANCEL);
+    });
+    EXPECT_EQ(RunWizard(), 0);
+    EXPECT_EQ(module->errorFlag, false);
+    EXPECT_EQ(sim->ReceivedImageOf(nlsim::kTargetFpga), fwpattern);
+    EXPECT_EQ(sim->ReceivedImageOf(nlsim::kTargetAcc), fwpattern);
+
+    // Each update ticks its own box and counts up to its own range.
+    for (int update : {1, 2}) {
+        SCOPED_TRACE(update);
+        std::string range;
+        bool reached = false;
+        for (const NoticeSeen& n : notices) {
+            if (n.updateNumber != update) continue;
+            if (n.type == NLDM_FWUPD_NOTIFY_RANGE) range = n.count;
+            if (n.type == NLDM_FWUPD_NOTIFY_PROGRESS) {
+                EXPECT_EQ(n.check1, 1);
+                EXPECT_EQ(n.check2, update == 2 ? 1 : 0);
+                if (!range.empty() && range != "0" && n.package == range) reached = true;
+            }
+        }
+        EXPECT_TRUE(reached) << "the package edit did not reach the range's count";
+    }
+    // Success without keep-logs: the run's log and the library's are gone.
+    EXPECT_FALSE(Exists(workDir.path() + "/nlarl_log.txt"));
+    EXPECT_TRUE(FilesStartingWith(workDir.path(), "FwUpdLogFile").empty());
+    EXPECT_TRUE(FilesStartingWith(workDir.path(), "NLARL_LogFile").empty());
+}
+
+TEST_F(UpdatePage, FailedRunKeepsItsLogsSwitchedOffAndClosedForGood) {
+    module->Procedures().Set(FwUpdProcedure::UpdateACC, [](NLDM_FwUpdModule* m) {
+        std::string text = "ACC refused";
+        m->Notify(text, true, NLDM_FWUPD_NOTIFY_PROGRESS);
+        m->SetLastError(NLDM_FWUPD_ERR_FIRMWARE_REQUIREMENT);
+        return 0;
+    });
+    // A file the reader refuses, so that a scan writes a failure message.
+    WriteFirmwareFile(folder, "zz_other.vexa.fw.xml", NLDM_RT_ARL_W930,
+                      {fwtest::ImageItem(NLDM_CTRL_ACC, fwpattern, "1.2.0")});
+    std::string keptLog;
+    std::uintmax_t keptSize = 0;
+    Then([&] {
+        ShowUpdatePage();
+        RunUpdate();
+        EXPECT_TRUE(module->errorFlag);
+        EXPECT_TRUE(Button(IDC_FWUPD_SHOW_LOGFILE).IsWindowVisible());
+        EXPECT_TRUE(Button(IDC_FWUPD_LOG_OPTIONS).IsWindowEnabled());
+        EXPECT_FALSE(Exists(workDir.path() + "/nlarl_log.txt"));
+        const std::vector<std::string> kept = FilesStartingWith(workDir.path(), "NLARL_LogFile_VX ARL.W620-2_D");
+        ASSERT_EQ(kept.size(), 1u);
+        EXPECT_EQ(module->protocolLogPath, kept[0].substr(workDir.path().size() + 1));
+        EXPECT_EQ(ReaderPara(reader, "LogFile"), "0");
+        EXPECT_EQ(g_wizardOptions.protocolLogActive, 0);
+        const std::vector<std::string> logs = FilesStartingWith(workDir.path(), "FwUpdLogFile");
+        ASSERT_EQ(logs.size(), 1u);
+        keptLog = logs[0];
+        keptSize = std::filesystem::file_size(keptLog);
+
+        UserClick(*frame, IDC_FWUPD_SHOW_LOGFILE);
+        EXPECT_EQ(backend.opened.back(), module->mainLogPath);
+
+        // The next reader: nothing more goes into the kept log.
+        UserClick(*frame, IDC_FWUPD_NEXT);
+        EXPECT_TRUE(module->mainLogPath.empty());
+        Settle(60000, [&] { return Button(IDC_FWUPD_NEXT).IsWindowEnabled(); });
+        const int scans = frame->selFilePage->ScansCompleted();
+        UserClick(*frame, IDC_FWUPD_NEXT);
+        WaitForScan(scans);
+        UserClick(*frame, IDC_FWUPD_CANCEL);
+    });
+    EXPECT_EQ(RunWizard(), 0);
+    EXPECT_EQ(std::filesystem::file_size(keptLog), keptSize);
+}
+
+TEST_F(UpdatePage, NoLogRunNeverShowsTheLogButton) {
+    module->Procedures().Set(FwUpdProcedure::UpdateFPGA_ARL_W620_2, [](NLDM_FwUpdModule* m) {
+        m->SetLastError(NLDM_FWUPD_ERR_FIRMWARE_REQUIREMENT);
+        return 0;
+    });
+    Then([&] {
+        ShowUpdatePage();
+        RunUpdate();
+        EXPECT_TRUE(module->errorFlag);
+        EXPECT_FALSE(Button(IDC_FWUPD_SHOW_LOGFILE).IsWindowVisible());
+        UserClick(*frame, IDC_FWUPD_CANCEL);
+    });
+    EXPECT_EQ(RunWizard(NLDM_FWUPD_FLAG_NO_LOG), 0);
+    EXPECT_TRUE(FilesStartingWith(workDir.path(), "FwUpdLogFile").empty());
+}
+
+TEST_F(UpdatePage, ActivationTellsAboutTheFileAndTheReader) {
+    Then([&] {
+        // A file that cannot be opened.
+        module->firmwareFile = folder + "/gone.vexa.fw.xml";
+        Button(IDC_FWUPD_NEXT).EnableWindow(true);
+        frame->processUpdPage->OnActivatePage();
+        EXPECT_EQ(BoxTexts().back(), "The opening of the firmware file failed");
+        EXPECT_FALSE(Page().Item(IDC_FWUPD_START_UPDATE).IsWindowEnabled());
+        EXPECT_TRUE(Button(IDC_FWUPD_NEXT).IsWindowEnabled());
+        EXPECT_FALSE(frame->processUpdPage->pageReady);
+        UserClick(*frame, IDC_FWUPD_CANCEL);
+    });
+    EXPECT_EQ(RunWizard(), 0);
+}
+
+TEST_F(UpdatePage, HandheldH40WithAnRfcUpdateIsToldAboutThePowerOnButton) {
+    reader.DisConnect();
+    Detach();
+    Attach(nlsim::DefaultConfig(NLDM_RT_ARL_H40), nlsim::PortKind::Tcp);
+    ASSERT_EQ(reader.ConnectTCP(kHost, kTcpPort), 0);
+    ASSERT_NE(reader.ReadReaderInfo(1), nullptr);
+    module->readerInfo = reader.GetReaderInfoRecord();
+    WriteFirmwareFile(folder, "h40.vexa.fw.xml", NLDM_RT_ARL_H40,
+                      {fwtest::ImageItem(NLDM_CTRL_RFC, fwpattern, "2.0.0")});
+    Then([&] {
+        frame->selectedFolder = folder;
+        frame->selectedFileName = "h40.vexa.fw.xml";
+        frame->summaryPage->OnActivatePage();
+        frame->processUpdPage->OnActivatePage();
+        const std::string name = reader.GetReaderName();
+        EXPECT_EQ(BoxTexts().back(), "For your Information:\n\nThe Handheld-Reader " + name +
+                                         " needs\na special action to finish the update process:\n\n"
+                                         "When all data packets have been transfered to the Reader\n"
+                                         "you have to press the Power-On button at the Reader\n"
+                                         "and hold it until the internal Update has started.\n\n"
+                                         "After the internal Update is finished you have to press\n"
+                                         "the Power-On button at the Reader again.");
+        EXPECT_TRUE(Page().Item(IDC_FWUPD_START_UPDATE).IsWindowEnabled());
+        UserClick(*frame, IDC_FWUPD_CANCEL);
+    });
+    EXPECT_EQ(RunWizard(), 0);
+}
+
+TEST_F(UpdatePage, OutputWindowAppendsScrollsAndClears) {
+    nlui::Dialog window(nlui::DialogTemplate{
+        1, "output", 200, 100, false,
+        {{IDC_FWUPD_OUTPUT, nlui::ControlKind::RichEdit, "", {0, 0, 200, 100},
+          nlui::kStyleMultiline | nlui::kStyleReadOnly | nlui::kStyleVScroll}}});
+    ASSERT_TRUE(window.Create(nullptr));
+    NLDM_FwUpdRichEditCtrl output;
+    output.Attach(window.GetDlgItem(IDC_FWUPD_OUTPUT));
+    nlui::Control& control = window.Item(IDC_FWUPD_OUTPUT);
+    const auto text = [](const char* t) { return reinterpret_cast<nlui::WPARAM>(t); };
+
+    for (int i = 0; i < 10; ++i) output.SendMessage(WM_FWUPD_APPEND_TEXT, text("line\n"), 1);
+    EXPECT_EQ(control.FirstVisibleLine(), 0);  // lParam 1: no scrolling
+    output.SendMessage(WM_FWUPD_APPEND_TEXT, text("first\nsecond\n"), 0);
+    EXPECT_EQ(control.FirstVisibleLine(), 3);  // two line feeds, three lines
+    EXPECT_EQ(control.GetWindowText().substr(50), "first\nsecond\n");
+    output.SendMessage(WM_FWUPD_APPEND_TEXT_ALT, 0, 0);  // null: nothing
+    EXPECT_EQ(control.GetTextLength(), 63);
+
+    output.SendMessage(WM_FWUPD_CLEAR_TEXT, 0, -1);
+    EXPECT_EQ(control.GetWindowText(), "");
+    EXPECT_TRUE(control.IsReadOnly());
+    output.SendMessage(WM_FWUPD_APPEND_TEXT, text("again\n"), 0);
+    EXPECT_EQ(control.GetWindowText(), "again\n");
+
+    std::istringstream source("from a file\n");
+    output.SendMessage(WM_FWUPD_STREAM_IN_OBJECT, reinterpret_cast<nlui::WPARAM>(&source), 0);
+    EXPECT_EQ(control.GetWindowText(), "again\nfrom a file\n");
+    window.DestroyWindow();
+}
+
+}  // namespace
