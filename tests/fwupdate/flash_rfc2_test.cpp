@@ -471,6 +471,23 @@ TEST(RfcE82, E72RevisionReadAgainBeforeEachActivate) {
     }
 }
 
+TEST(RfcE82, OneSecondThenFiveBeforeTheActivate) {
+    // On a serial port nothing is reconnected: the two pauses alone.
+    FlashBench bench(RfcReader(54), Port::Serial);
+    auto& host = bench.Host();
+    host.AddItem(NLDM_CTRL_RFC, flashtest::Pattern(300));
+
+    nlfl::UpdateRFC_ARL_E82(host);
+
+    EXPECT_EQ(host.lastError, 0) << host.log;
+    const auto trace = bench.Trace();
+    const auto start = std::find_if(trace.begin(), trace.end(), [](const auto& e) { return e.command == 0x55; });
+    const auto activates = bench.FlashEntries(0x01);
+    ASSERT_NE(start, trace.end());
+    ASSERT_EQ(activates.size(), 1u);
+    EXPECT_EQ(activates.front().timeMs - start->timeMs, 6000u);
+}
+
 TEST(RfcE82, StatusOfTheActivateNamedByTheReader) {
     FlashBench bench(RfcReader(54), Port::Serial);
     auto& host = bench.Host();
