@@ -637,25 +637,41 @@ TEST(Rfc2Failures, EachEndsWithItsCodeAndTextInBoundedTime) {
     }
 }
 
-TEST(Rfc2Failures, H40ConnectionNotBackBeforeARepeatedActivate) {
-    FlashBench bench(Handheld(64), Port::Tcp);
-    auto& host = bench.Host();
-    host.AddItem(NLDM_CTRL_RFC, flashtest::Pattern(300));
-    // The reader goes away for good just as the activate goes out.
-    BeforeSub vanish(0x01, [&] {
-        bench.Sim().ChangeFaults([](nlsim::FaultPlan& f) { f.rebootNeverReturns = true; });
-        bench.Sim().Reboot();
-    });
-    nldm::ScopedHostProtocol scoped(vanish);
+TEST(Rfc2Failures, H40ConnectionNotBackBeforeARepeatedTransfer) {
+    const std::string giveUp =
+        "Update process must be cancelled.\nThe Reader may not work after power-up.\n"
+        "Please get in contact with support@vexa.example";
+    struct Case {
+        const char* name;
+        int sub;  // the frame before which the reader goes away for good
+        int code;
+        std::string end;
+        std::size_t boxes;
+    } cases[] = {
+        {"activate", 0x01, NLDM_FWUPD_ERR_ACTIVATE_UPLOAD,
+         "Update will be repeated for 2. time\n\r\nWaiting for reconnection to Reader...failed after 30s elapsed.\n\r\n",
+         0},
+        {"upload", 0x03, NLDM_FWUPD_ERR_UPLOAD,
+         "Waiting for reconnection to Reader...failed after 30s elapsed.\n\r\n" + giveUp + "\n\r\n", 1},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        FlashBench bench(Handheld(64), Port::Tcp);
+        auto& host = bench.Host();
+        host.AddItem(NLDM_CTRL_RFC, flashtest::Pattern(300));
+        BeforeSub vanish(c.sub, [&] {
+            bench.Sim().ChangeFaults([](nlsim::FaultPlan& f) { f.rebootNeverReturns = true; });
+            bench.Sim().Reboot();
+        });
+        nldm::ScopedHostProtocol scoped(vanish);
 
-    nlfl::UpdateRFC_ARL_H40(host);
+        nlfl::UpdateRFC_ARL_H40(host);
 
-    EXPECT_EQ(host.lastError, NLDM_FWUPD_ERR_ACTIVATE_UPLOAD);
-    EXPECT_TRUE(host.errorFlag);
-    EXPECT_TRUE(host.log.ends_with("Update will be repeated for 2. time\n\r\n"
-                                   "Waiting for reconnection to Reader...failed after 30s elapsed.\n\r\n"))
-        << host.log;
-    EXPECT_TRUE(host.boxes.empty());
+        EXPECT_EQ(host.lastError, c.code);
+        EXPECT_TRUE(host.errorFlag);
+        EXPECT_TRUE(host.log.ends_with(c.end)) << host.log;
+        EXPECT_EQ(host.boxes.size(), c.boxes);
+    }
 }
 
 }  // namespace
