@@ -50,6 +50,21 @@ std::optional<Bytes> VersionBytes(const std::string& v) {
     return out;
 }
 
+// "1.4.2": three decimal numbers of 16 bits.
+std::optional<std::array<std::uint16_t, 3>> VersionNumbers(const std::string& v) {
+    std::array<std::uint16_t, 3> out{};
+    std::size_t pos = 0;
+    for (std::size_t i = 0; i < out.size(); ++i) {
+        const auto dot = v.find('.', pos);
+        if ((i + 1 < out.size()) == (dot == std::string::npos)) return std::nullopt;
+        auto n = Number(v.substr(pos, dot == std::string::npos ? std::string::npos : dot - pos), 10, 0xFFFF);
+        if (!n) return std::nullopt;
+        out[i] = std::uint16_t(*n);
+        pos = dot + 1;
+    }
+    return out;
+}
+
 std::string Unescape(const std::string& v) {
     std::string out;
     for (std::size_t i = 0; i < v.size(); ++i) {
@@ -173,6 +188,23 @@ public:
             return true;
         }
         if (key.rfind("peripheral.", 0) == 0) return SetPeripheral(key, v);
+        if (key.rfind("wlan.answer.", 0) == 0) {
+            auto packet = Number(key.substr(12), 10, 1000000);
+            KermitFault fault;
+            if (!packet || *packet == 0 || !ParseKermitFault(v, fault)) return Bad(key);
+            o_.faults.kermitFaults[int(*packet)] = fault;
+            return true;
+        }
+        if (key == "barcode.version") {
+            auto bytes = VersionNumbers(v);
+            if (!bytes) return Bad(key);
+            c_.barcode.version = *bytes;
+            return true;
+        }
+        if (key == "barcode.text") {
+            c_.barcode.text = v;
+            return true;
+        }
         if (key == "baud") return Set(c_.baud, Number(v, 10, 4000000));
         if (key == "pace") return SetFlag(c_.paceSerial, v, key);
         if (key == "fault") {
@@ -304,6 +336,14 @@ private:
             return true;
         }
         if (item == "reboot_ms") return Set(p.rebootMs, Number(v, 10, 3600000));
+        if (item == "never_back") return SetFlag(p.neverBack, v, key);
+        if (item.rfind("refuse.", 0) == 0) {
+            auto sub = Number(item.substr(7), 16, 0xFF);
+            auto status = Number(v, 16, 0xFF);
+            if (!sub || !status) return Bad(key);
+            p.refuse[std::uint8_t(*sub)] = std::uint8_t(*status);
+            return true;
+        }
         return SetFlashItem(p.flash, item, v, key);
     }
 

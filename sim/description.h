@@ -24,6 +24,11 @@
 //   peripheral.20.type = 1         peripheral.20.info00 = ..  .info10 .info60 .diag04
 //   peripheral.20.diagE0 = ..      peripheral.20.reboot_ms = 1000
 //   peripheral.20.new_version = 1.1.0   peripheral.20.packet_length = 256
+//   peripheral.20.never_back = yes      (silent for good after its reset)
+//   peripheral.20.refuse.02 = 18        (its own status for that flash-loader sub-command)
+//   barcode.version = 1.4.2        barcode.text = S1-04-R2   (mode 0x0B in the firmware's form)
+//   wlan.answer.3 = nak            (the WLAN module's answer to its 3rd Kermit packet:
+//                                   nak error other_type bad_check unreadable none repeat)
 //   baud = 115200                  pace = yes
 //   fault = <rule>                 (see faults.h; repeatable)
 //   busy_update_flash = 3|forever  busy_internal = 2|forever

@@ -20,10 +20,12 @@
 #pragma once
 
 #include <cstdint>
+#include <map>
 #include <optional>
 #include <string>
 #include <vector>
 
+#include "sim/kermit_receiver.h"
 #include "sim/wire.h"
 
 namespace nlsim {
@@ -74,6 +76,8 @@ struct FaultPlan {
     bool startNeverBack = false;  // a port the flash-loader start restarts stays away
     bool usbNeverBack = false;   // after the first restart the USB device stays away
     bool loginRefused = false;   // even the right key is refused
+    // The WLAN module's answer to the N-th Kermit packet of a transfer.
+    std::map<int, KermitFault> kermitFaults;
 
     // Rules that act on this frame, in rule order (counts them as seen).
     std::vector<const FaultRule*> Match(const FrameFacts& facts);

@@ -13,7 +13,7 @@ constexpr std::uint8_t kStatusUnknown = 0x80;
 
 }  // namespace
 
-bool SimPeripheral::Up() const { return nlos::MonotonicMs() >= upAtMs_; }
+bool SimPeripheral::Up() const { return !gone_ && nlos::MonotonicMs() >= upAtMs_; }
 
 std::optional<Bytes> SimPeripheral::Handle(const Frame& inner) {
     if (!Up()) return std::nullopt;
@@ -38,6 +38,13 @@ std::optional<Bytes> SimPeripheral::Handle(const Frame& inner) {
         case kCmdRebootPoll:
             break;
         case kCmdFlashLoader: {
+            if (inner.data.size() >= 2) {
+                const auto refused = config_.refuse.find(inner.data[1]);
+                if (refused != config_.refuse.end()) {
+                    status = refused->second;
+                    break;
+                }
+            }
             const std::map<std::uint8_t, FlashTargetConfig> targets = {{kTargetRfc, config_.flash}};
             FlashEnv env;
             env.peripheral = true;
@@ -57,6 +64,7 @@ std::optional<Bytes> SimPeripheral::Handle(const Frame& inner) {
                 started_ = false;
                 loader_.Reset();
                 upAtMs_ = nlos::MonotonicMs() + config_.rebootMs;
+                gone_ = config_.neverBack;
             }
             break;
         }

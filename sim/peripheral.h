@@ -32,6 +32,7 @@ private:
     PeripheralConfig config_;
     FlashLoader loader_;
     bool started_ = false;
+    bool gone_ = false;
     std::uint64_t upAtMs_ = 0;
 };
 

@@ -10,6 +10,7 @@
 #include <vector>
 
 #include "sim/data_buffer.h"
+#include "sim/modules.h"
 #include "sim/transponders.h"
 #include "sim/wire.h"
 
@@ -55,6 +56,9 @@ struct PeripheralConfig {
     Bytes diag04;  // 0x6E mode 0x04 (2 bytes)
     Bytes diagE0;  // 0x6E mode 0xE0 (4 bytes)
     std::uint32_t rebootMs = 1000;
+    bool neverBack = false;  // after its reset it never answers again
+    // Flash-loader sub-commands the device refuses with a status of its own.
+    std::map<std::uint8_t, std::uint8_t> refuse;
     FlashTargetConfig flash;  // its own flash loader (inner target 0x03)
 };
 
@@ -107,6 +111,7 @@ struct ReaderConfig {
     std::map<std::uint8_t, std::uint8_t> confBlockStatus;  // 0x80 per block number
 
     std::vector<PeripheralConfig> peripherals;
+    BarcodeEngineConfig barcode;
 
     // Serial: answer only at this baud rate (0 answers at any setting).
     std::uint32_t baud = 0;

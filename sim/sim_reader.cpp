@@ -95,6 +95,9 @@ SimReader::SimReader(ReaderConfig config) : config_(std::move(config)) {
     eeprom_.assign(ConfigBlockCount(config_.type, true) * size, 0);
     ram_.assign(ConfigBlockCount(config_.type, false) * size, 0);
     for (const PeripheralConfig& p : config_.peripherals) peripherals_.emplace_back(p);
+    // The WLAN module answers each package (called with mutex_ held).
+    loader_.SetPackageAnswer(kTargetWlanModule,
+                             [this](const Bytes& package) { return wlan_.OnPackage(package, faults_.kermitFaults); });
 }
 
 ReaderConfig SimReader::Config() const {
@@ -448,8 +451,13 @@ std::uint8_t SimReader::InputByte() {
     return pressed ? std::uint8_t(input | kButtonBit) : std::uint8_t(input & ~kButtonBit);
 }
 
+void SimReader::RefreshBarcodeSectionLocked() {
+    if (config_.barcode.version) config_.info[0x0B] = BarcodeSection(config_.barcode, ModeBytes(config_.info[0x00]));
+}
+
 SimReader::Outcome SimReader::ReaderInfo(const Frame& frame, bool diagnostics) {
     if (frame.data.empty()) return {kStatusLengthError, {}, {}};
+    if (!diagnostics) RefreshBarcodeSectionLocked();
     const std::uint8_t mode = frame.data[0];
     const std::size_t want = (diagnostics && mode == 0x21) ? 2 : 1;
     if (frame.data.size() != want) return {kStatusLengthError, {}, {}};
@@ -563,16 +571,55 @@ SimReader::Outcome SimReader::Flash(const Frame& frame) {
     env.flashText = config_.flashText;
     env.updateFlashBusy = faults_.updateFlashBusy;
     env.internalBusy = faults_.internalBusy;
+    const std::optional<FlashResult> refused = ModuleFrame(frame.data);
+    if (refused) return {refused->status, refused->data, {}};
+    const std::size_t barcodeBytes = loader_.CurrentImage(kTargetBarcode).size();
     FlashResult r = loader_.Handle(frame.data, env);
+    if (r.status == kStatusOk && frame.data.size() >= 2) {
+        const std::uint8_t target = frame.data[0];
+        const std::uint8_t sub = frame.data[1];
+        if (sub == kSubActivate && target == kTargetWlanModule) wlan_.NewTransfer();
+        if (sub == kSubActivate && target == kTargetBarcode) barcode_.NewTransfer();
+        // A package the loader took again (its reply was lost) is no new record.
+        if (sub == kSubUpload && target == kTargetBarcode && loader_.CurrentImage(target).size() != barcodeBytes)
+            barcode_.TakeRecord(Bytes(frame.data.begin() + 5, frame.data.end()));
+    }
     if (r.committed) CommitVersion(*r.committed);
     if (r.reboot) BeginRebootLocked(RebootKind::Full, config_.rebootMs, ReaderState::Normal);
     return {r.status, r.data, {}};
+}
+
+std::optional<FlashResult> SimReader::ModuleFrame(const Bytes& data) {
+    if (data.size() < 2) return std::nullopt;
+    const std::uint8_t target = data[0];
+    const std::uint8_t sub = data[1];
+    // The engine takes only records of its image.
+    if (target == kTargetBarcode && sub == kSubUpload && data.size() > 5 &&
+        !SimBarcodeEngine::IsRecord(Bytes(data.begin() + 5, data.end()))) {
+        return Refuse(kRefuseBadForm);
+    }
+    // The module flashes nothing but a whole file.
+    if (target == kTargetWlanModule && sub == kSubReset && !wlan_.FileComplete()) return Refuse(kRefuseIncomplete);
+    return std::nullopt;
 }
 
 void SimReader::CommitVersion(std::uint8_t target) {
     auto it = config_.flash.find(target);
     if (it == config_.flash.end() || it->second.newVersion.empty()) return;
     const FlashTargetConfig& f = it->second;
+    if (target == kTargetWlanModule) {
+        // The module is up to date and well again.
+        Bytes& internal = config_.diag[0x04];
+        internal.resize(kModeSize, 0);
+        internal[0] &= std::uint8_t(~0x08);
+    }
+    if (target == kTargetBarcode) {
+        std::array<std::uint16_t, 3> version{};
+        for (std::size_t i = 0; i < version.size() && i < f.newVersion.size(); ++i) version[i] = f.newVersion[i];
+        config_.barcode.version = version;
+        config_.barcode.text.clear();
+        return;
+    }
     Bytes& record = config_.info[f.versionMode];
     record.resize(kModeSize, 0);
     for (std::size_t i = 0; i < f.newVersion.size() && f.versionOffset + i < kModeSize; ++i)
@@ -614,6 +661,31 @@ Bytes SimReader::ReceivedImageOf(std::uint8_t target) const {
 std::map<std::uint16_t, Bytes> SimReader::ModuleBanks() const {
     std::lock_guard<std::mutex> lock(mutex_);
     return loader_.Banks();
+}
+
+std::string SimReader::WlanFileName() const {
+    std::lock_guard<std::mutex> lock(mutex_);
+    return wlan_.Receiver().FileName();
+}
+
+Bytes SimReader::WlanFile() const {
+    std::lock_guard<std::mutex> lock(mutex_);
+    return wlan_.Receiver().FileData();
+}
+
+int SimReader::WlanPackets() const {
+    std::lock_guard<std::mutex> lock(mutex_);
+    return wlan_.Receiver().PacketsReceived();
+}
+
+std::vector<std::string> SimReader::WlanProblems() const {
+    std::lock_guard<std::mutex> lock(mutex_);
+    return wlan_.Receiver().Problems();
+}
+
+std::vector<Bytes> SimReader::BarcodeRecords() const {
+    std::lock_guard<std::mutex> lock(mutex_);
+    return barcode_.Records();
 }
 
 std::vector<ReceivedImage> SimReader::PeripheralImages(std::uint8_t address) const {

@@ -20,6 +20,7 @@
 #include "platform/proto/login.h"
 #include "sim/faults.h"
 #include "sim/flash_loader.h"
+#include "sim/modules.h"
 #include "sim/peripheral.h"
 #include "sim/reader_config.h"
 #include "sim/trace.h"
@@ -99,6 +100,15 @@ public:
     std::map<std::uint16_t, Bytes> ModuleBanks() const;
     Bytes ConfigBlock(bool eeprom, std::size_t block) const;
     std::size_t RebootCount() const;
+    // What the WLAN module received in its last Kermit transfer: the file
+    // name and data it decoded, the packets that reached it, and what it
+    // found wrong with them.
+    std::string WlanFileName() const;
+    Bytes WlanFile() const;
+    int WlanPackets() const;
+    std::vector<std::string> WlanProblems() const;
+    // The records the barcode engine took in its last transfer.
+    std::vector<Bytes> BarcodeRecords() const;
 
 private:
     enum class RebootKind { Full, RfcOnly, Reenumerate };
@@ -124,6 +134,11 @@ private:
     Outcome Flash(const Frame& frame);
     Outcome Piggyback(const Frame& frame);
     void CommitVersion(std::uint8_t target);
+    // Mode 0x0B from the barcode engine's version, as the firmware writes it.
+    void RefreshBarcodeSectionLocked();
+    // Frames of the modules behind targets 0x08 and 0x0B that the loader
+    // does not judge by itself; nullopt for the loader.
+    std::optional<FlashResult> ModuleFrame(const Bytes& data);
     Bytes& Memory(bool eeprom) { return eeprom ? eeprom_ : ram_; }
 
     mutable std::mutex mutex_;
@@ -132,6 +147,8 @@ private:
     Trace trace_;
     FlashLoader loader_;
     std::vector<SimPeripheral> peripherals_;
+    SimWlanModule wlan_;
+    SimBarcodeEngine barcode_;
     std::shared_ptr<RawChannel> raw_;
     Bytes eeprom_;
     Bytes ram_;

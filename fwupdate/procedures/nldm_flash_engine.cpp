@@ -35,12 +35,12 @@ constexpr int kPercent = 100;
 constexpr int kReaderRevisionByte = 13;
 constexpr int kReaderAssemblyByte = 14;
 
-std::span<const std::uint8_t> ImageOf(const NLDM_FwUpdItem& item) {
+}  // namespace
+
+std::span<const std::uint8_t> ItemImage(const NLDM_FwUpdItem& item) {
     const std::size_t size = std::min<std::size_t>(item.dataSize, item.data.size());
     return {item.data.data(), size};
 }
-
-}  // namespace
 
 void RunFlashProcedure(FwUpdFlashHost& host, const FlashProcedure& procedure) {
     FlashEngine engine(host, procedure);
@@ -134,7 +134,7 @@ void FlashEngine::Run() {
     item_ = ChooseItem();
     if (item_ == nullptr) return;
     const NLDM_FwUpdItem& item = *item_;
-    if (!(procedure_.perPartition && item.partitioned) && ImageOf(item).empty()) {
+    if (!(procedure_.perPartition && item.partitioned) && ItemImage(item).empty()) {
         // Nothing to upload: erasing and resetting the target would leave it
         // without firmware while the update looked done.
         ShowLog("Firmware image is empty");
@@ -142,6 +142,10 @@ void FlashEngine::Run() {
         return;
     }
     Prepare(item);
+    if (procedure_.flow != nullptr) {
+        procedure_.flow(*this, item);
+        return;
+    }
     if (procedure_.beforeStart != nullptr && !procedure_.beforeStart(*this)) return;
     if (procedure_.start.text != nullptr && !StartFlashLoader(procedure_.start)) return;
     if (!TransferItem(item) && !(procedure_.updateFlash.failureGoesOn && flashStepRan_)) return;
@@ -219,7 +223,7 @@ void FlashEngine::Prepare(const NLDM_FwUpdItem& item) {
         char text[kPortParaSize] = "";
         if (reader.GetPortPara("Device-ID", text) == 0) deviceId_ = nlfl::DeviceIdFromText(text);
     }
-    ShowLog(Title(item));
+    if (procedure_.titleFormat != nullptr) ShowLog(Title(item));
     switch (procedure_.reboot.versionSource) {
     case FlashVersionSource::None:
         break;
@@ -250,6 +254,10 @@ std::string FlashEngine::Title(const NLDM_FwUpdItem& item) {
     }
     const NLDM_RecordSection* section = NLDM_FindReaderInfoSection(procedure_.titleSection);
     const unsigned char* current = host_.ReaderInfo().data + (section != nullptr ? section->pos : 0);
+    if (procedure_.titleForm == FlashTitleForm::Words3) {
+        const auto word = [&](int at) { return current[at] << 8 | current[at + 1]; };
+        return FormatText(procedure_.titleFormat, word(0), word(2), word(4), item.firmwareVersion.c_str());
+    }
     if (procedure_.titleForm == FlashTitleForm::Keyboard) {
         int major = 0, minor = 0;
         nlfl::LeadingVersionNumbers(item.firmwareVersion, &major, &minor);
@@ -259,7 +267,8 @@ std::string FlashEngine::Title(const NLDM_FwUpdItem& item) {
 }
 
 bool FlashEngine::TransferItem(const NLDM_FwUpdItem& item) {
-    if (!(procedure_.perPartition && item.partitioned)) return Transfer(ImageOf(item));
+    nlos::SleepMs(procedure_.pauseBeforeTransferMs);
+    if (!(procedure_.perPartition && item.partitioned)) return Transfer(ItemImage(item));
     for (const auto& [number, data] : item.partitionData) {
         const auto size = item.partitionDataSize.find(number);
         const std::size_t length =
@@ -275,7 +284,10 @@ bool FlashEngine::Transfer(std::span<const std::uint8_t> image) {
     for (;;) {
         if (!Activate() || !Negotiate(image.size())) return false;
         if (procedure_.erase.text != nullptr && !Erase()) return false;
-        if (procedure_.uploadTimeoutDivisor > 1) SetPortTimeout(maxTimeout_ / procedure_.uploadTimeoutDivisor);
+        if (procedure_.uploadTimeoutPercent != kPercent) {
+            SetPortTimeout(static_cast<int>(static_cast<long long>(maxTimeout_) * procedure_.uploadTimeoutPercent /
+                                            kPercent));
+        }
         const UploadResult upload = Upload(image);
         if (upload == UploadResult::Failed) return false;
         if (upload == UploadResult::Done) break;
@@ -368,9 +380,10 @@ bool FlashEngine::Activate() {
             return false;
         }
         ShowLog(FormatText("Update will be repeated for %d. time", attempt_));
-        if (!ReconnectForRetry()) {
-            host_.SetLastError(NLDM_FWUPD_ERR_ACTIVATE_UPLOAD);
-            return false;
+        if (procedure_.upload.renewTcpOnTransferFailure) {
+            const int renewal = RenewTcp();
+            if (renewal == NLDM_FWUPD_ERR_UPLOAD) host_.SetLastError(NLDM_FWUPD_ERR_ACTIVATE_UPLOAD);
+            if (renewal != 0) return false;
         }
         nlos::SleepMs(procedure_.upload.retryPauseMs);
     }
@@ -389,7 +402,7 @@ bool FlashEngine::Activate() {
     return true;
 }
 
-bool FlashEngine::Negotiate(std::size_t imageLength) {
+bool FlashEngine::Negotiate(std::size_t imageLength, int packageCount) {
     const std::string indent = procedure_.lineIndent;
     // A packet length of 0 would leave the package count undefined: refused
     // like one above the limit.
@@ -410,7 +423,7 @@ bool FlashEngine::Negotiate(std::size_t imageLength) {
     Log();
     Text(indent + FormatText("Max. Timeout responded from reader is: %dms", maxTimeout_));
     Log();
-    packageCount_ = nlfl::PackageCount(imageLength, packetLength_);
+    packageCount_ = packageCount >= 0 ? packageCount : nlfl::PackageCount(imageLength, packetLength_);
     host_.SetPackageCount(packageCount_);
     SetPortTimeout(maxTimeout_);
     host_.NotifyRange();
@@ -534,7 +547,7 @@ bool FlashEngine::UpdateFlash() {
 
 bool FlashEngine::Reset() {
     ShowLogNoEnd(procedure_.reset.text);
-    const int result = SendSimple(NLDM_FWUPD_SUB_RESET, procedure_.reset.replySize);
+    const int result = SendSimple(procedure_.resetSub, procedure_.reset.replySize);
     if (!CheckReply(procedure_.reset, result, nlfl::kMinStatusReply, NLDM_FWUPD_ERR_RESET, true)) return false;
     ShowLog("OK");
     if (procedure_.restoreTimeoutAfterReset) RestoreTimeout();

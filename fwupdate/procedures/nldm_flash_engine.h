@@ -31,6 +31,7 @@
 #include <vector>
 
 #include "fwupdate/procedures/nldm_flash_host.h"
+#include "fwupdate/procedures/nldm_flash_info_windows.h"
 #include "fwupdate/procedures/nldm_flashloader.h"
 
 class FlashEngine;
@@ -64,8 +65,9 @@ struct FlashReplyStep {
     // more is logged.
     bool statusText = false;
     // Activate: a transfer error (no reply) counts as a failed transfer of
-    // the whole-transfer retry and is repeated; the fifth ends the
-    // procedure.
+    // the whole-transfer retry and is repeated (on a new TCP/IP connection
+    // where the upload renews one); when the transfers are used up it ends
+    // the procedure.
     bool retryTransferErrors = false;
     int replySize = nlfl::kReplySize;
 };
@@ -88,10 +90,18 @@ struct FlashUploadStep {
     // Whole-transfer retry: a failed package starts the transfer again from
     // the activate step, four transfers in all.
     bool retryTransfer = false;
-    // A package without a reply (after its sends) or with an empty one
-    // repeats the transfer without a failure text of its own.
-    bool quietTransferErrors = false;
     unsigned retryPauseMs = 0;
+    // A package whose sends all failed (or got an empty reply) is not
+    // reported before the transfer is repeated.
+    bool quietTransferFailure = false;
+    // Such a package that ends the retry (the last transfer, or a TCP/IP
+    // connection that did not come back) ends it with -411 and neither the
+    // text nor the box of the last failure.
+    bool quietLastFailure = false;
+    // Before the transfer that such a package (or an activate frame without
+    // a reply, where the step repeats it) repeats, a TCP/IP connection is
+    // made anew (30 s; -411 when it does not come back).
+    bool renewTcpOnTransferFailure = false;
     const char* deviceName = "Reader";  // in the text of the last failure
 };
 
@@ -110,6 +120,12 @@ enum class FlashVersionSource { None, ItemVersion, FileAccItem };
 
 struct FlashRebootWait {
     FlashWaitWhen when = FlashWaitWhen::Never;
+    const char* text = "Waiting for reboot of Reader...";
+    // Shown from just before the step text until the reader is back or the
+    // wait failed (null: none).
+    const FlashInfoWindow* infoWindow = nullptr;
+    // The failure text; null: "failed after %us elapsed." with the deadline.
+    const char* failText = nullptr;
     bool closeTcp = true;   // disconnect a TCP/IP port first
     bool closeUsb = false;  // close a USB device first
     bool pollSerial = true;
@@ -127,8 +143,6 @@ struct FlashRebootWait {
     // Update..." and this pause (0: none), for a reader that installs its
     // new firmware before it restarts.
     unsigned internalUpdateMs = 0;
-    // Shown from the wait's text until the wait ends (null: none).
-    const FlashInfoWindow* infoWindow = nullptr;
 };
 
 enum class FlashItemChoice {
@@ -146,6 +160,7 @@ enum class FlashTitleForm {
     Version3,  // three bytes of the section, then the new version text
     Keyboard,  // bytes 2 and 3 of the section, then two numbers of the new version
     SubType,   // the item's controller sub-type, then the new version text
+    Words3,    // three big-endian 16-bit numbers of the section, then the new version text
 };
 
 // The parameter bytes behind the command byte of an activate frame.
@@ -240,19 +255,18 @@ struct FlashProcedure {
     FlashReplyStep erase;
     // The delete step clears the factory-default flag first.
     bool eraseClearsFactoryDefault = false;
-    // The upload runs with the maximum timeout divided by this as port
-    // timeout (the delete step with the whole).
-    int uploadTimeoutDivisor = 1;
+    // A pause once before the first activate.
+    unsigned pauseBeforeTransferMs = 0;
+    // The port "Timeout" of the upload, in percent of the maximum timeout.
+    int uploadTimeoutPercent = 100;
     FlashUploadStep upload;
-    // Before a transfer is repeated after a transfer error, a TCP/IP port is
-    // connected anew this way (reconnectTcp clear: it is left as it is).
-    FlashReconnect retryReconnect;
     FlashUpdateStep updateFlash;
 
     FlashResetRule resetRule = FlashResetRule::Always;
     // After the transfer, before the reset.
     FlashHook beforeReset = nullptr;
     FlashReplyStep reset;  // null text: no reset, no reboot wait
+    std::uint8_t resetSub = NLDM_FWUPD_SUB_RESET;  // the sub-command of the reset frame
     bool restoreTimeoutAfterReset = false;
 
     // After a good reset: either the hook (which reports false when it
@@ -261,10 +275,25 @@ struct FlashProcedure {
     FlashRebootWait reboot;
 
     FlashUpdateCheck updateCheck = FlashUpdateCheck::None;
+
+    // A member whose whole flow differs from the steps above (piggyback
+    // frames to peripherals, a module that flashes itself): after the item
+    // lookup and the preparation it runs this instead, built from the
+    // engine's steps.
+    void (*flow)(FlashEngine&, const NLDM_FwUpdItem&) = nullptr;
 };
+
+// The valid bytes of an item's image.
+std::span<const std::uint8_t> ItemImage(const NLDM_FwUpdItem& item);
 
 // Runs one procedure against the module.
 void RunFlashProcedure(FwUpdFlashHost& host, const FlashProcedure& procedure);
+
+// The host-protocol library's protocol log ("LOGPROT") is switched off for
+// an upload loop when it is on: the text it had, to be written back after
+// the loop whatever its outcome.
+std::string ProtocolLogOff(int readerHandle);
+void ProtocolLogBack(int readerHandle, const std::string& saved);
 
 class FlashEngine {
 public:
@@ -284,9 +313,12 @@ public:
     // Changes such a byte of the copy (nothing outside the section).
     void SetReaderInfoByte(unsigned char mode, int byte, unsigned char value);
     // Shows an information window until the result is destroyed.
-    std::unique_ptr<nlos::InfoWindow> ShowInfo(const FlashInfoWindow& window) { return host_.ShowInfo(window); }
+    std::unique_ptr<nlos::InfoWindow> ShowInfo(const FlashInfoWindow& window) {
+        return host_.ShowInfo(window.caption, window.text);
+    }
     // The message buffer: set, show, log.
     void Text(std::string text) { message_ = std::move(text); }
+    void Append(const std::string& more) { message_ += more; }
     void Show(bool newline = true);
     void Log(bool newline = true);
     void ShowLog(std::string text);
@@ -315,6 +347,10 @@ public:
     // Opens the USB device by its id in a number of tries, each a 1 s pause
     // and an open; false when none worked.
     bool OpenUsbTries(int tries);
+    void SetDeviceId(std::uint32_t id) { deviceId_ = id; }
+    int MaxTimeout() const { return maxTimeout_; }
+    // The last failure of a transfer that was tried four times.
+    static std::string GiveUpText(const char* deviceName);
 
     // --- steps for hooks and members ---
     // Starts the flash loader (0x55) and reconnects as the step says; false
@@ -330,6 +366,35 @@ public:
     bool Relogin();
     // The update check of the descriptor; false when it failed the procedure.
     bool UpdateCheck(FlashUpdateCheck check);
+    // The activate step of the descriptor and the packet-length negotiation
+    // for an image (its package count given, or the image's packages); the
+    // delete step; each false when the procedure ended.
+    bool Activate();
+    bool Negotiate(std::size_t imageLength, int packageCount = -1);
+    bool Erase();
+    // Sends the frame of a sub-command that starts a target's internal
+    // update, again 5 s later while the target answers busy (0xFF; "busy"
+    // shown and logged each time), at most for the busy cap (then "failed
+    // (still busy after %d polls)" shown and logged). The last result: reply
+    // bytes (the reply in Reply()) or a negative error.
+    int StartInternalUpdate(std::uint8_t sub);
+    // Its outcome: true ("OK" shown and logged) when the module answered 0;
+    // a transfer error or a reply too short for a status is shown and
+    // logged here ("failed", or the too-less text with the bytes received)
+    // and sets the error flag. The member reports every failure further.
+    bool InternalUpdateDone(int result);
+    // After such an update: the module's reader-information mode and the
+    // reader's internal errors (diagnostic mode 0x04), each into a cleared
+    // buffer of kModuleStateSize bytes. 0, or the first failure.
+    static constexpr int kModuleStateSize = 32;
+    int ReadModuleState(unsigned char mode, unsigned char* info, unsigned char* diag);
+    // The end: the saved port timeout back, the last error 0 without a
+    // failure, the update check, "Ready".
+    void Finish();
+
+    // A transfer ended by the cancel flag: the saved port timeout back,
+    // -417, the failure with the last transfer result logged, then shown.
+    void EndCancelled(int result);
 
     // Sends a request and receives its reply into the reply buffer; the
     // library's result (reply bytes or a negative error).
@@ -345,29 +410,26 @@ private:
     std::string Title(const NLDM_FwUpdItem& item);
     bool TransferItem(const NLDM_FwUpdItem& item);
     bool Transfer(std::span<const std::uint8_t> image);
-    bool Activate();
-    bool Negotiate(std::size_t imageLength);
-    bool Erase();
     nlfl::Bytes ActivateParams();
     enum class UploadResult { Done, Failed, Retry };
-    // The last failure of the whole-transfer retry: its text, -411, the box.
-    void GiveUpTransfer();
-    // Connects a TCP/IP port anew before a repeated transfer where the
-    // procedure says so; false when that failed (-419 set).
-    bool ReconnectForRetry();
     UploadResult Upload(std::span<const std::uint8_t> image);
     // Sends one package (again on a negative result where the step says so).
     int SendPackage(int frameLength);
     // The whole-transfer retry after a failed package: Retry, or Failed once
     // the transfers are used up (the message box shown).
-    UploadResult RetryTransfer(const std::string& failure);
+    UploadResult RetryTransfer(const std::string& failure, bool transferError);
+    // The last failure of the whole-transfer retry: its text, -411, the box.
+    void GiveUpTransfer();
+    // Makes a TCP/IP connection anew before a repeated transfer (nothing on
+    // another port): 0, or the failure that ended the procedure (-411 when
+    // the reader did not come back in time, -419 when it refused the
+    // login).
+    int RenewTcp();
     bool UpdateFlash();
     // Keeps the text of a reply while it fits; false when nothing was kept.
     bool AppendFlashText(int result);
     bool Reset();
     bool WantsRebootWait();
-    void EndCancelled(int result);
-    void Finish();
     int SendSimple(std::uint8_t sub, int replySize);
     bool CheckReply(const FlashReplyStep& step, int result, int minLength, int code, bool restore);
 

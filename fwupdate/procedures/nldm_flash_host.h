@@ -9,9 +9,9 @@
 
 #include <memory>
 #include <string>
+#include <string_view>
 
 #include "fwupdate/file/nldm_fwupd_item.h"
-#include "fwupdate/procedures/nldm_flash_info_windows.h"
 #include "platform/os/user_dialogs.h"
 #include "reader/nldm_reader_info.h"
 
@@ -39,9 +39,11 @@ public:
     virtual std::string ErrorText(int code) = 0;
     // A modal message box with an OK button (silent mode answers at once).
     virtual void MessageBoxOk(const std::string& text) = 0;
-    // Shows an information window of the running mode until the result is
-    // destroyed.
-    virtual std::unique_ptr<nlos::InfoWindow> ShowInfo(const FlashInfoWindow& window) = 0;
+    // A modeless information window of the working mode, closed when the
+    // result is destroyed (a host without windows shows nothing).
+    virtual std::unique_ptr<nlos::InfoWindow> ShowInfo(std::string_view /*caption*/, std::string_view /*text*/) {
+        return std::make_unique<nlos::InfoWindow>();
+    }
 
     // --- run state ---
     virtual bool CancelFlag() = 0;

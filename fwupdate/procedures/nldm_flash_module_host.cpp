@@ -1,9 +1,12 @@
 #include "fwupdate/procedures/nldm_flash_module_host.h"
 
 #include "fwupdate/procedures/nldm_flash_banks.h"
+#include "fwupdate/procedures/nldm_flash_barcode.h"
+#include "fwupdate/procedures/nldm_flash_peripherals.h"
 #include "fwupdate/procedures/nldm_flash_procedures.h"
 #include "fwupdate/procedures/nldm_flash_rfc.h"
 #include "fwupdate/procedures/nldm_flash_rfc2.h"
+#include "fwupdate/procedures/nldm_flash_wlan.h"
 #include "fwupdate/engine/nldm_fwupd_module.h"
 #include "fwupdate/engine/nldm_fwupd_procedures.h"
 
@@ -19,8 +22,8 @@ std::string FwUpdModuleFlashHost::ErrorText(int code) { return module_.ErrorText
 void FwUpdModuleFlashHost::MessageBoxOk(const std::string& text) {
     module_.Dialogs().MessageBox(text, "", nlos::BoxButtons::Ok);
 }
-std::unique_ptr<nlos::InfoWindow> FwUpdModuleFlashHost::ShowInfo(const FlashInfoWindow& window) {
-    return module_.Dialogs().ShowInfo(window.caption, window.text);
+std::unique_ptr<nlos::InfoWindow> FwUpdModuleFlashHost::ShowInfo(std::string_view caption, std::string_view text) {
+    return module_.Dialogs().ShowInfo(caption, text);
 }
 
 bool FwUpdModuleFlashHost::CancelFlag() { return module_.IsCancelled(); }
@@ -108,6 +111,27 @@ int NLDM_FwUpdModule::UpdateRFC_ARL_H23(NLDM_FwUpdModule* module) {
 int NLDM_FwUpdModule::UpdateRFC_DX26_19_X(NLDM_FwUpdModule* module) {
     return RunOnModule<&nlfl::UpdateRFC_DX26_19_X>(module);
 }
+int NLDM_FwUpdModule::UpdateGPC_ARL_W620_1(NLDM_FwUpdModule* module) {
+    return RunOnModule<&nlfl::UpdateGPC_ARL_W620_1>(module);
+}
+int NLDM_FwUpdModule::UpdateGPC_ARL_W620_2(NLDM_FwUpdModule* module) {
+    return RunOnModule<&nlfl::UpdateGPC_ARL_W620_2>(module);
+}
+int NLDM_FwUpdModule::UpdateLEDC_ARL_W620_2(NLDM_FwUpdModule* module) {
+    return RunOnModule<&nlfl::UpdateLEDC_ARL_W620_2>(module);
+}
+int NLDM_FwUpdModule::UpdateUPC_ARL_ANT_W6_19_K1(NLDM_FwUpdModule* module) {
+    return RunOnModule<&nlfl::UpdateUPC_ARL_ANT_W6_19_K1>(module);
+}
+int NLDM_FwUpdModule::UpdateWLAN_Palmo_compact(NLDM_FwUpdModule* module) {
+    return RunOnModule<&nlfl::UpdateWLAN_Palmo_compact>(module);
+}
+int NLDM_FwUpdModule::UpdateWLAN_ARL_H40(NLDM_FwUpdModule* module) {
+    return RunOnModule<&nlfl::UpdateWLAN_ARL_H40>(module);
+}
+int NLDM_FwUpdModule::UpdateBC_Palmo_compact_vK(NLDM_FwUpdModule* module) {
+    return RunOnModule<&nlfl::UpdateBC_Palmo_compact_vK>(module);
+}
 
 void RegisterFlashProcedures(FwUpdProcedureTable& table) {
     table.Set(FwUpdProcedure::UpdateACC, &NLDM_FwUpdModule::UpdateACC);
@@ -128,4 +152,11 @@ void RegisterFlashProcedures(FwUpdProcedureTable& table) {
     table.Set(FwUpdProcedure::UpdateRFC_ARL_H40, &NLDM_FwUpdModule::UpdateRFC_ARL_H40);
     table.Set(FwUpdProcedure::UpdateRFC_ARL_H23, &NLDM_FwUpdModule::UpdateRFC_ARL_H23);
     table.Set(FwUpdProcedure::UpdateRFC_DX26_19_X, &NLDM_FwUpdModule::UpdateRFC_DX26_19_X);
+    table.Set(FwUpdProcedure::UpdateGPC_ARL_W620_1, &NLDM_FwUpdModule::UpdateGPC_ARL_W620_1);
+    table.Set(FwUpdProcedure::UpdateGPC_ARL_W620_2, &NLDM_FwUpdModule::UpdateGPC_ARL_W620_2);
+    table.Set(FwUpdProcedure::UpdateLEDC_ARL_W620_2, &NLDM_FwUpdModule::UpdateLEDC_ARL_W620_2);
+    table.Set(FwUpdProcedure::UpdateUPC_ARL_ANT_W6_19_K1, &NLDM_FwUpdModule::UpdateUPC_ARL_ANT_W6_19_K1);
+    table.Set(FwUpdProcedure::UpdateWLAN_Palmo_compact, &NLDM_FwUpdModule::UpdateWLAN_Palmo_compact);
+    table.Set(FwUpdProcedure::UpdateWLAN_ARL_H40, &NLDM_FwUpdModule::UpdateWLAN_ARL_H40);
+    table.Set(FwUpdProcedure::UpdateBC_Palmo_compact_vK, &NLDM_FwUpdModule::UpdateBC_Palmo_compact_vK);
 }

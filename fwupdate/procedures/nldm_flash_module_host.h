@@ -18,7 +18,7 @@ public:
     void WriteLog(std::string& text, bool newline) override;
     std::string ErrorText(int code) override;
     void MessageBoxOk(const std::string& text) override;
-    std::unique_ptr<nlos::InfoWindow> ShowInfo(const FlashInfoWindow& window) override;
+    std::unique_ptr<nlos::InfoWindow> ShowInfo(std::string_view caption, std::string_view text) override;
 
     bool CancelFlag() override;
     bool ErrorFlag() override;

@@ -94,8 +94,8 @@ bool FlashEngine::RebootWait(const FlashRebootWait& wait) {
     // goes when the wait ends. It comes first so that a console line of it
     // does not break the line of the wait's text and its outcome.
     std::unique_ptr<nlos::InfoWindow> window;
-    if (wait.infoWindow != nullptr) window = host_.ShowInfo(*wait.infoWindow);
-    Text("Waiting for reboot of Reader...");
+    if (wait.infoWindow != nullptr) window = host_.ShowInfo(wait.infoWindow->caption, wait.infoWindow->text);
+    Text(wait.text);
     Show(wait.textLineEnd);
     Log(wait.textLineEnd);
     const unsigned seconds =
@@ -122,7 +122,7 @@ bool FlashEngine::RebootWait(const FlashRebootWait& wait) {
     }
     window.reset();
     if (!back) {
-        ShowLog(FormatText("failed after %us elapsed.", seconds));
+        ShowLog(wait.failText != nullptr ? std::string(wait.failText) : FormatText("failed after %us elapsed.", seconds));
         Fail(port == NLDM_PORT_USB ? NLDM_FWUPD_ERR_ENUMERATION : NLDM_FWUPD_ERR_RECONNECT);
         return true;
     }

@@ -40,16 +40,12 @@ constexpr unsigned kH40AfterStartMs = 5000;
 constexpr unsigned kDx26StartPauseMs = 1000;
 
 // A repeated transfer waits this long (E82, H40); the H40 connects a TCP/IP
-// port anew first when the transfer got no reply: 2 s away, a 1000 ms port
-// timeout, 30 s to come back.
+// port anew first when the transfer got no reply.
 constexpr unsigned kRetryPauseMs = 5000;
-constexpr unsigned kRetryReconnectPauseMs = 2000;
-constexpr int kRetryReconnectTimeoutMs = 1000;
-constexpr unsigned kRetryReconnectSeconds = 30;
 // Sends of one package (E30, H40, H23).
 constexpr int kSendsPerPackage = 3;
-// The H40 uploads with half the loader's maximum timeout.
-constexpr int kH40UploadTimeoutDivisor = 2;
+// The H40 uploads with half the loader's maximum timeout (in percent).
+constexpr int kH40UploadTimeoutPercent = 50;
 
 // The reboot waits: E82 and H40 60 s (the E82 after 5 s, the H40 after its
 // internal update of 10 s); the DX26 20 s after 1 s, USB 1 s more.
@@ -288,7 +284,7 @@ FlashProcedure RfcFamilyBase(int packetLimit) {
 void NumberedThreeSends(FlashUploadStep& upload) {
     upload.numberPackages = true;
     upload.sendsPerPackage = kSendsPerPackage;
-    upload.quietTransferErrors = true;
+    upload.quietTransferFailure = true;
 }
 
 FlashReconnect UsbReenumerationAfterStart() {
@@ -334,13 +330,10 @@ FlashProcedure MakeRfcH40Early() {
     p.start.reconnect.afterPauseMs = kH40AfterStartMs;
     p.activateForm = FlashActivateForm::RevisionAssembly;
     p.activate.retryTransferErrors = true;
-    p.uploadTimeoutDivisor = kH40UploadTimeoutDivisor;
+    p.uploadTimeoutPercent = kH40UploadTimeoutPercent;
     NumberedThreeSends(p.upload);
     p.upload.retryPauseMs = kRetryPauseMs;
-    p.retryReconnect.reconnectTcp = true;
-    p.retryReconnect.pauseMs = kRetryReconnectPauseMs;
-    p.retryReconnect.pollTimeoutMs = kRetryReconnectTimeoutMs;
-    p.retryReconnect.seconds = kRetryReconnectSeconds;
+    p.upload.renewTcpOnTransferFailure = true;
     p.reboot.internalUpdateMs = kH40InternalUpdateMs;
     p.reboot.pauseMs = 0;
     p.reboot.seconds = kRebootSeconds;

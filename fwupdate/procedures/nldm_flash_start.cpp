@@ -78,9 +78,3 @@ bool FlashEngine::ReconnectAfterStart(const FlashReconnect& reconnect) {
     nlos::SleepMs(reconnect.afterPauseMs);
     return true;
 }
-
-bool FlashEngine::ReconnectForRetry() {
-    const FlashReconnect& reconnect = procedure_.retryReconnect;
-    if (!reconnect.reconnectTcp || NLDM_PortTypeOfHandle(PortHandle()) != NLDM_PORT_TCP) return true;
-    return ReconnectAfterStart(reconnect);
-}

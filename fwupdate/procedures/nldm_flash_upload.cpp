@@ -9,6 +9,7 @@
 #include "platform/os/clock.h"
 #include "reader/nldm_arl_reader_module.h"
 #include "reader/nldm_host_protocol.h"
+#include "reader/nldm_port.h"
 #include "reader/nldm_status.h"
 
 namespace {
@@ -17,8 +18,25 @@ namespace {
 constexpr int kLogprotSize = 1024;
 // The address named in the last failure of the whole-transfer retry.
 constexpr char kSupportMailAddress[] = "support@vexa.example";
+// A TCP/IP connection made anew before a repeated transfer: a pause, then
+// this long to connect, with this port timeout meanwhile.
+constexpr unsigned kRenewPauseMs = 2000;
+constexpr unsigned kRenewSeconds = 30;
+constexpr int kRenewTimeoutMs = 1000;
 
 }  // namespace
+
+std::string ProtocolLogOff(int readerHandle) {
+    nldm::HostProtocolLibrary& library = nldm::HostProtocol();
+    char saved[kLogprotSize] = "";
+    library.NLARL_GetReaderPara(readerHandle, "LOGPROT", saved);
+    if (std::string(saved) == "1") library.NLARL_SetReaderPara(readerHandle, "LOGPROT", "0");
+    return saved;
+}
+
+void ProtocolLogBack(int readerHandle, const std::string& saved) {
+    nldm::HostProtocol().NLARL_SetReaderPara(readerHandle, "LOGPROT", saved.c_str());
+}
 
 int FlashEngine::SendPackage(int frameLength) {
     const FlashUploadStep& step = procedure_.upload;
@@ -34,20 +52,56 @@ int FlashEngine::SendPackage(int frameLength) {
     return result;
 }
 
-FlashEngine::UploadResult FlashEngine::RetryTransfer(const std::string& failure) {
-    if (!failure.empty()) ShowLog(failure);
+std::string FlashEngine::GiveUpText(const char* deviceName) {
+    return FormatText(
+        "Update process must be cancelled.\nThe %s may not work after power-up.\nPlease get in contact with %s",
+        deviceName, kSupportMailAddress);
+}
+
+int FlashEngine::RenewTcp() {
+    if (NLDM_PortTypeOfHandle(PortHandle()) != NLDM_PORT_TCP) return 0;
+    CloseTcp();
+    ShowLogNoEnd("Waiting for reconnection to Reader...");
+    nlos::SleepMs(kRenewPauseMs);
+    SetPortTimeout(kRenewTimeoutMs);
+    if (!ConnectTcpUntil(nlos::WallSeconds() + kRenewSeconds)) {
+        RestoreTimeout();
+        ShowLog(FormatText("failed after %us elapsed.", kRenewSeconds));
+        Fail(NLDM_FWUPD_ERR_UPLOAD);
+        return NLDM_FWUPD_ERR_UPLOAD;
+    }
+    // A new connection is not logged in yet.
+    if (!Relogin()) return NLDM_FWUPD_ERR_RECONNECT;
+    ShowLog("OK");
+    RestoreTimeout();
+    return 0;
+}
+
+FlashEngine::UploadResult FlashEngine::RetryTransfer(const std::string& failure, bool transferError) {
+    const FlashUploadStep& step = procedure_.upload;
+    if (!(transferError && step.quietTransferFailure)) ShowLog(failure);
+    // How a transfer error that ends the retry is told: quietly, or with
+    // the text and the box of the last failure.
+    const bool quietEnd = transferError && step.quietLastFailure;
     if (++attempt_ <= kFlashTransferAttempts) {
         ShowLog(FormatText("Update will be repeated for %d. time", attempt_));
+        if (transferError && step.renewTcpOnTransferFailure) {
+            const int renewal = RenewTcp();
+            if (renewal == NLDM_FWUPD_ERR_UPLOAD && !quietEnd) GiveUpTransfer();
+            if (renewal != 0) return UploadResult::Failed;
+        }
         return UploadResult::Retry;
     }
-    GiveUpTransfer();
+    if (quietEnd) {
+        Fail(NLDM_FWUPD_ERR_UPLOAD);
+    } else {
+        GiveUpTransfer();
+    }
     return UploadResult::Failed;
 }
 
 void FlashEngine::GiveUpTransfer() {
-    const std::string giveUp = FormatText(
-        "Update process must be cancelled.\nThe %s may not work after power-up.\nPlease get in contact with %s",
-        procedure_.upload.deviceName, kSupportMailAddress);
+    const std::string giveUp = GiveUpText(procedure_.upload.deviceName);
     ShowLog(giveUp);
     Fail(NLDM_FWUPD_ERR_UPLOAD);
     host_.MessageBoxOk(giveUp);
@@ -59,11 +113,8 @@ FlashEngine::UploadResult FlashEngine::Upload(std::span<const std::uint8_t> imag
     Show(false);
     Log();
 
-    nldm::HostProtocolLibrary& library = nldm::HostProtocol();
     const int readerHandle = host_.Reader().GetReaderHnd();
-    char savedLogprot[kLogprotSize] = "";
-    library.NLARL_GetReaderPara(readerHandle, "LOGPROT", savedLogprot);
-    if (std::string(savedLogprot) == "1") library.NLARL_SetReaderPara(readerHandle, "LOGPROT", "0");
+    const std::string savedLogprot = ProtocolLogOff(readerHandle);
 
     const std::uint8_t busAddress = host_.Reader().GetBusAddress();
     std::size_t offset = 0;
@@ -72,7 +123,6 @@ FlashEngine::UploadResult FlashEngine::Upload(std::span<const std::uint8_t> imag
     int number = 0;
     int result = 0;
     UploadResult outcome = UploadResult::Done;
-    bool transferError = false;
     host_.SetPackageNumber(0);
     while (length != 0 && !host_.CancelFlag()) {
         ++number;
@@ -100,11 +150,8 @@ FlashEngine::UploadResult FlashEngine::Upload(std::span<const std::uint8_t> imag
             continue;
         }
         std::string text;
-        transferError = result <= 0;
         if (result <= 0) {
-            if (!(step.quietTransferErrors && step.retryTransfer)) {
-                text = FormatText("failed (error code = %d - %s)", result, ReaderErrorText(result).c_str());
-            }
+            text = FormatText("failed (error code = %d - %s)", result, ReaderErrorText(result).c_str());
         } else if (result <= nlfl::kReplyStatusPos) {
             // Too short to carry a status byte: not taken as an answer.
             text = FormatText("failed: too less chars received (%d)", result);
@@ -114,7 +161,7 @@ FlashEngine::UploadResult FlashEngine::Upload(std::span<const std::uint8_t> imag
             text = FormatText("failed (status byte = 0x%02X)", status);
         }
         if (step.retryTransfer) {
-            outcome = RetryTransfer(text);
+            outcome = RetryTransfer(text, result <= 0);
             break;
         }
         host_.SetLastError(NLDM_FWUPD_ERR_UPLOAD);
@@ -130,13 +177,9 @@ FlashEngine::UploadResult FlashEngine::Upload(std::span<const std::uint8_t> imag
         outcome = UploadResult::Failed;
         break;
     }
-    library.NLARL_SetReaderPara(readerHandle, "LOGPROT", savedLogprot);
+    ProtocolLogBack(readerHandle, savedLogprot);
 
     if (outcome == UploadResult::Retry) {
-        if (transferError && !ReconnectForRetry()) {
-            GiveUpTransfer();
-            return UploadResult::Failed;
-        }
         nlos::SleepMs(step.retryPauseMs);
         return outcome;
     }

@@ -37,7 +37,22 @@ void Usage() {
         "  --button=MS|never      the button (input bit 0) goes down MS ms after the reader first\n"
         "                         reported it up since its last restart (0: down already)\n"
         "  --needs-cpu-reset=yes  0x74 answers 0x10 until a CPU reset (0x63)\n"
-        "  --rfc-flash-kb=N       the RFC CPU's flash size in reader information mode 0x12\n",
+        "  --rfc-flash-kb=N       the RFC CPU's flash size in reader information mode 0x12\n"
+        "Modules behind the flash loader and devices on the reader's bus:\n"
+        "  --busy-internal=N|forever      busy replies (0xFF) to a start of an internal update\n"
+        "  --wlan.answer.N=ANSWER         the WLAN module's answer to the N-th Kermit packet of a\n"
+        "                                 transfer: nak, error, other_type, bad_check, unreadable,\n"
+        "                                 none (no answer) or repeat (its previous acknowledgement)\n"
+        "  --flash.08.new-version=A.B.C   WLAN version after its internal update (mode 0x09)\n"
+        "  --barcode.version=A.B.C        barcode engine version in mode 0x0B: a text below reader\n"
+        "                                 firmware 1.99.0, an offset and 16-bit numbers from it on\n"
+        "  --barcode.text=TEXT            the engine's version text (default S<a>-<b>-R<c>)\n"
+        "  --flash.0B.new-version=A.B.C   barcode engine version after its internal update\n"
+        "  --peripheral.AA.type=T         a device at bus address AA (hex): 1 GPC, 2 I/O, 3 LED\n"
+        "                                 controller, 4 UPC; also .new-version, .packet-length,\n"
+        "                                 .reboot-ms, .never-back=yes (silent after its reset),\n"
+        "                                 .refuse.SS=HH (its own status HH for flash-loader\n"
+        "                                 sub-command SS)\n",
         stderr);
 }
 

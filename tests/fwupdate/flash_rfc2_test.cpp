@@ -13,6 +13,7 @@
 
 #include "fwupdate/file/nldm_fwupd_controllers.h"
 #include "fwupdate/file/nldm_fwupd_errors.h"
+#include "fwupdate/procedures/nldm_flash_info_windows.h"
 #include "fwupdate/procedures/nldm_flash_rfc2.h"
 #include "platform/os/clock.h"
 #include "tests/fwupdate/flash_rfc_support.h"
@@ -28,11 +29,9 @@ using rfctest::Story;
 
 using Procedure = void (*)(FwUpdFlashHost&);
 
-constexpr char kPowerOnStart[] =
-    "Info Message: Please press the||Power-On Button shortly||to start the update process.";
-constexpr char kPowerOnFinish[] =
-    "Info Message: Please press the||Power-On Button shortly||to finish the update process.";
-constexpr char kScanButton[] = "Info Message: Please press one second long||the Scan-Button||to start the update process.";
+// The host's notes of an information window.
+std::string Opened(const FlashInfoWindow& window) { return std::string("open ") + window.caption + "|" + window.text; }
+std::string Closed(const FlashInfoWindow& window) { return std::string("closed ") + window.caption; }
 
 // A handheld whose button is down already (no window).
 nlsim::ReaderConfig Handheld(std::uint32_t type) {
@@ -186,10 +185,10 @@ int Occurrences(const std::string& text, const std::string& part) {
 }
 
 TEST(RfcButton, WindowOnlyWhileTheUserIsAskedFor) {
-    const std::string start = std::string("show ") + kPowerOnStart;
-    const std::string startGone = std::string("hide ") + kPowerOnStart;
-    const std::string finish = std::string("show ") + kPowerOnFinish;
-    const std::string finishGone = std::string("hide ") + kPowerOnFinish;
+    const std::string start = Opened(kInfoPowerOnStart);
+    const std::string startGone = Closed(kInfoPowerOnStart);
+    const std::string finish = Opened(kInfoPowerOnFinish);
+    const std::string finishGone = Closed(kInfoPowerOnFinish);
     struct Case {
         const char* name;
         bool late;
@@ -269,8 +268,7 @@ TEST(RfcButton, ScanButtonWindowOfTheSerialH23) {
     nlfl::UpdateRFC_ARL_H23(host);
 
     EXPECT_EQ(host.lastError, 0) << host.log;
-    EXPECT_EQ(host.windows, (std::vector<std::string>{std::string("show ") + kScanButton,
-                                                      std::string("hide ") + kScanButton}));
+    EXPECT_EQ(host.windows, (std::vector<std::string>{Opened(kInfoScanButton), Closed(kInfoScanButton)}));
 }
 
 // --- the CPU-reset check ---

@@ -41,25 +41,23 @@ void RecordingHost::NotifyBusy(std::string& text) {
 
 namespace {
 
-// Records its going away.
+// Notes in the host's list when it closes.
 class RecordedWindow : public nlos::InfoWindow {
 public:
-    RecordedWindow(std::vector<std::string>& windows, std::string text) : windows_(windows), text_(std::move(text)) {
-        windows_.push_back("show " + text_);
-    }
-    ~RecordedWindow() override { windows_.push_back("hide " + text_); }
+    RecordedWindow(std::vector<std::string>& windows, std::string caption)
+        : windows_(windows), caption_(std::move(caption)) {}
+    ~RecordedWindow() override { windows_.push_back("closed " + caption_); }
 
 private:
     std::vector<std::string>& windows_;
-    std::string text_;
+    std::string caption_;
 };
 
 }  // namespace
 
-std::unique_ptr<nlos::InfoWindow> RecordingHost::ShowInfo(const FlashInfoWindow& window) {
-    std::string text = window.text;
-    std::replace(text.begin(), text.end(), '\n', '|');
-    return std::make_unique<RecordedWindow>(windows, std::string(window.caption) + ": " + text);
+std::unique_ptr<nlos::InfoWindow> RecordingHost::ShowInfo(std::string_view caption, std::string_view text) {
+    windows.push_back("open " + std::string(caption) + "|" + std::string(text));
+    return std::make_unique<RecordedWindow>(windows, std::string(caption));
 }
 
 void RecordingHost::NotifyProgress() {

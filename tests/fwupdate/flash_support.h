@@ -33,8 +33,8 @@ public:
     std::string log;                   // the update log's bytes
     std::vector<std::string> events;   // "reset", "range 4", "progress 1/4"
     std::vector<std::string> boxes;
-    // Information windows: "show <text>" when one appears, "hide <text>"
-    // when it goes (line ends as "|").
+    // Information windows: "open <caption>|<text>" and "closed <caption>",
+    // in the order they came, between the events of the progress notices.
     std::vector<std::string> windows;
     int lastError = 12345;             // 12345: never set
     bool errorFlag = false;
@@ -74,7 +74,7 @@ public:
     void WriteLog(std::string& text, bool newline) override;
     std::string ErrorText(int code) override { return "Error text " + std::to_string(code); }
     void MessageBoxOk(const std::string& text) override { boxes.push_back(text); }
-    std::unique_ptr<nlos::InfoWindow> ShowInfo(const FlashInfoWindow& window) override;
+    std::unique_ptr<nlos::InfoWindow> ShowInfo(std::string_view caption, std::string_view text) override;
     bool CancelFlag() override { return cancel; }
     bool ErrorFlag() override { return errorFlag; }
     void SetErrorFlag() override { errorFlag = true; }

@@ -69,6 +69,22 @@ TEST(SimDescription, SettingsChangeTheDefaultsOfTheType) {
     EXPECT_EQ(o.tcpPort, 4001);
 }
 
+TEST(SimDescription, ModulesAndDevicesOnTheBus) {
+    const auto o = Build({{"type", "396"},
+                          {"wlan.answer.3", "repeat"},
+                          {"barcode.version", "1.4.2"},
+                          {"barcode.text", "S1-04-R2"},
+                          {"peripheral.05.type", "1"},
+                          {"peripheral.05.never_back", "yes"},
+                          {"peripheral.05.refuse.02", "18"}});
+    EXPECT_EQ(o.faults.kermitFaults.at(3), nlsim::KermitFault::RepeatPrevious);
+    EXPECT_EQ(o.config.barcode.version, (std::array<std::uint16_t, 3>{1, 4, 2}));
+    EXPECT_EQ(o.config.barcode.text, "S1-04-R2");
+    ASSERT_EQ(o.config.peripherals.size(), 1u);
+    EXPECT_TRUE(o.config.peripherals[0].neverBack);
+    EXPECT_EQ(o.config.peripherals[0].refuse.at(0x02), 0x18);
+}
+
 TEST(SimDescription, BadSettingsAreNamed) {
     const std::vector<std::pair<Setting, std::string>> cases = {
         {{"colour", "red"}, "unknown setting 'colour'"},
@@ -88,6 +104,10 @@ TEST(SimDescription, BadSettingsAreNamed) {
         {{"buffer.0.time", "01 02"}, "'buffer.0.time'"},
         {{"channel.lists", "00"}, "'channel.lists'"},
         {{"channel.entries", "01 02 03"}, "'channel.entries'"},
+        {{"wlan.answer.0", "nak"}, "'wlan.answer.0'"},  // packets count from 1
+        {{"wlan.answer.2", "maybe"}, "'wlan.answer.2'"},
+        {{"barcode.version", "1.4"}, "'barcode.version'"},
+        {{"peripheral.20.refuse.02", "none"}, "'peripheral.20.refuse.02'"},
     };
     for (const auto& [setting, why] : cases) {
         nlsim::SimOptions o;

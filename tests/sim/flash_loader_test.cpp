@@ -222,28 +222,30 @@ TEST(SimFlashLoader, ExpectedImageLengthIsChecked) {
 }
 
 TEST(SimFlashLoader, StartInternalUpdateIsBusyThenRestarts) {
-    for (std::uint8_t target : {std::uint8_t(0x08), std::uint8_t(0x0B)}) {
-        SCOPED_TRACE(int(target));
-        nlsim::ReaderConfig c = nlsim::DefaultConfig(396);
-        c.flash[target].newVersion = {1, 4, 2};
-        SimFixture f(c, nlsim::PortKind::Usb);
-        f.Reader().ChangeFaults([](nlsim::FaultPlan& p) { p.internalBusy = 2; });
-        ASSERT_EQ(Status(f.Cmd(kFl, Fl(target, 0x01))), 0x00);
-        ASSERT_EQ(Status(f.Cmd(kFl, Fl(target, 0x02))), 0x00);
-        // Records of different lengths are the packages; numbered from 1.
-        ASSERT_EQ(Status(f.Cmd(kFl, Upload(target, 0x80, 1, Pattern(40)))), 0x00);
-        ASSERT_EQ(Status(f.Cmd(kFl, Upload(target, 0x00, 2, Pattern(90)))), 0x00);
-        EXPECT_EQ(Status(f.Cmd(kFl, Fl(target, 0x04))), 0xFF);
-        EXPECT_EQ(Status(f.Cmd(kFl, Fl(target, 0x04))), 0xFF);
-        EXPECT_EQ(Status(f.Cmd(kFl, Fl(target, 0x04))), 0x00);
-        EXPECT_FALSE(f.Reader().UsbPresent()) << "the reader restarts after the internal update";
-        f.Clock().Advance(c.rebootMs);
-        ASSERT_TRUE(f.Reconnect());
-        const std::uint8_t mode = target == 0x08 ? 0x09 : 0x0B;
-        const std::size_t at = target == 0x08 ? 0 : 4;
-        const Bytes m = Data(f.Cmd(0x66, {mode}));
-        EXPECT_EQ(Bytes(m.begin() + at, m.begin() + at + 3), (Bytes{1, 4, 2}));
-    }
+    // The barcode engine: its records are the packages (the WLAN module's
+    // Kermit transfer has tests of its own).
+    nlsim::ReaderConfig c = nlsim::DefaultConfig(396);
+    c.flash[0x0B].newVersion = {1, 4, 2};
+    SimFixture f(c, nlsim::PortKind::Usb);
+    f.Reader().ChangeFaults([](nlsim::FaultPlan& p) { p.internalBusy = 2; });
+    ASSERT_EQ(Status(f.Cmd(kFl, Fl(0x0B, 0x01))), 0x00);
+    ASSERT_EQ(Status(f.Cmd(kFl, Fl(0x0B, 0x02))), 0x00);
+    // Records of different lengths are the packages; numbered from 1.
+    Bytes first = Pattern(40);
+    first[0] = 39;
+    Bytes second = Pattern(90);
+    second[0] = 89;
+    ASSERT_EQ(Status(f.Cmd(kFl, Upload(0x0B, 0x80, 1, first))), 0x00);
+    ASSERT_EQ(Status(f.Cmd(kFl, Upload(0x0B, 0x00, 2, second))), 0x00);
+    EXPECT_EQ(Status(f.Cmd(kFl, Fl(0x0B, 0x04))), 0xFF);
+    EXPECT_EQ(Status(f.Cmd(kFl, Fl(0x0B, 0x04))), 0xFF);
+    EXPECT_EQ(Status(f.Cmd(kFl, Fl(0x0B, 0x04))), 0x00);
+    EXPECT_FALSE(f.Reader().UsbPresent()) << "the reader restarts after the internal update";
+    f.Clock().Advance(c.rebootMs);
+    ASSERT_TRUE(f.Reconnect());
+    const Bytes m = Data(f.Cmd(0x66, {0x0B}));
+    EXPECT_EQ(std::string(m.begin() + 4, m.begin() + 11), "S1-4-R2") << "the text of a reader below 1.99.0";
+    EXPECT_EQ(f.Reader().BarcodeRecords(), (std::vector<Bytes>{first, second}));
 }
 
 TEST(SimFlashLoader, WhichResetsRestartTheReader) {

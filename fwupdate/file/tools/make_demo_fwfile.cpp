@@ -1,6 +1,6 @@
 // Writes the demo firmware update files of samples/, each a version-2.0 file
-// with one small image whose bytes and every value are fixed, so a file can
-// be made again at any time:
+// whose images and every value are fixed, so a file can be made again at
+// any time:
 //
 //   nldm_make_demo_fwfile samples/demo_acc_vx_arl_w620_2.vexa.fw.xml
 //       the ACC of a "VX ARL.W620-2" (reader type 43), a binary image
@@ -9,17 +9,26 @@
 //   nldm_make_demo_fwfile bank samples/demo_bank_vx_qds_c2.vexa.fw.xml
 //       firmware bank 0x0103 of the module reader "VX QDS.C2" (reader type
 //       121) under bank code 0x60031, S3 records
+//   nldm_make_demo_fwfile modules samples/demo_modules_vx_palmo_compact_vk.vexa.fw.xml
+//       the RFC (S3 records), the WLAN module (a binary image) and the
+//       barcode engine (its image of records) of a "VX Palmo compact vK"
+//       (reader type 396)
+//   nldm_make_demo_fwfile peripherals samples/demo_peripherals_vx_arl_w620_2.vexa.fw.xml
+//       the GPC and LED controllers on the bus of a "VX ARL.W620-2" (reader
+//       type 43), S3 records
 //   nldm_make_demo_fwfile rfc:TYPE FILE
-//       the same RFC image for another reader type (the end-to-end tests
+//       the RFC image of "rfc" for another reader type (the end-to-end tests
 //       make theirs so), named as the reader types are named, as the S2 or
 //       S3 records that the update of that type converts
 //
 // The checksum key and start value come from the settings file beside the
 // program, as for every reader of the file.
+#include <algorithm>
 #include <cstdint>
 #include <cstdio>
 #include <memory>
 #include <string>
+#include <vector>
 
 #include "fwupdate/file/nldm_fwupd_base.h"
 #include "fwupdate/file/nldm_fwupd_checksum.h"
@@ -31,36 +40,64 @@
 
 namespace {
 
-// What one demo file holds.
-struct Demo {
-    const char* kind;
+// How an image is written into the file.
+enum class Form {
+    Binary,
+    S3,              // S3 records, converted by the update run
+    S2,              // S2 records (three address bytes), likewise
+    EngineRecords,   // a barcode engine's image: a header, then its records
+};
+
+// One controller's image in a demo file.
+struct DemoItem {
     const char* label;  // in the image's first bytes
-    const char* readerName;
-    std::uint32_t readerType;
     int controllerCode;
     std::uint32_t controllerSubType;
     const char* version;
     const char* fileName;
     std::size_t imageSize;
-    bool records;  // the image as S3 records (converted by the update run)
+    Form form;
+};
+
+// What one demo file holds.
+struct Demo {
+    const char* kind;
+    const char* readerName;
+    std::uint32_t readerType;
+    std::vector<DemoItem> items;
     const wchar_t* comment;
 };
 
 const Demo kDemos[] = {
-    {"acc", "ACC", "VX ARL.W620-2", 43, NLDM_CTRL_ACC, 0, "02.01.00", "acc_demo_020100.bin", 4096, false,
+    {"acc", "VX ARL.W620-2", 43, {{"ACC", NLDM_CTRL_ACC, 0, "02.01.00", "acc_demo_020100.bin", 4096, Form::Binary}},
      L"Demo firmware for the ACC of a VX ARL.W620-2 (reader type 43)"},
-    {"rfc", "RFC", "VX SFD29.xx", 89, NLDM_CTRL_RFC, 0, "02.01.00", "rfc_demo_020100.s3", 1000, true,
+    {"rfc", "VX SFD29.xx", 89, {{"RFC", NLDM_CTRL_RFC, 0, "02.01.00", "rfc_demo_020100.s3", 1000, Form::S3}},
      L"Demo firmware for the RFC of a VX SFD29.xx (reader type 89)"},
-    {"bank", "BANK", "VX QDS.C2", 121, 0x60031, 0x0103, "2.10.7", "bank_demo_0103.s3", 1000, true,
+    {"bank", "VX QDS.C2", 121, {{"BANK", 0x60031, 0x0103, "2.10.7", "bank_demo_0103.s3", 1000, Form::S3}},
      L"Demo firmware bank 0x0103 of a VX QDS.C2 (reader type 121)"},
+    {"modules", "VX Palmo compact vK", 396,
+     {{"RFC", NLDM_CTRL_RFC, 0, "02.01.00", "rfc_demo_020100.s3", 1000, Form::S3},
+      {"WLAN", NLDM_CTRL_WLAN, 0, "01.02.04", "wlan_demo_010204.bin", 3000, Form::Binary},
+      {"BARCODE", NLDM_CTRL_BC, 0, "01.04.02", "barcode_demo_010402.img", 1000, Form::EngineRecords}},
+     L"Demo firmware for the RFC, the WLAN module and the barcode engine of a VX Palmo compact vK (reader type 396)"},
+    {"peripherals", "VX ARL.W620-2", 43,
+     {{"GPC", NLDM_CTRL_GPC, 0, "02.00.00", "gpc_demo_020000.s3", 600, Form::S3},
+      {"LED CONTROLLER", NLDM_CTRL_LEDC, 0, "02.00.00", "ledc_demo_020000.s3", 600, Form::S3}},
+     L"Demo firmware for the GPC and LED controllers on the bus of a VX ARL.W620-2 (reader type 43)"},
 };
+
+// A barcode engine image: eight header bytes, records of this many data
+// bytes (behind their length byte and three bytes of their own), the
+// closing 0 and two trailing bytes.
+constexpr std::size_t kEngineHeader = 8;
+constexpr std::uint8_t kEngineRecordData = 60;
 
 // Bytes of an S3 data record and the address step between two records.
 constexpr std::size_t kRecordBytes = 32;
 constexpr std::uint32_t kRecordBase = 0x00010000;
 
 // A recognisable header, then a fixed pseudo-random fill.
-NLDM_FwUpdItem::Bytes DemoImage(const Demo& demo) {
+NLDM_FwUpdItem::Bytes DemoImage(const DemoItem& demo) {
     const std::string head = std::string("VEXA DEMO ") + demo.label + " FIRMWARE " + demo.version;
     NLDM_FwUpdItem::Bytes image(head.begin(), head.end());
     std::uint32_t state = 0x2B1F;
@@ -111,8 +148,46 @@ NLDM_FwUpdItem::Bytes RecordText(const NLDM_FwUpdItem::Bytes& image, bool s2) {
     return NLDM_FwUpdItem::Bytes(text.begin(), text.end());
 }
 
+// The image cut into engine records behind a header.
+NLDM_FwUpdItem::Bytes EngineImage(const NLDM_FwUpdItem::Bytes& image) {
+    NLDM_FwUpdItem::Bytes out(image.begin(), image.begin() + kEngineHeader);
+    for (std::size_t at = kEngineHeader; at < image.size(); at += kEngineRecordData) {
+        const std::size_t n = std::min<std::size_t>(kEngineRecordData, image.size() - at);
+        out.insert(out.end(), {static_cast<std::uint8_t>(n), 0x00, 0x00, 0x00});
+        out.insert(out.end(), image.begin() + static_cast<std::ptrdiff_t>(at),
+                   image.begin() + static_cast<std::ptrdiff_t>(at + n));
+    }
+    out.insert(out.end(), {0x00, 0x00, 0x00});
+    return out;
+}
+
+std::unique_ptr<NLDM_FwUpdItem> MakeItem(const DemoItem& demo) {
+    auto item = std::make_unique<NLDM_FwUpdItem>();
+    item->controllerCode = static_cast<std::uint32_t>(demo.controllerCode);
+    item->controllerSubType = demo.controllerSubType;
+    item->accReset = demo.controllerCode == NLDM_CTRL_ACC;
+    item->firmwareFileName = demo.fileName;
+    item->firmwareVersion = demo.version;
+    const NLDM_FwUpdItem::Bytes image = DemoImage(demo);
+    switch (demo.form) {
+    case Form::Binary:
+        item->data = image;
+        break;
+    case Form::S3:
+    case Form::S2:
+        item->data = RecordText(image, demo.form == Form::S2);
+        break;
+    case Form::EngineRecords:
+        item->data = EngineImage(image);
+        break;
+    }
+    item->dataSize = static_cast<std::uint32_t>(item->data.size());
+    item->checksum = nlproto::Crc16(nlproto::kCrc16Preset, item->data.data(), item->data.size());
+    return item;
+}
+
 int Usage(const char* program) {
-    std::fprintf(stderr, "usage: %s [acc|rfc|rfc:TYPE|bank] <output file>\n", program);
+    std::fprintf(stderr, "usage: %s [acc|rfc|rfc:TYPE|bank|modules|peripherals] <output file>\n", program);
     return 2;
 }
 
@@ -123,7 +198,7 @@ int main(int argc, char** argv) {
     if (argc < 2 || argc > 3 || argv[argc - 1][0] == '-') return Usage(argv[0]);
     std::string kind = argc == 3 ? argv[1] : "acc";
     // "rfc:TYPE": the RFC demo for a reader type of its own.
-    unsigned long otherType = 0;
+    unsigned otherType = 0;
     if (const std::size_t colon = kind.find(':'); colon != std::string::npos) {
         const std::string digits = kind.substr(colon + 1);
         kind.resize(colon);
@@ -131,14 +206,24 @@ int main(int argc, char** argv) {
             digits.find_first_not_of("0123456789") != std::string::npos) {
             return Usage(argv[0]);
         }
-        otherType = std::stoul(digits);
-        if (*GetReaderTypeName(static_cast<unsigned>(otherType)) == '\0') return Usage(argv[0]);
+        otherType = static_cast<unsigned>(std::stoul(digits));
+        if (*GetReaderTypeName(otherType) == '\0') return Usage(argv[0]);
     }
-    const Demo* demo = nullptr;
+    const Demo* found = nullptr;
     for (const Demo& d : kDemos) {
-        if (kind == d.kind) demo = &d;
+        if (kind == d.kind) found = &d;
     }
-    if (demo == nullptr) return Usage(argv[0]);
+    if (found == nullptr) return Usage(argv[0]);
+    Demo other = *found;
+    if (otherType != 0) {
+        other.readerName = GetReaderTypeName(otherType);
+        other.readerType = otherType;
+        for (DemoItem& item : other.items) {
+            const FwUpdDispatchRow* row = FindDispatchRow(item.controllerCode, otherType, false);
+            if (row != nullptr && row->converter == FwUpdConverter::S2) item.form = Form::S2;
+        }
+    }
+    const Demo* demo = &other;
     const char* output = argv[argc - 1];
 
     FirmwareFileKeys keys;
@@ -150,10 +235,11 @@ int main(int argc, char** argv) {
 
     NLDM_FwUpdBase model;
     NLDM_FwUpdFileInfo& info = model.fileInfo;
-    info.readerName = otherType != 0 ? GetReaderTypeName(static_cast<unsigned>(otherType)) : demo->readerName;
-    info.readerType = otherType != 0 ? static_cast<std::uint32_t>(otherType) : demo->readerType;
+    info.readerName = demo->readerName;
+    info.readerType = demo->readerType;
     info.readerRevisions = {0};
-    info.readerAssemblies = {0};
+    // A reader type above 255 carries its high byte as the reader assembly.
+    info.readerAssemblies = {static_cast<std::uint8_t>(demo->readerType >> 8)};
     info.hasReaderRevision = info.hasReaderAssembly = true;
     // Readers that refuse a file without its ports or its variant: the file
     // is fit for every port, and for the plain variant of the DX26.19-X.
@@ -166,21 +252,10 @@ int main(int argc, char** argv) {
         info.optionalTexts = {"DX"};
     }
 
-    auto item = std::make_unique<NLDM_FwUpdItem>();
-    item->controllerCode = static_cast<std::uint32_t>(demo->controllerCode);
-    item->controllerSubType = demo->controllerSubType;
-    item->accReset = demo->controllerCode == NLDM_CTRL_ACC;
-    item->firmwareFileName = demo->fileName;
-    item->firmwareVersion = demo->version;
-    const NLDM_FwUpdItem::Bytes image = DemoImage(*demo);
-    const FwUpdDispatchRow* row =
-        otherType != 0 ? FindDispatchRow(demo->controllerCode, static_cast<unsigned>(otherType), false) : nullptr;
-    const bool s2 = row != nullptr && row->converter == FwUpdConverter::S2;
-    item->data = demo->records ? RecordText(image, s2) : image;
-    item->dataSize = static_cast<std::uint32_t>(item->data.size());
-    item->checksum = nlproto::Crc16(nlproto::kCrc16Preset, item->data.data(), item->data.size());
-    model.items.emplace(demo->controllerCode, std::move(item));
-    model.controllerCodes.push_back(demo->controllerCode);
+    for (const DemoItem& d : demo->items) {
+        model.items.emplace(d.controllerCode, MakeItem(d));
+        model.controllerCodes.push_back(d.controllerCode);
+    }
 
     auto parser = std::make_unique<NLDM_XmlParser_ReaderFirmwareUpdateFileV2>(&model);
     parser->SetToolVersion(kUpdateToolVersion);
