@@ -3,11 +3,14 @@
 #include <cstdio>
 #include <cstdlib>
 #include <cstring>
+#include <string.h>
 #include <limits>
 #include <string_view>
 #include <vector>
 
 #include "fwupdate/engine/nldm_fwupd_modes.h"
+#include "fwupdate/procedures/nldm_flashloader.h"
+#include "platform/os/secret_hold.h"
 
 namespace {
 
@@ -31,6 +34,7 @@ constexpr const char* kPasswordMissing = "Parameter Error: type and key of passw
 constexpr const char* kKeyMissing = "Parameter Error: key of password is missing\n";
 constexpr const char* kKeyTypeMissing = "Parameter Error: type of password is missing\n";
 constexpr const char* kKeyLengthInvalid = "Parameter Error: type of password and length of key invalid\n";
+constexpr const char* kKeyNotHex = "Parameter Error: key of password is no hex number\n";
 constexpr const char* kLogMissing = "Parameter Error: log filename is missing\n";
 constexpr const char* kLogTooLong = "Parameter Error: log filename is too long\n";
 constexpr const char* kValueTooLong = "Parameter Error: parameter value is too long\n";
@@ -219,7 +223,7 @@ private:
         char* value = TakeValue();
         if (!value) return kPasswordMissing;
         if (std::strlen(value) > kMaxFieldsValueLength) return kValueTooLong;
-        const std::vector<Field> fields = SplitFields(value);
+        std::vector<Field> fields = SplitFields(value);
         if (fields.empty()) return kKeyMissing;
         const int keyType = KeyTypeOf(fields[0].text);
         if (keyType < 0) return kKeyTypeMissing;
@@ -229,12 +233,26 @@ private:
             // Other users can read a process's arguments: the key leaves them
             // as soon as it is copied.
             std::memset(value + fields[1].offset, 'x', key.size());
-        } else if (const char* fromEnvironment = std::getenv(kKeyEnvironmentVariable)) {
+        } else if (char* fromEnvironment = std::getenv(kKeyEnvironmentVariable)) {
             key = fromEnvironment;
+            // Nor does it stay in the environment, which a child would get.
+            explicit_bzero(fromEnvironment, key.size());
+            unsetenv(kKeyEnvironmentVariable);
         }
-        if (key.empty()) return kKeyMissing;
-        if (key.size() != KeyTextLength(keyType)) return kKeyLengthInvalid;
+        for (Field& field : fields) nlos::WipeText(field.text);
+        const char* refusal = nullptr;
+        if (key.empty()) refusal = kKeyMissing;
+        else if (key.size() != KeyTextLength(keyType)) refusal = kKeyLengthInvalid;
+        // Any other text would reach the reader as some other key.
+        else if (!nlfl::KeyMatchesType(key, keyType)) refusal = kKeyNotHex;
+        if (refusal) {
+            nlos::WipeText(key);
+            return refusal;
+        }
+        // From here on the process holds a key.
+        nlos::HoldSecrets();
         options_.keyType = static_cast<std::uint8_t>(keyType);
+        nlos::WipeText(options_.key);
         options_.key = std::move(key);
         options_.keyGiven = 1;
         return nullptr;
@@ -283,7 +301,8 @@ const char* HelpText() {
            "device-ids of all connected USB-Readers\n"
            "-tcp <ip-address>:<port number>\n"
            "-file <firmware-filename>\n"
-           "-password <type>:<key>\n"
+           "-password <type>:<key> ; -password <type> alone takes the key from the environment variable "
+           "VEXA_FW_UPDATE_KEY, which never exposes it\n"
            "-log <log-filename> : log-filename without extension\n"
            "-prtlog\n"
            "-seriallog:<log-level> ; log-level (optional) = 0..2\n"

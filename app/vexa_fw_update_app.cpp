@@ -11,7 +11,9 @@
 #include "datamodel/nldm_reader_types.h"
 #include "fwupdate/engine/nldm_fwupd_modes.h"
 #include "platform/nlusb.h"
+#include "platform/os/safe_file.h"
 #include "reader/nldm_commands.h"
+#include "reader/nldm_key_login.h"
 #include "reader/nldm_protocol_fields.h"
 #include "reader/nldm_reader_info.h"
 #include "reader/nldm_status.h"
@@ -171,12 +173,18 @@ bool CVexa_fw_updateApp::InitInstance(int argc, char** argv) {
 
     m_exitCode = Connect(options);
     if (m_exitCode < 0) {
+        SayConnectionCause(m_exitCode);
         if (console) EndConsoleRun(std::string("Connection Error\n") + kEmptyLineAndPressEnter);
         return false;
     }
     if (console && !CheckConnectedReader(options)) return false;
+    if (!console && options.keyGiven) LoginSilently(options);
 
     m_exitCode = RunUpdate(*module);
+    // Logs that could not be written were said at their first failure; the
+    // end of the run says it again, so that it is not lost among the lines.
+    for (const std::string& failure : nlos::WriteFailures())
+        std::fprintf(stderr, "Incomplete %s\n", failure.c_str());
     if (console) EndConsoleRun(kEmptyLineAndPressEnter);
     m_reader.DisConnect();
     return true;
@@ -232,7 +240,10 @@ bool CVexa_fw_updateApp::CheckConnectedReader(const NLDM_FwUpdOptions& options) 
     if (options.portType == NLDM_FWUPD_OPT_PORT_SERIAL) {
         const int found =
             m_reader.FindBaudRate(nullptr, kBaudSearchTimeoutMs, kBaudSearchFrameMode, nullptr, nullptr);
-        if (found != 0) return RefuseConnected(found, std::string("Connection Error\n") + kEmptyLineAndPressEnter);
+        if (found != 0) {
+            SayConnectionCause(found);
+            return RefuseConnected(found, std::string("Connection Error\n") + kEmptyLineAndPressEnter);
+        }
     }
     if (options.keyGiven) Login(options);
 
@@ -266,12 +277,16 @@ bool CVexa_fw_updateApp::CheckConnectedReader(const NLDM_FwUpdOptions& options) 
 }
 
 void CVexa_fw_updateApp::Login(const NLDM_FwUpdOptions& options) {
-    m_reader.SetData(NLDM_FIELD_AUTH_BYTE0, static_cast<unsigned char>(0));
-    m_reader.SetData(NLDM_FIELD_AUTH_KEY_TYPE, static_cast<unsigned char>(options.keyType));
-    m_reader.SetData(NLDM_FIELD_AUTH_KEY_LENGTH, static_cast<unsigned char>(options.key.size() / 2));
-    m_reader.SetData(NLDM_FIELD_AUTH_KEY, options.key);
     // A refused login shows in the identification that follows.
-    m_reader.SendProtocol(NLDM_CMD_READER_AUTHENT);
+    NLDM_LoginWithKey(m_reader, options.keyType, options.key);
+}
+
+void CVexa_fw_updateApp::LoginSilently(const NLDM_FwUpdOptions& options) {
+    // A serial line speaks only at the reader's baud rate; whatever fails
+    // here, the update's own search and read say it.
+    if (options.portType == NLDM_FWUPD_OPT_PORT_SERIAL)
+        m_reader.FindBaudRate(nullptr, kBaudSearchTimeoutMs, kBaudSearchFrameMode, nullptr, nullptr);
+    Login(options);
 }
 
 int CVexa_fw_updateApp::ReadReaderInfoMode(unsigned char mode) {
@@ -279,9 +294,17 @@ int CVexa_fw_updateApp::ReadReaderInfoMode(unsigned char mode) {
     return m_reader.SendProtocol(NLDM_CMD_READER_INFO);
 }
 
+void CVexa_fw_updateApp::SayConnectionCause(int code) {
+    // The console's text stays as it is; the cause goes to the error output.
+    const std::string cause = code > 0 ? m_reader.GetStatusText(static_cast<unsigned char>(code))
+                                       : m_reader.GetErrorText(code);
+    std::fprintf(stderr, "Connection Error: %s (%d)\n", cause.c_str(), code);
+}
+
 bool CVexa_fw_updateApp::ListUsbDevicesOnConsole() {
     std::string text;
     m_exitCode = ListUsbDevices(text);
+    if (m_exitCode < 0) SayConnectionCause(m_exitCode);
     EndConsoleRun(text + kEmptyLineAndPressEnter);
     return m_exitCode >= 0;
 }

@@ -84,6 +84,9 @@ private:
     // A console refusal after the connection: exitCode, text and the wait.
     bool RefuseConnected(int exitCode, const std::string& text);
     bool ListUsbDevicesOnConsole();
+    // One line on the error output with the cause of a failed connection:
+    // the text of the code (the port library's for its codes) and the code.
+    void SayConnectionCause(int code);
     // Connects the reader by the options' port type (announced on the
     // console); the connection's result.
     int Connect(const NLDM_FwUpdOptions& options);
@@ -93,6 +96,9 @@ private:
     // refusal.
     bool CheckConnectedReader(const NLDM_FwUpdOptions& options);
     void Login(const NLDM_FwUpdOptions& options);
+    // Silent mode's login with the command line's key, as the console's
+    // checks log in (after the baud-rate search on a serial port).
+    void LoginSilently(const NLDM_FwUpdOptions& options);
     // Asks the reader for one mode of its information: the status or error.
     int ReadReaderInfoMode(unsigned char mode);
     bool IsConsoleRun() const;

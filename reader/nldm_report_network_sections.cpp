@@ -4,6 +4,7 @@
 #include <algorithm>
 
 #include "datamodel/nldm_convert.h"
+#include "datamodel/nldm_shown_text.h"
 #include "datamodel/nldm_reader_types.h"
 #include "reader/nldm_report_text.h"
 
@@ -159,7 +160,8 @@ void DeviceId(const NldmSectionData& d, const NldmReportFacts& facts, std::strin
 void ReaderId(const NldmReportFacts& facts, std::string& out) {
     out += "User configurable Identifier\r\n";
     out += "\tReader-ID...............";
-    out += facts.record->GetReaderID();
+    // The reader's own text: no control character reaches the log.
+    out += NLDM_ShownText(facts.record->GetReaderID());
     out += "\r\n";
 }
 

@@ -3,6 +3,7 @@
 # simulated reader on loopback TCP.
 #   scripts/demo.sh                 installs what is missing, builds in build/
 #   BUILD_DIR=d scripts/demo.sh     another build folder
+#   JOBS=4 scripts/demo.sh          at most 4 compilers at a time (default: every core)
 set -euo pipefail
 cd "$(dirname "$0")/.."
 top=$PWD
@@ -10,9 +11,10 @@ top=$PWD
 scripts/install-deps.sh
 
 build_dir=${BUILD_DIR:-build}
+jobs=$(scripts/jobs.sh)
 echo "demo: building vexa_fw_update and vexa_reader_sim in $build_dir/"
 cmake -S . -B "$build_dir" -DCMAKE_BUILD_TYPE=RelWithDebInfo >/dev/null
-cmake --build "$build_dir" -j"$(nproc)" --target vexa_fw_update vexa_reader_sim >/dev/null
+cmake --build "$build_dir" -j"$jobs" --target vexa_fw_update vexa_reader_sim >/dev/null
 bin=$(cd "$build_dir/bin" && pwd)
 
 firmware=$top/samples/demo_acc_vx_arl_w620_2.vexa.fw.xml

@@ -1,17 +1,20 @@
 #!/usr/bin/env bash
 # Builds the libFuzzer targets with clang and runs each for a while
 # (seconds from the first argument, default 60), starting from its corpus.
+#   BUILD_DIR=d scripts/fuzz.sh     another build folder (default build-fuzz/)
+#   JOBS=4 scripts/fuzz.sh          at most 4 compilers at a time (default: every core)
 set -euo pipefail
 cd "$(dirname "$0")/.."
 seconds=${1:-60}
 
 scripts/install-deps.sh
-build_dir=build-fuzz
+build_dir=${BUILD_DIR:-build-fuzz}
+jobs=$(scripts/jobs.sh)
 # Warnings are gated by the g++ builds of scripts/test.sh; clang warns about
 # other things, which must not stop the search for crashes.
 CC=clang-14 CXX=clang++-14 cmake -S . -B "$build_dir" -DNLDM_FUZZ=ON -DNLDM_SANITIZE=ON \
   -DNLDM_WERROR=OFF -DCMAKE_BUILD_TYPE=RelWithDebInfo >/dev/null
-cmake --build "$build_dir" -j"$(nproc)" --target fuzz_all
+cmake --build "$build_dir" -j"$jobs" --target fuzz_all
 
 export ASAN_OPTIONS=halt_on_error=1:detect_leaks=1
 export UBSAN_OPTIONS=halt_on_error=1:print_stacktrace=1

@@ -12,7 +12,7 @@
 //   reboot_ms = 2000               acc_fronted = no
 //   flash_loader_start_status = 00 flash_loader_start_absent_ms = 1500 (the type's ports; 0: none)
 //   start_enters_boot_terminal = no
-//   flash.03.packet_length = 256   flash.03.timeout_ms = 300
+//   flash.03.packet_length = 256   flash.03.timeout_ms = 2000
 //   flash.03.package_numbers = yes flash.03.reboots = yes  flash.03.new_version = 1.2.4
 //   flash_text = \r\nline 1\r\n    input_byte = 01        input_status = 00
 //   conf_status.1 = 10             (status of command 0x80 for that block)

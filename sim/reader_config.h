@@ -36,7 +36,7 @@ enum FlashTarget : std::uint8_t {
 // Per-target settings of the reader's flash loader.
 struct FlashTargetConfig {
     std::uint16_t packetLength = 256;  // granted in the activate reply
-    std::uint16_t timeoutMs = 300;     // maximum timeout in the activate reply
+    std::uint16_t timeoutMs = 2000;    // maximum timeout in the activate reply (as a real flash loader)
     std::optional<bool> numbersPackages;  // unset: the reader type decides
     std::optional<bool> rebootsOnReset;   // unset: the target and type decide
     // Version bytes written into the reader information once an image of

@@ -9,6 +9,9 @@ int main(int argc, char** argv) {
     // A closed output pipe must not end the program in the middle of an
     // update; the write just fails.
     std::signal(SIGPIPE, SIG_IGN);
+    // Nor must a file size limit: a log that cannot grow is reported, and
+    // the update goes on.
+    std::signal(SIGXFSZ, SIG_IGN);
     CVexa_fw_updateApp app;
     app.InitInstance(argc, argv);
     return ExitStatus(app.ExitInstance());

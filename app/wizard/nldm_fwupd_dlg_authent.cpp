@@ -5,11 +5,13 @@
 #include "app/wizard/nldm_fwupd_templates.h"
 #include "app/wizard/nldm_fwupd_wizard_ids.h"
 #include "datamodel/nldm_convert.h"
+#include "platform/os/secret_hold.h"
 #include "platform/ui/data_exchange.h"
 #include "platform/ui/ui_context.h"
 #include "reader/nldm_arl_reader_module.h"
 #include "reader/nldm_commands.h"
 #include "reader/nldm_host_protocol.h"
+#include "reader/nldm_key_login.h"
 #include "reader/nldm_protocol_fields.h"
 
 namespace {
@@ -26,8 +28,6 @@ constexpr KeyTypeRow kKeyTypes[] = {
     {"AES 256 Bit", 32, "32", 64},
 };
 constexpr int kDefaultKeyType = 2;
-// The key field of the request holds 32 bytes.
-constexpr std::size_t kKeyFieldChars = 64;
 // A reader handle's state text (the library's buffer size).
 constexpr std::size_t kStateTextSize = 1024;
 // Port error of a reader without a port.
@@ -46,7 +46,7 @@ NLDM_FwUpdDlgReaderAuthent::NLDM_FwUpdDlgReaderAuthent() : nlui::Dialog(ReaderAu
     OnCommand(IDC_FWUPD_KEY, nlui::EN_KILLFOCUS, [this] { OnEnKillfocusKey(); });
 }
 
-NLDM_FwUpdDlgReaderAuthent::~NLDM_FwUpdDlgReaderAuthent() { keyText.assign(keyText.size(), '\0'); }
+NLDM_FwUpdDlgReaderAuthent::~NLDM_FwUpdDlgReaderAuthent() { nlos::WipeText(keyText); }
 
 void NLDM_FwUpdDlgReaderAuthent::ApplyKeyType() {
     const KeyTypeRow* row = RowOf(keyType);
@@ -72,6 +72,9 @@ void NLDM_FwUpdDlgReaderAuthent::DoDataExchange(nlui::DataExchange& dx) {
 }
 
 bool NLDM_FwUpdDlgReaderAuthent::OnInitDialog() {
+    // The key typed here lives in this process's memory: from now on it
+    // leaves no core file.
+    nlos::HoldSecrets();
     nlui::Control& list = Item(IDC_FWUPD_KEY_TYPE);
     for (const KeyTypeRow& row : kKeyTypes) list.AddString(row.listText);
     Item(IDC_FWUPD_KEY_LENGTH).SetWindowText(kKeyTypes[kDefaultKeyType].lengthText);
@@ -130,9 +133,8 @@ void NLDM_FwUpdDlgReaderAuthent::OnBnClickedLogin() {
         ShowLoginError(0);
         return;
     }
-    reader->SetData(NLDM_FIELD_AUTH_KEY, keyText);
-    const int result = reader->SendProtocol(NLDM_CMD_READER_AUTHENT);
-    reader->SetData(NLDM_FIELD_AUTH_KEY, std::string(kKeyFieldChars, '0'));
+    // The request field keeps no copy of the key after the login.
+    const int result = NLDM_LoginWithKey(*reader, keyType, keyText);
     if (result == 0) {
         EndDialog(nlui::IDOK);
         return;

@@ -25,6 +25,7 @@
 #include "fwupdate/engine/nldm_fwupd_procedures.h"
 #include "fwupdate/engine/nldm_fwupd_wizard.h"
 #include "platform/os/event.h"
+#include "platform/os/safe_file.h"
 #include "platform/os/user_dialogs.h"
 #include "reader/nldm_reader_info.h"
 
@@ -113,13 +114,21 @@ public:
     // the result to the wizard.
     void NotifyEnd(int result);
     // Appends text (with CR LF appended in place when newline is set) to the
-    // update log; nothing after a cancel, without logs or without a path.
+    // update log at mainLogPath; nothing after a cancel, without logs or
+    // without a path. The file the header created (or the first line opened)
+    // stays open for the run, so a name taken over meanwhile cannot take its
+    // lines.
     void WriteLog(std::string& text, bool newline);
-    // Builds the log suffix and writes the update log's header; 0, or -129
-    // when the log cannot be created.
+    // Builds the log suffix, creates the update log (never through a link or
+    // over a file of someone else) and writes its header; 0, or -129 when
+    // the log cannot be created (the reason in LogRefusal()).
     int WriteLogHeader();
-    void EnableProtocolLog();
-    void EnableSerialLog();
+    // Switch the library logs on; 0, or -129 when a library refuses to open
+    // its log (a planted name: the reason in LogRefusal()).
+    int EnableProtocolLog();
+    int EnableSerialLog();
+    // Why the last log could not be opened ("" when it could).
+    const std::string& LogRefusal() const { return logRefusal; }
     void KeepProtocolLog();
     void KeepSerialLog();
     void DeleteSerialLog();
@@ -276,6 +285,18 @@ private:
     void EndConsoleStart();
     int RunWizard(void* userData, std::uint32_t flags, const char* logFolder);
 
+    // Switches on the library logs the options ask for (off the others); 0
+    // or the first refusal.
+    int SwitchLibraryLogs();
+    // A start refused because a log cannot be opened: the message to the
+    // console, or in silent mode to the error output.
+    int RefuseForLog(int code);
+    // Ends the run's hold on the update log; with remove, the log goes too
+    // while its name is still the run's own file.
+    void CloseUpdateLog(bool remove);
+
+    nlos::SafeFile mainLog;       // the update log of the running update
+    std::string logRefusal;       // why a log could not be opened
     std::string fileErrorDetail;  // what the file reading says beyond its code
     std::atomic<bool> cancelFlag{false};
     nlos::Event cancelEvent{true};

@@ -83,15 +83,18 @@ int NLDM_FwUpdModule::WriteLogHeader() {
     const bool wizard = mode == NLDM_FWUPD_MODE_WIZARD;
     const std::string logName = mainLogPath;
     const bool asGiven = UpdateLogNameAsGiven(wizard, logName, logFolder);
-    std::FILE* file = nullptr;
+    std::string why;
     ChooseLogSuffix(stamp, [&] {
         mainLogPath = UpdateLogPath(wizard, logName, logFolder, logSuffix);
         // A log name given as it is may be overwritten; a name made of the
         // time is this run's only.
-        file = std::fopen(mainLogPath.c_str(), asGiven ? "wb" : "wbx");
-        return file || asGiven || errno != EEXIST;
+        const nlos::FileMode fileMode = asGiven ? nlos::FileMode::kReplace : nlos::FileMode::kCreateNew;
+        return mainLog.Open(mainLogPath, fileMode, "update log", &why) || asGiven || errno != EEXIST;
     });
-    if (!file) return NLDM_ERR_OPEN_FILE;
+    if (!mainLog.IsOpen()) {
+        logRefusal = "The update log cannot be created: " + mainLogPath + " (" + why + ")";
+        return NLDM_ERR_OPEN_FILE;
+    }
 
     FwUpdLogHeaderFields fields;
     fields.stamp = stamp;
@@ -104,27 +107,43 @@ int NLDM_FwUpdModule::WriteLogHeader() {
     fields.hostAddress = PortText("HostAdr");
     fields.firmwareFile = firmwareFile;
     fields.report = ReaderInfoReport(reader);
-    const std::string header = BuildLogHeader(fields);
-    std::fwrite(header.data(), 1, header.size(), file);
-    std::fclose(file);
+    // A failed write is reported by the file; the update goes on.
+    mainLog.Write(BuildLogHeader(fields));
     return 0;
 }
 
-void NLDM_FwUpdModule::EnableProtocolLog() {
+void NLDM_FwUpdModule::CloseUpdateLog(bool remove) {
+    if (remove && mainLog.IsAt(mainLogPath)) std::remove(mainLogPath.c_str());
+    mainLog.Close();
+}
+
+int NLDM_FwUpdModule::EnableProtocolLog() {
     protocolLogPath = ProtocolLogPath(logFolder);
     if (reader) {
         nldm::HostProtocol().NLARL_SetReaderPara(reader->GetReaderHnd(), "LogFilename", protocolLogPath.c_str());
-        nldm::HostProtocol().NLARL_SetReaderPara(reader->GetReaderHnd(), "LogFile", "1");
+        if (nldm::HostProtocol().NLARL_SetReaderPara(reader->GetReaderHnd(), "LogFile", "1") < 0) {
+            // The library opened nothing, so the run must not keep or delete
+            // what lies at the name.
+            logRefusal = "The protocol log cannot be opened: " + protocolLogPath + " (" + nlos::LastOpenRefusal() + ")";
+            return NLDM_ERR_OPEN_FILE;
+        }
     }
     options.protocolLogActive = 1;
+    return 0;
 }
 
-void NLDM_FwUpdModule::EnableSerialLog() {
+int NLDM_FwUpdModule::EnableSerialLog() {
     const int port = PortHandle();
-    if (PortClassOfHandle(port) != FwUpdPortClass::Serial) return;
-    NLCOM_SetPortPara(port, "LogFile", "1");
+    if (PortClassOfHandle(port) != FwUpdPortClass::Serial) return 0;
+    if (NLCOM_SetPortPara(port, "LogFile", "1") < 0) {
+        logRefusal = "The serial log cannot be opened: " +
+                     SerialLogPath(SerialLibraryVersion(), PortTextOrUnknown("PortNr")) + " (" +
+                     nlos::LastOpenRefusal() + ")";
+        return NLDM_ERR_OPEN_FILE;
+    }
     NLCOM_SetPortPara(port, "LogLevel", std::to_string(options.serialLogLevel).c_str());
     options.serialLogActive = 1;
+    return 0;
 }
 
 void NLDM_FwUpdModule::SwitchProtocolLogOff() {

@@ -1,7 +1,5 @@
 // Notices of a running update to the console callback or the wizard, and
 // the update log's lines.
-#include <cstdio>
-
 #include "fwupdate/engine/nldm_fwupd_module.h"
 #include "platform/os/clock.h"
 
@@ -79,9 +77,12 @@ void NLDM_FwUpdModule::NotifyEnd(int result) {
 
 void NLDM_FwUpdModule::WriteLog(std::string& text, bool newline) {
     if (IsCancelled() || noLogsFlag || mainLogPath.empty()) return;
-    std::FILE* file = std::fopen(mainLogPath.c_str(), "ab");
-    if (!file) return;
+    // The file the header created stays the run's log; a log named without
+    // a header is opened once, the safe way, and kept open as well.
+    if ((!mainLog.IsOpen() || mainLog.Path() != mainLogPath) &&
+        !mainLog.Open(mainLogPath, nlos::FileMode::kAppend, "update log"))
+        return;
     if (newline) text += "\r\n";
-    std::fwrite(text.data(), 1, text.size(), file);
-    std::fclose(file);
+    // A failed write is reported by the file; the update goes on.
+    mainLog.Write(text);
 }

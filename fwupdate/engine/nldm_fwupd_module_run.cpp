@@ -8,6 +8,7 @@
 #include <string>
 
 #include "datamodel/nldm_errors.h"
+#include "datamodel/nldm_shown_text.h"
 #include "fwupdate/file/nldm_fwupd_controllers.h"
 #include "fwupdate/file/nldm_fwupd_converters.h"
 #include "fwupdate/engine/nldm_fwupd_dispatch.h"
@@ -273,7 +274,8 @@ void NLDM_FwUpdModule::ReadResultText() {
     unsigned char bytes[kResultTextLength + 1] = {};
     if (reader->GetData(kDiagTextField, bytes, kResultTextLength) != 0) return;
     const auto* text = reinterpret_cast<const char*>(bytes);
-    std::string line = "\n>> Result of Firmware Update: " + std::string(text, strnlen(text, kResultTextLength));
+    std::string line =
+        "\n>> Result of Firmware Update: " + NLDM_ShownText(std::string_view(text, strnlen(text, kResultTextLength)));
     Notify(line, true, NLDM_FWUPD_NOTIFY_PROGRESS);
     WriteLog(line, true);
 }

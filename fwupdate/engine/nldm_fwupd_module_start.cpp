@@ -43,25 +43,19 @@ int NLDM_FwUpdModule::StartUpdate(void* userData, const char* firmwareFile, cons
                                   const char* logFolder, std::uint32_t flags, NLDM_FwUpdCallback callback) {
     if (!reader) return NLDM_ERR_NULL_POINTER;
 
+    CloseUpdateLog(false);
     mainLogPath.clear();
     serialLogPath.clear();
     logSuffix.clear();
+    logRefusal.clear();
     this->logFolder = logFolder && IsUsableLogFolder(logFolder) ? logFolder : "";
 
+    int logs = 0;
     if (flags & NLDM_FWUPD_FLAG_NO_LOG) {
         noLogsFlag = true;
     } else {
         if (logName && *logName && std::strlen(logName) <= kMaxLogNameLength) mainLogPath = logName;
-        if (options.protocolLogEnabled) {
-            EnableProtocolLog();
-        } else {
-            SwitchProtocolLogOff();
-        }
-        if (options.serialLogEnabled) {
-            EnableSerialLog();
-        } else {
-            SwitchSerialLogOff();
-        }
+        logs = SwitchLibraryLogs();
     }
 
     cancelFlag.store(false);
@@ -80,10 +74,11 @@ int NLDM_FwUpdModule::StartUpdate(void* userData, const char* firmwareFile, cons
         busyFlag = true;
         mode = NLDM_FWUPD_MODE_SILENT;
         this->flags = flags & NLDM_FWUPD_FLAGS_MASK;
-        const int result = ExecuteUpdate(firmwareFile);
+        const int result = logs < 0 ? RefuseForLog(logs) : ExecuteUpdate(firmwareFile);
         // A worker that runs the update ends the start itself.
         if (WorkerStarted(flags, result)) return result;
         if (result != 0) errorFlag = true;
+        CloseUpdateLog(false);
         busyFlag = false;
         mode = 0;
         return SetLastError(result);
@@ -109,7 +104,7 @@ int NLDM_FwUpdModule::StartUpdate(void* userData, const char* firmwareFile, cons
         mode = NLDM_FWUPD_MODE_CONSOLE;
         this->flags = flags & NLDM_FWUPD_FLAGS_MASK;
         busyFlag = true;
-        const int result = ExecuteUpdate(firmwareFile);
+        const int result = logs < 0 ? RefuseForLog(logs) : ExecuteUpdate(firmwareFile);
         // A worker that runs the update ends the start itself, logs included.
         if (WorkerStarted(flags, result)) return result;
         // A failure before the run keeps the logs as a failure in it does.
@@ -123,11 +118,36 @@ int NLDM_FwUpdModule::StartUpdate(void* userData, const char* firmwareFile, cons
     }
 }
 
+int NLDM_FwUpdModule::SwitchLibraryLogs() {
+    int result = 0;
+    if (options.protocolLogEnabled) {
+        result = EnableProtocolLog();
+    } else {
+        SwitchProtocolLogOff();
+    }
+    if (options.serialLogEnabled) {
+        if (result == 0) result = EnableSerialLog();
+    } else {
+        SwitchSerialLogOff();
+    }
+    return result;
+}
+
+int NLDM_FwUpdModule::RefuseForLog(int code) {
+    // Nothing has been sent to the flash loader yet: the run stops here and
+    // says why.
+    std::string text = ErrorText(code) + "\n" + logRefusal;
+    if (mode == NLDM_FWUPD_MODE_SILENT) std::fprintf(stderr, "%s\n", text.c_str());
+    SetLastMessage(text, code);
+    return SetLastError(code);
+}
+
 bool NLDM_FwUpdModule::WorkerStarted(std::uint32_t startFlags, int result) const {
     return (startFlags & NLDM_FWUPD_FLAG_THREAD) && result == 0;
 }
 
 void NLDM_FwUpdModule::EndConsoleStart() {
+    CloseUpdateLog(false);
     busyFlag = false;
     mode = 0;
     callback = nullptr;
@@ -234,13 +254,8 @@ int NLDM_FwUpdModule::ExecuteUpdate(const char* firmwareFile) {
     readerInfo = *info;
 
     if (!noLogsFlag) {
-        if (const int header = WriteLogHeader(); header < 0) {
-            // The run stops here; say why, or a console run ends without a
-            // word about it.
-            std::string text = ErrorText(header) + "\nThe update log cannot be created: " + mainLogPath;
-            SetLastMessage(text, header);
-            return SetLastError(header);
-        }
+        // The run stops here; say why, or a run ends without a word about it.
+        if (const int header = WriteLogHeader(); header < 0) return RefuseForLog(header);
     }
 
     if (!readerInfo.IsValid(NLDM_RDINFO_RFC_FIRMWARE))
@@ -273,7 +288,7 @@ int NLDM_FwUpdModule::ExecuteUpdate(const char* firmwareFile) {
     }
     if (result != 0) return SetLastError(result);
 
-    if (!noLogsFlag && !mainLogPath.empty() && !options.keepLogs) std::remove(mainLogPath.c_str());
+    CloseUpdateLog(!noLogsFlag && !options.keepLogs);
     return SetLastError(0);
 }
 
@@ -301,6 +316,7 @@ unsigned NLDM_FwUpdModule::UpdateThreadProc(void* arg) {
     if (module->mode == NLDM_FWUPD_MODE_CONSOLE) {
         module->EndConsoleStart();
     } else if (module->mode == NLDM_FWUPD_MODE_SILENT) {
+        module->CloseUpdateLog(false);
         module->mode = 0;
     }
     module->busyFlag = false;

@@ -31,6 +31,10 @@ struct NLDM_FwUpdOptions {
     // Everything zero, key type AES-256, no key text. The address text and
     // the folders are empty too (every holder resets the record anyway).
     NLDM_FwUpdOptions() = default;
+    NLDM_FwUpdOptions(const NLDM_FwUpdOptions&) = default;
+    NLDM_FwUpdOptions& operator=(const NLDM_FwUpdOptions&) = default;
+    // Every copy wipes its key when it goes.
+    ~NLDM_FwUpdOptions();
 
     // Everything zero or empty, key type AES-256 and the default login key
     // of the settings file; key given stays 0, so the default key is used

@@ -3,6 +3,7 @@
 #include <algorithm>
 #include <cstring>
 
+#include "datamodel/nldm_shown_text.h"
 #include "fwupdate/engine/nldm_fwupd_text.h"
 #include "fwupdate/file/nldm_fwupd_controllers.h"
 #include "fwupdate/file/nldm_fwupd_errors.h"
@@ -48,7 +49,8 @@ constexpr unsigned char kDiagBarcodeError = 0x04;
 std::string SectionText(const unsigned char* section, int length, int from) {
     if (from >= length) return {};
     const auto* begin = reinterpret_cast<const char*>(section + from);
-    return std::string(begin, strnlen(begin, static_cast<std::size_t>(length - from)));
+    // The reader's text is shown and logged: its control characters replaced.
+    return NLDM_ShownText(std::string_view(begin, strnlen(begin, static_cast<std::size_t>(length - from))));
 }
 
 // "S%d-%d-R%d" as decimal numbers.

@@ -9,6 +9,7 @@
 #include "reader/nldm_arl_reader_module.h"
 #include "reader/nldm_commands.h"
 #include "reader/nldm_host_protocol.h"
+#include "reader/nldm_key_login.h"
 #include "reader/nldm_port.h"
 #include "reader/nldm_protocol_fields.h"
 #include "reader/nldm_status.h"
@@ -27,6 +28,10 @@ constexpr int kBusyTicksPerLine = 42;
 // never fewer than the floor.
 constexpr int kBusyPollsPerTimeoutSecond = 60;
 constexpr int kMinBusyPolls = 180;
+// Whatever maximum timeout a flash loader announces (up to 65535 ms, which
+// would allow about 66 minutes), a busy loop polls for 10 minutes at most.
+constexpr unsigned kMaxBusyPollingMs = 10 * 60 * 1000;
+constexpr int kMaxBusyPolls = static_cast<int>(kMaxBusyPollingMs / kPollPauseMs);
 // Room of a port parameter's text.
 constexpr int kPortParaSize = 32;
 // The maximum timeout's scale is given in percent.
@@ -34,6 +39,13 @@ constexpr int kPercent = 100;
 // Bytes of the RFC firmware section that the 11-byte activate carries.
 constexpr int kReaderRevisionByte = 13;
 constexpr int kReaderAssemblyByte = 14;
+
+// Busy (or idle text) replies a busy loop accepts for the flash loader's
+// maximum timeout.
+int BusyPollLimit(int maxTimeoutMs) {
+    const int scaled = (maxTimeoutMs + 999) / 1000 * kBusyPollsPerTimeoutSecond;
+    return std::min(kMaxBusyPolls, std::max(kMinBusyPolls, scaled));
+}
 
 }  // namespace
 
@@ -453,7 +465,7 @@ bool FlashEngine::UpdateFlash() {
     ShowLogNoEnd(step.text);
     flashText_.clear();
     flashStepRan_ = true;
-    const int busyLimit = std::max(kMinBusyPolls, (maxTimeout_ + 999) / 1000 * kBusyPollsPerTimeoutSecond);
+    const int busyLimit = BusyPollLimit(maxTimeout_);
     int ticks = 0;
     // Text replies that brought nothing to keep (empty, or the text full).
     int idleTextReplies = 0;

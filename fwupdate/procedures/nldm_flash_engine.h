@@ -138,7 +138,6 @@ struct FlashRebootWait {
     FlashVersionSource versionSource = FlashVersionSource::None;
     unsigned pauseMs = 5000;
     unsigned pauseAfterMs = 0;  // once the reader is back, before the re-login
-    bool relogin = false;
     // Once the port is closed, before the wait: "Waiting for end of internal
     // Update..." and this pause (0: none), for a reader that installs its
     // new firmware before it restarts.

@@ -73,7 +73,7 @@ public:
     virtual int SerialPort() = 0;
     virtual bool KeyGiven() = 0;
     virtual int KeyType() = 0;
-    virtual std::string Key() = 0;
+    virtual const std::string& Key() = 0;
 
     // --- the reader ---
     // The module's copy of the reader information.

@@ -47,7 +47,7 @@ int FwUpdModuleFlashHost::TcpPort() { return module_.options.tcpPort; }
 int FwUpdModuleFlashHost::SerialPort() { return module_.options.serialPort; }
 bool FwUpdModuleFlashHost::KeyGiven() { return module_.options.keyGiven != 0; }
 int FwUpdModuleFlashHost::KeyType() { return module_.options.keyType; }
-std::string FwUpdModuleFlashHost::Key() { return module_.options.key; }
+const std::string& FwUpdModuleFlashHost::Key() { return module_.options.key; }
 const NLDM_ReaderInfoRecord& FwUpdModuleFlashHost::ReaderInfo() { return module_.readerInfo; }
 void FwUpdModuleFlashHost::SetReaderInfoByte(int position, unsigned char value) {
     if (position >= 0 && position < static_cast<int>(sizeof module_.readerInfo.data)) {

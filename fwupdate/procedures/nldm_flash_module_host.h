@@ -41,7 +41,7 @@ public:
     int SerialPort() override;
     bool KeyGiven() override;
     int KeyType() override;
-    std::string Key() override;
+    const std::string& Key() override;
     const NLDM_ReaderInfoRecord& ReaderInfo() override;
     void SetReaderInfoByte(int position, unsigned char value) override;
     NLDM_ARLReaderModule& Reader() override;

@@ -62,7 +62,6 @@ FlashProcedure MakeAccW620_1() {
     p.reboot.closeUsb = true;
     p.reboot.reopenUsb = true;
     p.reboot.pauseMs = kW620_1RebootPauseMs;
-    p.reboot.relogin = true;
     return p;
 }
 
@@ -83,7 +82,8 @@ FlashProcedure MakeAccPartitionsW620_1() {
 }
 
 // CPU reset of the reader after the FPGA's reset, then reader information
-// mode 0x00 until the reader answers, then a new TCP/IP connection.
+// mode 0x00 until the reader answers, then a new TCP/IP connection and the
+// login when a key is given.
 bool ResetRfcAndWait(FlashEngine& engine, const NLDM_FwUpdItem& item) {
     if (!item.rfcReset) return true;
     FwUpdFlashHost& host = engine.Host();
@@ -120,7 +120,11 @@ bool ResetRfcAndWait(FlashEngine& engine, const NLDM_FwUpdItem& item) {
         const int port = host.TcpPort();
         if (!engine.RetryUntil(deadline, [&] { return reader.ConnectTCP(address.c_str(), port) == 0; })) failed();
     }
-    if (nlos::WallSeconds() <= deadline) engine.ShowLog("reconnected successful");
+    if (nlos::WallSeconds() <= deadline) {
+        // Back after its reboot: logged in again before the next frame.
+        if (!engine.Relogin()) return false;
+        engine.ShowLog("reconnected successful");
+    }
     return true;
 }
 
@@ -169,7 +173,6 @@ FlashProcedure MakeFpgaW620_1() {
     p.reboot.secondsAfter300 = kRebootSecondsAfter300;
     p.reboot.versionSource = FlashVersionSource::FileAccItem;
     p.reboot.pauseMs = kFpgaW620_1RebootPauseMs;
-    p.reboot.relogin = true;
     p.updateCheck = FlashUpdateCheck::ConfBlock;
     return p;
 }

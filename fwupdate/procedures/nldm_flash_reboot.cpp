@@ -9,6 +9,7 @@
 #include "platform/os/clock.h"
 #include "reader/nldm_arl_reader_module.h"
 #include "reader/nldm_commands.h"
+#include "reader/nldm_key_login.h"
 #include "reader/nldm_port.h"
 #include "reader/nldm_protocol_fields.h"
 #include "reader/nldm_status.h"
@@ -105,15 +106,13 @@ bool FlashEngine::RebootWait(const FlashRebootWait& wait) {
     nlos::SleepMs(wait.pauseMs);
 
     bool back = true;
-    bool locked = false;
     if (port == NLDM_PORT_SERIAL && wait.pollSerial) {
         SetPortTimeoutText(kRebootPollTimeout);
         // A reader that demands a login answers its baud-rate probe with
         // 0x19: it is back, and is logged in again below.
         back = RetryUntil(deadline, [&] {
             const int status = reader.SendProtocol(NLDM_CMD_GET_BAUD);
-            locked = status == NLDM_STATUS_AUTH_REQUIRED;
-            return status == NLDM_STATUS_OK || locked;
+            return status == NLDM_STATUS_OK || status == NLDM_STATUS_AUTH_REQUIRED;
         });
     } else if (port == NLDM_PORT_TCP && wait.reconnectTcp) {
         back = ConnectTcpUntil(deadline);
@@ -127,14 +126,17 @@ bool FlashEngine::RebootWait(const FlashRebootWait& wait) {
         return true;
     }
     nlos::SleepMs(wait.pauseAfterMs);
-    if ((wait.relogin || locked) && !Relogin()) return false;
+    // The reader rebooted and has forgotten any login, whether or not its
+    // port had to be opened again: with a key given, it is logged in again
+    // before the next frame.
+    if (!Relogin()) return false;
     ShowLog("reconnected successful");
     return true;
 }
 
 bool FlashEngine::Relogin() {
     if (!host_.KeyGiven()) return true;
-    const std::string key = host_.Key();
+    const std::string& key = host_.Key();
     const int keyType = host_.KeyType();
     std::string failure;
     if (!nlfl::KeyMatchesType(key, keyType)) {
@@ -142,12 +144,7 @@ bool FlashEngine::Relogin() {
         // out, and the key itself is not named.
         failure = "failed (the login key does not match its key type)";
     } else {
-        NLDM_ARLReader& reader = host_.Reader();
-        reader.SetData(NLDM_FIELD_AUTH_BYTE0, static_cast<unsigned char>(0));
-        reader.SetData(NLDM_FIELD_AUTH_KEY_TYPE, static_cast<unsigned char>(keyType));
-        reader.SetData(NLDM_FIELD_AUTH_KEY_LENGTH, static_cast<unsigned char>(key.size() / 2));
-        reader.SetData(NLDM_FIELD_AUTH_KEY, key);
-        const int result = reader.SendProtocol(NLDM_CMD_READER_AUTHENT);
+        const int result = NLDM_LoginWithKey(host_.Reader(), keyType, key);
         if (result == 0) return true;
         failure = FormatText("failed (error code = %d - %s)", result, ReaderErrorText(result).c_str());
     }

@@ -109,7 +109,6 @@ FlashProcedure MakeRfcSfd26() {
     p.reboot.seconds = kShortRebootSeconds;
     p.reboot.pauseMs = kSfd26RebootPauseMs;
     p.reboot.pauseAfterMs = kSfd26AfterRebootMs;
-    p.reboot.relogin = true;
     p.updateCheck = FlashUpdateCheck::ConfBlockStrict;
     return p;
 }
@@ -135,7 +134,6 @@ FlashProcedure MakeRfcSfd29() {
     p.activateForm = FlashActivateForm::RevisionAssembly;
     p.reboot.seconds = kLongRebootSeconds;
     p.reboot.pauseMs = kSfd29RebootPauseMs;
-    p.reboot.relogin = true;
     p.updateCheck = FlashUpdateCheck::ConfBlock;
     return p;
 }

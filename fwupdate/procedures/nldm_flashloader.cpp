@@ -5,6 +5,7 @@
 #include <cstring>
 
 #include "datamodel/nldm_convert.h"
+#include "datamodel/nldm_shown_text.h"
 
 namespace nlfl {
 
@@ -103,7 +104,7 @@ std::string JoinFlashText(const std::string& text) {
         if (piece.find('\n') != std::string::npos) joined += piece;
         start = end + 1;
     }
-    return joined;
+    return NLDM_ShownText(joined);
 }
 
 std::uint32_t VersionValue(const std::string& text) {

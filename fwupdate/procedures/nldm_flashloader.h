@@ -106,7 +106,8 @@ std::string ByteDump(const std::uint8_t* bytes, int count);
 
 // The text the flash loader sent during the update-flash step, split at CR
 // (runs of CR give no empty pieces) and joined again from the pieces that
-// contain a LF, in order.
+// contain a LF, in order; its other control characters replaced
+// (NLDM_ShownText), as it is shown and logged.
 std::string JoinFlashText(const std::string& text);
 
 // A version text read as three unsigned decimals "%u.%u.%u" and combined as

@@ -1,6 +1,5 @@
 #include "platform/nlarl/frame_log.h"
 
-#include <cstdio>
 #include <ctime>
 #include <limits>
 
@@ -25,29 +24,19 @@ std::string Timestamp() {
     return text;
 }
 
-void AppendLine(const std::string& path, const std::string& line) {
-    std::FILE* file = std::fopen(path.c_str(), "ab");
-    if (!file) return;  // a log must not break the exchange
-    std::fwrite(line.data(), 1, line.size(), file);
-    std::fclose(file);
-}
-
 }  // namespace
 
-bool TouchLogFile(const std::string& path) {
-    std::FILE* file = std::fopen(path.c_str(), "ab");
-    if (!file) return false;
-    std::fclose(file);
-    return true;
+bool OpenLogFile(ReaderSettings& settings) {
+    return settings.log.Open(settings.logFilename, nlos::FileMode::kAppend, "protocol log");
 }
 
 void LogSent(Reader& reader, std::span<const std::uint8_t> frame) {
     std::lock_guard<std::mutex> lock(reader.mutex);
     ReaderSettings& s = reader.settings;
     if (s.keepFrames) s.lastSend = nlproto::FrameLogText(frame, Direction::kRequest);
+    // A failed write is reported by the file; it must not break the exchange.
     if (s.logFile)
-        AppendLine(s.logFilename,
-                   Timestamp() + " SEND " + nlproto::FrameLogText(frame, Direction::kRequest, kWholeFrame) + "\n");
+        s.log.Write(Timestamp() + " SEND " + nlproto::FrameLogText(frame, Direction::kRequest, kWholeFrame) + "\n");
 }
 
 void LogReceived(Reader& reader, std::span<const std::uint8_t> bytes, const char* failure) {
@@ -60,7 +49,7 @@ void LogReceived(Reader& reader, std::span<const std::uint8_t> bytes, const char
         if (!bytes.empty()) line += ' ';
         line += std::string("(") + failure + ")";
     }
-    AppendLine(s.logFilename, line + "\n");
+    s.log.Write(line + "\n");
 }
 
 }  // namespace nlarl

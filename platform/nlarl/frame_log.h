@@ -3,8 +3,10 @@
 // "LogFile" is on. The data of requests that carry passwords or keys are
 // masked in both.
 //
-// The log file is opened for each line and closed again, so a file that was
-// renamed or deleted between runs is simply started anew under its name.
+// The log file stays open while "LogFile" is on: a name taken over during a
+// run cannot take its lines. It is opened the safe way (no symbolic link, a
+// file of the user's own, created anew where it is missing), and a failed
+// write is reported, never silently dropped.
 #pragma once
 
 #include <cstdint>
@@ -15,9 +17,9 @@
 
 namespace nlarl {
 
-// Creates the log file when it is missing: false when it cannot be opened
-// for appending.
-bool TouchLogFile(const std::string& path);
+// Opens the settings' log file for appending (created when missing); false
+// when its name is refused or it cannot be opened.
+bool OpenLogFile(ReaderSettings& settings);
 
 // A request frame as sent.
 void LogSent(Reader& reader, std::span<const std::uint8_t> frame);

@@ -45,11 +45,17 @@ int SetParameter(Reader& reader, const char* name, const char* value) {
         }
     } else if (Is(name, "LogFile")) {
         if (!nlport::ParseSwitch(value, on)) return kErrBadValue;
-        if (on && !TouchLogFile(s.logFilename)) return kErrLogFile;
+        if (on && !s.log.IsOpen() && !OpenLogFile(s)) return kErrLogFile;
+        if (!on) s.log.Close();
         s.logFile = on;
     } else if (Is(name, "LogFilename")) {
         if (!*value || std::strlen(value) >= kLongValueSize) return kErrBadValue;
         s.logFilename = value;
+        // A log that is on goes on in the file of the new name.
+        if (s.logFile && !OpenLogFile(s)) {
+            s.logFile = false;
+            return kErrLogFile;
+        }
     } else if (Is(name, "SENDSTR") || Is(name, "RECSTR") || Is(name, "RecBusAdr") || Is(name, "RecDataLen")) {
         return kErrReadOnlyParameter;
     } else {

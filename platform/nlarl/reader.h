@@ -6,6 +6,7 @@
 #include <mutex>
 #include <string>
 
+#include "platform/os/safe_file.h"
 #include "platform/proto/frame.h"
 
 namespace nlarl {
@@ -26,6 +27,7 @@ struct ReaderSettings {
     std::string lastReceived;  // "RECSTR"
     bool logFile = false;      // "LogFile"
     std::string logFilename = kDefaultLogFilename;
+    nlos::SafeFile log;        // open while "LogFile" is on
     std::uint8_t replyAddress = kBroadcastAddress;  // "RecBusAdr"
     std::size_t replyDataLength = 0;                // "RecDataLen"
     int lastState = 0;  // status or error of the last exchange

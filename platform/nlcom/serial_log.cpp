@@ -1,8 +1,11 @@
 #include "platform/nlcom/serial_log.h"
 
+#include <cstdio>
 #include <ctime>
+#include <limits>
 
 #include "platform/os/clock.h"
+#include "platform/proto/protocol_log.h"
 
 namespace nlcom {
 
@@ -10,6 +13,8 @@ namespace {
 
 constexpr unsigned kLevelSizes = 1;
 constexpr unsigned kLevelBytes = 2;
+// A transfer line carries all of its bytes.
+constexpr std::size_t kAllBytes = std::numeric_limits<std::size_t>::max();
 
 }  // namespace
 
@@ -18,42 +23,37 @@ std::string SerialLogFileName(const char* version, int portNumber) {
 }
 
 bool SerialLog::Open(const std::string& path) {
-    if (file_) return true;
-    file_ = std::fopen(path.c_str(), "a");
-    return file_ != nullptr;
+    if (file_.IsOpen()) return true;
+    return file_.Open(path, nlos::FileMode::kAppend, "serial log");
 }
 
-void SerialLog::Close() {
-    if (!file_) return;
-    std::fclose(file_);
-    file_ = nullptr;
-}
+void SerialLog::Close() { file_.Close(); }
 
 void SerialLog::Line(const std::string& text) {
-    if (!file_) return;
+    if (!file_.IsOpen()) return;
     const std::time_t now = static_cast<std::time_t>(nlos::WallSeconds());
     std::tm local{};
     ::localtime_r(&now, &local);
     char stamp[32];
     std::strftime(stamp, sizeof stamp, "%Y-%m-%d %H:%M:%S", &local);
-    std::fprintf(file_, "%s.%03u %s\n", stamp, static_cast<unsigned>(nlos::MonotonicMs() % 1000),
-                 text.c_str());
-    std::fflush(file_);
+    char milliseconds[8];
+    std::snprintf(milliseconds, sizeof milliseconds, ".%03u ", static_cast<unsigned>(nlos::MonotonicMs() % 1000));
+    // A failed write is reported by the file; the transfer goes on.
+    file_.Write(stamp + std::string(milliseconds) + text + "\n");
 }
 
 void SerialLog::Event(const std::string& text) { Line(text); }
 
 void SerialLog::Data(const char* direction, const std::uint8_t* data, std::size_t length) {
-    if (!file_ || level_ < kLevelSizes) return;
+    if (!file_.IsOpen() || level_ < kLevelSizes) return;
     std::string text = std::string(direction) + " " + std::to_string(length) + " bytes";
     if (level_ >= kLevelBytes) {
-        static const char kHex[] = "0123456789ABCDEF";
         text += ":";
-        for (std::size_t i = 0; i < length; ++i) {
-            text += ' ';
-            text += kHex[data[i] >> 4];
-            text += kHex[data[i] & 0x0F];
-        }
+        // The host sends one frame at a time: the request's secrets are
+        // masked as in the protocol log.
+        const nlproto::Direction kind =
+            std::string(direction) == "TX" ? nlproto::Direction::kRequest : nlproto::Direction::kReply;
+        if (length > 0) text += " " + nlproto::FrameLogText({data, length}, kind, kAllBytes);
     }
     Line(text);
 }

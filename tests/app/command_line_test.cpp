@@ -1,11 +1,14 @@
 #include "app/command_line.h"
 
 #include <gtest/gtest.h>
+#include <sys/prctl.h>
 
+#include <cstdlib>
 #include <functional>
 #include <sstream>
 
 #include "fwupdate/engine/nldm_fwupd_modes.h"
+#include "platform/os/secret_hold.h"
 #include "tests/app/app_support.h"
 
 namespace {
@@ -113,6 +116,10 @@ TEST(ParseArguments, TableOfOptions) {
          }},
         {"password 64 digits for aes192", {"-password", "AES192:" + kKey64},
          "Parameter Error: type of password and length of key invalid\n", NoCheck},
+        {"password of 32 letters that are no hex digits", {"-password", "AES128:" + std::string(32, 'z')},
+         "Parameter Error: key of password is no hex number\n", NoCheck},
+        {"password with a blank", {"-password", "AES128:" + kKey32.substr(0, 31) + " "},
+         "Parameter Error: key of password is no hex number\n", NoCheck},
         {"password unknown type", {"-password", "Aes256:" + kKey64},
          "Parameter Error: type of password is missing\n", NoCheck},
         {"password without key", {"-password", "AES256"}, "Parameter Error: key of password is missing\n",
@@ -182,10 +189,35 @@ TEST(ParseArguments, KeyFromTheEnvironmentWhenTheCommandLineHasOnlyTheType) {
         Argv both({"-password", "AES256:" + kKey64});
         ASSERT_EQ(ParseArguments(line, options, both.argc(), both.argv()), 0);
         EXPECT_EQ(options.key, kKey64);
+        ScopedEnv again(kKeyEnvironmentVariable, kKey32.c_str());
         Argv wrongType({"-password", "AES256"});
         EXPECT_EQ(ParseArguments(line, options, wrongType.argc(), wrongType.argv()), kArgumentsMalformed);
         EXPECT_EQ(line.refusal, "Parameter Error: type of password and length of key invalid\n");
+        ScopedEnv notHex(kKeyEnvironmentVariable, std::string(32, 'z').c_str());
+        Argv typeOnly({"-password", "AES128"});
+        EXPECT_EQ(ParseArguments(line, options, typeOnly.argc(), typeOnly.argv()), kArgumentsMalformed);
+        EXPECT_EQ(line.refusal, "Parameter Error: key of password is no hex number\n");
     }
+}
+
+TEST(ParseArguments, AKeyReadLeavesTheEnvironmentAndKeepsTheProcessOutOfDumps) {
+    // In a child, whose dumpable state no other test has touched.
+    EXPECT_EXIT(
+        {
+            prctl(PR_SET_DUMPABLE, 1, 0, 0, 0);
+            ScopedEnv key(kKeyEnvironmentVariable, kKey32.c_str());
+            NLDM_CommandLine line;
+            NLDM_FwUpdOptions options;
+            Argv refused({"-password", "AES192"});
+            ParseArguments(line, options, refused.argc(), refused.argv());
+            // A refused key is not held; the environment gave it up all the same.
+            const bool dumpableAfterRefusal = nlos::ProcessDumpable();
+            const bool environmentEmpty = std::getenv(kKeyEnvironmentVariable) == nullptr;
+            Argv argv({"-password", "AES128:" + kKey32});
+            const bool parsed = ParseArguments(line, options, argv.argc(), argv.argv()) == 0;
+            std::exit(dumpableAfterRefusal && environmentEmpty && parsed && !nlos::ProcessDumpable() ? 0 : 1);
+        },
+        ::testing::ExitedWithCode(0), "");
 }
 
 TEST(CheckParameters, FirstFailingCheckInOrder) {
@@ -238,7 +270,8 @@ TEST(HelpText, TwelveLinesAsPrinted) {
         "of all connected USB-Readers",
         "-tcp <ip-address>:<port number>",
         "-file <firmware-filename>",
-        "-password <type>:<key>",
+        "-password <type>:<key> ; -password <type> alone takes the key from the environment variable "
+        "VEXA_FW_UPDATE_KEY, which never exposes it",
         "-log <log-filename> : log-filename without extension",
         "-prtlog",
         "-seriallog:<log-level> ; log-level (optional) = 0..2",

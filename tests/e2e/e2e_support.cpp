@@ -4,6 +4,7 @@
 #include <poll.h>
 #include <pty.h>
 #include <signal.h>
+#include <sys/resource.h>
 #include <sys/wait.h>
 #include <unistd.h>
 
@@ -57,8 +58,14 @@ struct ExecArgs {
     }
 };
 
-[[noreturn]] void ExecChild(const std::string& dir, ExecArgs& exec) {
+[[noreturn]] void ExecChild(const std::string& dir, ExecArgs& exec, unsigned long fileSizeLimit = 0) {
     if (!dir.empty() && chdir(dir.c_str()) != 0) _exit(126);
+    if (fileSizeLimit != 0) {
+        rlimit limit{};
+        getrlimit(RLIMIT_FSIZE, &limit);
+        limit.rlim_cur = fileSizeLimit;
+        if (setrlimit(RLIMIT_FSIZE, &limit) != 0) _exit(126);
+    }
     execve(exec.argv[0], exec.argv.data(), exec.envp.data());
     _exit(127);
 }
@@ -108,7 +115,7 @@ RunResult Run(const std::string& program, const RunSpec& job) {
         dup2(out[1], 1);
         dup2(err[1], 2);
         for (int fd : {in[0], in[1], out[0], out[1], err[0], err[1]}) close(fd);
-        ExecChild(job.dir, exec);
+        ExecChild(job.dir, exec, job.fileSizeLimit);
     }
     close(in[0]);
     close(out[1]);

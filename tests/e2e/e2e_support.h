@@ -22,6 +22,9 @@ struct RunSpec {
     std::vector<std::string> env;
     // Working directory ("" = this process's).
     std::string dir;
+    // The largest file the program may write, in bytes (0: no limit); a
+    // write beyond it fails as on a full disk.
+    unsigned long fileSizeLimit = 0;
     int timeoutMs = 30000;
 };
 

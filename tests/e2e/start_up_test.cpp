@@ -49,6 +49,15 @@ TEST(StartUp, RefusalsTextsAndExitCodes) {
          kMalformed, nullptr, "Parameter Error: multiple port types in parameter list\n"},
         {"wizard without a display", {"-mode", "wizard"}, "", true, kRefused, nullptr,
          "the wizard cannot start: "},
+        // The console's text stays; the cause goes to the error output.
+        {"serial port without a device", {"-mode", "silent", "-serial", "99:0", "-file", "f"}, "", true,
+         -1007 & 0xFF, nullptr,
+         "Connection Error: Error in Module NLCOM: No device behind this port number or device id (-1007)\n"},
+        // Refused before any connection (nothing listens on port 1), the key
+        // never shown.
+        {"key that is no hex number",
+         {"-mode", "console", "-tcp", "127.0.0.1:1", "-file", "f", "-password", "AES128:" + std::string(32, 'z')}, "",
+         false, kMalformed, nullptr, "Parameter Error: key of password is no hex number\n"},
     };
     for (const StartUpCase& c : cases) {
         SCOPED_TRACE(c.name);
@@ -66,6 +75,7 @@ TEST(StartUp, RefusalsTextsAndExitCodes) {
         else
             EXPECT_EQ(run.out, "");
         EXPECT_NE(run.err.find(c.errorText), std::string::npos) << run.err;
+        EXPECT_EQ(run.err.find("zzzz"), std::string::npos);
     }
 }
 
@@ -107,6 +117,18 @@ TEST(StartUp, ListAllOnAnUnsafeBusFailsWithTheScansCode) {
     EXPECT_NE(out.find("\n\nConnection Error\n"), std::string::npos) << out;
     EXPECT_NE(out.find("\nPress enter key to exit\n"), std::string::npos);
     EXPECT_EQ(out.find("DeviceID="), std::string::npos);
+    const std::string cause =
+        "Connection Error: Error in Module NLUSB: USB bus folder is not owned by this user or is writable by others "
+        "(-1122)\n";
+    EXPECT_EQ(run.err, cause);
+
+    // Connecting a device on that bus says the same.
+    job.args = {"-mode", "silent", "-usb", "5", "-file", "f"};
+    job.holdInputOpen = true;
+    const RunResult connect = RunTool(job);
+    EXPECT_EQ(connect.status, -1122 & 0xFF);
+    EXPECT_EQ(connect.out, "");
+    EXPECT_EQ(connect.err, cause);
 }
 
 TEST(StartUp, CtrlCDoesNotEndAConsoleRun) {

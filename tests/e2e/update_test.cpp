@@ -121,6 +121,35 @@ TEST_F(Update, FailingUpdateEndsWithItsCodeAndKeepsTheLog) {
     EXPECT_NE(FileText(work.path() + "/" + files[1]).find("...failed (status byte = 0x18)"), std::string::npos);
 }
 
+TEST_F(Update, FullDiskIsReportedAndTheUpdateEndsWithItsOwnCode) {
+    SimulatedReader sim(DemoReader({"--tcp"}, {"--fault=status:18+07@cmd=0F,target=02,sub=03,nth=2,times=all"}));
+    ASSERT_TRUE(sim.Ready());
+    // No file may grow beyond 1000 bytes: the update log's header does not
+    // fit.
+    RunSpec job = Console({"-tcp", Tcp(sim), "-log", "full"});
+    job.fileSizeLimit = 1000;
+    const RunResult run = RunTool(job);
+    EXPECT_EQ(run.status, -411 & 0xFF) << run.out << run.err;
+    EXPECT_EQ(Stable(run.out), Approved("update_failing"));
+
+    const std::vector<std::string> files = work.Files();
+    ASSERT_EQ(files.size(), 1u);
+    EXPECT_EQ(FileText(work.path() + "/" + files[0]).size(), 1000u);
+    // Said at the first failure and again at the end.
+    EXPECT_EQ(run.err, "Cannot write the update log " + files[0] + ": File too large; the update goes on\n"
+                       "Incomplete update log " + files[0] + ": File too large\n");
+
+    // A run that succeeds says it as well, and keeps its exit code.
+    SimulatedReader good(DemoReader({"--tcp"}));
+    ASSERT_TRUE(good.Ready());
+    RunSpec ok = Silent({"-tcp", Tcp(good)});
+    ok.fileSizeLimit = 1000;
+    const RunResult silent = RunTool(ok);
+    EXPECT_EQ(silent.status, 0) << silent.err;
+    EXPECT_EQ(silent.out, "");
+    EXPECT_NE(silent.err.find("Incomplete update log FwUpdLogFile_VX ARL.W620-2_D"), std::string::npos) << silent.err;
+}
+
 TEST_F(Update, KeyFromTheEnvironmentLogsInAndIsShownNowhere) {
     // The reader stays up after the reset, so that the runs after the first
     // find it listening rather than rebooting.
@@ -143,6 +172,31 @@ TEST_F(Update, KeyFromTheEnvironmentLogsInAndIsShownNowhere) {
         SCOPED_TRACE(name);
         EXPECT_EQ(FileText(work.path() + "/" + name).find(kKey), std::string::npos);
     }
+}
+
+TEST_F(Update, SilentRunWithAKeyLogsInToALockedReader) {
+    const std::vector<std::string> locked = {std::string("--key=aes128:") + kKey};
+    {
+        SimulatedReader sim(DemoReader({"--tcp"}, locked));
+        ASSERT_TRUE(sim.Ready());
+        const RunResult run = RunTool(Silent({"-tcp", Tcp(sim), "-password", std::string("AES128:") + kKey}));
+        EXPECT_EQ(run.status, 0) << run.err;
+        EXPECT_EQ(run.out, "");
+    }
+    {
+        // The baud-rate probe is locked too.
+        std::vector<std::string> probeLocked = locked;
+        probeLocked.push_back("--auth-covers-52=yes");
+        SimulatedReader sim(DemoReader({"--pty"}, probeLocked));
+        ASSERT_TRUE(sim.Ready());
+        RunSpec job = Silent({"-serial", "7:0", "-password", "AES128"});
+        job.env.push_back("NLCOM_PORT_7=" + sim.PtyPath());
+        job.env.push_back(std::string("VEXA_FW_UPDATE_KEY=") + kKey);
+        const RunResult run = RunTool(job);
+        EXPECT_EQ(run.status, 0) << run.err;
+        EXPECT_EQ(run.out, "");
+    }
+    EXPECT_EQ(work.Files(), std::vector<std::string>{});
 }
 
 TEST_F(Update, CtrlCDuringAConsoleRunIsIgnored) {

@@ -16,6 +16,7 @@
 #include "fwupdate/file/nldm_fwupd_checksum.h"
 #include "fwupdate/file/nldm_fwupd_errors.h"
 #include "fwupdate/file/nldm_fwupd_parser.h"
+#include "tests/fuzz/input_file.h"
 
 namespace fwfuzz {
 
@@ -27,32 +28,7 @@ inline void Require(bool condition, const char* file, int line) {
 }
 #define FUZZ_REQUIRE(condition) ::fwfuzz::Require((condition), __FILE__, __LINE__)
 
-// A file of this process that holds the input; removed when the process
-// ends.
-class ScratchFile {
-public:
-    ScratchFile() {
-        char pattern[] = "/tmp/fwfile_fuzz_XXXXXX";
-        const int fd = mkstemp(pattern);
-        FUZZ_REQUIRE(fd >= 0);
-        close(fd);
-        m_path = pattern;
-    }
-    ~ScratchFile() { std::remove(m_path.c_str()); }
-    const std::string& Path() const { return m_path; }
-
-private:
-    std::string m_path;
-};
-
-inline std::string InputFile(const std::uint8_t* data, std::size_t size) {
-    static const ScratchFile scratch;
-    std::FILE* file = std::fopen(scratch.Path().c_str(), "wb");
-    FUZZ_REQUIRE(file != nullptr);
-    FUZZ_REQUIRE(size == 0 || std::fwrite(data, 1, size, file) == size);
-    std::fclose(file);
-    return scratch.Path();
-}
+using fuzzfile::InputFile;
 
 inline const FirmwareFileKeys& Keys() {
     static const FirmwareFileKeys keys = [] {

@@ -40,7 +40,7 @@ TEST_P(AccTest, SendsTheImageAndLogsEveryStep) {
     EXPECT_EQ(host.log, std::string(kTitle) +
                             "1. Step: Activate File Upload...OK\n\r\n"
                             "Packet length responded from reader is: 1024\r\n"
-                            "Max. Timeout responded from reader is: 300ms\r\n"
+                            "Max. Timeout responded from reader is: 2000ms\r\n"
                             "2. Step: Upload Data...\r\n"
                             "Upload Package 1...OK\r\n"
                             "Upload Package 2...OK\r\n"

@@ -25,7 +25,7 @@ constexpr char kHead[] =
 constexpr char kNegotiated[] =
     "OK\n\r\n"
     "Packet length responded from reader is: 1024\r\n"
-    "Max. Timeout responded from reader is: 300ms\r\n"
+    "Max. Timeout responded from reader is: 2000ms\r\n"
     "2. Step: Upload Data...\r\n";
 
 struct Acc {
@@ -191,6 +191,28 @@ TEST(FlashUpdate, BusyForEverIsBounded) {
         << acc.Log();
     EXPECT_EQ(acc.Subs().back(), 5);
     EXPECT_EQ(acc.bench.PortTimeout(), 3000);
+}
+
+TEST(FlashUpdate, BusyBoundScalesWithTheAnnouncedTimeoutUpToTenMinutes) {
+    struct Case {
+        std::uint16_t timeoutMs;
+        int polls;
+    } cases[] = {{2000, 180}, {4000, 240}, {9500, 600}, {65535, 600}};
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.timeoutMs);
+        Acc acc;
+        acc.bench.Sim().Configure([&](nlsim::ReaderConfig& config) { config.flash[0x02].timeoutMs = c.timeoutMs; });
+        acc.bench.Sim().ChangeFaults([](nlsim::FaultPlan& plan) { plan.updateFlashBusy = -1; });
+        const std::int64_t start = nlos::WallSeconds();
+        acc.Run();
+        EXPECT_EQ(acc.Host().lastError, NLDM_FWUPD_ERR_WAIT_FLASH);
+        EXPECT_NE(acc.Log().find("failed (still busy after " + std::to_string(c.polls) + " polls)"), std::string::npos)
+            << acc.Log();
+        // One second between polls, in virtual time.
+        const std::int64_t took = nlos::WallSeconds() - start;
+        EXPECT_GE(took, c.polls);
+        EXPECT_LE(took, c.polls + 15);
+    }
 }
 
 TEST(FlashUpdate, TextForEverIsBounded) {

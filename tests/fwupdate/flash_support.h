@@ -95,7 +95,7 @@ public:
     int SerialPort() override { return serialPort; }
     bool KeyGiven() override { return keyGiven; }
     int KeyType() override { return keyType; }
-    std::string Key() override { return key; }
+    const std::string& Key() override { return key; }
     const NLDM_ReaderInfoRecord& ReaderInfo() override { return info; }
     void SetReaderInfoByte(int position, unsigned char value) override { info.data[position] = value; }
     NLDM_ARLReaderModule& Reader() override { return reader; }

@@ -62,6 +62,8 @@ TEST(FlashTexts, ByteDumpAndFlashText) {
     EXPECT_EQ(nlfl::JoinFlashText("abc\r\ndef"), "\ndef");
     EXPECT_EQ(nlfl::JoinFlashText("a\r\r\r\nb"), "\nb");
     EXPECT_EQ(nlfl::JoinFlashText("no line end"), "");
+    // Control characters of the reader's text are not shown.
+    EXPECT_EQ(nlfl::JoinFlashText("\r\n\x1B[31mred\tline\x9B\x7F\r\n"), "\n?[31mred\tline??\n");
 }
 
 TEST(FlashTexts, VersionValues) {

@@ -336,6 +336,24 @@ TEST_F(ModuleRun, ResultTextIsCutAtItsField) {
     EXPECT_NE(log.find(": " + std::string(30, 'A') + "\r\n"), std::string::npos);
 }
 
+TEST_F(ModuleRun, ResultTextIsShownAndLoggedWithoutEscapeSequences) {
+    // A reader (or whoever answers as one) that clears the screen and sets
+    // the window title.
+    const std::string text = "\x1B[2J\x1B]0;owned\x07OK\r\n\tdone";
+    Prepare(45, {Image(NLDM_CTRL_ACC)}, [&](nlsim::ReaderConfig& c) {
+        c.diag[0x20] = fwtest::Bytes(text.begin(), text.end());
+        c.diag[0x20].resize(30, 0);
+    });
+    module->mode = NLDM_FWUPD_MODE_CONSOLE;
+    module->callback = &ConsoleRecorder::Callback;
+    module->userData = &console;
+    EXPECT_EQ(module->RunUpdates(), 0);
+    const std::string shown = "\n>> Result of Firmware Update: ?[2J?]0;owned?OK\r\n\tdone\n";
+    ASSERT_FALSE(console.calls.empty());
+    EXPECT_EQ(console.calls[0].text, shown);
+    EXPECT_EQ(Log(dir.File("run.log")), "\r\n" + shown + "\r\n");
+}
+
 TEST_F(ModuleRun, BluetoothHandheldInTheWizard) {
     struct Wizard : NLDM_FwUpdWizard {
         explicit Wizard(nlos::UserDialogs& d) : dialogs(d) {}

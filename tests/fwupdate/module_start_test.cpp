@@ -6,6 +6,7 @@
 #include <gtest/gtest.h>
 
 #include "datamodel/nldm_errors.h"
+#include "platform/nlcom.h"
 #include "engine_support.h"
 #include "fwupdate/file/nldm_fwupd_controllers.h"
 #include "reader/nldm_commands.h"
@@ -213,11 +214,91 @@ TEST_F(ModuleStart, UpdateLogThatCannotBeCreatedStopsTheRunAndSaysWhy) {
     const std::string logName = dir.File("missing/run");
     EXPECT_EQ(Run(kConsole, AccFile(), logName.c_str()), NLDM_ERR_OPEN_FILE);
     const std::string text = "Error in Module NLDM: File open error\nThe update log cannot be created: " + logName +
-                             module->logSuffix;
+                             module->logSuffix + " (No such file or directory)";
     EXPECT_EQ(module->LastMessage(), text);
     EXPECT_EQ(console.calls, (std::vector<CallbackCall>{{NLDM_ERR_OPEN_FILE, NLDM_FWUPD_CB_TEXT, 0, 0, true,
                                                          text + "\n"}}));
     EXPECT_TRUE(calls.empty());
+}
+
+TEST_F(ModuleStart, UpdateLogNameTakenOverDuringTheRunKeepsTheRunsLines) {
+    Start(45);
+    StubProcedures();
+    // While the ACC procedure runs, the log is moved away and another file
+    // put at its name.
+    module->Procedures().Set(FwUpdProcedure::UpdateACC, [this](NLDM_FwUpdModule* m) {
+        std::filesystem::rename(m->mainLogPath, dir.File("moved.log"));
+        fwtest::SaveFile(dir, std::filesystem::path(m->mainLogPath).filename(), "planted\n");
+        std::string line = "line of the run";
+        m->WriteLog(line, true);
+        m->errorFlag = true;
+        return m->SetLastError(NLDM_FWUPD_ERR_UPLOAD);
+    });
+    EXPECT_EQ(Run(kSilent, AccFile(), "run.log"), NLDM_FWUPD_ERR_UPLOAD);
+    EXPECT_EQ(Log(module->mainLogPath), "planted\n");
+    const std::string log = Log(dir.File("moved.log"));
+    EXPECT_EQ(log.rfind("########", 0), 0u);
+    EXPECT_TRUE(log.ends_with("\r\nline of the run\r\n")) << log;
+
+    // A successful run deletes its log only while the name is still its own.
+    module->Procedures().Set(FwUpdProcedure::UpdateACC, [this](NLDM_FwUpdModule* m) {
+        std::filesystem::rename(m->mainLogPath, dir.File("moved2.log"));
+        fwtest::SaveFile(dir, std::filesystem::path(m->mainLogPath).filename(), "planted\n");
+        return 0;
+    });
+    EXPECT_EQ(Run(kSilent, AccFile(), "ok.log"), 0);
+    EXPECT_EQ(Log(module->mainLogPath), "planted\n");
+}
+
+TEST_F(ModuleStart, PlantedLinkAtALogNameRefusesTheStartBeforeAnyFlashing) {
+    Start(45, Link::Serial);
+    StubProcedures();
+    const std::string file = AccFile();
+    fwtest::SaveFile(dir, "target.txt", "precious");
+    char version[256] = {};
+    ASSERT_EQ(NLCOM_GetDLLVersion(version), 0);
+    const std::string serialLog = "NLCOM_LogFile_V" + std::string(version) + "_COM" +
+                                  std::to_string(enginetest::kSerialPort) + ".txt";
+    struct Case {
+        const char* name;
+        std::string link;
+        bool protocolLog;
+        bool serialLog;
+        std::string text;
+    };
+    const Case cases[] = {
+        {"protocol log", "nlarl_log.txt", true, false,
+         "The protocol log cannot be opened: " + dir.File("nlarl_log.txt") + " (it is a symbolic link)"},
+        {"serial log", serialLog, false, true,
+         "The serial log cannot be opened: " + serialLog + " (it is a symbolic link)"},
+        {"update log", "run.log", false, false, ""},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        module->options.protocolLogEnabled = c.protocolLog;
+        module->options.serialLogEnabled = c.serialLog;
+        module->logFolder.clear();
+        console.calls.clear();
+        std::filesystem::create_symlink(dir.File("target.txt"), dir.File(c.link));
+        // A log name in a usable folder is taken as it is.
+        const int result = module->StartUpdate(&console, file.c_str(), c.link.c_str(), dir.Path().c_str(), kConsole,
+                                               &ConsoleRecorder::Callback);
+        EXPECT_EQ(result, NLDM_ERR_OPEN_FILE);
+        const std::string text = "Error in Module NLDM: File open error\n" +
+                                 (c.text.empty() ? "The update log cannot be created: " + dir.File(c.link) +
+                                                       " (it is a symbolic link)"
+                                                 : c.text);
+        EXPECT_EQ(module->LastMessage(), text);
+        ASSERT_FALSE(console.calls.empty());
+        EXPECT_EQ(console.calls[0].text, text + "\n");
+        EXPECT_TRUE(calls.empty());
+        EXPECT_FALSE(Sent(0x0F));
+        // Neither written through nor kept as this run's log.
+        EXPECT_TRUE(std::filesystem::is_symlink(dir.File(c.link)));
+        EXPECT_EQ(Log(dir.File("target.txt")), "precious");
+        EXPECT_TRUE(FilesStartingWith("NLARL_LogFile").empty());
+        std::filesystem::remove(dir.File(c.link));
+    }
 }
 
 TEST_F(ModuleStart, FileWithoutControllersOpensAndRunsNothing) {

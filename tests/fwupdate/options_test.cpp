@@ -1,8 +1,10 @@
 #include <gtest/gtest.h>
+#include <sys/prctl.h>
 
 #include "datamodel/nldm_settings.h"
 #include "fwupdate/engine/nldm_fwupd_module.h"
 #include "fwupdate/engine/nldm_fwupd_options.h"
+#include "platform/os/secret_hold.h"
 #include "reader/nldm_arl_reader_module.h"
 
 namespace {
@@ -30,6 +32,8 @@ TEST(FwUpdOptions, ConstructorAndResetDefaults) {
     EXPECT_EQ(used, expected);
     EXPECT_EQ(used.key.size(), 64u);
     EXPECT_EQ(used.keyGiven, 0);
+    EXPECT_FALSE(nlos::ProcessDumpable()) << "a process holding the default key must leave no core file";
+    prctl(PR_SET_DUMPABLE, 1, 0, 0, 0);
 }
 
 TEST(FwUpdOptions, ResetWithoutTheSettingLeavesNoKey) {

@@ -135,6 +135,10 @@ std::string ReadFile(const std::string& path) {
     return text.str();
 }
 
+void WriteFile(const std::string& path, const std::string& text) {
+    std::ofstream(path, std::ios::binary) << text;
+}
+
 std::string Hex(const Bytes& bytes) {
     return nlproto::HexText(bytes, SIZE_MAX);
 }

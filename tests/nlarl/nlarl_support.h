@@ -114,6 +114,7 @@ private:
 };
 
 std::string ReadFile(const std::string& path);
+void WriteFile(const std::string& path, const std::string& text);
 // "0A 1B ..." of bytes.
 std::string Hex(const Bytes& bytes);
 

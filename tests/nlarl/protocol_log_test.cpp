@@ -82,18 +82,41 @@ TEST_F(ProtocolLogTest, LogFileGetsOneLinePerFrameUntilSwitchedOff) {
     EXPECT_EQ(Lines(log), 4u);
 }
 
-TEST_F(ProtocolLogTest, LogFileThatWasRenamedOrDeletedStartsAnew) {
+TEST_F(ProtocolLogTest, LogFileStaysTheFileOpenedWhileOnAndStartsAnewWhenSwitchedOnAgain) {
     const std::string log = dir.File("nlarl_log.txt");
     connection.SetPara("LogFilename", log.c_str());
     connection.SetPara("LogFile", "1");
     EXPECT_EQ(NLARL_0x52_GetBaud(h, 255), 0);
+    // A name taken over during the run does not take its lines.
     std::filesystem::rename(log, dir.File("kept.txt"));
+    WriteFile(log, "planted\n");
     EXPECT_EQ(NLARL_0x52_GetBaud(h, 255), 0);
-    EXPECT_EQ(Lines(dir.File("kept.txt")), 2u);
-    EXPECT_EQ(Lines(log), 2u);
+    EXPECT_EQ(Lines(dir.File("kept.txt")), 4u);
+    EXPECT_EQ(ReadFile(log), "planted\n");
+
+    connection.SetPara("LogFile", "0");
     std::filesystem::remove(log);
+    connection.SetPara("LogFile", "1");
     EXPECT_EQ(NLARL_0x52_GetBaud(h, 255), 0);
     EXPECT_EQ(Lines(log), 2u);
+}
+
+TEST_F(ProtocolLogTest, PlantedLinkAtTheLogNameIsRefusedAndItsTargetUntouched) {
+    const std::string log = dir.File("nlarl_log.txt");
+    WriteFile(dir.File("target.txt"), "precious\n");
+    std::filesystem::create_symlink(dir.File("target.txt"), log);
+    connection.SetPara("LogFilename", log.c_str());
+    EXPECT_EQ(NLARL_SetReaderPara(h, "LogFile", "1"), nlarl::kErrLogFile);
+    EXPECT_EQ(connection.Para("LogFile"), "0");
+    EXPECT_EQ(NLARL_0x52_GetBaud(h, 255), 0);
+    EXPECT_EQ(ReadFile(dir.File("target.txt")), "precious\n");
+
+    // Renaming a log that is on to a planted link is refused as well.
+    connection.SetPara("LogFilename", dir.File("own.txt").c_str());
+    ASSERT_EQ(NLARL_SetReaderPara(h, "LogFile", "1"), 0);
+    EXPECT_EQ(NLARL_SetReaderPara(h, "LogFilename", log.c_str()), nlarl::kErrLogFile);
+    EXPECT_EQ(connection.Para("LogFile"), "0");
+    EXPECT_EQ(ReadFile(dir.File("target.txt")), "precious\n");
 }
 
 TEST_F(ProtocolLogTest, LogFileThatCannotBeOpenedIsRefused) {

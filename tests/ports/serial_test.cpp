@@ -1,6 +1,7 @@
 // The serial-port library over a real pty pair.
 #include <gtest/gtest.h>
 #include <termios.h>
+#include <unistd.h>
 
 #include <chrono>
 #include <cstring>
@@ -34,6 +35,7 @@ constexpr int kNotSerial = -1010;
 constexpr int kTimeout = -1014;
 constexpr int kClosed = -1015;
 constexpr int kUnknownCommand = -1017;
+constexpr int kLogFileRefused = -1018;
 
 std::string Para(int handle, const char* name) {
     char value[32] = {};
@@ -198,6 +200,35 @@ TEST_F(SerialPty, LogFileAppearsInTheCurrentDirectoryUnderItsName) {
     std::stringstream text;
     text << log.rdbuf();
     EXPECT_NE(text.str().find("TX 2 bytes: 41 42"), std::string::npos) << text.str();
+}
+
+TEST_F(SerialPty, LogFileMasksKeysAndRefusesAPlantedLink) {
+    ports_test::TempDir dir;
+    ports_test::ScopedCwd cwd(dir.path());
+    char version[256];
+    ASSERT_EQ(NLCOM_GetDLLVersion(version), 0);
+    const std::string log = dir.path() + "/NLCOM_LogFile_V" + version + "_COM7.txt";
+    std::ofstream(dir.path() + "/target.txt") << "precious";
+    ASSERT_EQ(symlink((dir.path() + "/target.txt").c_str(), log.c_str()), 0);
+    EXPECT_EQ(NLCOM_SetPortPara(handle, "LogFile", "1"), kLogFileRefused);
+    EXPECT_EQ(Para(handle, "LogFile"), "0");
+    std::ifstream target(dir.path() + "/target.txt");
+    std::stringstream kept;
+    kept << target.rdbuf();
+    EXPECT_EQ(kept.str(), "precious");
+
+    // A frame that writes a key (0xAD) goes to the log with its data masked.
+    ASSERT_EQ(unlink(log.c_str()), 0);
+    ASSERT_EQ(NLCOM_SetPortPara(handle, "LogFile", "1"), 0);
+    ASSERT_EQ(NLCOM_SetPortPara(handle, "LogLevel", "2"), 0);
+    const unsigned char frame[] = {0x09, 0xFF, 0xAD, 0x00, 0x11, 0x22, 0x33, 0x44, 0x55};
+    EXPECT_EQ(NLCOM_Transmit(handle, frame, sizeof frame), 9);
+    ASSERT_EQ(NLCOM_SetPortPara(handle, "LogFile", "0"), 0);
+    std::ifstream in(log);
+    std::stringstream text;
+    text << in.rdbuf();
+    EXPECT_NE(text.str().find("TX 9 bytes: 09 FF AD ** ** ** ** ** **\n"), std::string::npos) << text.str();
+    EXPECT_EQ(text.str().find("11 22"), std::string::npos);
 }
 
 TEST_F(SerialPty, BadParametersAndValuesAreRefused) {

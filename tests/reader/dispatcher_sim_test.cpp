@@ -12,6 +12,7 @@
 #include "datamodel/nldm_errors.h"
 #include "platform/os/clock.h"
 #include "reader/nldm_commands.h"
+#include "reader/nldm_key_login.h"
 #include "reader/nldm_port.h"
 #include "reader/nldm_protocol_fields.h"
 #include "reader/nldm_status.h"
@@ -246,6 +247,21 @@ TEST_F(DispatcherOnSim, LoginOpensALockedReader) {
     EXPECT_EQ(Send(NLDM_CMD_READER_AUTHENT), 0x00);
     EXPECT_TRUE(sim->LoggedIn());
     EXPECT_EQ(Send(NLDM_CMD_READER_INFO), 0x00);
+}
+
+TEST_F(DispatcherOnSim, LoginWithAKeyLeavesNoCopyInTheRequestField) {
+    nlsim::ReaderConfig config = nlsim::DefaultConfig(44);
+    config.key = Bytes(32, 0x5A);
+    config.keyType = 2;
+    Start(config);
+    EXPECT_EQ(NLDM_LoginWithKey(*reader, 2, std::string(64, 'A')), 0x19);
+    std::string key;
+    for (int i = 0; i < 32; ++i) key += "5A";
+    EXPECT_EQ(NLDM_LoginWithKey(*reader, 2, key), 0x00);
+    EXPECT_TRUE(sim->LoggedIn());
+    std::string field;
+    ASSERT_EQ(reader->GetData(NLDM_FIELD_AUTH_KEY, field), 0);
+    EXPECT_EQ(field, std::string(64, '0'));
 }
 
 TEST_F(DispatcherOnSim, CpuResetOnUsbWaitsUntilTheDeviceIsBack) {

@@ -2,6 +2,7 @@
 #include <gtest/gtest.h>
 
 #include "sim/description.h"
+#include "sim/settings_help.h"
 
 namespace {
 
@@ -129,6 +130,28 @@ TEST(SimDescription, LinesAndComments) {
     std::string error;
     EXPECT_FALSE(nlsim::ReadDescriptionFile("/nonexistent/reader.txt", out, &error));
     EXPECT_NE(error.find("/nonexistent/reader.txt"), std::string::npos);
+}
+
+}  // namespace
+
+namespace {
+
+// Every setting the help lists is one the description takes, with the
+// example the help gives; and the help shows each of them.
+TEST(SimulatorHelp, ListsSettingsThatTheDescriptionTakes) {
+    const std::string help = nlsim::SimulatorHelp();
+    for (const nlsim::SettingHelp& row : nlsim::SettingsHelp()) {
+        if (row.example == nullptr || *row.example == '\0') continue;
+        const std::string example = row.example;
+        SCOPED_TRACE(example);
+        const auto eq = example.find('=');
+        ASSERT_NE(eq, std::string::npos);
+        nlsim::SimOptions options;
+        std::string error;
+        EXPECT_TRUE(nlsim::BuildOptions({{example.substr(0, eq), example.substr(eq + 1)}}, options, &error)) << error;
+        EXPECT_NE(help.find("  " + example + "  "), std::string::npos);
+        EXPECT_NE(help.find(row.meaning), std::string::npos);
+    }
 }
 
 }  // namespace

@@ -35,7 +35,7 @@ TEST(SimFlashLoader, AccTransferWithBusyTextAndReset) {
 
     const Bytes activate = f.Cmd(kFl, Fl(0x02, 0x01));
     ASSERT_EQ(activate.size(), 12u);
-    EXPECT_EQ(Data(activate), (Bytes{0x04, 0x00, 0x01, 0x2C}));  // 1024 bytes, 300 ms
+    EXPECT_EQ(Data(activate), (Bytes{0x04, 0x00, 0x07, 0xD0}));  // 1024 bytes, 2000 ms
 
     const Bytes image = Pattern(2500);
     ASSERT_EQ(SendImage(f, 0x02, image, 1024, false), 0x00);

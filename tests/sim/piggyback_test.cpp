@@ -73,7 +73,7 @@ TEST_F(SimPiggyback, InnerFlashLoaderRebootAndPoll) {
     ASSERT_EQ(Status(inner(0x55, {})), 0x00);
     const Bytes act = inner(0x0F, Fl(0x03, 0x01));
     ASSERT_EQ(act.size(), 12u);
-    EXPECT_EQ(Data(act), (Bytes{0x01, 0x00, 0x01, 0x2C}));
+    EXPECT_EQ(Data(act), (Bytes{0x01, 0x00, 0x07, 0xD0}));
     ASSERT_EQ(Status(inner(0x0F, Fl(0x03, 0x02))), 0x00);
     const Bytes image = Pattern(600);
     ASSERT_EQ(Status(inner(0x0F, Upload(0x03, 0x80, 0, Bytes(image.begin(), image.begin() + 256)))), 0);

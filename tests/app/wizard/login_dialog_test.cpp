@@ -3,10 +3,12 @@
 // from the edit at Login and at Enter, a rejected and an accepted login,
 // and the error texts by cause.
 #include <gtest/gtest.h>
+#include <sys/prctl.h>
 
 #include "app/wizard/nldm_fwupd_dlg_authent.h"
 #include "app/wizard/nldm_fwupd_wizard_ids.h"
 #include "datamodel/nldm_reader_types.h"
+#include "platform/os/secret_hold.h"
 #include "platform/ui/user_input.h"
 #include "reader/nldm_protocol_fields.h"
 #include "tests/app/wizard/wizard_support.h"
@@ -120,6 +122,7 @@ TEST_F(LoginDialog, OpensMaskedAndEmptyAndTheKeyTypeSetsLengthAndCut) {
 }
 
 TEST_F(LoginDialog, RejectedKeyKeepsTheDialogAndTheKeyInTheEditIsWhatEnterSends) {
+    prctl(PR_SET_DUMPABLE, 1, 0, 0, 0);
     const int result = Run([&](nlui::Dialog& dialog) {
         nlui::UserSelectItem(dialog, IDC_FWUPD_KEY_TYPE, 0);
         UserType(dialog, IDC_FWUPD_KEY, std::string(32, 'F'));
@@ -136,8 +139,10 @@ TEST_F(LoginDialog, RejectedKeyKeepsTheDialogAndTheKeyInTheEditIsWhatEnterSends)
     EXPECT_EQ(result, nlui::IDOK);
     EXPECT_EQ(lastKeyType, 0);
     EXPECT_EQ(lastKeyText, kKey128);
-    // The key does not stay in the reader's request memory.
+    // The key does not stay in the reader's request memory, and the
+    // process that held it leaves no core file.
     EXPECT_EQ(KeyField(), std::string(64, '0'));
+    EXPECT_FALSE(nlos::ProcessDumpable());
     EXPECT_NE(reader.ReadReaderInfo(1), nullptr);
 }
 

@@ -195,6 +195,10 @@ TEST_F(ReaderInfoReport, ReaderIdAlwaysFromTheRecord) {
     const std::string expected = "User configurable Identifier\r\n\tReader-ID...............DOCK-3\r\n";
     EXPECT_EQ(Build(0x81), expected);
     EXPECT_EQ(Piece(&Report::Add_0x81_Report), expected);
+
+    // The reader's text reaches the log without the escape sequences in it.
+    std::memcpy(Record().data + 383, "\x1B[2J\x1B]0;x\x07\x9B" "1m", 14);
+    EXPECT_EQ(Build(0x81), "User configurable Identifier\r\n\tReader-ID...............?[2J?]0;x??1m\r\n");
 }
 
 // Every byte of the record and of temporary memory at 0xFF: counts and

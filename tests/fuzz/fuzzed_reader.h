@@ -1,0 +1,75 @@
+// A reader behind serial port 77 of the in-process port seam, on the virtual
+// clock, that answers each request with the next piece of the fuzz input:
+//
+//   piece = L_hi L_lo M bytes[L]   (L = length, big-endian; M = mode byte)
+//   M even: a sound reply frame of the request (same frame kind, address and
+//           command), with the first byte as status and the rest as data;
+//   M odd:  the bytes as they are.
+//
+// Once the input has run out the reader stays silent, so every loop of the
+// code under test meets its timeouts and ends.
+#pragma once
+
+#include <cstddef>
+#include <cstdint>
+#include <memory>
+#include <vector>
+
+#include "platform/nlport/port_seam.h"
+#include "platform/os/clock.h"
+#include "platform/proto/frame.h"
+
+namespace fuzzreader {
+
+using Bytes = std::vector<std::uint8_t>;
+
+constexpr int kPortNumber = 77;
+
+class Answers : public nlport::Peer {
+public:
+    static constexpr std::size_t kHeadSize = 3;
+
+    void Reset(const std::uint8_t* data, std::size_t size) {
+        data_ = data;
+        size_ = size;
+    }
+
+    void OnHostBytes(nlport::PeerLink& link, const std::uint8_t* data, std::size_t length) override {
+        if (size_ < kHeadSize) return;
+        const std::size_t count = std::min<std::size_t>(data_[0] << 8 | data_[1], size_ - kHeadSize);
+        const bool wrap = (data_[2] & 1) == 0;
+        Bytes reply(data_ + kHeadSize, data_ + kHeadSize + count);
+        data_ += kHeadSize + count;
+        size_ -= kHeadSize + count;
+        nlproto::FrameView request;
+        if (wrap && nlproto::ParseFrame({data, length}, nlproto::Direction::kRequest, request) ==
+                        nlproto::FrameError::kNone) {
+            const std::uint8_t status = reply.empty() ? 0 : reply.front();
+            const Bytes body = reply.empty() ? Bytes{} : Bytes(reply.begin() + 1, reply.end());
+            reply = nlproto::BuildReply(request.kind, request.busAddress, request.command, status, body);
+        }
+        if (!reply.empty()) link.Send(reply.data(), reply.size());
+    }
+
+private:
+    const std::uint8_t* data_ = nullptr;
+    std::size_t size_ = 0;
+};
+
+// The virtual clock and the attached reader, for the life of the process.
+struct Bench {
+    Bench() : answers(std::make_shared<Answers>()) {
+        nlos::InstallClock(&clock);
+        attachment = nlport::AttachSerial(kPortNumber, answers);
+    }
+    nlos::VirtualClock clock;
+    std::shared_ptr<Answers> answers;
+    std::unique_ptr<nlport::Attachment> attachment;
+};
+
+inline Bench& TheBench() {
+    static Bench* bench = new Bench();  // never destroyed: the clock stays installed
+    return *bench;
+}
+
+}  // namespace fuzzreader
