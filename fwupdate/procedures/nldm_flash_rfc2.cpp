@@ -218,7 +218,10 @@ bool UsbReenumerationAfterReset(FlashEngine& engine, const NLDM_FwUpdItem&) {
         engine.ShowLog("OK");
     }
     nlos::SleepMs(kAfterReenumerationMs);
-    return true;
+    // The device came back from its restart without its login: with a key
+    // given it is logged in again before the update check. (A serial or
+    // TCP/IP reader is not waited for, so not asked either.)
+    return NLDM_PortTypeOfHandle(engine.PortHandle()) != NLDM_PORT_USB || engine.Relogin();
 }
 
 // The serial port is closed and opened again until it works; it gets back
@@ -252,13 +255,20 @@ bool Dx26WaitAfterReset(FlashEngine& engine, const NLDM_FwUpdItem&) {
     nlos::SleepMs(kDx26RebootPauseMs);
     bool back = true;
     if (port == NLDM_PORT_SERIAL) {
-        back = ReopenSerial(engine, deadline) &&
-               engine.RetryUntil(deadline, [&] { return reader.SendProtocol(NLDM_CMD_GET_BAUD) == NLDM_STATUS_OK; });
+        // A reader that demands a login answers its baud-rate probe with
+        // 0x19: it is back, and is logged in again below.
+        back = ReopenSerial(engine, deadline) && engine.RetryUntil(deadline, [&] {
+                   const int status = reader.SendProtocol(NLDM_CMD_GET_BAUD);
+                   return status == NLDM_STATUS_OK || status == NLDM_STATUS_AUTH_REQUIRED;
+               });
     } else if (port == NLDM_PORT_USB) {
         nlos::SleepMs(kDx26UsbPauseMs);
         back = engine.OpenUsbUntil(deadline);
     }
     if (back) {
+        // A reader opened again after its restart has forgotten its login
+        // (a TCP/IP reader is not waited for, so not asked either).
+        if (port != NLDM_PORT_TCP && !engine.Relogin()) return false;
         engine.ShowLog("reconnected successful");
     } else {
         // The procedure still ends with its last steps.

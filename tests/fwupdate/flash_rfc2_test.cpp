@@ -540,6 +540,46 @@ TEST(RfcDx26, TcpOnlyPausesAfterTheReset) {
     EXPECT_EQ(StoryFromReset(bench), "0F/04 | restart for 3000 ms | ") << "nothing asked, no update check";
 }
 
+// --- a reader with a login key ---
+
+TEST(Rfc2Login, LoggedInAgainWhereTheReaderIsOpenedAgainAfterItsReset) {
+    const Bytes key = flashtest::Pattern(32, 3);  // key type 2
+    struct Case {
+        const char* name;
+        Procedure run;
+        std::uint32_t type;
+        Port port;
+    } cases[] = {
+        {"E30 USB", &nlfl::UpdateRFC_ARL_E30, 50, Port::Usb},
+        {"H22 USB", &nlfl::UpdateRFC_ARL_H23, 63, Port::Usb},
+        {"DX26 serial", &nlfl::UpdateRFC_DX26_19_X, 20, Port::Serial},
+        {"DX26 USB", &nlfl::UpdateRFC_DX26_19_X, 20, Port::Usb},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        nlsim::ReaderConfig config = RfcReader(c.type);
+        config.key = key;
+        config.keyType = 2;
+        config.authCovers52 = true;
+        FlashBench bench(config, c.port);
+        flashtest::LogIn(bench, key, 2);
+        auto& host = bench.Host();
+        host.AddItem(NLDM_CTRL_RFC, flashtest::Pattern(300));
+
+        c.run(host);
+
+        EXPECT_EQ(host.lastError, 0) << host.log;
+        // After the restart the reader is logged in again before anything
+        // else is asked of it.
+        const std::string end = StoryFromReset(bench);
+        const std::size_t back = end.find("back (normal)");
+        ASSERT_NE(back, std::string::npos) << end;
+        const std::size_t login = end.find("AE", back);
+        ASSERT_NE(login, std::string::npos) << end;
+        EXPECT_EQ(end.find("80", back), end.find("80", login)) << end;
+    }
+}
+
 // --- failures ---
 
 // The library as it is, but something happens before a flash-loader
