@@ -41,6 +41,9 @@
 #ifndef PLATFORM_NLCOM_H
 #define PLATFORM_NLCOM_H
 
+/* The code of a transfer that received nothing within "Timeout". */
+#define NLCOM_ERR_TIMEOUT (-1014)
+
 #ifdef __cplusplus
 extern "C" {
 #endif

@@ -32,6 +32,9 @@
 #ifndef PLATFORM_NLUSB_H
 #define PLATFORM_NLUSB_H
 
+/* The code of a transfer that received nothing within "Timeout". */
+#define NLUSB_ERR_TIMEOUT (-1114)
+
 #ifdef __cplusplus
 extern "C" {
 #endif

@@ -152,6 +152,7 @@ public:
         if (key == "acc_fronted") return SetFlag(c_.accFronted, v, key);
         if (key == "flash_loader_start_status") return hexByte(c_.flashLoaderStartStatus);
         if (key == "start_enters_boot_terminal") return SetFlag(c_.startEntersBootTerminal, v, key);
+        if (key.rfind("terminal.", 0) == 0) return SetTerminal(key.substr(9), v);
         if (key == "flash_loader_start_absent_ms")
             return Set(c_.flashLoaderStartAbsentMs, Number(v, 10, 3600000));
         if (key.rfind("flash.", 0) == 0) return SetFlash(key, v);
@@ -244,6 +245,40 @@ public:
     }
 
 private:
+    // A count of times, or "all" (-1).
+    bool SetCount(int& dst, const std::string& v) {
+        if (v == "all") {
+            dst = -1;
+            return true;
+        }
+        return Set(dst, Number(v, 10, 100000));
+    }
+
+    bool SetTerminal(const std::string& name, const std::string& v) {
+        BootTerminalConfig& t = c_.terminal;
+        BootTerminalFaults& f = o_.faults.terminal;
+        if (name == "banner") return (t.banner = Unescape(v), true);
+        if (name == "flash_text") return (t.flashText = Unescape(v), true);
+        if (name == "cancel_text") return (f.cancelText = Unescape(v), true);
+        if (name == "cancel_after_nak") return SetFlag(f.cancelAfterNak, v, current_);
+        if (name == "eot_quiet_ms") return Set(t.eotQuietMs, Number(v, 10, 600000));
+        if (name == "flash_ms") return Set(t.flashMs, Number(v, 10, 600000));
+        if (name == "c_repeat_ms") return Set(t.cRepeatMs, Number(v, 10, 600000));
+        if (name == "silent") return SetFlag(f.silent, v, current_);
+        if (name == "no_echo") return SetFlag(f.noEcho, v, current_);
+        if (name == "flashall_errors") return SetCount(f.flashAllErrors, v);
+        if (name == "no_c") return SetCount(f.noC, v);
+        if (name == "cancel") return Set(f.cancelBlock, Number(v, 10, 100000));
+        if (name == "garbage") return Set(f.garbageBlock, Number(v, 10, 100000));
+        if (name == "drop") return Set(f.dropBlock, Number(v, 10, 100000));
+        if (name == "nak") {
+            const auto colon = v.find(':');
+            if (colon == std::string::npos) return Bad(current_);
+            return Set(f.nakBlock, Number(v.substr(0, colon), 10, 100000)) && SetCount(f.nakCount, v.substr(colon + 1));
+        }
+        return Fail("unknown setting '" + current_ + "'");
+    }
+
     template <typename T>
     bool Set(T& dst, std::optional<unsigned long> v) {
         if (!v) return Fail("bad value for '" + current_ + "'");

@@ -11,7 +11,14 @@
 //   auth_covers_52 = no            wrong_key_status = 19
 //   reboot_ms = 2000               acc_fronted = no
 //   flash_loader_start_status = 00 flash_loader_start_absent_ms = 1500 (the type's ports; 0: none)
-//   start_enters_boot_terminal = no
+//   start_enters_boot_terminal = no   (0x55 hands the line to the RFC's bootloader terminal)
+//   terminal.banner = \r\nRFC Bootloader V1.00\r\n>   terminal.flash_text = \r\nProgramming done\r\n>
+//   terminal.eot_quiet_ms = 1000   terminal.flash_ms = 500   terminal.c_repeat_ms = 3000
+//   terminal faults: terminal.silent = yes  terminal.no_echo = yes
+//   terminal.flashall_errors = N|all  terminal.no_c = N|all   (FLASHALLs answered "ERROR" / without 'C')
+//   terminal.nak = BLOCK:COUNT|BLOCK:all   terminal.cancel = BLOCK   terminal.cancel_text = ..
+//   terminal.cancel_after_nak = yes   (the cancel answered NAK CAN CAN)
+//   terminal.garbage = BLOCK  terminal.drop = BLOCK   (blocks count from 1 in each transfer)
 //   flash.03.packet_length = 256   flash.03.timeout_ms = 2000
 //   flash.03.package_numbers = yes flash.03.reboots = yes  flash.03.new_version = 1.2.4
 //   flash_text = \r\nline 1\r\n    input_byte = 01        input_status = 00

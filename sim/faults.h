@@ -67,6 +67,23 @@ struct FrameFacts {
     int attempt = -1;
 };
 
+// Faults of the RFC bootloader's terminal. Blocks count from 1 in each
+// transfer; counts of -1 mean every time. The cancel and the garbage act
+// once, in the first transfer that reaches their block.
+struct BootTerminalFaults {
+    bool silent = false;   // no banner, no prompt: nothing is answered
+    bool noEcho = false;   // typed characters are not echoed
+    int flashAllErrors = 0;  // FLASHALLs answered with an "ERROR" text
+    int noC = 0;             // FLASHALLs whose receiver never asks with 'C'
+    int nakBlock = 0;        // this block is answered NAK nakCount times
+    int nakCount = 0;
+    int cancelBlock = 0;     // this block is answered CAN CAN and cancelText, once
+    std::string cancelText = "\r\nTransfer aborted\r\n>";
+    bool cancelAfterNak = false;  // the cancel comes as NAK CAN CAN
+    int garbageBlock = 0;    // this block is answered with bytes that are no handshake, once
+    int dropBlock = 0;       // the line drops when this block arrives
+};
+
 struct FaultPlan {
     std::vector<FaultRule> rules;
     Bytes garbageBeforeReplies;  // before every reply
@@ -76,6 +93,7 @@ struct FaultPlan {
     bool startNeverBack = false;  // a port the flash-loader start restarts stays away
     bool usbNeverBack = false;   // after the first restart the USB device stays away
     bool loginRefused = false;   // even the right key is refused
+    BootTerminalFaults terminal;
     // The WLAN module's answer to the N-th Kermit packet of a transfer.
     std::map<int, KermitFault> kermitFaults;
 

@@ -27,8 +27,8 @@ bool InProcessLink::Send(const std::uint8_t* data, std::size_t len) {
     std::lock_guard<std::mutex> lock(mutex_);
     CheckEpochLocked();
     if (!open_ || closing_) return false;
-    const ReaderConfig cfg = reader_.Config();
-    if (kind_ == PortKind::Serial && cfg.baud != 0 && baud_ != 0 && baud_ != cfg.baud) return true;
+    const std::uint32_t baud = reader_.SerialBaud();
+    if (kind_ == PortKind::Serial && baud != 0 && baud_ != 0 && baud_ != baud) return true;
     const std::uint64_t now = nlos::MonotonicMs();
     for (Reply& r : session_.Receive(data, len)) {
         if (r.disconnect) {
@@ -45,6 +45,11 @@ int InProcessLink::Receive(std::uint8_t* out, std::size_t max, std::uint64_t tim
     std::unique_lock<std::mutex> lock(mutex_);
     CheckEpochLocked();
     const std::uint64_t now = nlos::MonotonicMs();
+    if (pending_.empty() && open_ && !closing_) {
+        // A bootloader terminal may say something by itself meanwhile.
+        for (Reply& r : reader_.TerminalOutput(kind_, now + timeoutMs, true))
+            pending_.push_back({now + r.delayMs, std::move(r.bytes)});
+    }
     if (pending_.empty()) {
         if (!open_ || closing_) {
             if (open_) {

@@ -53,6 +53,11 @@ void ReaderPeer::OnLineSettings(nlport::PeerLink& link, const nlport::LineSettin
     StateOf(link).baud = static_cast<std::uint32_t>(settings.baud);
 }
 
+void ReaderPeer::OnHostWaits(nlport::PeerLink& link, std::uint64_t untilMs) {
+    std::lock_guard<std::mutex> lock(mutex_);
+    for (const Reply& r : reader_.TerminalOutput(kind_, untilMs, true)) link.Send(r.bytes.data(), r.bytes.size(), r.delayMs);
+}
+
 bool ReaderPeer::Available() {
     switch (kind_) {
         case PortKind::Tcp: return reader_.TcpAccepting();
@@ -75,9 +80,10 @@ void ReaderPeer::OnHostBytes(nlport::PeerLink& link, const std::uint8_t* data, s
     const ReaderConfig cfg = reader_.Config();
     std::uint32_t paceBaud = 0;
     if (kind_ == PortKind::Serial) {
-        if (cfg.baud != 0 && state.baud != 0 && state.baud != cfg.baud) return;  // noise at that speed
+        const std::uint32_t baud = reader_.SerialBaud();
+        if (baud != 0 && state.baud != 0 && state.baud != baud) return;  // noise at that speed
         if (cfg.paceSerial) {
-            paceBaud = cfg.baud ? cfg.baud : state.baud;
+            paceBaud = baud ? baud : state.baud;
             state.lineFreeAtMs =
                 std::max(state.lineFreeAtMs, nlos::MonotonicMs()) + SerialWireMs(length, paceBaud);
         }

@@ -29,6 +29,8 @@ public:
     void OnClose(nlport::PeerLink& link) override;
     void OnHostBytes(nlport::PeerLink& link, const std::uint8_t* data, std::size_t length) override;
     void OnLineSettings(nlport::PeerLink& link, const nlport::LineSettings& settings) override;
+    // A bootloader terminal says what it would by then (its banner, 'C').
+    void OnHostWaits(nlport::PeerLink& link, std::uint64_t untilMs) override;
     bool Available() override;
 
 private:

@@ -62,6 +62,20 @@ struct PeripheralConfig {
     FlashTargetConfig flash;  // its own flash loader (inner target 0x03)
 };
 
+// The RFC bootloader's terminal (sim/boot_terminal.h): its texts and times.
+struct BootTerminalConfig {
+    std::uint32_t baud = 38400;  // the serial line while the terminal runs
+    std::string banner = "\r\nRFC Bootloader V1.00\r\n>";
+    std::uint32_t bannerDelayMs = 300;  // after the flash-loader start
+    std::uint32_t firstCMs = 100;       // the first 'C' after FLASHALL
+    std::uint32_t cRepeatMs = 3000;     // 'C' again while no block comes
+    int cTries = 20;                    // 'C's before the receiver gives up
+    std::uint32_t blockGapMs = 1000;    // a block that stops this long is bad
+    std::uint32_t eotQuietMs = 1000;    // the line is quiet this long before EOT is acknowledged
+    std::uint32_t flashMs = 500;        // programming after the acknowledged EOT
+    std::string flashText = "\r\nProgramming done\r\n>";
+};
+
 struct ReaderConfig {
     std::uint32_t type = 0;
     std::uint8_t busAddress = 0;
@@ -93,6 +107,7 @@ struct ReaderConfig {
     std::uint8_t flashLoaderStartStatus = 0x00;
     // 0x55 hands the line to the RFC's bootloader terminal (raw bytes).
     bool startEntersBootTerminal = false;
+    BootTerminalConfig terminal;
 
     std::map<std::uint8_t, FlashTargetConfig> flash;
     std::string flashText;  // text of the update-flash step (0x94 replies)

@@ -218,10 +218,15 @@ struct SimServer::Impl {
         std::uint32_t paceBaud = 0;
         if (c.kind == PortKind::Serial) {
             const std::uint32_t lineBaud = PtyBaud();
-            if (cfg.baud != 0 && lineBaud != cfg.baud) return true;  // wrong baud rate: noise
+            // A pty tells the baud rate in effect when the bytes are read, not
+            // when they were written: a host that leaves the bootloader
+            // terminal changes the rate right after its last byte, so the
+            // terminal takes what arrives.
+            const std::uint32_t baud = reader.State() == ReaderState::BootTerminal ? 0 : reader.SerialBaud();
+            if (baud != 0 && lineBaud != baud) return true;  // wrong baud rate: noise
             if (cfg.paceSerial) {
                 // The received bytes took their time on the line.
-                paceBaud = cfg.baud ? cfg.baud : lineBaud;
+                paceBaud = baud ? baud : lineBaud;
                 lineFreeAtUs = std::max(lineFreeAtUs, nlos::MonotonicUs()) + WireUs(std::size_t(n), paceBaud);
             }
         }
@@ -270,6 +275,13 @@ struct SimServer::Impl {
             CloseConn(usb, true);
         }
         if (present && usbListen < 0) ListenUsb(nullptr);
+    }
+
+    // What a bootloader terminal on this connection says by itself now.
+    void PollTerminal(Conn& c) {
+        if (c.fd < 0) return;
+        const std::uint64_t now = nlos::MonotonicMs();
+        for (Reply& r : reader.TerminalOutput(c.kind, now, false)) c.out.push_back({now + r.delayMs, std::move(r.bytes)});
     }
 
     void CloseAll() {
@@ -355,6 +367,8 @@ void SimServer::Run() {
     while (!stop_) {
         s.MaintainTcp();
         s.MaintainUsb();
+        s.PollTerminal(s.pty);
+        s.PollTerminal(s.usb);
 
         std::vector<pollfd> fds;
         std::vector<Impl::Conn*> conns;

@@ -100,6 +100,11 @@ SimReader::SimReader(ReaderConfig config) : config_(std::move(config)) {
                              [this](const Bytes& package) { return wlan_.OnPackage(package, faults_.kermitFaults); });
 }
 
+std::uint32_t SimReader::SerialBaud() const {
+    std::lock_guard<std::mutex> lock(mutex_);
+    return state_ == ReaderState::BootTerminal ? config_.terminal.baud : config_.baud;
+}
+
 ReaderConfig SimReader::Config() const {
     std::lock_guard<std::mutex> lock(mutex_);
     return config_;
@@ -144,14 +149,10 @@ void SimReader::ExpectImage(std::uint8_t target, Bytes image) {
     loader_.ExpectImage(target, std::move(image));
 }
 
-void SimReader::SetRawChannel(std::shared_ptr<RawChannel> channel) {
-    std::lock_guard<std::mutex> lock(mutex_);
-    raw_ = std::move(channel);
-}
-
-void SimReader::EnterBootTerminal() {
+void SimReader::EnterBootTerminal(PortKind port) {
     std::lock_guard<std::mutex> lock(mutex_);
     state_ = ReaderState::BootTerminal;
+    terminal_.Enter(port, nlos::MonotonicMs(), config_.terminal, faults_.terminal);
 }
 
 void SimReader::SetPackageAnswer(std::uint8_t target, FlashLoader::PackageAnswer answer) {
@@ -193,6 +194,8 @@ bool SimReader::TcpAccepting() {
 bool SimReader::UsbPresent(std::uint64_t graceMs) {
     std::lock_guard<std::mutex> lock(mutex_);
     UpdateStateLocked();
+    // A terminal whose line dropped has left the bus for good.
+    if (state_ == ReaderState::BootTerminal && terminal_.Dead() && terminal_.Port() == PortKind::Usb) return false;
     const bool leaving = nlos::MonotonicMs() >= rebootStartMs_ + graceMs;
     if (faults_.usbNeverBack && reboots_ > 0 && leaving) return false;
     return !(state_ == ReaderState::Rebooting && rebootKind_ != RebootKind::RfcOnly && leaving);
@@ -339,19 +342,43 @@ std::optional<Reply> SimReader::HandleFrame(const Frame& frame, const Bytes& raw
     return reply;
 }
 
-Bytes SimReader::HandleRaw(const Bytes& received) {
-    std::shared_ptr<RawChannel> raw;
-    {
-        std::lock_guard<std::mutex> lock(mutex_);
-        raw = raw_;
+std::vector<Reply> SimReader::HandleRaw(const Bytes& received, PortKind port) {
+    std::lock_guard<std::mutex> lock(mutex_);
+    UpdateStateLocked();
+    if (state_ != ReaderState::BootTerminal || terminal_.Port() != port) return {};
+    return FromTerminalLocked(terminal_.Input(received, nlos::MonotonicMs()));
+}
+
+std::vector<Reply> SimReader::TerminalOutput(PortKind port, std::uint64_t untilMs, bool oneOnly) {
+    std::lock_guard<std::mutex> lock(mutex_);
+    UpdateStateLocked();
+    if (state_ != ReaderState::BootTerminal || terminal_.Port() != port) return {};
+    return FromTerminalLocked(terminal_.Poll(untilMs, oneOnly));
+}
+
+BootTerminal::Record SimReader::TerminalRecord() const {
+    std::lock_guard<std::mutex> lock(mutex_);
+    return terminal_.GetRecord();
+}
+
+std::vector<Reply> SimReader::FromTerminalLocked(std::vector<BootTerminal::Output> outputs) {
+    const std::uint64_t now = nlos::MonotonicMs();
+    for (std::string& note : terminal_.TakeNotes()) trace_.AddEvent(now, std::move(note));
+    std::vector<Reply> replies;
+    for (BootTerminal::Output& o : outputs) replies.push_back({std::move(o.bytes), o.dueMs > now ? o.dueMs - now : 0, false});
+    if (terminal_.TakeReset()) {
+        // The RFC restarts with the image it programmed last.
+        if (!terminal_.LastImage().empty()) CommitVersion(kTargetRfc);
+        BeginRebootLocked(RebootKind::Full, config_.rebootMs, ReaderState::Normal);
     }
-    return raw ? raw->OnBytes(received) : Bytes{};
+    return replies;
 }
 
 SimReader::Outcome SimReader::StartFlashLoader(PortKind port) {
     const std::uint8_t status = config_.flashLoaderStartStatus;
     if (status != kStatusOk && status != 0x10) return {status, {}, {}};
     state_ = config_.startEntersBootTerminal ? ReaderState::BootTerminal : ReaderState::FlashLoader;
+    if (state_ == ReaderState::BootTerminal) terminal_.Enter(port, nlos::MonotonicMs(), config_.terminal, faults_.terminal);
     // The reader restarts into its loader: a port its type restarts is gone
     // for a while (the reply still goes out first).
     const Bytes m0 = ModeBytes(config_.info[0x00]);
@@ -706,11 +733,7 @@ Bytes SimReader::ConfigBlock(bool eeprom, std::size_t block) const {
 std::vector<Reply> Session::Receive(const std::uint8_t* data, std::size_t len) {
     std::vector<Reply> replies;
     const ReaderState state = reader_.State();
-    if (state == ReaderState::BootTerminal) {
-        Bytes out = reader_.HandleRaw(Bytes(data, data + len));
-        if (!out.empty()) replies.push_back({out, 0, false});
-        return replies;
-    }
+    if (state == ReaderState::BootTerminal) return reader_.HandleRaw(Bytes(data, data + len), port_);
     if (state == ReaderState::Rebooting) {
         receiver_.Reset();
         return replies;

@@ -18,6 +18,7 @@
 
 #include "platform/proto/frame_receiver.h"
 #include "platform/proto/login.h"
+#include "sim/boot_terminal.h"
 #include "sim/faults.h"
 #include "sim/flash_loader.h"
 #include "sim/modules.h"
@@ -31,7 +32,7 @@ namespace nlsim {
 enum class ReaderState {
     Normal,        // host protocol
     FlashLoader,   // after 0x55: flash-loader frames and a few host commands
-    BootTerminal,  // raw bytes to a terminal (a RawChannel must be installed)
+    BootTerminal,  // raw bytes to the RFC's bootloader terminal (sim/boot_terminal.h)
     Rebooting,     // silent, absent or refusing until the restart time is over
 };
 
@@ -44,27 +45,22 @@ struct Reply {
     bool disconnect = false;  // close the connection instead of answering
 };
 
-// A byte-level dialogue that replaces the host protocol in the BootTerminal
-// state (a bootloader terminal); installed by the test or the program.
-class RawChannel {
-public:
-    virtual ~RawChannel() = default;
-    virtual Bytes OnBytes(const Bytes& received) = 0;
-};
-
 class SimReader {
 public:
     explicit SimReader(ReaderConfig config);
 
     // --- configuration (may change while transports run) ---
     ReaderConfig Config() const;
+    // The baud rate a serial host must use to be heard now (0: any): the
+    // bootloader terminal's own while it has the line.
+    std::uint32_t SerialBaud() const;
     void Configure(const std::function<void(ReaderConfig&)>& change);
     void AddFault(FaultRule rule);
     void ChangeFaults(const std::function<void(FaultPlan&)>& change);
     void ClearFaults();
     void ExpectImage(std::uint8_t target, Bytes image);
-    void SetRawChannel(std::shared_ptr<RawChannel> channel);
-    void EnterBootTerminal();
+    // Hands the line of that port to the bootloader terminal now.
+    void EnterBootTerminal(PortKind port);
     void SetPackageAnswer(std::uint8_t target, FlashLoader::PackageAnswer answer);
 
     // --- state ---
@@ -88,7 +84,13 @@ public:
     // Handles one received frame; nullopt when nothing is answered.
     std::optional<Reply> HandleFrame(const Frame& frame, const Bytes& raw, PortKind port,
                                      bool inProcess);
-    Bytes HandleRaw(const Bytes& received);
+    // Bytes for the bootloader terminal, and what it answers.
+    std::vector<Reply> HandleRaw(const Bytes& received, PortKind port);
+    // What the bootloader terminal says by itself on that port until
+    // untilMs (process clock); with oneOnly just the first of it.
+    std::vector<Reply> TerminalOutput(PortKind port, std::uint64_t untilMs, bool oneOnly);
+    // What happened at the bootloader terminal.
+    BootTerminal::Record TerminalRecord() const;
 
     // --- results ---
     Trace& GetTrace() { return trace_; }
@@ -134,6 +136,8 @@ private:
     Outcome Flash(const Frame& frame);
     Outcome Piggyback(const Frame& frame);
     void CommitVersion(std::uint8_t target);
+    // Turns the terminal's answers into replies and acts on what it did.
+    std::vector<Reply> FromTerminalLocked(std::vector<BootTerminal::Output> outputs);
     // Mode 0x0B from the barcode engine's version, as the firmware writes it.
     void RefreshBarcodeSectionLocked();
     // Frames of the modules behind targets 0x08 and 0x0B that the loader
@@ -147,9 +151,9 @@ private:
     Trace trace_;
     FlashLoader loader_;
     std::vector<SimPeripheral> peripherals_;
+    BootTerminal terminal_;
     SimWlanModule wlan_;
     SimBarcodeEngine barcode_;
-    std::shared_ptr<RawChannel> raw_;
     Bytes eeprom_;
     Bytes ram_;
 

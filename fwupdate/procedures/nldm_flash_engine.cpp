@@ -154,6 +154,7 @@ void FlashEngine::Run() {
         return;
     }
     Prepare(item);
+    if (procedure_.afterTitle != nullptr && !procedure_.afterTitle(*this)) return;
     if (procedure_.flow != nullptr) {
         procedure_.flow(*this, item);
         return;
@@ -231,10 +232,7 @@ void FlashEngine::Prepare(const NLDM_FwUpdItem& item) {
     host_.NotifyReset();
     NLDM_ARLReaderModule& reader = host_.Reader();
     timeoutSaved_ = reader.GetPortPara("Timeout", &savedTimeout_) == 0;
-    if (procedure_.readDeviceId && NLDM_PortTypeOfHandle(PortHandle()) == NLDM_PORT_USB) {
-        char text[kPortParaSize] = "";
-        if (reader.GetPortPara("Device-ID", text) == 0) deviceId_ = nlfl::DeviceIdFromText(text);
-    }
+    if (procedure_.readDeviceId) ReadDeviceId();
     if (procedure_.titleFormat != nullptr) ShowLog(Title(item));
     switch (procedure_.reboot.versionSource) {
     case FlashVersionSource::None:
@@ -256,6 +254,12 @@ void FlashEngine::Prepare(const NLDM_FwUpdItem& item) {
     }
 }
 
+void FlashEngine::ReadDeviceId() {
+    if (NLDM_PortTypeOfHandle(PortHandle()) != NLDM_PORT_USB) return;
+    char text[kPortParaSize] = "";
+    if (host_.Reader().GetPortPara("Device-ID", text) == 0) deviceId_ = nlfl::DeviceIdFromText(text);
+}
+
 std::string FlashEngine::Title(const NLDM_FwUpdItem& item) {
     if (bankPath_ && procedure_.bankTitleFormat != nullptr) {
         return FormatText(procedure_.bankTitleFormat, item.bankNumber, item.firmwareVersion.c_str());
@@ -264,16 +268,20 @@ std::string FlashEngine::Title(const NLDM_FwUpdItem& item) {
         return FormatText(procedure_.titleFormat, static_cast<int>(item.controllerSubType),
                           item.firmwareVersion.c_str());
     }
+    if (procedure_.titleForm == FlashTitleForm::NewVersion) {
+        return FormatText(procedure_.titleFormat, item.firmwareVersion.c_str());
+    }
     const NLDM_RecordSection* section = NLDM_FindReaderInfoSection(procedure_.titleSection);
     const unsigned char* current = host_.ReaderInfo().data + (section != nullptr ? section->pos : 0);
     if (procedure_.titleForm == FlashTitleForm::Words3) {
         const auto word = [&](int at) { return current[at] << 8 | current[at + 1]; };
         return FormatText(procedure_.titleFormat, word(0), word(2), word(4), item.firmwareVersion.c_str());
     }
-    if (procedure_.titleForm == FlashTitleForm::Keyboard) {
+    if (procedure_.titleForm == FlashTitleForm::Keyboard || procedure_.titleForm == FlashTitleForm::TwoNumbers) {
         int major = 0, minor = 0;
         nlfl::LeadingVersionNumbers(item.firmwareVersion, &major, &minor);
-        return FormatText(procedure_.titleFormat, current[2], current[3], major, minor);
+        const int first = procedure_.titleForm == FlashTitleForm::Keyboard ? 2 : 0;
+        return FormatText(procedure_.titleFormat, current[first], current[first + 1], major, minor);
     }
     return FormatText(procedure_.titleFormat, current[0], current[1], current[2], item.firmwareVersion.c_str());
 }

@@ -159,6 +159,10 @@ enum class FlashTitleForm {
     Version3,  // three bytes of the section, then the new version text
     Keyboard,  // bytes 2 and 3 of the section, then two numbers of the new version
     SubType,   // the item's controller sub-type, then the new version text
+    // Bytes 0 and 1 of the section, then the first two numbers of the new
+    // version.
+    TwoNumbers,
+    NewVersion,  // the new version text alone
     Words3,    // three big-endian 16-bit numbers of the section, then the new version text
 };
 
@@ -232,6 +236,9 @@ struct FlashProcedure {
     FlashTitleForm titleForm = FlashTitleForm::Version3;
     bool rfOff = false;         // RF off (0x6A) before the transfer
     bool readDeviceId = false;  // read the USB device id for the reopen
+    // After the title: a check or pause of the member; false when it ended
+    // the procedure.
+    bool (*afterTitle)(FlashEngine&) = nullptr;
 
     // A partitioned item is sent partition by partition.
     bool perPartition = false;
@@ -305,6 +312,13 @@ public:
     const FlashProcedure& Procedure() const { return procedure_; }
     // The item the procedure updates, and whether it came by the bank path.
     const NLDM_FwUpdItem& Item() const { return *item_; }
+    // Looks the procedure's item up in the file; null when there is no
+    // usable one (reported, last error and error flag set).
+    const NLDM_FwUpdItem* ChooseItem();
+    // The title of the procedure for the item.
+    std::string Title(const NLDM_FwUpdItem& item);
+    // Reads the USB device id that the reopens use (on a USB port).
+    void ReadDeviceId();
     bool BankPath() const { return bankPath_; }
     // A byte of a reader-information section of the module's copy (0 when
     // the mode has no section or the byte lies beyond it).
@@ -401,12 +415,10 @@ public:
     const std::uint8_t* Reply() const { return reply_.data(); }
 
 private:
-    const NLDM_FwUpdItem* ChooseItem();
     // The item of the plain or the bank path among the items of the code.
     const NLDM_FwUpdItem* ChooseBankItem(NLDM_FwUpdItemMap::const_iterator first,
                                          NLDM_FwUpdItemMap::const_iterator last);
     void Prepare(const NLDM_FwUpdItem& item);
-    std::string Title(const NLDM_FwUpdItem& item);
     bool TransferItem(const NLDM_FwUpdItem& item);
     bool Transfer(std::span<const std::uint8_t> image);
     nlfl::Bytes ActivateParams();

@@ -32,6 +32,9 @@ public:
     virtual void NotifyReset() = 0;
     virtual void NotifyRange() = 0;
     virtual void NotifyProgress() = 0;
+    // A text shown as the notice that the package count is known (a
+    // restarted transfer counts its packages again).
+    virtual void NotifyRangeText(std::string& text, bool newline) = 0;
     // Appends text to the update log; with newline CR LF is appended to text
     // in place first.
     virtual void WriteLog(std::string& text, bool newline) = 0;
@@ -39,6 +42,11 @@ public:
     virtual std::string ErrorText(int code) = 0;
     // A modal message box with an OK button (silent mode answers at once).
     virtual void MessageBoxOk(const std::string& text) = 0;
+    // Message boxes and information windows of the working mode (silent
+    // mode shows none and answers at once).
+    virtual nlos::UserDialogs& Dialogs() = 0;
+    // The working mode of the run (NLDM_FWUPD_MODE_*).
+    virtual int Mode() = 0;
     // A modeless information window of the working mode, closed when the
     // result is destroyed (a host without windows shows nothing).
     virtual std::unique_ptr<nlos::InfoWindow> ShowInfo(std::string_view /*caption*/, std::string_view /*text*/) {

@@ -2,11 +2,13 @@
 
 #include "fwupdate/procedures/nldm_flash_banks.h"
 #include "fwupdate/procedures/nldm_flash_barcode.h"
+#include "fwupdate/procedures/nldm_flash_bootloader.h"
 #include "fwupdate/procedures/nldm_flash_peripherals.h"
 #include "fwupdate/procedures/nldm_flash_procedures.h"
 #include "fwupdate/procedures/nldm_flash_rfc.h"
 #include "fwupdate/procedures/nldm_flash_rfc2.h"
 #include "fwupdate/procedures/nldm_flash_wlan.h"
+#include "fwupdate/procedures/nldm_flash_xmodem_rfc.h"
 #include "fwupdate/engine/nldm_fwupd_module.h"
 #include "fwupdate/engine/nldm_fwupd_procedures.h"
 
@@ -17,11 +19,17 @@ void FwUpdModuleFlashHost::NotifyBusy(std::string& text) { module_.Notify(text, 
 void FwUpdModuleFlashHost::NotifyReset() { module_.Notify(NLDM_FWUPD_NOTIFY_RESET); }
 void FwUpdModuleFlashHost::NotifyRange() { module_.Notify(NLDM_FWUPD_NOTIFY_RANGE); }
 void FwUpdModuleFlashHost::NotifyProgress() { module_.Notify(NLDM_FWUPD_NOTIFY_PROGRESS); }
+void FwUpdModuleFlashHost::NotifyRangeText(std::string& text, bool newline) {
+    module_.Notify(text, newline, NLDM_FWUPD_NOTIFY_RANGE);
+}
 void FwUpdModuleFlashHost::WriteLog(std::string& text, bool newline) { module_.WriteLog(text, newline); }
 std::string FwUpdModuleFlashHost::ErrorText(int code) { return module_.ErrorText(code); }
 void FwUpdModuleFlashHost::MessageBoxOk(const std::string& text) {
     module_.Dialogs().MessageBox(text, "", nlos::BoxButtons::Ok);
 }
+nlos::UserDialogs& FwUpdModuleFlashHost::Dialogs() { return module_.Dialogs(); }
+int FwUpdModuleFlashHost::Mode() { return module_.mode; }
+
 std::unique_ptr<nlos::InfoWindow> FwUpdModuleFlashHost::ShowInfo(std::string_view caption, std::string_view text) {
     return module_.Dialogs().ShowInfo(caption, text);
 }
@@ -111,6 +119,18 @@ int NLDM_FwUpdModule::UpdateRFC_ARL_H23(NLDM_FwUpdModule* module) {
 int NLDM_FwUpdModule::UpdateRFC_DX26_19_X(NLDM_FwUpdModule* module) {
     return RunOnModule<&nlfl::UpdateRFC_DX26_19_X>(module);
 }
+int NLDM_FwUpdModule::UpdateRFC_XModem(NLDM_FwUpdModule* module) {
+    return RunOnModule<&nlfl::UpdateRFC_XModem>(module);
+}
+int NLDM_FwUpdModule::UpdateBL_SFD35(NLDM_FwUpdModule* module) { return RunOnModule<&nlfl::UpdateBL_SFD35>(module); }
+int NLDM_FwUpdModule::UpdateBL_SFD29(NLDM_FwUpdModule* module) { return RunOnModule<&nlfl::UpdateBL_SFD29>(module); }
+int NLDM_FwUpdModule::UpdateBL_ARL_W620_2(NLDM_FwUpdModule* module) {
+    return RunOnModule<&nlfl::UpdateBL_ARL_W620_2>(module);
+}
+int NLDM_FwUpdModule::UpdateBL_ARL_W410(NLDM_FwUpdModule* module) {
+    return RunOnModule<&nlfl::UpdateBL_ARL_W410>(module);
+}
+int NLDM_FwUpdModule::UpdateBL_ARL_H40(NLDM_FwUpdModule* module) { return RunOnModule<&nlfl::UpdateBL_ARL_H40>(module); }
 int NLDM_FwUpdModule::UpdateGPC_ARL_W620_1(NLDM_FwUpdModule* module) {
     return RunOnModule<&nlfl::UpdateGPC_ARL_W620_1>(module);
 }
@@ -152,6 +172,12 @@ void RegisterFlashProcedures(FwUpdProcedureTable& table) {
     table.Set(FwUpdProcedure::UpdateRFC_ARL_H40, &NLDM_FwUpdModule::UpdateRFC_ARL_H40);
     table.Set(FwUpdProcedure::UpdateRFC_ARL_H23, &NLDM_FwUpdModule::UpdateRFC_ARL_H23);
     table.Set(FwUpdProcedure::UpdateRFC_DX26_19_X, &NLDM_FwUpdModule::UpdateRFC_DX26_19_X);
+    table.Set(FwUpdProcedure::UpdateRFC_XModem, &NLDM_FwUpdModule::UpdateRFC_XModem);
+    table.Set(FwUpdProcedure::UpdateBL_SFD35, &NLDM_FwUpdModule::UpdateBL_SFD35);
+    table.Set(FwUpdProcedure::UpdateBL_SFD29, &NLDM_FwUpdModule::UpdateBL_SFD29);
+    table.Set(FwUpdProcedure::UpdateBL_ARL_W620_2, &NLDM_FwUpdModule::UpdateBL_ARL_W620_2);
+    table.Set(FwUpdProcedure::UpdateBL_ARL_W410, &NLDM_FwUpdModule::UpdateBL_ARL_W410);
+    table.Set(FwUpdProcedure::UpdateBL_ARL_H40, &NLDM_FwUpdModule::UpdateBL_ARL_H40);
     table.Set(FwUpdProcedure::UpdateGPC_ARL_W620_1, &NLDM_FwUpdModule::UpdateGPC_ARL_W620_1);
     table.Set(FwUpdProcedure::UpdateGPC_ARL_W620_2, &NLDM_FwUpdModule::UpdateGPC_ARL_W620_2);
     table.Set(FwUpdProcedure::UpdateLEDC_ARL_W620_2, &NLDM_FwUpdModule::UpdateLEDC_ARL_W620_2);

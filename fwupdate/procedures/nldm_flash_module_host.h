@@ -15,9 +15,12 @@ public:
     void NotifyReset() override;
     void NotifyRange() override;
     void NotifyProgress() override;
+    void NotifyRangeText(std::string& text, bool newline) override;
     void WriteLog(std::string& text, bool newline) override;
     std::string ErrorText(int code) override;
     void MessageBoxOk(const std::string& text) override;
+    nlos::UserDialogs& Dialogs() override;
+    int Mode() override;
     std::unique_ptr<nlos::InfoWindow> ShowInfo(std::string_view caption, std::string_view text) override;
 
     bool CancelFlag() override;

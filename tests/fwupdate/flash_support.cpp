@@ -65,6 +65,37 @@ void RecordingHost::NotifyProgress() {
     if (onProgress) onProgress(packageNumber);
 }
 
+void RecordingHost::NotifyRangeText(std::string& text, bool newline) {
+    events.push_back("range " + std::to_string(packageCount));
+    NotifyText(text, newline);
+}
+
+nlos::BoxAnswer ScriptedDialogs::MessageBox(std::string_view text, std::string_view caption,
+                                            nlos::BoxButtons buttons) {
+    shown.push_back({"box " + std::string(caption) + ": " + std::string(text), log_.size()});
+    if (onBox) onBox(std::string(text));
+    if (buttons == nlos::BoxButtons::Ok) return nlos::BoxAnswer::Ok;
+    if (answers.empty()) return nlos::BoxAnswer::No;
+    const nlos::BoxAnswer answer = answers.front();
+    answers.pop_front();
+    return answer;
+}
+
+std::unique_ptr<nlos::InfoWindow> ScriptedDialogs::ShowInfo(std::string_view caption, std::string_view text) {
+    // The procedures show their windows through the host (RecordingHost::
+    // windows); one shown here is recorded all the same.
+    shown.push_back({"window " + std::string(caption) + ": " + std::string(text), log_.size()});
+    return std::make_unique<nlos::InfoWindow>();
+}
+
+std::vector<std::string> ScriptedDialogs::Boxes() const {
+    std::vector<std::string> boxes;
+    for (const Shown& s : shown) {
+        if (s.what.rfind("box ", 0) == 0) boxes.push_back(s.what);
+    }
+    return boxes;
+}
+
 void RecordingHost::WriteLog(std::string& text, bool newline) {
     if (cancel) return;
     if (newline) text += "\r\n";

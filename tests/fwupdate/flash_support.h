@@ -5,6 +5,7 @@
 #pragma once
 
 #include <cstdint>
+#include <deque>
 #include <functional>
 #include <memory>
 #include <string>
@@ -12,6 +13,7 @@
 
 #include <gtest/gtest.h>
 
+#include "fwupdate/engine/nldm_fwupd_modes.h"
 #include "fwupdate/procedures/nldm_flash_host.h"
 #include "reader/nldm_host_protocol.h"
 #include "platform/os/clock.h"
@@ -23,6 +25,30 @@ namespace flashtest {
 
 using Bytes = std::vector<std::uint8_t>;
 
+// Message boxes and information windows as a test sees them: each box and
+// window is recorded with the length the update log had then; Yes/No boxes
+// take their answers from the queue (No when it is empty).
+class ScriptedDialogs : public nlos::UserDialogs {
+public:
+    explicit ScriptedDialogs(const std::string& log) : log_(log) {}
+    struct Shown {
+        std::string what;  // "box Info: <text>", "window <caption>: <text>"
+        std::size_t logLength;
+    };
+    std::vector<Shown> shown;
+    std::deque<nlos::BoxAnswer> answers;
+    // Called before each box is answered (a test may change the reader).
+    std::function<void(const std::string& text)> onBox;
+
+    nlos::BoxAnswer MessageBox(std::string_view text, std::string_view caption, nlos::BoxButtons buttons) override;
+    std::unique_ptr<nlos::InfoWindow> ShowInfo(std::string_view caption, std::string_view text) override;
+    // The texts of the boxes shown, in order.
+    std::vector<std::string> Boxes() const;
+
+private:
+    const std::string& log_;
+};
+
 // The update module as the engine sees it. Console mode appends "\n" to a
 // shown text in place; silent mode shows nothing. The log drops everything
 // once the cancel flag is set, as the module's log does.
@@ -33,6 +59,8 @@ public:
     std::string log;                   // the update log's bytes
     std::vector<std::string> events;   // "reset", "range 4", "progress 1/4"
     std::vector<std::string> boxes;
+    int mode = NLDM_FWUPD_MODE_CONSOLE;
+    ScriptedDialogs dialogs{log};
     // Information windows: "open <caption>|<text>" and "closed <caption>",
     // in the order they came, between the events of the progress notices.
     std::vector<std::string> windows;
@@ -71,9 +99,12 @@ public:
         if (onRange) onRange();
     }
     void NotifyProgress() override;
+    void NotifyRangeText(std::string& text, bool newline) override;
     void WriteLog(std::string& text, bool newline) override;
     std::string ErrorText(int code) override { return "Error text " + std::to_string(code); }
     void MessageBoxOk(const std::string& text) override { boxes.push_back(text); }
+    nlos::UserDialogs& Dialogs() override { return dialogs; }
+    int Mode() override { return mode; }
     std::unique_ptr<nlos::InfoWindow> ShowInfo(std::string_view caption, std::string_view text) override;
     bool CancelFlag() override { return cancel; }
     bool ErrorFlag() override { return errorFlag; }

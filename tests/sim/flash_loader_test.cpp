@@ -269,15 +269,6 @@ TEST(SimFlashLoader, WhichResetsRestartTheReader) {
 
 namespace {
 
-class EchoTerminal : public nlsim::RawChannel {
-public:
-    Bytes OnBytes(const Bytes& received) override {
-        Bytes out = received;
-        out.push_back('>');
-        return out;
-    }
-};
-
 TEST(SimFlashLoader, DevicesBehindTheLoaderSlotIn) {
     // A module answering every package with its own bytes.
     SimFixture f(140);
@@ -285,19 +276,21 @@ TEST(SimFlashLoader, DevicesBehindTheLoaderSlotIn) {
     ASSERT_EQ(Status(f.Cmd(kFl, Fl(0x08, 0x01))), 0x00);
     EXPECT_EQ(Data(f.Cmd(kFl, Upload(0x08, 0x00, 1, {0x42, 0x43}))), (Bytes{'Y', 0x42}));
 
-    // A reader whose 0x55 starts a bootloader terminal on the same line,
-    // after its USB device came back.
+    // A reader whose 0x55 starts the RFC's bootloader terminal on the same
+    // line, after its USB device came back: its banner, then the prompt
+    // for a CR.
     nlsim::ReaderConfig c = nlsim::DefaultConfig(61);
     c.startEntersBootTerminal = true;
     c.flashLoaderStartAbsentMs = 800;
     SimFixture t(c, nlsim::PortKind::Usb);
-    t.Reader().SetRawChannel(std::make_shared<EchoTerminal>());
     EXPECT_EQ(Status(t.Cmd(0x55)), 0x00);
     EXPECT_FALSE(t.Reader().UsbPresent());
     t.Clock().Advance(800);
     EXPECT_EQ(t.Reader().State(), nlsim::ReaderState::BootTerminal);
     ASSERT_TRUE(t.Reconnect());
-    EXPECT_EQ(t.Exchange({'\r'}), (Bytes{'\r', '>'}));
+    const Bytes answer = t.Exchange({'\r'});
+    const std::string text(answer.begin(), answer.end());
+    EXPECT_EQ(text, c.terminal.banner + "\r\n>");
 }
 
 }  // namespace

@@ -16,6 +16,11 @@
 //   nldm_make_demo_fwfile peripherals samples/demo_peripherals_vx_arl_w620_2.vexa.fw.xml
 //       the GPC and LED controllers on the bus of a "VX ARL.W620-2" (reader
 //       type 43), S3 records
+//   nldm_make_demo_fwfile bl samples/demo_bl_vx_sfd29.vexa.fw.xml
+//       the bootloader of a "VX SFD29.xx" (reader type 89), S3 records
+//   nldm_make_demo_fwfile rfc-terminal samples/demo_rfc_vx_arl_h21_x.vexa.fw.xml
+//       the RFC of a "VX ARL.H21-X" (reader type 61), updated through its
+//       bootloader terminal, a binary image; for serial ports and USB
 //   nldm_make_demo_fwfile rfc:TYPE FILE
 //       the RFC image of "rfc" for another reader type (the end-to-end tests
 //       make theirs so), named as the reader types are named, as the S2 or
@@ -66,6 +71,7 @@ struct Demo {
     std::uint32_t readerType;
     std::vector<DemoItem> items;
     const wchar_t* comment;
+    std::uint32_t portTypes = 0;  // NLDM_FWUPD_PORT_* the file names (0: none)
 };
 
 const Demo kDemos[] = {
@@ -84,6 +90,11 @@ const Demo kDemos[] = {
      {{"GPC", NLDM_CTRL_GPC, 0, "02.00.00", "gpc_demo_020000.s3", 600, Form::S3},
       {"LED CONTROLLER", NLDM_CTRL_LEDC, 0, "02.00.00", "ledc_demo_020000.s3", 600, Form::S3}},
      L"Demo firmware for the GPC and LED controllers on the bus of a VX ARL.W620-2 (reader type 43)"},
+    {"bl", "VX SFD29.xx", 89, {{"BL", NLDM_CTRL_BL, 0, "02.01.00", "bl_demo_020100.s3", 1000, Form::S3}},
+     L"Demo bootloader for a VX SFD29.xx (reader type 89)"},
+    {"rfc-terminal", "VX ARL.H21-X", 61,
+     {{"RFC", NLDM_CTRL_RFC, 0, "02.01.00", "rfc_demo_020100.bin", 1000, Form::Binary}},
+     L"Demo firmware for the RFC of a VX ARL.H21-X (reader type 61)", NLDM_FWUPD_PORT_SERIAL | NLDM_FWUPD_PORT_USB},
 };
 
 // A barcode engine image: eight header bytes, records of this many data
@@ -187,7 +198,7 @@ std::unique_ptr<NLDM_FwUpdItem> MakeItem(const DemoItem& demo) {
 }
 
 int Usage(const char* program) {
-    std::fprintf(stderr, "usage: %s [acc|rfc|rfc:TYPE|bank|modules|peripherals] <output file>\n", program);
+    std::fprintf(stderr, "usage: %s [acc|rfc|rfc:TYPE|bank|modules|peripherals|bl|rfc-terminal] <output file>\n", program);
     return 2;
 }
 
@@ -241,6 +252,8 @@ int main(int argc, char** argv) {
     // A reader type above 255 carries its high byte as the reader assembly.
     info.readerAssemblies = {static_cast<std::uint8_t>(demo->readerType >> 8)};
     info.hasReaderRevision = info.hasReaderAssembly = true;
+    info.portTypes = demo->portTypes;
+    info.hasPortTypes = demo->portTypes != 0;
     // Readers that refuse a file without its ports or its variant: the file
     // is fit for every port, and for the plain variant of the DX26.19-X.
     if (otherType == NLDM_RT_ARL_H23 || otherType == NLDM_RT_ARL_H22 || otherType == NLDM_RT_ARL_E72) {
