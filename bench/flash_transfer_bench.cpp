@@ -17,7 +17,9 @@
 
 #include "fwupdate/procedures/nldm_flash_procedures.h"
 #include "fwupdate/file/nldm_fwupd_controllers.h"
+#include "fwupdate/engine/nldm_fwupd_modes.h"
 #include "fwupdate/procedures/nldm_flashloader.h"
+#include "platform/os/user_dialogs.h"
 #include "reader/nldm_arl_reader_module.h"
 #include "sim/server.h"
 #include "sim/sim_reader.h"
@@ -37,6 +39,8 @@ public:
     NLDM_FwUpdItemMap items;
     NLDM_ReaderInfoRecord info{};
     int lastError = 0;
+    std::string key;
+    nlos::SilentDialogs dialogs;
     bool errorFlag = false;
 
     void NotifyText(std::string&, bool) override {}
@@ -44,9 +48,12 @@ public:
     void NotifyReset() override {}
     void NotifyRange() override {}
     void NotifyProgress() override {}
+    void NotifyRangeText(std::string&, bool) override {}
     void WriteLog(std::string&, bool) override {}
     std::string ErrorText(int code) override { return std::to_string(code); }
     void MessageBoxOk(const std::string&) override {}
+    nlos::UserDialogs& Dialogs() override { return dialogs; }
+    int Mode() override { return NLDM_FWUPD_MODE_SILENT; }
     bool CancelFlag() override { return false; }
     bool ErrorFlag() override { return errorFlag; }
     void SetErrorFlag() override { errorFlag = true; }
@@ -54,7 +61,9 @@ public:
     bool WaitForRebootFlag() override { return false; }
     bool BankFlag() override { return false; }
     int BankNumber() override { return 0; }
+    int BankCode() override { return NLDM_FWUPD_TARGET_ACC; }
     void SetFactoryDefaultFlag() override {}
+    void ClearFactoryDefaultFlag() override {}
     void SetPacketLength(int) override {}
     void SetMaxTimeout(int) override {}
     void SetPackageNumber(int) override {}
@@ -62,10 +71,12 @@ public:
     const NLDM_FwUpdItemMap& Items() override { return items; }
     std::string TcpAddress() override { return "127.0.0.1"; }
     int TcpPort() override { return 0; }
+    int SerialPort() override { return kSerialPort; }
     bool KeyGiven() override { return false; }
     int KeyType() override { return 0; }
-    std::string Key() override { return {}; }
+    const std::string& Key() override { return key; }
     const NLDM_ReaderInfoRecord& ReaderInfo() override { return info; }
+    void SetReaderInfoByte(int position, unsigned char value) override { info.data[position] = value; }
     NLDM_ARLReaderModule& Reader() override { return reader; }
 };
 

@@ -164,6 +164,23 @@ public:
         if (auto taken = ApplyTransponderSetting(c_.transponders, key, v, error_)) return *taken;
         if (key == "input_byte") return hexByte(c_.inputByte);
         if (key == "input_status") return hexByte(c_.inputStatus);
+        if (key == "needs_cpu_reset") return SetFlag(c_.needsCpuReset, v, key);
+        if (key == "button") {
+            if (v == "never") {
+                c_.buttonPressMs = kButtonNever;
+                return true;
+            }
+            auto ms = Number(v, 10, 3600000);
+            if (!ms) return Bad(key);
+            c_.buttonPressMs = std::uint32_t(*ms);
+            return true;
+        }
+        if (key == "rfc_flash_kb") {
+            auto kb = Number(v, 10, 0xFFFFFFFF);
+            if (!kb) return Bad(key);
+            SetRfcFlashKb(c_, std::uint32_t(*kb));
+            return true;
+        }
         if (key.rfind("conf_status.", 0) == 0) {
             auto block = Number(key.substr(12), 10, 63);
             auto st = Number(v, 16, 0xFF);

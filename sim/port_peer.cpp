@@ -70,8 +70,10 @@ bool ReaderPeer::Available() {
 void ReaderPeer::OnHostBytes(nlport::PeerLink& link, const std::uint8_t* data, std::size_t length) {
     std::lock_guard<std::mutex> lock(mutex_);
     LinkState& state = StateOf(link);
-    // A connection from before a restart is over.
-    if (kind_ != PortKind::Serial && reader_.Epoch(kind_) != state.epoch) {
+    // A connection from before a restart is over (a serial port only where
+    // the port goes with the reader).
+    const bool restarts = kind_ != PortKind::Serial || SerialRestartsWithReader(reader_.Config().type);
+    if (restarts && reader_.Epoch(kind_) != state.epoch) {
         link.Hangup();
         return;
     }
@@ -102,7 +104,7 @@ void ReaderPeer::OnHostBytes(nlport::PeerLink& link, const std::uint8_t* data, s
         link.Send(r.bytes.data(), r.bytes.size(), delay);
     }
     // The answer went out; a restart it caused ends the connection.
-    if (kind_ != PortKind::Serial && reader_.Epoch(kind_) != state.epoch) link.Hangup();
+    if (restarts && reader_.Epoch(kind_) != state.epoch) link.Hangup();
 }
 
 std::unique_ptr<nlport::Attachment> AttachSerial(SimReader& reader, int portNumber) {

@@ -19,6 +19,20 @@ constexpr std::uint16_t kBufferSize = 4096;
 constexpr std::uint32_t kStartRestartMs = 1500;
 // The variant byte of reader type 86 whose loader restarts TCP/IP too.
 constexpr std::uint8_t kVariantSfd29 = 1;
+// The E72 whose RFC loader reads its revision from its hardware byte.
+constexpr std::uint32_t kTypeE72 = 77;
+constexpr std::uint8_t kE72RevisionFirmware[] = {2, 9};
+constexpr std::size_t kHardwareByte = 3;
+constexpr std::uint8_t kHardwareBit3 = 0x08;
+constexpr std::size_t kRevisionByte = 13;
+// The H40 whose loader starts in place: above these versions, at least
+// this much flash.
+constexpr std::uint32_t kTypeH40 = 64;
+constexpr std::uint8_t kH40FirmwareMinor = 11;
+constexpr std::uint8_t kH40BootloaderMajor = 2;
+constexpr std::uint8_t kH40BootloaderMinor = 3;
+constexpr std::uint32_t kH40InPlaceFlashKb = 1024;
+constexpr std::size_t kFlashKbByte = 4;
 
 }  // namespace
 
@@ -88,6 +102,8 @@ std::optional<StartRestart> FlashLoaderStartRestarts(std::uint32_t type, std::ui
     if (In(type, {13, 14, 15})) return StartRestart{false, false};                // ARL.ANT: stays
     if (In(type, {82, 83, 84, 85, 100, 120})) return StartRestart{true, false};   // USB only
     if (type == 86) return StartRestart{true, variant == kVariantSfd29};
+    if (In(type, {20, 50, 51, 52, 62, 63})) return StartRestart{true, false};  // DX26, E30, H23: USB only
+    if (In(type, {54, 77, 64})) return StartRestart{true, true};               // E82, H40 (but see below)
     if (In(type, {89, 111, 113, 114, 115, 116, 140, 396, 398, 652, 654,          // SFD29 family
                   43,                                                            // W620-2
                   45, 46, 91, 101, 130, 131, 351, 607, 863}))                    // W410 family
@@ -97,7 +113,51 @@ std::optional<StartRestart> FlashLoaderStartRestarts(std::uint32_t type, std::ui
 
 bool RfcActivateTakesRevision(std::uint32_t type) {
     return In(type, {86, 89, 111, 113, 114, 115, 116, 140, 396, 398, 652, 654,
-                     45, 46, 91, 101, 130, 131, 351, 607, 863});
+                     45, 46, 91, 101, 130, 131, 351, 607, 863, 64, 77});
+}
+
+namespace {
+
+Bytes ModeOf(const ReaderConfig& config, std::uint8_t mode) {
+    auto it = config.info.find(mode);
+    Bytes record = it == config.info.end() ? Bytes{} : it->second;
+    record.resize(kModeSize, 0);
+    return record;
+}
+
+}  // namespace
+
+std::uint8_t RfcLoaderRevision(const ReaderConfig& config) {
+    const Bytes m0 = ModeOf(config, 0x00);
+    if (config.type == kTypeE72 && m0[0] == kE72RevisionFirmware[0] && m0[1] == kE72RevisionFirmware[1])
+        return (m0[kHardwareByte] & kHardwareBit3) ? 0 : 1;
+    return m0[kRevisionByte];
+}
+
+bool FlashLoaderTakes(std::uint32_t type, std::uint8_t command) {
+    return (type == kTypeH40 && command == 0x74) || (type == kTypeE72 && command == 0x66);
+}
+
+bool StartsLoaderInPlace(const ReaderConfig& config) {
+    if (config.type != kTypeH40) return false;
+    const Bytes rfc = ModeOf(config, 0x00);
+    const Bytes bl = ModeOf(config, 0x05);
+    const bool firmware = rfc[0] != 0 || rfc[1] > kH40FirmwareMinor || (rfc[1] == kH40FirmwareMinor && rfc[2] != 0);
+    const bool bootloader = bl[0] > kH40BootloaderMajor || (bl[0] == kH40BootloaderMajor && bl[1] > kH40BootloaderMinor);
+    std::uint32_t flashKb = 0;
+    if (config.info.count(0x12)) {
+        const Bytes cpu = ModeOf(config, 0x12);
+        for (std::size_t i = 0; i < 4; ++i) flashKb = flashKb << 8 | cpu[kFlashKbByte + i];
+    }
+    return firmware && bootloader && flashKb >= kH40InPlaceFlashKb;
+}
+
+bool SerialRestartsWithReader(std::uint32_t type) { return type == 20; }
+
+void SetRfcFlashKb(ReaderConfig& config, std::uint32_t kb) {
+    Bytes& m = config.info[0x12];
+    m.resize(kModeSize, 0);
+    for (std::size_t i = 0; i < 4; ++i) m[kFlashKbByte + i] = std::uint8_t(kb >> (24 - 8 * i));
 }
 
 bool IsModuleBankReader(std::uint32_t type) { return type == 121; }
@@ -206,6 +266,9 @@ ReaderConfig DefaultConfig(std::uint32_t type) {
     if (c.info.count(0x08)) c.info[0x08].assign(kModeSize, 0xFF);
     if (c.info.count(0x10)) c.info[0x10][7] = 0x15;  // serial, LAN, USB
     if (c.info.count(0x61)) RefreshPeripheralList(c);
+    // The H40's network connection is held by its WLAN module: a CPU reset
+    // restarts the RFC alone.
+    if (type == kTypeH40) c.accFronted = true;
     const std::optional<StartRestart> restarts = FlashLoaderStartRestarts(type, m0[13]);
     if (restarts && (restarts->usb || restarts->tcp)) c.flashLoaderStartAbsentMs = kStartRestartMs;
     Bytes& m80 = c.info[0x80];

@@ -118,6 +118,12 @@ struct ReaderConfig {
 
     std::uint8_t inputByte = 0;     // 0x74
     std::uint8_t inputStatus = 0x00;
+    // 0x74 answers 0x10 (the reader wants a CPU reset first) until 0x63.
+    bool needsCpuReset = false;
+    // The button on bit 0 of the input byte: unset, the byte stays as it is;
+    // else it is pressed this long after the reader first reported it up
+    // since its last restart (0: down already), kButtonNever: never.
+    std::optional<std::uint32_t> buttonPressMs;
     std::map<std::uint8_t, std::uint8_t> confBlockStatus;  // 0x80 per block number
 
     std::vector<PeripheralConfig> peripherals;
@@ -142,9 +148,30 @@ struct StartRestart {
     bool tcp = false;
 };
 std::optional<StartRestart> FlashLoaderStartRestarts(std::uint32_t type, std::uint8_t variant);
+
+// The button of ReaderConfig::buttonPressMs is never pressed.
+constexpr std::uint32_t kButtonNever = UINT32_MAX;
 // Whether the RFC loader of this type must be told the reader's revision and
 // assembly (the 11-byte activate) when either is set.
 bool RfcActivateTakesRevision(std::uint32_t type);
+// The revision the RFC loader of this reader expects: the E72 with RFC
+// firmware 2.9 takes it from bit 3 of its hardware byte (mode 0x00 byte 3;
+// set: 0, clear: 1); any other reader from mode 0x00 byte 13.
+std::uint8_t RfcLoaderRevision(const ReaderConfig& config);
+// Host commands the flash loader of this type takes beside the flash-loader
+// frames and the few every loader takes: the H40's asks for its button
+// (0x74) after the upload, the E72's for its information (0x66).
+bool FlashLoaderTakes(std::uint32_t type, std::uint8_t command);
+// An H40 with RFC firmware above 0.11.0, bootloader above 2.3 and at least
+// 1024 KB of RFC flash (mode 0x12 bytes 4 to 7): its loader starts without
+// leaving USB or the network, and it asks for the button after the upload.
+bool StartsLoaderInPlace(const ReaderConfig& config);
+// Whether the serial port of this type belongs to the reader (a USB bridge
+// inside it): it goes with every restart, and a port opened before one
+// hears nothing afterwards.
+bool SerialRestartsWithReader(std::uint32_t type);
+// Mode 0x12 with the RFC CPU's flash size in KB (bytes 4 to 7).
+void SetRfcFlashKb(ReaderConfig& config, std::uint32_t kb);
 // Whether the type is a module reader whose RFC loader writes firmware banks
 // (14-byte activate, no flash-loader start).
 bool IsModuleBankReader(std::uint32_t type);

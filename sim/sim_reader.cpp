@@ -15,6 +15,8 @@ constexpr std::uint8_t kStatusBadInnerFrame = 0x02;
 constexpr std::uint8_t kStatusParameterRange = 0x11;
 constexpr std::uint8_t kStatusAuthRequired = 0x19;
 constexpr std::uint8_t kStatusUnknownCommand = 0x80;
+constexpr std::uint8_t kStatusNeedsCpuReset = 0x10;
+constexpr std::uint8_t kButtonBit = 0x01;
 constexpr std::uint8_t kStatusLengthError = 0x81;
 constexpr std::uint8_t kAllModes = 0xFF;
 constexpr std::size_t kModeSize = 30;
@@ -24,10 +26,10 @@ constexpr std::size_t kSoftVersionSize = 16;
 constexpr std::uint64_t kStalePartialMs = 200;
 
 // Host commands a reader in its flash loader still takes.
-bool TakenInFlashLoader(std::uint8_t cmd) {
+bool TakenInFlashLoader(std::uint32_t type, std::uint8_t cmd) {
     switch (cmd) {
         case 0x0F: case 0x52: case 0x55: case 0x63: case 0x64: case 0xAE: return true;
-        default: return false;
+        default: return FlashLoaderTakes(type, cmd);
     }
 }
 
@@ -242,7 +244,9 @@ void SimReader::BeginRebootLocked(RebootKind kind, std::uint32_t ms, ReaderState
         ++tcpEpoch_;
         ++usbEpoch_;
     }
+    if (kind == RebootKind::Full && SerialRestartsWithReader(config_.type)) ++serialEpoch_;
     if (kind == RebootKind::Reenumerate) return;
+    buttonAskedMs_.reset();
     ++reboots_;
     loggedIn_ = false;
     readerNonce_.reset();
@@ -378,7 +382,9 @@ SimReader::Outcome SimReader::StartFlashLoader(PortKind port) {
     // The reader restarts into its loader: a port its type restarts is gone
     // for a while (the reply still goes out first).
     const Bytes m0 = ModeBytes(config_.info[0x00]);
-    const StartRestart restarts = FlashLoaderStartRestarts(config_.type, m0[13]).value_or(StartRestart{true, true});
+    const StartRestart restarts = StartsLoaderInPlace(config_)
+                                      ? StartRestart{}
+                                      : FlashLoaderStartRestarts(config_.type, m0[13]).value_or(StartRestart{true, true});
     const bool leaves = (port == PortKind::Usb && restarts.usb) || (port == PortKind::Tcp && restarts.tcp);
     if (config_.flashLoaderStartAbsentMs > 0 && leaves)
         BeginRebootLocked(RebootKind::Reenumerate, config_.flashLoaderStartAbsentMs, state_);
@@ -390,7 +396,7 @@ SimReader::Outcome SimReader::Dispatch(const Frame& frame, PortKind port) {
     const std::size_t n = frame.data.size();
     if (config_.key && !loggedIn_ && cmd != 0xAE && !(cmd == 0x52 && !config_.authCovers52))
         return {kStatusAuthRequired, {}, "login required"};
-    if (state_ == ReaderState::FlashLoader && !TakenInFlashLoader(cmd))
+    if (state_ == ReaderState::FlashLoader && !TakenInFlashLoader(config_.type, cmd))
         return {kStatusUnknownCommand, {}, "in flash loader"};
     auto wantLength = [n](std::size_t want) { return n == want; };
     switch (cmd) {
@@ -403,6 +409,7 @@ SimReader::Outcome SimReader::Dispatch(const Frame& frame, PortKind port) {
             if (!wantLength(cmd == 0x63 ? 0 : 1)) return {kStatusLengthError, {}, {}};
             BeginRebootLocked(config_.accFronted ? RebootKind::RfcOnly : RebootKind::Full,
                               config_.rebootMs, ReaderState::Normal);
+            config_.needsCpuReset = false;
             return {kStatusOk, {}, {}};
         case 0x65: {
             Bytes m0 = ModeBytes(config_.info[0x00]);
@@ -432,8 +439,9 @@ SimReader::Outcome SimReader::Dispatch(const Frame& frame, PortKind port) {
         case 0xB2:
             return Buffered(IsoCommandB2(config_.transponders, frame.data));
         case 0x74: {
+            if (config_.needsCpuReset) return {kStatusNeedsCpuReset, {}, "wants a CPU reset"};
             Outcome o{config_.inputStatus, {}, {}};
-            if (o.status == 0x00 || o.status == 0x84) o.data = {config_.inputByte};
+            if (o.status == 0x00 || o.status == 0x84) o.data = {InputByte()};
             return o;
         }
         case 0x80:
@@ -457,6 +465,18 @@ SimReader::Outcome SimReader::Dispatch(const Frame& frame, PortKind port) {
 }
 
 SimReader::Outcome SimReader::Buffered(const BufferReply& reply) { return {reply.status, reply.data, {}}; }
+
+std::uint8_t SimReader::InputByte() {
+    std::uint8_t input = config_.inputByte;
+    if (!config_.buttonPressMs) return input;
+    // The user presses the button a while after the reader first showed it
+    // up (the prompt on the host's side).
+    const std::uint64_t now = nlos::MonotonicMs();
+    if (!buttonAskedMs_) buttonAskedMs_ = now;
+    const bool pressed =
+        *config_.buttonPressMs != kButtonNever && now >= *buttonAskedMs_ + *config_.buttonPressMs;
+    return pressed ? std::uint8_t(input | kButtonBit) : std::uint8_t(input & ~kButtonBit);
+}
 
 void SimReader::RefreshBarcodeSectionLocked() {
     if (config_.barcode.version) config_.info[0x0B] = BarcodeSection(config_.barcode, ModeBytes(config_.info[0x00]));
@@ -570,7 +590,7 @@ SimReader::Outcome SimReader::Flash(const Frame& frame) {
     FlashEnv env;
     env.readerType = config_.type;
     const Bytes m0 = ModeBytes(config_.info[0x00]);
-    env.revision = m0[13];
+    env.revision = RfcLoaderRevision(config_);
     env.assembly = m0[14];
     env.started = state_ == ReaderState::FlashLoader;
     env.moduleBanks = IsModuleBankReader(config_.type);

@@ -126,6 +126,8 @@ private:
     Outcome Dispatch(const Frame& frame, PortKind port);
     Outcome StartFlashLoader(PortKind port);
     static Outcome Buffered(const BufferReply& reply);
+    // The input byte of 0x74 with the button as it is now.
+    std::uint8_t InputByte();
     Outcome ReaderInfo(const Frame& frame, bool diagnostics);
     Outcome ReadConfBlock(const Frame& frame);
     Outcome WriteConfBlock(const Frame& frame);
@@ -165,6 +167,8 @@ private:
     std::uint64_t tcpEpoch_ = 0;
     std::uint64_t usbEpoch_ = 0;
     std::uint64_t serialEpoch_ = 0;
+
+    std::optional<std::uint64_t> buttonAskedMs_;  // the button was first reported up
 
     bool loggedIn_ = false;
     std::optional<nlproto::LoginNonce> readerNonce_;

@@ -112,6 +112,12 @@ unsigned char FlashEngine::ReaderInfoByte(unsigned char mode, int byte) {
     return host_.ReaderInfo().data[section->pos + byte];
 }
 
+void FlashEngine::SetReaderInfoByte(unsigned char mode, int byte, unsigned char value) {
+    const NLDM_RecordSection* section = NLDM_FindReaderInfoSection(mode);
+    if (section == nullptr || byte < 0 || byte >= section->length) return;
+    host_.SetReaderInfoByte(section->pos + byte, value);
+}
+
 bool FlashEngine::RetryUntil(std::int64_t deadline, const std::function<bool()>& attempt) {
     for (;;) {
         if (attempt()) return true;
@@ -153,6 +159,7 @@ void FlashEngine::Run() {
         procedure_.flow(*this, item);
         return;
     }
+    if (procedure_.beforeStart != nullptr && !procedure_.beforeStart(*this)) return;
     if (procedure_.start.text != nullptr && !StartFlashLoader(procedure_.start)) return;
     if (!TransferItem(item) && !(procedure_.updateFlash.failureGoesOn && flashStepRan_)) return;
     const bool resets = procedure_.reset.text != nullptr &&
@@ -161,6 +168,7 @@ void FlashEngine::Run() {
         Finish();
         return;
     }
+    if (procedure_.beforeReset != nullptr && !procedure_.beforeReset(*this)) return;
     if (!Reset()) return;
     if (cancelledInFlash_) {
         EndCancelled(lastFlashResult_);
@@ -375,9 +383,30 @@ nlfl::Bytes FlashEngine::ActivateParams() {
 }
 
 bool FlashEngine::Activate() {
-    ShowLogNoEnd(procedure_.activate.text);
-    const nlfl::Bytes frame = nlfl::BuildRequestWithParams(host_.Reader().GetBusAddress(), ActivateParams());
-    const int result = Send(frame.data(), static_cast<int>(frame.size()), nlfl::kReplySize);
+    int result = 0;
+    for (;;) {
+        ShowLogNoEnd(procedure_.activate.text);
+        if (procedure_.beforeActivate != nullptr && !procedure_.beforeActivate(*this)) return false;
+        const nlfl::Bytes frame = nlfl::BuildRequestWithParams(host_.Reader().GetBusAddress(), ActivateParams());
+        result = Send(frame.data(), static_cast<int>(frame.size()), nlfl::kReplySize);
+        if (result >= 0 || !procedure_.activate.retryTransferErrors) break;
+        // No reply: a failed transfer like a failed package, repeated (after
+        // a new connection where the procedure makes one) until the
+        // transfers are used up.
+        ShowLog(FormatText("failed (error code = %d - %s)", result, ReaderErrorText(result).c_str()));
+        if (++attempt_ > kFlashTransferAttempts) {
+            RestoreTimeout();
+            Fail(NLDM_FWUPD_ERR_ACTIVATE_UPLOAD);
+            return false;
+        }
+        ShowLog(FormatText("Update will be repeated for %d. time", attempt_));
+        if (procedure_.upload.renewTcpOnTransferFailure) {
+            const int renewal = RenewTcp();
+            if (renewal == NLDM_FWUPD_ERR_UPLOAD) host_.SetLastError(NLDM_FWUPD_ERR_ACTIVATE_UPLOAD);
+            if (renewal != 0) return false;
+        }
+        nlos::SleepMs(procedure_.upload.retryPauseMs);
+    }
     // A timeout set for this step (or the maximum timeout of an earlier
     // transfer) is given back on every failure.
     if (!CheckReply(procedure_.activate, result, nlfl::kMinActivateReply, NLDM_FWUPD_ERR_ACTIVATE_UPLOAD,

@@ -25,6 +25,7 @@
 #include <array>
 #include <cstdint>
 #include <functional>
+#include <memory>
 #include <span>
 #include <string>
 #include <vector>
@@ -34,6 +35,9 @@
 #include "fwupdate/procedures/nldm_flashloader.h"
 
 class FlashEngine;
+
+// Transfers of one image before the whole-transfer retry gives up.
+constexpr int kFlashTransferAttempts = 4;
 
 // How a step reports a reply whose status is not 0.
 enum class FlashFailurePattern {
@@ -57,9 +61,14 @@ struct FlashReplyStep {
     // Status 0x18 text with the target's own error code (reply byte 6); null
     // when the member reports 0x18 like any other status.
     const char* errorCodeText = nullptr;
-    // A status failure names the reader's text of the status and is
-    // followed by no error text.
+    // A status failure names the reader's text of the status, and nothing
+    // more is logged.
     bool statusText = false;
+    // Activate: a transfer error (no reply) counts as a failed transfer of
+    // the whole-transfer retry and is repeated (on a new TCP/IP connection
+    // where the upload renews one); when the transfers are used up it ends
+    // the procedure.
+    bool retryTransferErrors = false;
     int replySize = nlfl::kReplySize;
 };
 
@@ -83,10 +92,14 @@ struct FlashUploadStep {
     bool retryTransfer = false;
     unsigned retryPauseMs = 0;
     // A package whose sends all failed (or got an empty reply) is not
-    // reported, and the last transfer it fails ends with -411 and neither
-    // the text nor the box of the last failure.
+    // reported before the transfer is repeated.
     bool quietTransferFailure = false;
-    // Before the transfer that such a package repeats, a TCP/IP connection is
+    // Such a package that ends the retry (the last transfer, or a TCP/IP
+    // connection that did not come back) ends it with -411 and neither the
+    // text nor the box of the last failure.
+    bool quietLastFailure = false;
+    // Before the transfer that such a package (or an activate frame without
+    // a reply, where the step repeats it) repeats, a TCP/IP connection is
     // made anew (30 s; -411 when it does not come back).
     bool renewTcpOnTransferFailure = false;
     const char* deviceName = "Reader";  // in the text of the last failure
@@ -108,7 +121,8 @@ enum class FlashVersionSource { None, ItemVersion, FileAccItem };
 struct FlashRebootWait {
     FlashWaitWhen when = FlashWaitWhen::Never;
     const char* text = "Waiting for reboot of Reader...";
-    // Shown from the step text until the reader is back or the wait failed.
+    // Shown from just before the step text until the reader is back or the
+    // wait failed (null: none).
     const FlashInfoWindow* infoWindow = nullptr;
     // The failure text; null: "failed after %us elapsed." with the deadline.
     const char* failText = nullptr;
@@ -124,6 +138,10 @@ struct FlashRebootWait {
     FlashVersionSource versionSource = FlashVersionSource::None;
     unsigned pauseMs = 5000;
     unsigned pauseAfterMs = 0;  // once the reader is back, before the re-login
+    // Once the port is closed, before the wait: "Waiting for end of internal
+    // Update..." and this pause (0: none), for a reader that installs its
+    // new firmware before it restarts.
+    unsigned internalUpdateMs = 0;
 };
 
 enum class FlashItemChoice {
@@ -186,6 +204,10 @@ struct FlashStartStep {
     FlashReconnect reconnect;
 };
 
+// Where a member adds steps of its own to the flow; each hook reports false
+// when it ended the procedure.
+using FlashHook = bool (*)(FlashEngine&);
+
 // What the procedure asks the reader after the end.
 enum class FlashUpdateCheck {
     None,
@@ -222,8 +244,12 @@ struct FlashProcedure {
     bool perPartition = false;
     const char* lineIndent = "";  // in front of the negotiation lines
 
+    // After the title, before the flash-loader start.
+    FlashHook beforeStart = nullptr;
     FlashStartStep start;
 
+    // Before every activate frame, after its step text.
+    FlashHook beforeActivate = nullptr;
     FlashReplyStep activate;
     FlashActivateForm activateForm = FlashActivateForm::Plain;
     FlashActivateForm bankActivateForm = FlashActivateForm::Plain;  // on the bank path
@@ -243,6 +269,8 @@ struct FlashProcedure {
     FlashUpdateStep updateFlash;
 
     FlashResetRule resetRule = FlashResetRule::Always;
+    // After the transfer, before the reset.
+    FlashHook beforeReset = nullptr;
     FlashReplyStep reset;  // null text: no reset, no reboot wait
     std::uint8_t resetSub = NLDM_FWUPD_SUB_RESET;  // the sub-command of the reset frame
     bool restoreTimeoutAfterReset = false;
@@ -295,6 +323,12 @@ public:
     // A byte of a reader-information section of the module's copy (0 when
     // the mode has no section or the byte lies beyond it).
     unsigned char ReaderInfoByte(unsigned char mode, int byte);
+    // Changes such a byte of the copy (nothing outside the section).
+    void SetReaderInfoByte(unsigned char mode, int byte, unsigned char value);
+    // Shows an information window until the result is destroyed.
+    std::unique_ptr<nlos::InfoWindow> ShowInfo(const FlashInfoWindow& window) {
+        return host_.ShowInfo(window.caption, window.text);
+    }
     // The message buffer: set, show, log.
     void Text(std::string text) { message_ = std::move(text); }
     void Append(const std::string& more) { message_ += more; }
@@ -395,9 +429,13 @@ private:
     // The whole-transfer retry after a failed package: Retry, or Failed once
     // the transfers are used up (the message box shown).
     UploadResult RetryTransfer(const std::string& failure, bool transferError);
-    // Makes a TCP/IP connection anew before a repeated transfer; false when
-    // it did not come back (the procedure failed).
-    bool RenewTcp();
+    // The last failure of the whole-transfer retry: its text, -411, the box.
+    void GiveUpTransfer();
+    // Makes a TCP/IP connection anew before a repeated transfer (nothing on
+    // another port): 0, or the failure that ended the procedure (-411 when
+    // the reader did not come back in time, -419 when it refused the
+    // login).
+    int RenewTcp();
     bool UpdateFlash();
     // Keeps the text of a reply while it fits; false when nothing was kept.
     bool AppendFlashText(int result);

@@ -77,6 +77,8 @@ public:
     // --- options ---
     virtual std::string TcpAddress() = 0;
     virtual int TcpPort() = 0;
+    // The serial port number the update was started on.
+    virtual int SerialPort() = 0;
     virtual bool KeyGiven() = 0;
     virtual int KeyType() = 0;
     virtual const std::string& Key() = 0;
@@ -84,5 +86,7 @@ public:
     // --- the reader ---
     // The module's copy of the reader information.
     virtual const NLDM_ReaderInfoRecord& ReaderInfo() = 0;
+    // Changes one byte of that copy (at its position in the record).
+    virtual void SetReaderInfoByte(int position, unsigned char value) = 0;
     virtual NLDM_ARLReaderModule& Reader() = 0;
 };

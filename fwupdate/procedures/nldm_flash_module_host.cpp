@@ -6,6 +6,7 @@
 #include "fwupdate/procedures/nldm_flash_peripherals.h"
 #include "fwupdate/procedures/nldm_flash_procedures.h"
 #include "fwupdate/procedures/nldm_flash_rfc.h"
+#include "fwupdate/procedures/nldm_flash_rfc2.h"
 #include "fwupdate/procedures/nldm_flash_wlan.h"
 #include "fwupdate/procedures/nldm_flash_xmodem_rfc.h"
 #include "fwupdate/engine/nldm_fwupd_module.h"
@@ -51,10 +52,16 @@ void FwUpdModuleFlashHost::SetPackageCount(int count) { module_.packageCount = c
 const NLDM_FwUpdItemMap& FwUpdModuleFlashHost::Items() { return module_.items; }
 std::string FwUpdModuleFlashHost::TcpAddress() { return module_.options.tcpAddress; }
 int FwUpdModuleFlashHost::TcpPort() { return module_.options.tcpPort; }
+int FwUpdModuleFlashHost::SerialPort() { return module_.options.serialPort; }
 bool FwUpdModuleFlashHost::KeyGiven() { return module_.options.keyGiven != 0; }
 int FwUpdModuleFlashHost::KeyType() { return module_.options.keyType; }
 const std::string& FwUpdModuleFlashHost::Key() { return module_.options.key; }
 const NLDM_ReaderInfoRecord& FwUpdModuleFlashHost::ReaderInfo() { return module_.readerInfo; }
+void FwUpdModuleFlashHost::SetReaderInfoByte(int position, unsigned char value) {
+    if (position >= 0 && position < static_cast<int>(sizeof module_.readerInfo.data)) {
+        module_.readerInfo.data[position] = value;
+    }
+}
 NLDM_ARLReaderModule& FwUpdModuleFlashHost::Reader() { return *module_.reader; }
 
 namespace {
@@ -96,6 +103,21 @@ int NLDM_FwUpdModule::UpdateRFC_ARL_W410(NLDM_FwUpdModule* module) {
 }
 int NLDM_FwUpdModule::UpdateBank_QDS_C2(NLDM_FwUpdModule* module) {
     return RunOnModule<&nlfl::UpdateBank_QDS_C2>(module);
+}
+int NLDM_FwUpdModule::UpdateRFC_ARL_E82(NLDM_FwUpdModule* module) {
+    return RunOnModule<&nlfl::UpdateRFC_ARL_E82>(module);
+}
+int NLDM_FwUpdModule::UpdateRFC_ARL_E30(NLDM_FwUpdModule* module) {
+    return RunOnModule<&nlfl::UpdateRFC_ARL_E30>(module);
+}
+int NLDM_FwUpdModule::UpdateRFC_ARL_H40(NLDM_FwUpdModule* module) {
+    return RunOnModule<&nlfl::UpdateRFC_ARL_H40>(module);
+}
+int NLDM_FwUpdModule::UpdateRFC_ARL_H23(NLDM_FwUpdModule* module) {
+    return RunOnModule<&nlfl::UpdateRFC_ARL_H23>(module);
+}
+int NLDM_FwUpdModule::UpdateRFC_DX26_19_X(NLDM_FwUpdModule* module) {
+    return RunOnModule<&nlfl::UpdateRFC_DX26_19_X>(module);
 }
 int NLDM_FwUpdModule::UpdateRFC_XModem(NLDM_FwUpdModule* module) {
     return RunOnModule<&nlfl::UpdateRFC_XModem>(module);
@@ -145,6 +167,11 @@ void RegisterFlashProcedures(FwUpdProcedureTable& table) {
     table.Set(FwUpdProcedure::UpdateRFC_ARL_W620_2, &NLDM_FwUpdModule::UpdateRFC_ARL_W620_2);
     table.Set(FwUpdProcedure::UpdateRFC_ARL_W410, &NLDM_FwUpdModule::UpdateRFC_ARL_W410);
     table.Set(FwUpdProcedure::UpdateBank_QDS_C2, &NLDM_FwUpdModule::UpdateBank_QDS_C2);
+    table.Set(FwUpdProcedure::UpdateRFC_ARL_E82, &NLDM_FwUpdModule::UpdateRFC_ARL_E82);
+    table.Set(FwUpdProcedure::UpdateRFC_ARL_E30, &NLDM_FwUpdModule::UpdateRFC_ARL_E30);
+    table.Set(FwUpdProcedure::UpdateRFC_ARL_H40, &NLDM_FwUpdModule::UpdateRFC_ARL_H40);
+    table.Set(FwUpdProcedure::UpdateRFC_ARL_H23, &NLDM_FwUpdModule::UpdateRFC_ARL_H23);
+    table.Set(FwUpdProcedure::UpdateRFC_DX26_19_X, &NLDM_FwUpdModule::UpdateRFC_DX26_19_X);
     table.Set(FwUpdProcedure::UpdateRFC_XModem, &NLDM_FwUpdModule::UpdateRFC_XModem);
     table.Set(FwUpdProcedure::UpdateBL_SFD35, &NLDM_FwUpdModule::UpdateBL_SFD35);
     table.Set(FwUpdProcedure::UpdateBL_SFD29, &NLDM_FwUpdModule::UpdateBL_SFD29);

@@ -41,10 +41,12 @@ public:
     const NLDM_FwUpdItemMap& Items() override;
     std::string TcpAddress() override;
     int TcpPort() override;
+    int SerialPort() override;
     bool KeyGiven() override;
     int KeyType() override;
     const std::string& Key() override;
     const NLDM_ReaderInfoRecord& ReaderInfo() override;
+    void SetReaderInfoByte(int position, unsigned char value) override;
     NLDM_ARLReaderModule& Reader() override;
 
 private:

@@ -85,12 +85,20 @@ bool FlashEngine::RebootWait(const FlashRebootWait& wait) {
     const int port = NLDM_PortTypeOfHandle(PortHandle());
     if (port == NLDM_PORT_TCP && wait.closeTcp) CloseTcp();
     if (port == NLDM_PORT_USB && wait.closeUsb) CloseUsb();
+    if (wait.internalUpdateMs > 0) {
+        ShowLogNoEnd("Waiting for end of internal Update...");
+        nlos::SleepMs(wait.internalUpdateMs);
+        ShowLog("OK");
+    }
 
+    // The window asks the user for what the reader needs to come back; it
+    // goes when the wait ends. It comes first so that a console line of it
+    // does not break the line of the wait's text and its outcome.
+    std::unique_ptr<nlos::InfoWindow> window;
+    if (wait.infoWindow != nullptr) window = host_.ShowInfo(wait.infoWindow->caption, wait.infoWindow->text);
     Text(wait.text);
     Show(wait.textLineEnd);
     Log(wait.textLineEnd);
-    std::unique_ptr<nlos::InfoWindow> window;
-    if (wait.infoWindow != nullptr) window = host_.ShowInfo(wait.infoWindow->caption, wait.infoWindow->text);
     const unsigned seconds =
         wait.secondsAfter300 != 0 && versionValue_ == kVersion300 ? wait.secondsAfter300 : wait.seconds;
     if (wait.announceSeconds) ShowLog(FormatText("Reboot can take up to %u seconds", seconds));

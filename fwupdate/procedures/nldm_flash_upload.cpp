@@ -14,8 +14,6 @@
 
 namespace {
 
-// Transfers of one image before the retry element gives up.
-constexpr int kMaxTransferAttempts = 4;
 // Room of the saved "LOGPROT" text.
 constexpr int kLogprotSize = 1024;
 // The address named in the last failure of the whole-transfer retry.
@@ -60,8 +58,8 @@ std::string FlashEngine::GiveUpText(const char* deviceName) {
         deviceName, kSupportMailAddress);
 }
 
-bool FlashEngine::RenewTcp() {
-    if (NLDM_PortTypeOfHandle(PortHandle()) != NLDM_PORT_TCP) return true;
+int FlashEngine::RenewTcp() {
+    if (NLDM_PortTypeOfHandle(PortHandle()) != NLDM_PORT_TCP) return 0;
     CloseTcp();
     ShowLogNoEnd("Waiting for reconnection to Reader...");
     nlos::SleepMs(kRenewPauseMs);
@@ -70,34 +68,43 @@ bool FlashEngine::RenewTcp() {
         RestoreTimeout();
         ShowLog(FormatText("failed after %us elapsed.", kRenewSeconds));
         Fail(NLDM_FWUPD_ERR_UPLOAD);
-        return false;
+        return NLDM_FWUPD_ERR_UPLOAD;
     }
     // A new connection is not logged in yet.
-    if (!Relogin()) return false;
+    if (!Relogin()) return NLDM_FWUPD_ERR_RECONNECT;
     ShowLog("OK");
     RestoreTimeout();
-    return true;
+    return 0;
 }
 
 FlashEngine::UploadResult FlashEngine::RetryTransfer(const std::string& failure, bool transferError) {
     const FlashUploadStep& step = procedure_.upload;
-    const bool quiet = transferError && step.quietTransferFailure;
-    if (!quiet) ShowLog(failure);
-    if (++attempt_ <= kMaxTransferAttempts) {
+    if (!(transferError && step.quietTransferFailure)) ShowLog(failure);
+    // How a transfer error that ends the retry is told: quietly, or with
+    // the text and the box of the last failure.
+    const bool quietEnd = transferError && step.quietLastFailure;
+    if (++attempt_ <= kFlashTransferAttempts) {
         ShowLog(FormatText("Update will be repeated for %d. time", attempt_));
-        if (!(transferError && step.renewTcpOnTransferFailure) || RenewTcp()) return UploadResult::Retry;
-        // The connection did not come back: a quiet member ends there, the
-        // others give up as after their last transfer.
-        if (quiet) return UploadResult::Failed;
-    } else if (quiet) {
-        Fail(NLDM_FWUPD_ERR_UPLOAD);
-        return UploadResult::Failed;
+        if (transferError && step.renewTcpOnTransferFailure) {
+            const int renewal = RenewTcp();
+            if (renewal == NLDM_FWUPD_ERR_UPLOAD && !quietEnd) GiveUpTransfer();
+            if (renewal != 0) return UploadResult::Failed;
+        }
+        return UploadResult::Retry;
     }
-    const std::string giveUp = GiveUpText(step.deviceName);
+    if (quietEnd) {
+        Fail(NLDM_FWUPD_ERR_UPLOAD);
+    } else {
+        GiveUpTransfer();
+    }
+    return UploadResult::Failed;
+}
+
+void FlashEngine::GiveUpTransfer() {
+    const std::string giveUp = GiveUpText(procedure_.upload.deviceName);
     ShowLog(giveUp);
     Fail(NLDM_FWUPD_ERR_UPLOAD);
     host_.MessageBoxOk(giveUp);
-    return UploadResult::Failed;
 }
 
 FlashEngine::UploadResult FlashEngine::Upload(std::span<const std::uint8_t> image) {

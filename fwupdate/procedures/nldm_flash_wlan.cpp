@@ -260,6 +260,7 @@ FlashProcedure MakeWlanH40() {
     p.upload.retryTransfer = true;
     p.upload.retryPauseMs = kH40RetryPauseMs;
     p.upload.quietTransferFailure = true;
+    p.upload.quietLastFailure = true;
     p.upload.renewTcpOnTransferFailure = true;
     p.reset.text = "4. Step: Start internal Update...";
     p.resetSub = kH40InternalUpdate;

@@ -139,6 +139,7 @@ FlashBench::FlashBench(nlsim::ReaderConfig config, Port port) : port_(port) {
     reader.SetBusAddress(config.busAddress);
     host_.tcpAddress = kHost;
     host_.tcpPort = kTcpPort;
+    host_.serialPort = kSerialPort;
     if (!config.key) ReadInfo();
 }
 

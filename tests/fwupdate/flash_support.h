@@ -77,9 +77,12 @@ public:
     std::function<void(int)> onProgress;
     // Called at each busy tick.
     std::function<void()> onBusy;
+    // Called at the range notice (once the transfer's port timeout is set).
+    std::function<void()> onRange;
     NLDM_FwUpdItemMap items;
     std::string tcpAddress;
     int tcpPort = 0;
+    int serialPort = 0;
     bool keyGiven = false;
     int keyType = 0;
     std::string key;
@@ -91,7 +94,10 @@ public:
     void NotifyText(std::string& text, bool newline) override;
     void NotifyBusy(std::string& text) override;
     void NotifyReset() override { events.push_back("reset"); }
-    void NotifyRange() override { events.push_back("range " + std::to_string(packageCount)); }
+    void NotifyRange() override {
+        events.push_back("range " + std::to_string(packageCount));
+        if (onRange) onRange();
+    }
     void NotifyProgress() override;
     void NotifyRangeText(std::string& text, bool newline) override;
     void WriteLog(std::string& text, bool newline) override;
@@ -117,10 +123,12 @@ public:
     const NLDM_FwUpdItemMap& Items() override { return items; }
     std::string TcpAddress() override { return tcpAddress; }
     int TcpPort() override { return tcpPort; }
+    int SerialPort() override { return serialPort; }
     bool KeyGiven() override { return keyGiven; }
     int KeyType() override { return keyType; }
     const std::string& Key() override { return key; }
     const NLDM_ReaderInfoRecord& ReaderInfo() override { return info; }
+    void SetReaderInfoByte(int position, unsigned char value) override { info.data[position] = value; }
     NLDM_ARLReaderModule& Reader() override { return reader; }
 };
 

@@ -33,6 +33,9 @@ TEST(SimDescription, SettingsChangeTheDefaultsOfTheType) {
                           {"peripheral.20.reboot_ms", "250"},
                           {"fault", "drop@frame=2"},
                           {"busy_update_flash", "forever"},
+                          {"needs_cpu_reset", "yes"},
+                          {"button", "never"},
+                          {"rfc_flash_kb", "1024"},
                           {"usb", ""},
                           {"tcp", "4001"}});
     const nlsim::ReaderConfig& c = o.config;
@@ -60,6 +63,9 @@ TEST(SimDescription, SettingsChangeTheDefaultsOfTheType) {
     EXPECT_EQ(c.info.at(0x61)[2], 0x20);
     EXPECT_EQ(o.faults.rules.size(), 1u);
     EXPECT_EQ(o.faults.updateFlashBusy, -1);
+    EXPECT_TRUE(c.needsCpuReset);
+    EXPECT_EQ(c.buttonPressMs, nlsim::kButtonNever);
+    EXPECT_EQ(nlsim::Bytes(c.info.at(0x12).begin() + 4, c.info.at(0x12).begin() + 8), (nlsim::Bytes{0, 0, 4, 0}));
     EXPECT_TRUE(o.usb);
     EXPECT_EQ(o.tcpPort, 4001);
 }
@@ -92,6 +98,7 @@ TEST(SimDescription, BadSettingsAreNamed) {
         {{"fault", "explode"}, "fault 'explode'"},
         {{"flash.02.colour", "1"}, "'flash.02.colour'"},
         {{"version.gpu", "1.0.0"}, "'version.gpu'"},
+        {{"button", "soon"}, "'button'"},
         {{"buffer.tr_data", "01 02 03"}, "'buffer.tr_data'"},
         {{"buffer.1.snr", "01"}, "'buffer.1.snr'"},  // data set 0 comes first
         {{"buffer.0.colour", "01"}, "'buffer.0.colour'"},

@@ -140,6 +140,7 @@ TEST(SimHostCommands, InputAndStartStatusesAreConfigurable) {
     nlsim::ReaderConfig c = nlsim::DefaultConfig(64);
     c.inputByte = 0x01;
     c.flashLoaderStartStatus = 0x10;
+    c.flashLoaderStartAbsentMs = 0;  // the loader starts on the same connection
     SimFixture f(c);
     EXPECT_EQ(Data(f.Cmd(0x74)), Bytes{0x01});
     f.Reader().Configure([](nlsim::ReaderConfig& rc) { rc.inputStatus = 0x10; });
@@ -150,6 +151,29 @@ TEST(SimHostCommands, InputAndStartStatusesAreConfigurable) {
     // The flash loader takes only a few host commands.
     EXPECT_EQ(Status(f.Cmd(0x66, {0x00})), 0x80);
     EXPECT_EQ(Status(f.Cmd(0x52)), 0x00);
+}
+
+TEST(SimHostCommands, HandheldWantsACpuResetThenItsButton) {
+    nlsim::ReaderConfig c = nlsim::DefaultConfig(64);
+    c.needsCpuReset = true;
+    c.buttonPressMs = 3000;
+    c.inputByte = 0x80;
+    SimFixture f(c);
+    EXPECT_EQ(Status(f.Cmd(0x74)), 0x10);
+    EXPECT_EQ(Status(f.Cmd(0x63)), 0x00);
+    // The H40 restarts its RFC alone: the connection stays, silent meanwhile.
+    EXPECT_TRUE(f.Cmd(0x74).empty());
+    f.Clock().Advance(c.rebootMs);
+    // The button is up when first asked, down 3 s later; the other bits stay.
+    EXPECT_EQ(Data(f.Cmd(0x74)), Bytes{0x80});
+    f.Clock().Advance(2000);
+    EXPECT_EQ(Data(f.Cmd(0x74)), Bytes{0x80});
+    f.Clock().Advance(1000);
+    EXPECT_EQ(Data(f.Cmd(0x74)), Bytes{0x81});
+
+    f.Reader().Configure([](nlsim::ReaderConfig& rc) { rc.buttonPressMs = nlsim::kButtonNever; });
+    f.Clock().Advance(60000);
+    EXPECT_EQ(Data(f.Cmd(0x74)), Bytes{0x80});
 }
 
 TEST(SimHostCommands, CpuResetRebootsForTheRebootTime) {

@@ -21,6 +21,10 @@
 //   nldm_make_demo_fwfile rfc-terminal samples/demo_rfc_vx_arl_h21_x.vexa.fw.xml
 //       the RFC of a "VX ARL.H21-X" (reader type 61), updated through its
 //       bootloader terminal, a binary image; for serial ports and USB
+//   nldm_make_demo_fwfile rfc:TYPE FILE
+//       the RFC image of "rfc" for another reader type (the end-to-end tests
+//       make theirs so), named as the reader types are named, as the S2 or
+//       S3 records that the update of that type converts
 //
 // The checksum key and start value come from the settings file beside the
 // program, as for every reader of the file.
@@ -35,6 +39,8 @@
 #include "fwupdate/file/nldm_fwupd_checksum.h"
 #include "fwupdate/file/nldm_fwupd_controllers.h"
 #include "fwupdate/file/nldm_fwupd_parser.h"
+#include "datamodel/nldm_reader_types.h"
+#include "fwupdate/engine/nldm_fwupd_dispatch.h"
 #include "platform/proto/crc16.h"
 
 namespace {
@@ -43,6 +49,7 @@ namespace {
 enum class Form {
     Binary,
     S3,              // S3 records, converted by the update run
+    S2,              // S2 records (three address bytes), likewise
     EngineRecords,   // a barcode engine's image: a header, then its records
 };
 
@@ -129,22 +136,26 @@ std::string SRecord(char type, const NLDM_FwUpdItem::Bytes& bytes) {
     return line + hex + "\r\n";
 }
 
-NLDM_FwUpdItem::Bytes Address(std::uint32_t address) {
-    return {static_cast<std::uint8_t>(address >> 24), static_cast<std::uint8_t>(address >> 16),
-            static_cast<std::uint8_t>(address >> 8), static_cast<std::uint8_t>(address)};
+// The address in four bytes (S3) or three (S2).
+NLDM_FwUpdItem::Bytes Address(std::uint32_t address, bool threeBytes) {
+    NLDM_FwUpdItem::Bytes bytes = {static_cast<std::uint8_t>(address >> 24), static_cast<std::uint8_t>(address >> 16),
+                                   static_cast<std::uint8_t>(address >> 8), static_cast<std::uint8_t>(address)};
+    if (threeBytes) bytes.erase(bytes.begin());
+    return bytes;
 }
 
-// The image as S3 text: a header record, data records, the end record.
-NLDM_FwUpdItem::Bytes S3Text(const NLDM_FwUpdItem::Bytes& image) {
+// The image as S3 (or S2) text: a header record, data records, the end
+// record.
+NLDM_FwUpdItem::Bytes RecordText(const NLDM_FwUpdItem::Bytes& image, bool s2) {
     std::string text = SRecord('0', {0x00, 0x00, 'D', 'E', 'M', 'O'});
     for (std::size_t at = 0; at < image.size(); at += kRecordBytes) {
-        NLDM_FwUpdItem::Bytes record = Address(kRecordBase + static_cast<std::uint32_t>(at));
+        NLDM_FwUpdItem::Bytes record = Address(kRecordBase + static_cast<std::uint32_t>(at), s2);
         const std::size_t n = std::min(kRecordBytes, image.size() - at);
         record.insert(record.end(), image.begin() + static_cast<std::ptrdiff_t>(at),
                       image.begin() + static_cast<std::ptrdiff_t>(at + n));
-        text += SRecord('3', record);
+        text += SRecord(s2 ? '2' : '3', record);
     }
-    text += SRecord('7', Address(kRecordBase));
+    text += SRecord(s2 ? '8' : '7', Address(kRecordBase, s2));
     return NLDM_FwUpdItem::Bytes(text.begin(), text.end());
 }
 
@@ -174,7 +185,8 @@ std::unique_ptr<NLDM_FwUpdItem> MakeItem(const DemoItem& demo) {
         item->data = image;
         break;
     case Form::S3:
-        item->data = S3Text(image);
+    case Form::S2:
+        item->data = RecordText(image, demo.form == Form::S2);
         break;
     case Form::EngineRecords:
         item->data = EngineImage(image);
@@ -186,7 +198,7 @@ std::unique_ptr<NLDM_FwUpdItem> MakeItem(const DemoItem& demo) {
 }
 
 int Usage(const char* program) {
-    std::fprintf(stderr, "usage: %s [acc|rfc|bank|modules|peripherals|bl|rfc-terminal] <output file>\n", program);
+    std::fprintf(stderr, "usage: %s [acc|rfc|rfc:TYPE|bank|modules|peripherals|bl|rfc-terminal] <output file>\n", program);
     return 2;
 }
 
@@ -195,12 +207,34 @@ int Usage(const char* program) {
 int main(int argc, char** argv) {
     // An option is never taken for the name of the file to write.
     if (argc < 2 || argc > 3 || argv[argc - 1][0] == '-') return Usage(argv[0]);
-    const std::string kind = argc == 3 ? argv[1] : "acc";
-    const Demo* demo = nullptr;
-    for (const Demo& d : kDemos) {
-        if (kind == d.kind) demo = &d;
+    std::string kind = argc == 3 ? argv[1] : "acc";
+    // "rfc:TYPE": the RFC demo for a reader type of its own.
+    unsigned otherType = 0;
+    if (const std::size_t colon = kind.find(':'); colon != std::string::npos) {
+        const std::string digits = kind.substr(colon + 1);
+        kind.resize(colon);
+        if (kind != "rfc" || digits.empty() || digits.size() > 4 ||
+            digits.find_first_not_of("0123456789") != std::string::npos) {
+            return Usage(argv[0]);
+        }
+        otherType = static_cast<unsigned>(std::stoul(digits));
+        if (*GetReaderTypeName(otherType) == '\0') return Usage(argv[0]);
     }
-    if (demo == nullptr) return Usage(argv[0]);
+    const Demo* found = nullptr;
+    for (const Demo& d : kDemos) {
+        if (kind == d.kind) found = &d;
+    }
+    if (found == nullptr) return Usage(argv[0]);
+    Demo other = *found;
+    if (otherType != 0) {
+        other.readerName = GetReaderTypeName(otherType);
+        other.readerType = otherType;
+        for (DemoItem& item : other.items) {
+            const FwUpdDispatchRow* row = FindDispatchRow(item.controllerCode, otherType, false);
+            if (row != nullptr && row->converter == FwUpdConverter::S2) item.form = Form::S2;
+        }
+    }
+    const Demo* demo = &other;
     const char* output = argv[argc - 1];
 
     FirmwareFileKeys keys;
@@ -220,6 +254,16 @@ int main(int argc, char** argv) {
     info.hasReaderRevision = info.hasReaderAssembly = true;
     info.portTypes = demo->portTypes;
     info.hasPortTypes = demo->portTypes != 0;
+    // Readers that refuse a file without its ports or its variant: the file
+    // is fit for every port, and for the plain variant of the DX26.19-X.
+    if (otherType == NLDM_RT_ARL_H23 || otherType == NLDM_RT_ARL_H22 || otherType == NLDM_RT_ARL_E72) {
+        info.hasPortTypes = true;
+        info.portTypes = NLDM_FWUPD_PORT_SERIAL | NLDM_FWUPD_PORT_TCP | NLDM_FWUPD_PORT_USB;
+    }
+    if (otherType == NLDM_RT_DX26_19_X) {
+        info.hasOptional = true;
+        info.optionalTexts = {"DX"};
+    }
 
     for (const DemoItem& d : demo->items) {
         model.items.emplace(d.controllerCode, MakeItem(d));
