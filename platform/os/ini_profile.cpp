@@ -7,6 +7,8 @@
 #include <fstream>
 #include <vector>
 
+#include "platform/os/safe_file.h"
+
 namespace nlos {
 
 namespace {
@@ -116,10 +118,13 @@ bool ProfileWriteString(const std::string& section, const std::string& key, cons
         while (at > 0 && Trim(lines[at - 1]).empty()) --at;
         lines.insert(lines.begin() + static_cast<std::ptrdiff_t>(at), entry);
     }
-    std::ofstream out(path, std::ios::binary | std::ios::trunc);
-    if (!out) return false;
-    for (const auto& line : lines) out << line << "\r\n";
-    return static_cast<bool>(out);
+    // The file often sits in a working folder others share: it is written
+    // the safe way (no link or foreign file planted at its name followed).
+    std::string text;
+    for (const auto& line : lines) text += line + "\r\n";
+    SafeFile out;
+    if (!out.Open(path, FileMode::kReplace, "ini file")) return false;
+    return out.Write(text);
 }
 
 std::string ProgramDirectory() {

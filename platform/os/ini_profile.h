@@ -23,7 +23,8 @@ std::string ProfileGetString(const std::string& section, const std::string& key,
 bool ProfileLookup(const std::string& section, const std::string& key, const std::string& path,
                    std::string& value);
 
-// Writes key=value into section; false when the file cannot be written.
+// Writes key=value into section; false when the file cannot be written or
+// its name is a symbolic link or not a plain file of the user's own.
 bool ProfileWriteString(const std::string& section, const std::string& key, const std::string& value,
                         const std::string& path);
 

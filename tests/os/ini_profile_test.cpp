@@ -54,6 +54,17 @@ TEST_F(IniProfile, WriteCreatesReplacesAndKeepsOtherLines) {
     EXPECT_EQ(Read(), "[Port]\r\ncomport=4\r\nBusAdr=255\r\n[LastPath]\r\nFolder=/a\r\n");
 }
 
+TEST_F(IniProfile, WriteRefusesALinkPlantedAtTheNameAndLeavesItsTargetAlone) {
+    const std::string target = dir_ + "/target.txt";
+    std::ofstream(target, std::ios::binary) << "keep";
+    std::filesystem::create_symlink(target, path_);
+    EXPECT_FALSE(nlos::ProfileWriteString("Port", "ComPort", "1", path_));
+    std::ifstream in(target, std::ios::binary);
+    std::stringstream s;
+    s << in.rdbuf();
+    EXPECT_EQ(s.str(), "keep");
+}
+
 TEST(ProgramDirectory, IsTheTestProgramsFolder) {
     EXPECT_EQ(nlos::ProgramDirectory(), std::string(NLDM_BIN_DIR));
 }
