@@ -255,7 +255,7 @@ bool Checks::ItemSections() {
 bool Checks::Ports() {
     auto noPortTypes = [this] {
         return Fail(NLDM_FWUPD_ERR_FIRMWARE_REQUIREMENT,
-                    "Firmware file has no port specification, which is required for " + m.ReaderName());
+                    "Firmware file names no port types, which are required for " + m.ReaderName());
     };
     auto refuse = [this](const char* port) {
         return Fail(NLDM_FWUPD_ERR_DEVICE_REQUIREMENT,

@@ -39,7 +39,7 @@ struct ExecArgs {
     std::vector<char*> argv;
     std::vector<char*> envp;
 
-    ExecArgs(const std::string& program, const RunSpec& job) {
+    ExecArgs(const std::string& program, const RunJob& job) {
         std::vector<std::string> env;
         for (char** e = environ; *e; ++e) env.emplace_back(*e);
         for (const std::string& add : job.env) {
@@ -104,7 +104,7 @@ int WaitOrKill(pid_t pid, int timeoutMs) {
 std::string ToolPath() { return std::string(NLDM_BIN_DIR) + "/vexa_fw_update"; }
 std::string SimulatorPath() { return std::string(NLDM_BIN_DIR) + "/vexa_reader_sim"; }
 
-RunResult Run(const std::string& program, const RunSpec& job) {
+RunResult Run(const std::string& program, const RunJob& job) {
     RunResult result;
     int in[2], out[2], err[2];
     if (pipe(in) != 0 || pipe(out) != 0 || pipe(err) != 0) return result;
@@ -154,9 +154,9 @@ RunResult Run(const std::string& program, const RunSpec& job) {
     return result;
 }
 
-RunResult RunTool(const RunSpec& job) { return Run(ToolPath(), job); }
+RunResult RunTool(const RunJob& job) { return Run(ToolPath(), job); }
 
-TerminalRun::TerminalRun(const RunSpec& job) {
+TerminalRun::TerminalRun(const RunJob& job) {
     ExecArgs exec(ToolPath(), job);
     pid_ = forkpty(&master_, nullptr, nullptr, nullptr);
     if (pid_ == 0) ExecChild(job.dir, exec);
@@ -208,7 +208,7 @@ int TerminalRun::Wait(int timeoutMs) {
 SimulatedReader::SimulatedReader(const std::vector<std::string>& args) {
     int out[2], err[2];
     if (pipe(out) != 0 || pipe(err) != 0) return;
-    RunSpec job;
+    RunJob job;
     job.args = args;
     ExecArgs exec(SimulatorPath(), job);
     pid_ = fork();
@@ -296,6 +296,23 @@ std::string ReplaceAfter(std::string text, const std::string& marker, std::size_
 std::string Normalized(const std::string& out) {
     const std::string text = ReplaceAfter(out, "Copyright (C) 2009-", 4, "<year>");
     return ReplaceAfter(text, "Version 08.10.00 - ", std::string("Apr  8 2022").size(), "<build date>");
+}
+
+std::string StableOutput(const std::string& out) { return ReplaceAfter(Normalized(out), "127.0.0.1:", 0, "<port>"); }
+
+int Occurrences(const std::string& text, const std::string& part) {
+    int count = 0;
+    for (std::size_t at = text.find(part); at != std::string::npos; at = text.find(part, at + 1)) ++count;
+    return count;
+}
+
+RunJob ConsoleJob(const std::string& dir, const std::string& file, const std::vector<std::string>& args) {
+    RunJob job;
+    job.args = {"-mode", "console", "-file", file};
+    job.args.insert(job.args.end(), args.begin(), args.end());
+    job.input = "\n";
+    job.dir = dir;
+    return job;
 }
 
 std::string Approved(const std::string& name) {

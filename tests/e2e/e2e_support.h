@@ -11,7 +11,7 @@
 
 namespace e2e {
 
-struct RunSpec {
+struct RunJob {
     std::vector<std::string> args;
     // Fed to the input, which is then closed (empty: closed at once).
     std::string input;
@@ -38,14 +38,14 @@ std::string ToolPath();
 std::string SimulatorPath();
 
 // Runs program with job on pipes and waits for its end.
-RunResult Run(const std::string& program, const RunSpec& job);
-RunResult RunTool(const RunSpec& job);
+RunResult Run(const std::string& program, const RunJob& job);
+RunResult RunTool(const RunJob& job);
 
 // vexa_fw_update on a pseudo-terminal (its controlling terminal): the
 // program sees a terminal on its input and output.
 class TerminalRun {
 public:
-    explicit TerminalRun(const RunSpec& job);
+    explicit TerminalRun(const RunJob& job);
     ~TerminalRun();
     // Types text on the terminal.
     void Type(const std::string& text);
@@ -108,6 +108,13 @@ std::string ReplaceAfter(std::string text, const std::string& marker, std::size_
 // The output with the banner's current year and build date replaced by
 // "<year>" and "<build date>".
 std::string Normalized(const std::string& out);
+// Normalized, with the simulator's TCP/IP port after "127.0.0.1:" replaced
+// by "<port>".
+std::string StableOutput(const std::string& out);
+// How often part stands in text (overlapping places count).
+int Occurrences(const std::string& text, const std::string& part);
+// A console run of file with args added, Enter fed, in the folder dir.
+RunJob ConsoleJob(const std::string& dir, const std::string& file, const std::vector<std::string>& args);
 // An approved console text of tests/e2e/approved.
 std::string Approved(const std::string& name);
 

@@ -61,7 +61,7 @@ TEST(StartUp, RefusalsTextsAndExitCodes) {
     };
     for (const StartUpCase& c : cases) {
         SCOPED_TRACE(c.name);
-        RunSpec job;
+        RunJob job;
         job.args = c.args;
         job.input = c.input;
         job.holdInputOpen = c.holdInputOpen;
@@ -80,7 +80,7 @@ TEST(StartUp, RefusalsTextsAndExitCodes) {
 }
 
 TEST(StartUp, LibraryBelowItsMinimumIsRefused) {
-    RunSpec job;
+    RunJob job;
     job.args = {"-mode", "console", "-usb", "listall"};
     job.env = {std::string("LD_LIBRARY_PATH=") + NLDM_E2E_OLD_LIBS_DIR};
     const RunResult run = RunTool(job);
@@ -90,7 +90,7 @@ TEST(StartUp, LibraryBelowItsMinimumIsRefused) {
 
 TEST(StartUp, ListAllListsTheDevicesOnTheBus) {
     TempDir bus;
-    RunSpec job;
+    RunJob job;
     job.args = {"-mode", "console", "-usb", "listall"};
     job.env = {"NLUSB_BUS_DIR=" + bus.path()};
     RunResult run = RunTool(job);
@@ -108,7 +108,7 @@ TEST(StartUp, ListAllListsTheDevicesOnTheBus) {
 TEST(StartUp, ListAllOnAnUnsafeBusFailsWithTheScansCode) {
     TempDir bus;
     ASSERT_EQ(chmod(bus.path().c_str(), 0777), 0);
-    RunSpec job;
+    RunJob job;
     job.args = {"-mode", "console", "-usb", "listall"};
     job.env = {"NLUSB_BUS_DIR=" + bus.path()};
     const RunResult run = RunTool(job);
@@ -133,7 +133,7 @@ TEST(StartUp, ListAllOnAnUnsafeBusFailsWithTheScansCode) {
 
 TEST(StartUp, CtrlCDoesNotEndAConsoleRun) {
     TempDir bus;
-    RunSpec job;
+    RunJob job;
     job.args = {"-mode", "console", "-usb", "listall"};
     job.env = {"NLUSB_BUS_DIR=" + bus.path()};
     TerminalRun run(job);
@@ -148,7 +148,7 @@ TEST(StartUp, CtrlCDoesNotEndAConsoleRun) {
 
 TEST(StartUp, CtrlCEndsARefusal) {
     // Only a console run keeps Ctrl+C from ending the program.
-    RunSpec job;
+    RunJob job;
     TerminalRun run(job);
     ASSERT_TRUE(run.WaitForOutput("Press enter key to exit", 10000)) << run.Output();
     run.Type("\x03");

@@ -20,26 +20,12 @@ namespace {
 const std::string kBlFile = std::string(NLDM_SAMPLES_DIR) + "/demo_bl_vx_sfd29.vexa.fw.xml";
 const std::string kTerminalFile = std::string(NLDM_SAMPLES_DIR) + "/demo_rfc_vx_arl_h21_x.vexa.fw.xml";
 
-int Count(const std::string& trace, const std::string& text) {
-    int count = 0;
-    for (std::size_t at = trace.find(text); at != std::string::npos; at = trace.find(text, at + 1)) ++count;
-    return count;
-}
-
 class UpdateBootloader : public ::testing::Test {
 protected:
     TempDir work;
 
-    RunSpec Console(const std::string& file, std::vector<std::string> args) {
-        RunSpec job;
-        job.args = {"-mode", "console", "-file", file};
-        job.args.insert(job.args.end(), args.begin(), args.end());
-        job.input = "\n";
-        job.dir = work.path();
-        return job;
-    }
-    static std::string Stable(const std::string& out) {
-        return ReplaceAfter(Normalized(out), "127.0.0.1:", 0, "<port>");
+    RunJob Console(const std::string& file, std::vector<std::string> args) {
+        return ConsoleJob(work.path(), file, args);
     }
 };
 
@@ -56,7 +42,7 @@ TEST_F(UpdateBootloader, Sfd29OnEachTransport) {
                              c.transport, "--bus-dir=" + bus.path(), "--trace"});
         ASSERT_TRUE(sim.Ready());
         std::vector<std::string> port;
-        RunSpec job = Console(kBlFile, {});
+        RunJob job = Console(kBlFile, {});
         if (std::string(c.transport) == "--tcp") {
             job.args.insert(job.args.end(), {"-tcp", "127.0.0.1:" + std::to_string(sim.TcpPort())});
         } else if (std::string(c.transport) == "--pty") {
@@ -68,11 +54,11 @@ TEST_F(UpdateBootloader, Sfd29OnEachTransport) {
         }
         const RunResult run = RunTool(job);
         EXPECT_EQ(run.status, 0) << run.out << run.err;
-        EXPECT_EQ(Stable(run.out), Approved(c.approved));
+        EXPECT_EQ(StableOutput(run.out), Approved(c.approved));
         const std::string trace = sim.Stop();
-        EXPECT_EQ(Count(trace, "cmd=55"), 0) << trace;
-        EXPECT_EQ(Count(trace, "t=04 s=03"), 4) << trace;
-        EXPECT_EQ(Count(trace, "t=04 s=04"), 1) << trace;
+        EXPECT_EQ(Occurrences(trace, "cmd=55"), 0) << trace;
+        EXPECT_EQ(Occurrences(trace, "t=04 s=03"), 4) << trace;
+        EXPECT_EQ(Occurrences(trace, "t=04 s=04"), 1) << trace;
     }
 }
 
@@ -80,15 +66,15 @@ TEST_F(UpdateBootloader, RfcThroughTheBootloaderTerminalOnAPty) {
     SimulatedReader sim({"--type=61", "--version.rfc=1.0.0", "--reboot-ms=300", "--start-enters-boot-terminal=yes",
                          "--pty", "--trace"});
     ASSERT_TRUE(sim.Ready());
-    RunSpec job = Console(kTerminalFile, {"-serial", "7:0"});
+    RunJob job = Console(kTerminalFile, {"-serial", "7:0"});
     job.env.push_back("NLCOM_PORT_7=" + sim.PtyPath());
     const RunResult run = RunTool(job);
     EXPECT_EQ(run.status, 0) << run.out << run.err;
-    EXPECT_EQ(Stable(run.out), Approved("update_rfc_terminal_serial"));
+    EXPECT_EQ(StableOutput(run.out), Approved("update_rfc_terminal_serial"));
     const std::string trace = sim.Stop();
-    EXPECT_EQ(Count(trace, "xmodem: 1024 bytes in 8 blocks, EOT acknowledged"), 1) << trace;
-    EXPECT_EQ(Count(trace, "terminal: RESET"), 1) << trace;
-    EXPECT_EQ(Count(trace, "cmd=63"), 1) << trace;
+    EXPECT_EQ(Occurrences(trace, "xmodem: 1024 bytes in 8 blocks, EOT acknowledged"), 1) << trace;
+    EXPECT_EQ(Occurrences(trace, "terminal: RESET"), 1) << trace;
+    EXPECT_EQ(Occurrences(trace, "cmd=63"), 1) << trace;
 }
 
 // 321 blocks: the block numbers wrap past 255 (block 256 goes as 0). The
@@ -97,30 +83,30 @@ TEST_F(UpdateBootloader, RfcThroughTheBootloaderTerminalOnAPty) {
 TEST_F(UpdateBootloader, RfcOf40KbThroughTheTerminalOnAPty) {
     const std::size_t blocks = 321;
     const fwtest::Bytes image = fwtest::PatternBytes(40 * 1024 + 100, 5);
-    fwtest::FileSpec spec;
-    spec.info = fwtest::MinimalInfo(2, 61);
-    spec.info.portTypes = NLDM_FWUPD_PORT_SERIAL | NLDM_FWUPD_PORT_USB;
-    spec.info.hasPortTypes = true;
-    spec.controllers = {fwtest::ImageItem(NLDM_CTRL_RFC, image, "02.01.00")};
+    fwtest::FileDesc desc;
+    desc.info = fwtest::MinimalInfo(2, 61);
+    desc.info.portTypes = NLDM_FWUPD_PORT_SERIAL | NLDM_FWUPD_PORT_USB;
+    desc.info.hasPortTypes = true;
+    desc.controllers = {fwtest::ImageItem(NLDM_CTRL_RFC, image, "02.01.00")};
     fwtest::TempDir files;
-    const std::string file = fwtest::SaveFile(files, "rfc_40k.vexa.fw.xml", fwtest::WriteFileText(spec));
+    const std::string file = fwtest::SaveFile(files, "rfc_40k.vexa.fw.xml", fwtest::WriteFileText(desc));
     const std::string received = files.File("received.bin");
 
     SimulatedReader sim({"--type=61", "--version.rfc=1.0.0", "--reboot-ms=300", "--start-enters-boot-terminal=yes",
                          "--terminal.image-file=" + received, "--pty", "--trace"});
     ASSERT_TRUE(sim.Ready());
-    RunSpec job = Console(file, {"-serial", "7:0"});
+    RunJob job = Console(file, {"-serial", "7:0"});
     job.env.push_back("NLCOM_PORT_7=" + sim.PtyPath());
     const RunResult run = RunTool(job);
     EXPECT_EQ(run.status, 0) << run.out << run.err;
     EXPECT_NE(run.out.find("Update successfully finished."), std::string::npos) << run.out;
     const std::string trace = sim.Stop();
-    EXPECT_EQ(Count(trace, "xmodem: " + std::to_string(blocks * 128) + " bytes in " + std::to_string(blocks) +
+    EXPECT_EQ(Occurrences(trace, "xmodem: " + std::to_string(blocks * 128) + " bytes in " + std::to_string(blocks) +
                                " blocks, EOT acknowledged"),
               1)
         << trace;
-    EXPECT_EQ(Count(trace, "terminal: RESET"), 1) << trace;
-    EXPECT_EQ(Count(trace, "cmd=63"), 1) << trace;
+    EXPECT_EQ(Occurrences(trace, "terminal: RESET"), 1) << trace;
+    EXPECT_EQ(Occurrences(trace, "cmd=63"), 1) << trace;
 
     const std::string bytes = fwtest::ReadFileBytes(received);
     ASSERT_EQ(bytes.size(), blocks * 128);

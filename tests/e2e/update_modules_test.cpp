@@ -17,25 +17,13 @@ const std::string kModulesFile = std::string(NLDM_SAMPLES_DIR) + "/demo_modules_
 const std::string kPeripheralsFile = std::string(NLDM_SAMPLES_DIR) + "/demo_peripherals_vx_arl_w620_2.vexa.fw.xml";
 constexpr const char* kDeviceId = "10597059";  // the simulator's default, 00A1B2C3
 
-std::string Stable(const std::string& out) { return ReplaceAfter(Normalized(out), "127.0.0.1:", 0, "<port>"); }
-
-int Count(const std::string& trace, const std::string& text) {
-    int count = 0;
-    for (std::size_t at = trace.find(text); at != std::string::npos; at = trace.find(text, at + 1)) ++count;
-    return count;
-}
-
 class UpdateModules : public ::testing::Test {
 protected:
     TempDir work;
     TempDir bus;
 
-    RunSpec Console(const std::string& file, std::vector<std::string> args) {
-        RunSpec job;
-        job.args = {"-mode", "console", "-file", file};
-        job.args.insert(job.args.end(), args.begin(), args.end());
-        job.input = "\n";
-        job.dir = work.path();
+    RunJob Console(const std::string& file, std::vector<std::string> args) {
+        RunJob job = ConsoleJob(work.path(), file, args);
         job.env = {"NLUSB_BUS_DIR=" + bus.path()};
         job.timeoutMs = 120000;
         return job;
@@ -52,13 +40,13 @@ TEST_F(UpdateModules, RfcWlanAndBarcodeOnTheUsbBus) {
     ASSERT_TRUE(sim.Ready());
     const RunResult run = RunTool(Console(kModulesFile, {"-usb", kDeviceId}));
     EXPECT_EQ(run.status, 0) << run.out << run.err;
-    EXPECT_EQ(Stable(run.out), Approved("update_modules_usb"));
+    EXPECT_EQ(StableOutput(run.out), Approved("update_modules_usb"));
     const std::string trace = sim.Stop();
     // Twelve Kermit packets (S, F, eight data packets, Z, B) and seventeen
     // engine records, each sent once; the engine's configuration reset.
-    EXPECT_EQ(Count(trace, "t=08 s=03"), 12) << trace;
-    EXPECT_EQ(Count(trace, "t=0B s=03"), 17);
-    EXPECT_EQ(Count(trace, "cmd=8C"), 1);
+    EXPECT_EQ(Occurrences(trace, "t=08 s=03"), 12) << trace;
+    EXPECT_EQ(Occurrences(trace, "t=0B s=03"), 17);
+    EXPECT_EQ(Occurrences(trace, "cmd=8C"), 1);
     EXPECT_EQ(work.Files(), std::vector<std::string>{});
 }
 
@@ -71,12 +59,12 @@ TEST_F(UpdateModules, PeripheralControllersOverTcp) {
     const RunResult run =
         RunTool(Console(kPeripheralsFile, {"-tcp", "127.0.0.1:" + std::to_string(sim.TcpPort())}));
     EXPECT_EQ(run.status, 0) << run.out << run.err;
-    EXPECT_EQ(Stable(run.out), Approved("update_peripherals_tcp"));
+    EXPECT_EQ(StableOutput(run.out), Approved("update_peripherals_tcp"));
     const std::string trace = sim.Stop();
     // Activate, delete, three packages and the reset for each device.
-    EXPECT_EQ(Count(trace, "pb=0D dev=03 inner=0F"), 6) << trace;
-    EXPECT_EQ(Count(trace, "pb=0D dev=05 inner=0F"), 6);
-    EXPECT_EQ(Count(trace, "pb=0E dev=07 inner=0F"), 6);
+    EXPECT_EQ(Occurrences(trace, "pb=0D dev=03 inner=0F"), 6) << trace;
+    EXPECT_EQ(Occurrences(trace, "pb=0D dev=05 inner=0F"), 6);
+    EXPECT_EQ(Occurrences(trace, "pb=0E dev=07 inner=0F"), 6);
     EXPECT_EQ(work.Files(), std::vector<std::string>{});
 }
 

@@ -17,14 +17,6 @@ namespace {
 // internal update).
 constexpr int kRunTimeoutMs = 120000;
 
-std::string Stable(const std::string& out) { return ReplaceAfter(Normalized(out), "127.0.0.1:", 0, "<port>"); }
-
-int Count(const std::string& text, const std::string& part) {
-    int count = 0;
-    for (std::size_t at = text.find(part); at != std::string::npos; at = text.find(part, at + 1)) ++count;
-    return count;
-}
-
 class UpdateRfc2 : public ::testing::Test {
 protected:
     TempDir work;
@@ -32,18 +24,14 @@ protected:
     // The RFC demo file for the reader type, made in the work folder.
     std::string DemoFile(int type) {
         const std::string file = work.path() + "/rfc_" + std::to_string(type) + ".vexa.fw.xml";
-        RunSpec make;
+        RunJob make;
         make.args = {"rfc:" + std::to_string(type), file};
         const RunResult made = e2e::Run(std::string(NLDM_BIN_DIR) + "/nldm_make_demo_fwfile", make);
         EXPECT_EQ(made.status, 0) << made.err;
         return file;
     }
     RunResult Console(int type, std::vector<std::string> port, std::vector<std::string> env = {}) {
-        RunSpec job;
-        job.args = {"-mode", "console", "-file", DemoFile(type)};
-        job.args.insert(job.args.end(), port.begin(), port.end());
-        job.input = "\n";
-        job.dir = work.path();
+        RunJob job = ConsoleJob(work.path(), DemoFile(type), port);
         job.env = std::move(env);
         job.timeoutMs = kRunTimeoutMs;
         return RunTool(job);
@@ -59,10 +47,10 @@ TEST_F(UpdateRfc2, E82OverTcp) {
     ASSERT_TRUE(sim.Ready());
     const RunResult run = Console(54, Tcp(sim));
     EXPECT_EQ(run.status, 0) << run.out << run.err;
-    EXPECT_EQ(Stable(run.out), Approved("update_rfc2_e82_tcp"));
+    EXPECT_EQ(StableOutput(run.out), Approved("update_rfc2_e82_tcp"));
     const std::string trace = sim.Stop();
-    EXPECT_EQ(Count(trace, "t=03 s=03"), 4) << trace;
-    EXPECT_EQ(Count(trace, "cmd=80"), 1);
+    EXPECT_EQ(Occurrences(trace, "t=03 s=03"), 4) << trace;
+    EXPECT_EQ(Occurrences(trace, "cmd=80"), 1);
 }
 
 TEST_F(UpdateRfc2, E30OverTcp) {
@@ -70,9 +58,9 @@ TEST_F(UpdateRfc2, E30OverTcp) {
     ASSERT_TRUE(sim.Ready());
     const RunResult run = Console(50, Tcp(sim));
     EXPECT_EQ(run.status, 0) << run.out << run.err;
-    EXPECT_EQ(Stable(run.out), Approved("update_rfc2_e30_tcp"));
+    EXPECT_EQ(StableOutput(run.out), Approved("update_rfc2_e30_tcp"));
     const std::string trace = sim.Stop();
-    EXPECT_EQ(Count(trace, "t=03 s=03"), 4) << trace;
+    EXPECT_EQ(Occurrences(trace, "t=03 s=03"), 4) << trace;
 }
 
 TEST_F(UpdateRfc2, H40OverTcpWithCpuResetAndButton) {
@@ -80,7 +68,7 @@ TEST_F(UpdateRfc2, H40OverTcpWithCpuResetAndButton) {
     ASSERT_TRUE(sim.Ready());
     const RunResult run = Console(64, Tcp(sim));
     EXPECT_EQ(run.status, 0) << run.out << run.err;
-    EXPECT_EQ(Stable(run.out), Approved("update_rfc2_h40_tcp"));
+    EXPECT_EQ(StableOutput(run.out), Approved("update_rfc2_h40_tcp"));
     const std::string trace = sim.Stop();
     // The CPU reset before the button, the start after it.
     const std::size_t reset = trace.find("cmd=63");
@@ -88,7 +76,7 @@ TEST_F(UpdateRfc2, H40OverTcpWithCpuResetAndButton) {
     ASSERT_NE(reset, std::string::npos) << trace;
     ASSERT_NE(start, std::string::npos) << trace;
     EXPECT_LT(reset, start);
-    EXPECT_EQ(Count(trace, "t=03 s=03"), 4);
+    EXPECT_EQ(Occurrences(trace, "t=03 s=03"), 4);
 }
 
 TEST_F(UpdateRfc2, H23OverAPtyWithCpuResetAndScanButton) {
@@ -96,10 +84,10 @@ TEST_F(UpdateRfc2, H23OverAPtyWithCpuResetAndScanButton) {
     ASSERT_TRUE(sim.Ready());
     const RunResult run = Console(62, {"-serial", "7:0"}, Pty(sim));
     EXPECT_EQ(run.status, 0) << run.out << run.err;
-    EXPECT_EQ(Stable(run.out), Approved("update_rfc2_h23_serial"));
+    EXPECT_EQ(StableOutput(run.out), Approved("update_rfc2_h23_serial"));
     const std::string trace = sim.Stop();
-    EXPECT_EQ(Count(trace, "cmd=63"), 1) << trace;
-    EXPECT_EQ(Count(trace, "t=03 s=03"), 4);
+    EXPECT_EQ(Occurrences(trace, "cmd=63"), 1) << trace;
+    EXPECT_EQ(Occurrences(trace, "t=03 s=03"), 4);
 }
 
 TEST_F(UpdateRfc2, Dx26OverAPtyOpenedAgainAtTheFoundBaud) {
@@ -107,7 +95,7 @@ TEST_F(UpdateRfc2, Dx26OverAPtyOpenedAgainAtTheFoundBaud) {
     ASSERT_TRUE(sim.Ready());
     const RunResult run = Console(20, {"-serial", "7:0"}, Pty(sim));
     EXPECT_EQ(run.status, 0) << run.out << run.err;
-    EXPECT_EQ(Stable(run.out), Approved("update_rfc2_dx26_serial"));
+    EXPECT_EQ(StableOutput(run.out), Approved("update_rfc2_dx26_serial"));
     const std::string trace = sim.Stop();
     // After the restart the baud-rate probe is answered: the port was
     // opened again at the rate the reader was found at (the reader answers

@@ -20,27 +20,14 @@ std::vector<std::string> Sfd29Reader(const std::string& transport) {
             "--trace"};
 }
 
-std::string Stable(const std::string& out) { return ReplaceAfter(Normalized(out), "127.0.0.1:", 0, "<port>"); }
-
 class UpdateRfc : public ::testing::Test {
 protected:
     TempDir work;
 
-    RunSpec Console(const std::string& file, std::vector<std::string> args) {
-        RunSpec job;
-        job.args = {"-mode", "console", "-file", file};
-        job.args.insert(job.args.end(), args.begin(), args.end());
-        job.input = "\n";
-        job.dir = work.path();
-        return job;
+    RunJob Console(const std::string& file, std::vector<std::string> args) {
+        return ConsoleJob(work.path(), file, args);
     }
     static std::string Tcp(const SimulatedReader& sim) { return "127.0.0.1:" + std::to_string(sim.TcpPort()); }
-    // Lines of the simulator's trace that hold text.
-    static int Count(const std::string& trace, const std::string& text) {
-        int count = 0;
-        for (std::size_t at = trace.find(text); at != std::string::npos; at = trace.find(text, at + 1)) ++count;
-        return count;
-    }
 };
 
 TEST_F(UpdateRfc, Sfd29OverTcpReconnectsAfterTheStart) {
@@ -48,7 +35,7 @@ TEST_F(UpdateRfc, Sfd29OverTcpReconnectsAfterTheStart) {
     ASSERT_TRUE(sim.Ready());
     const RunResult run = RunTool(Console(kRfcFile, {"-tcp", Tcp(sim)}));
     EXPECT_EQ(run.status, 0) << run.out << run.err;
-    EXPECT_EQ(Stable(run.out), Approved("update_rfc_tcp"));
+    EXPECT_EQ(StableOutput(run.out), Approved("update_rfc_tcp"));
     const std::string trace = sim.Stop();
     // The start, the reader away and back, a new connection, the transfer.
     const std::size_t start = trace.find("cmd=55");
@@ -59,22 +46,22 @@ TEST_F(UpdateRfc, Sfd29OverTcpReconnectsAfterTheStart) {
     EXPECT_NE(between.find("restart into the flash loader for 1500 ms"), std::string::npos) << between;
     EXPECT_NE(between.find("back (flash loader)"), std::string::npos) << between;
     EXPECT_NE(between.find("tcp connected"), std::string::npos) << between;
-    EXPECT_EQ(Count(trace, "t=03 s=03"), 4) << "four packages, each once";
+    EXPECT_EQ(Occurrences(trace, "t=03 s=03"), 4) << "four packages, each once";
     EXPECT_EQ(work.Files(), std::vector<std::string>{});
 }
 
 TEST_F(UpdateRfc, Sfd29OverAPty) {
     SimulatedReader sim(Sfd29Reader("--pty"));
     ASSERT_TRUE(sim.Ready());
-    RunSpec job = Console(kRfcFile, {"-serial", "7:0"});
+    RunJob job = Console(kRfcFile, {"-serial", "7:0"});
     job.env.push_back("NLCOM_PORT_7=" + sim.PtyPath());
     const RunResult run = RunTool(job);
     EXPECT_EQ(run.status, 0) << run.out << run.err;
-    EXPECT_EQ(Stable(run.out), Approved("update_rfc_serial"));
+    EXPECT_EQ(StableOutput(run.out), Approved("update_rfc_serial"));
     const std::string trace = sim.Stop();
-    EXPECT_EQ(Count(trace, "restart into the flash loader"), 0) << "the serial line stays";
-    EXPECT_EQ(Count(trace, "t=03 s=03"), 4);
-    EXPECT_EQ(Count(trace, "t=03 s=04"), 1);
+    EXPECT_EQ(Occurrences(trace, "restart into the flash loader"), 0) << "the serial line stays";
+    EXPECT_EQ(Occurrences(trace, "t=03 s=03"), 4);
+    EXPECT_EQ(Occurrences(trace, "t=03 s=04"), 1);
 }
 
 TEST_F(UpdateRfc, QdsC2BankOverTcp) {
@@ -82,15 +69,15 @@ TEST_F(UpdateRfc, QdsC2BankOverTcp) {
     ASSERT_TRUE(sim.Ready());
     const RunResult run = RunTool(Console(kBankFile, {"-tcp", Tcp(sim)}));
     EXPECT_EQ(run.status, 0) << run.out << run.err;
-    EXPECT_EQ(Stable(run.out), Approved("update_bank_tcp"));
+    EXPECT_EQ(StableOutput(run.out), Approved("update_bank_tcp"));
     const std::string trace = sim.Stop();
     // No flash-loader start, no delete, no reset: the bank is written with
     // its last package.
-    EXPECT_EQ(Count(trace, "cmd=55"), 0);
-    EXPECT_EQ(Count(trace, "t=03 s=01"), 1);
-    EXPECT_EQ(Count(trace, "t=03 s=02"), 0);
-    EXPECT_EQ(Count(trace, "t=03 s=03"), 4);
-    EXPECT_EQ(Count(trace, "t=03 s=04"), 0);
+    EXPECT_EQ(Occurrences(trace, "cmd=55"), 0);
+    EXPECT_EQ(Occurrences(trace, "t=03 s=01"), 1);
+    EXPECT_EQ(Occurrences(trace, "t=03 s=02"), 0);
+    EXPECT_EQ(Occurrences(trace, "t=03 s=03"), 4);
+    EXPECT_EQ(Occurrences(trace, "t=03 s=04"), 0);
 }
 
 }  // namespace

@@ -30,8 +30,6 @@ std::vector<std::string> DemoReader(std::vector<std::string> transport, std::vec
 
 // The output with the banner's year and date and the simulator's TCP port
 // made stable.
-std::string Stable(const std::string& out) { return ReplaceAfter(Normalized(out), "127.0.0.1:", 0, "<port>"); }
-
 std::string FileText(const std::string& path) {
     std::ifstream in(path, std::ios::binary);
     std::ostringstream text;
@@ -44,17 +42,13 @@ protected:
     TempDir work;
     TempDir bus;
 
-    RunSpec Console(std::vector<std::string> args) {
-        RunSpec job;
-        job.args = {"-mode", "console", "-file", kFirmware};
-        job.args.insert(job.args.end(), args.begin(), args.end());
-        job.input = "\n";
-        job.dir = work.path();
+    RunJob Console(std::vector<std::string> args) {
+        RunJob job = ConsoleJob(work.path(), kFirmware, args);
         job.env = {"NLUSB_BUS_DIR=" + bus.path()};
         return job;
     }
-    RunSpec Silent(std::vector<std::string> args) {
-        RunSpec job = Console(std::move(args));
+    RunJob Silent(std::vector<std::string> args) {
+        RunJob job = Console(std::move(args));
         job.args[1] = "silent";
         job.input.clear();
         job.holdInputOpen = true;  // a silent run that waited for input would hang
@@ -69,23 +63,23 @@ TEST_F(Update, ConsoleOverTcpPtyAndUsb) {
         ASSERT_TRUE(sim.Ready());
         const RunResult run = RunTool(Console({"-tcp", Tcp(sim)}));
         EXPECT_EQ(run.status, 0) << run.out << run.err;
-        EXPECT_EQ(Stable(run.out), Approved("update_tcp"));
+        EXPECT_EQ(StableOutput(run.out), Approved("update_tcp"));
     }
     {
         SimulatedReader sim(DemoReader({"--pty"}));
         ASSERT_TRUE(sim.Ready());
-        RunSpec job = Console({"-serial", "7:0"});
+        RunJob job = Console({"-serial", "7:0"});
         job.env.push_back("NLCOM_PORT_7=" + sim.PtyPath());
         const RunResult run = RunTool(job);
         EXPECT_EQ(run.status, 0) << run.out << run.err;
-        EXPECT_EQ(Stable(run.out), Approved("update_serial"));
+        EXPECT_EQ(StableOutput(run.out), Approved("update_serial"));
     }
     {
         SimulatedReader sim(DemoReader({"--usb", "--bus-dir", bus.path()}));
         ASSERT_TRUE(sim.Ready());
         const RunResult run = RunTool(Console({"-usb", kDeviceId}));
         EXPECT_EQ(run.status, 0) << run.out << run.err;
-        EXPECT_EQ(Stable(run.out), Approved("update_usb"));
+        EXPECT_EQ(StableOutput(run.out), Approved("update_usb"));
     }
     // Every log went with its successful run.
     EXPECT_EQ(work.Files(), std::vector<std::string>{});
@@ -108,7 +102,7 @@ TEST_F(Update, FailingUpdateEndsWithItsCodeAndKeepsTheLog) {
     ASSERT_TRUE(sim.Ready());
     RunResult run = RunTool(Console({"-tcp", Tcp(sim), "-log", "console"}));
     EXPECT_EQ(run.status, -411 & 0xFF) << run.out;
-    EXPECT_EQ(Stable(run.out), Approved("update_failing"));
+    EXPECT_EQ(StableOutput(run.out), Approved("update_failing"));
 
     run = RunTool(Silent({"-tcp", Tcp(sim), "-log", "silent"}));
     EXPECT_EQ(run.status, -411 & 0xFF);
@@ -126,11 +120,11 @@ TEST_F(Update, FullDiskIsReportedAndTheUpdateEndsWithItsOwnCode) {
     ASSERT_TRUE(sim.Ready());
     // No file may grow beyond 1000 bytes: the update log's header does not
     // fit.
-    RunSpec job = Console({"-tcp", Tcp(sim), "-log", "full"});
+    RunJob job = Console({"-tcp", Tcp(sim), "-log", "full"});
     job.fileSizeLimit = 1000;
     const RunResult run = RunTool(job);
     EXPECT_EQ(run.status, -411 & 0xFF) << run.out << run.err;
-    EXPECT_EQ(Stable(run.out), Approved("update_failing"));
+    EXPECT_EQ(StableOutput(run.out), Approved("update_failing"));
 
     const std::vector<std::string> files = work.Files();
     ASSERT_EQ(files.size(), 1u);
@@ -142,7 +136,7 @@ TEST_F(Update, FullDiskIsReportedAndTheUpdateEndsWithItsOwnCode) {
     // A run that succeeds says it as well, and keeps its exit code.
     SimulatedReader good(DemoReader({"--tcp"}));
     ASSERT_TRUE(good.Ready());
-    RunSpec ok = Silent({"-tcp", Tcp(good)});
+    RunJob ok = Silent({"-tcp", Tcp(good)});
     ok.fileSizeLimit = 1000;
     const RunResult silent = RunTool(ok);
     EXPECT_EQ(silent.status, 0) << silent.err;
@@ -155,7 +149,7 @@ TEST_F(Update, KeyFromTheEnvironmentLogsInAndIsShownNowhere) {
     // find it listening rather than rebooting.
     SimulatedReader sim(DemoReader({"--tcp"}, {std::string("--key=aes128:") + kKey, "--flash.02.reboots=no"}));
     ASSERT_TRUE(sim.Ready());
-    RunSpec job = Console({"-tcp", Tcp(sim), "-password", "AES128", "-prtlog", "-log", "keyed"});
+    RunJob job = Console({"-tcp", Tcp(sim), "-password", "AES128", "-prtlog", "-log", "keyed"});
     job.env.push_back(std::string("VEXA_FW_UPDATE_KEY=") + kKey);
     RunResult run = RunTool(job);
     EXPECT_EQ(run.status, 0) << run.out;
@@ -189,7 +183,7 @@ TEST_F(Update, SilentRunWithAKeyLogsInToALockedReader) {
         probeLocked.push_back("--auth-covers-52=yes");
         SimulatedReader sim(DemoReader({"--pty"}, probeLocked));
         ASSERT_TRUE(sim.Ready());
-        RunSpec job = Silent({"-serial", "7:0", "-password", "AES128"});
+        RunJob job = Silent({"-serial", "7:0", "-password", "AES128"});
         job.env.push_back("NLCOM_PORT_7=" + sim.PtyPath());
         job.env.push_back(std::string("VEXA_FW_UPDATE_KEY=") + kKey);
         const RunResult run = RunTool(job);
@@ -204,7 +198,7 @@ TEST_F(Update, CtrlCDuringAConsoleRunIsIgnored) {
     SimulatedReader sim(DemoReader(
         {"--tcp"}, {"--flash.02.timeout-ms=3000", "--fault=delay:400@cmd=0F,target=02,sub=03,times=all"}));
     ASSERT_TRUE(sim.Ready());
-    RunSpec job = Console({"-tcp", Tcp(sim)});
+    RunJob job = Console({"-tcp", Tcp(sim)});
     TerminalRun run(job);
     ASSERT_TRUE(run.WaitForOutput("1 of 4", 10000)) << run.Output();
     run.Type("\x03");

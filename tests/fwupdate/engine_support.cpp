@@ -100,11 +100,11 @@ void EngineOnSim::ReadInfo() {
     module->readerInfo = *info;
 }
 
-std::string EngineOnSim::WriteFile(const fwtest::FileSpec& desc, const std::string& name) {
+std::string EngineOnSim::WriteFile(const fwtest::FileDesc& desc, const std::string& name) {
     return fwtest::SaveFile(dir, name, fwtest::WriteFileText(desc));
 }
 
-void EngineOnSim::Load(const fwtest::FileSpec& desc) { fwtest::FillModel(desc, *module); }
+void EngineOnSim::Load(const fwtest::FileDesc& desc) { fwtest::FillModel(desc, *module); }
 
 void EngineOnSim::StubProcedures(FwUpdProcedure failing, int failWith) {
     for (std::size_t i = 0; i < kFwUpdProcedureCount; ++i) {
@@ -134,8 +134,8 @@ std::vector<std::string> EngineOnSim::Files() const {
     return names;
 }
 
-fwtest::FileSpec FileOf(unsigned readerType, const std::vector<NLDM_FwUpdItem>& controllers) {
-    fwtest::FileSpec desc;
+fwtest::FileDesc FileOf(unsigned readerType, const std::vector<NLDM_FwUpdItem>& controllers) {
+    fwtest::FileDesc desc;
     desc.version = 2;
     desc.info = fwtest::MinimalInfo(2, readerType);
     desc.controllers = controllers;

@@ -107,9 +107,9 @@ protected:
     // module's copy, as a start does.
     void ReadInfo();
     // Writes desc into the folder and returns its path.
-    std::string WriteFile(const fwtest::FileSpec& desc, const std::string& name = "fw.vexa.fw.xml");
+    std::string WriteFile(const fwtest::FileDesc& desc, const std::string& name = "fw.vexa.fw.xml");
     // Loads desc into the module's model without a file (images as given).
-    void Load(const fwtest::FileSpec& desc);
+    void Load(const fwtest::FileDesc& desc);
     // Every procedure of the table becomes a stub that records its call and
     // sets failWith as last error (with the error flag) when its procedure
     // is failing.
@@ -122,6 +122,6 @@ protected:
 
 // A file of one reader type with the given controllers (code, image) and the
 // least a version-2 file needs.
-fwtest::FileSpec FileOf(unsigned readerType, const std::vector<NLDM_FwUpdItem>& controllers);
+fwtest::FileDesc FileOf(unsigned readerType, const std::vector<NLDM_FwUpdItem>& controllers);
 
 }  // namespace enginetest

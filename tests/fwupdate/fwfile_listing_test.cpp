@@ -12,11 +12,11 @@ namespace {
 
 using namespace fwtest;
 
-FileSpec SmallSpec() { return FileSpec{2, MinimalInfo(2), {ImageItem(NLDM_CTRL_ACC, PatternBytes(20))}}; }
+FileDesc SmallDesc() { return FileDesc{2, MinimalInfo(2), {ImageItem(NLDM_CTRL_ACC, PatternBytes(20))}}; }
 
 TEST(FwFileListing, LineLimit) {
     TempDir dir;
-    const std::string text = WriteFileText(SmallSpec());
+    const std::string text = WriteFileText(SmallDesc());
     std::string atLimit = text;
     for (std::size_t n = LineCount(text); n < static_cast<std::size_t>(kMaxListingLines); ++n) atLimit += "\r\n";
     const std::string overLimit = atLimit + "\r\n";
@@ -28,7 +28,7 @@ TEST(FwFileListing, LineLimit) {
 
 TEST(FwFileListing, EighteenBankFileLists) {
     TempDir dir;
-    FileSpec desc{2, MinimalInfo(2, 121), {}};
+    FileDesc desc{2, MinimalInfo(2, 121), {}};
     for (int code : kModuleBankCodes) {
         NLDM_FwUpdItem item = ImageItem(code, PatternBytes(64, static_cast<unsigned>(code)));
         item.controllerSubType = static_cast<std::uint32_t>(code & 0xFF);
@@ -50,7 +50,7 @@ TEST(FwFileListing, LongImagesArePassedOver) {
         for (bool broken : {false, true}) {
             SCOPED_TRACE(std::string(crlf ? "CR LF" : "LF") + (broken ? ", text over several lines" : ""));
             TempDir dir;
-            FileSpec desc{1,
+            FileDesc desc{1,
                           MinimalInfo(1),
                           {ImageItem(NLDM_CTRL_RFC, PatternBytes(52500)), ImageItem(NLDM_CTRL_ACC, PatternBytes(7))}};
             desc.crlf = crlf;
@@ -77,7 +77,7 @@ TEST(FwFileListing, EndTagCutByTheLineReaderIsFound) {
     for (bool crlf : {true, false}) {
         SCOPED_TRACE(crlf ? "CR LF" : "LF");
         TempDir dir;
-        FileSpec desc{2,
+        FileDesc desc{2,
                       MinimalInfo(2),
                       {ImageItem(NLDM_CTRL_RFC, PatternBytes(49143)), ImageItem(NLDM_CTRL_ACC, PatternBytes(7))}};
         desc.crlf = crlf;
@@ -90,7 +90,7 @@ TEST(FwFileListing, EndTagCutByTheLineReaderIsFound) {
 }
 
 TEST(FwFileListing, TextRules) {
-    const std::string good = WriteFileText(SmallSpec());
+    const std::string good = WriteFileText(SmallDesc());
     struct Case {
         const char* name;
         std::string text;

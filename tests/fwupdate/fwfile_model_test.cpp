@@ -28,8 +28,8 @@ TEST(FwUpdModel, CrcRoutines) {
 
 TEST(FwUpdModel, ParserChoiceByVersion) {
     TempDir dir;
-    FileSpec v2{2, MinimalInfo(2), {ImageItem(NLDM_CTRL_ACC, PatternBytes(10))}};
-    FileSpec v1{1, MinimalInfo(1), {ImageItem(NLDM_CTRL_ACC, PatternBytes(10))}};
+    FileDesc v2{2, MinimalInfo(2), {ImageItem(NLDM_CTRL_ACC, PatternBytes(10))}};
+    FileDesc v1{1, MinimalInfo(1), {ImageItem(NLDM_CTRL_ACC, PatternBytes(10))}};
     const std::string second = SaveFile(dir, "v2.xml", WriteFileText(v2));
     const std::string first = SaveFile(dir, "v1.xml", WriteFileText(v1));
 
@@ -66,7 +66,7 @@ TEST(FwUpdModel, ParserChoiceByVersion) {
 
 TEST(FwUpdModel, FileOrderAndCodeOrder) {
     TempDir dir;
-    FileSpec desc{2, MinimalInfo(2), {}};
+    FileDesc desc{2, MinimalInfo(2), {}};
     desc.controllers = {ImageItem(NLDM_CTRL_RFC, PatternBytes(8, 1), "01.00.00"),
                         ImageItem(NLDM_CTRL_FPGA, PatternBytes(8, 2)),
                         ImageItem(NLDM_CTRL_RFC, PatternBytes(8, 3), "02.00.00")};

@@ -17,8 +17,8 @@ using namespace fwtest;
 
 // A file with a version requirement, a whole image of 90 bytes (120 base64
 // characters) and a partitioned image.
-FileSpec BaseSpec(int version) {
-    FileSpec desc{version, MinimalInfo(version), {}};
+FileDesc BaseDesc(int version) {
+    FileDesc desc{version, MinimalInfo(version), {}};
     desc.info.controllerVersions[NLDM_CTRL_RFC] = 0x010000;
     desc.info.hasRfcVersion = true;
     desc.info.hasPortTypes = true;
@@ -105,7 +105,7 @@ TEST(FwFileRead, BrokenFilesAreRefused) {
     };
     for (const auto& c : cases) {
         TempDir dir;
-        std::string text = WriteFileText(BaseSpec(c.version));
+        std::string text = WriteFileText(BaseDesc(c.version));
         c.edit(text);
         const std::string path = SaveFile(dir, "broken.xml", text);
         NLDM_FwUpdBase model;
@@ -124,7 +124,7 @@ TEST(FwFileRead, BrokenFilesAreRefused) {
 // never read as the letters they are written with.
 TEST(FwFileRead, EntitiesInAnImageTextAreDecodedFirst) {
     TempDir dir;
-    std::string text = WriteFileText(BaseSpec(2));
+    std::string text = WriteFileText(BaseDesc(2));
     ReplaceFirst(text, "<data>", "<data>&amp;&lt; ");
     const std::string path = SaveFile(dir, "f.xml", text);
     NLDM_FwUpdBase model;
@@ -139,7 +139,7 @@ TEST(FwFileRead, EntitiesInAnImageTextAreDecodedFirst) {
 // all that stays of it.
 TEST(FwFileRead, TheTextIsLetGoAfterTheRead) {
     TempDir dir;
-    const std::string path = SaveFile(dir, "f.xml", WriteFileText(BaseSpec(2)));
+    const std::string path = SaveFile(dir, "f.xml", WriteFileText(BaseDesc(2)));
     NLDM_FwUpdBase model;
     ASSERT_EQ(ReadFile(model, path, 2), 0);
     const auto* document = dynamic_cast<const NLDM_XMLBase*>(model.parser->Reader());
@@ -150,7 +150,7 @@ TEST(FwFileRead, TheTextIsLetGoAfterTheRead) {
 
 TEST(FwFileRead, FailureKeepsReaderValuesButNoItems) {
     TempDir dir;
-    std::string text = WriteFileText(BaseSpec(2));
+    std::string text = WriteFileText(BaseDesc(2));
     RemoveLine(text, "<rfc-reset>");
     const std::string path = SaveFile(dir, "f.xml", text);
     NLDM_FwUpdBase model;
@@ -162,7 +162,7 @@ TEST(FwFileRead, FailureKeepsReaderValuesButNoItems) {
 
 TEST(FwFileRead, VerificationSwitch) {
     TempDir dir;
-    std::string text = WriteFileText(BaseSpec(1));
+    std::string text = WriteFileText(BaseDesc(1));
     // device-id before reader-type is passed over, and the checksum that
     // covered it no longer matches.
     std::string moved = text;
@@ -184,7 +184,7 @@ TEST(FwFileRead, VerificationSwitch) {
 
 TEST(FwFileRead, ListingLeavesLoadDataOff) {
     TempDir dir;
-    const std::string path = SaveFile(dir, "f.xml", WriteFileText(BaseSpec(2)));
+    const std::string path = SaveFile(dir, "f.xml", WriteFileText(BaseDesc(2)));
     NLDM_FwUpdBase model;
     ASSERT_EQ(ReadFile(model, path, 2, false), 0);
     EXPECT_FALSE(model.parser->GetLoadData());
@@ -211,7 +211,7 @@ TEST(FwFileRead, PathsAndOpenFailures) {
 
 TEST(FwFileRead, MissingChecksumSettingNamesFileAndSetting) {
     TempDir dir;
-    const std::string path = SaveFile(dir, "f.xml", WriteFileText(BaseSpec(2)));
+    const std::string path = SaveFile(dir, "f.xml", WriteFileText(BaseDesc(2)));
     const std::string settings = SaveFile(dir, "settings.conf", "[Keys]\nFirmwareFileChecksumKey=abcdefgh\n");
     nldm::SetSettingsFilePath(settings);
     NLDM_FwUpdBase model;

@@ -16,8 +16,8 @@ namespace {
 using namespace fwtest;
 
 // Every optional element of the version, partitions, banks and CPU info.
-FileSpec FullSpec(int version) {
-    FileSpec desc{version, MinimalInfo(version, 121), {}};
+FileDesc FullDesc(int version) {
+    FileDesc desc{version, MinimalInfo(version, 121), {}};
     auto& info = desc.info;
     info.readerName = "VX QDS.C2";
     info.controllerVersions = {{NLDM_CTRL_FPGA, 0x010203}, {NLDM_CTRL_RFC, 0x020A00}, {NLDM_CTRL_WLAN, 0x000001}};
@@ -67,7 +67,7 @@ TEST(FwFileRoundTrip, BothVersionsReadBackEqual) {
         for (bool crlf : {true, false}) {
             SCOPED_TRACE("version " + std::to_string(version) + (crlf ? " CR LF" : " LF"));
             TempDir dir;
-            FileSpec desc = FullSpec(version);
+            FileDesc desc = FullDesc(version);
             if (version == 1) desc.info.hasReaderRevision = desc.info.hasReaderAssembly = false;
             desc.crlf = crlf;
             const std::string path = SaveFile(dir, "full.vexa.fw.xml", WriteFileText(desc));
@@ -82,7 +82,7 @@ TEST(FwFileRoundTrip, BothVersionsReadBackEqual) {
 }
 
 TEST(FwFileRoundTrip, WrittenLayout) {
-    FileSpec desc{2, MinimalInfo(2), {ImageItem(NLDM_CTRL_ACC, PatternBytes(7))}};
+    FileDesc desc{2, MinimalInfo(2), {ImageItem(NLDM_CTRL_ACC, PatternBytes(7))}};
     desc.controllers[0].optionalInfoGiven = true;
     const std::string text = WriteFileText(desc);
     EXPECT_EQ(text.rfind("<?xml version=\"1.0\" encoding=\"utf-8\" standalone=\"yes\"?>\r\n\r\n\r\n<!-- ", 0), 0u);
@@ -90,7 +90,7 @@ TEST(FwFileRoundTrip, WrittenLayout) {
     EXPECT_NE(text.find("<data-length>12</data-length>\r\n<data>"), std::string::npos);  // 7 bytes, 12 characters
     EXPECT_NE(text.find("<revision-code verify=\"0\">0</revision-code>"), std::string::npos);
     EXPECT_NE(text.find("<min-tool-version>8.10</min-tool-version>"), std::string::npos);
-    FileSpec partitioned{1, MinimalInfo(1), {PartitionedItem(NLDM_CTRL_ACC, {{1, PatternBytes(3)}})}};
+    FileDesc partitioned{1, MinimalInfo(1), {PartitionedItem(NLDM_CTRL_ACC, {{1, PatternBytes(3)}})}};
     EXPECT_NE(WriteFileText(partitioned).find("<data-length>0</data-length>\r\n<data/>\r\n<partition no=\"1\">"),
               std::string::npos);
 }
@@ -98,17 +98,17 @@ TEST(FwFileRoundTrip, WrittenLayout) {
 TEST(FwFileRoundTrip, WriterRefusals) {
     struct Case {
         const char* name;
-        FileSpec desc;
+        FileDesc desc;
         int expected;
     };
-    FileSpec twoKeyboards{2, MinimalInfo(2), {ImageItem(NLDM_CTRL_KB, {1}), ImageItem(NLDM_CTRL_KB, {2})}};
-    FileSpec twoBanks{2, MinimalInfo(2), {ImageItem(0x60001, {1}), ImageItem(0x60001, {2})}};
-    FileSpec gpcVersion{2, MinimalInfo(2), {}};
+    FileDesc twoKeyboards{2, MinimalInfo(2), {ImageItem(NLDM_CTRL_KB, {1}), ImageItem(NLDM_CTRL_KB, {2})}};
+    FileDesc twoBanks{2, MinimalInfo(2), {ImageItem(0x60001, {1}), ImageItem(0x60001, {2})}};
+    FileDesc gpcVersion{2, MinimalInfo(2), {}};
     gpcVersion.info.controllerVersions[NLDM_CTRL_GPC] = 0x010000;
-    FileSpec bcInFirst{1, MinimalInfo(1), {}};
+    FileDesc bcInFirst{1, MinimalInfo(1), {}};
     bcInFirst.info.controllerVersions[NLDM_CTRL_BC] = 0x010000;
-    FileSpec longVersion{2, MinimalInfo(2), {ImageItem(NLDM_CTRL_ACC, {1}, std::string(64, '1'))}};
-    FileSpec longName{2, MinimalInfo(2), {ImageItem(NLDM_CTRL_ACC, {1})}};
+    FileDesc longVersion{2, MinimalInfo(2), {ImageItem(NLDM_CTRL_ACC, {1}, std::string(64, '1'))}};
+    FileDesc longName{2, MinimalInfo(2), {ImageItem(NLDM_CTRL_ACC, {1})}};
     longName.controllers[0].firmwareFileName = std::string(512, 'f');
     const std::vector<Case> cases = {
         {"two keyboard items", twoKeyboards, NLDM_ERR_XML_MEMORY_BANK_TYPE},
@@ -198,7 +198,7 @@ TEST(FwFileRoundTrip, HandWrittenFileChecksums) {
 TEST(FwFileRoundTrip, RootTagAcrossPieceBoundaryReads) {
     for (int version : {1, 2}) {
         TempDir dir;
-        FileSpec desc{version, MinimalInfo(version), {ImageItem(NLDM_CTRL_ACC, PatternBytes(30))}};
+        FileDesc desc{version, MinimalInfo(version), {ImageItem(NLDM_CTRL_ACC, PatternBytes(30))}};
         std::string text = WriteFileText(desc);
         PlaceRootAt(text, version == 1 ? "<VEXA>" : "<NOLT>", 125);
         const std::string path = SaveFile(dir, "straddle.xml", text);

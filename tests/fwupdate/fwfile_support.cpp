@@ -83,7 +83,7 @@ NLDM_FwUpdFileInfo MinimalInfo(int version, std::uint32_t readerType) {
     return info;
 }
 
-void FillModel(const FileSpec& desc, NLDM_FwUpdBase& owner) {
+void FillModel(const FileDesc& desc, NLDM_FwUpdBase& owner) {
     owner.ClearItems();
     owner.fileInfo = desc.info;
     for (const auto& item : desc.controllers) {
@@ -103,7 +103,7 @@ const FirmwareFileKeys& Keys() {
     return keys;
 }
 
-std::string WriteFileText(const FileSpec& desc) {
+std::string WriteFileText(const FileDesc& desc) {
     NLDM_FwUpdBase owner;
     FillModel(desc, owner);
     auto parser = MakeParser(desc.version, owner);
@@ -189,7 +189,7 @@ int ReadFile(NLDM_FwUpdBase& owner, const std::string& path, int version, bool l
                                      static_cast<int>(keys.key.size()), loadData);
 }
 
-void ExpectModelEquals(const NLDM_FwUpdBase& read, const FileSpec& desc, bool withImages) {
+void ExpectModelEquals(const NLDM_FwUpdBase& read, const FileDesc& desc, bool withImages) {
     // The model the writer saw, with the data lengths it recomputed.
     NLDM_FwUpdBase written;
     FillModel(desc, written);

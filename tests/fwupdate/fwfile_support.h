@@ -30,7 +30,7 @@ private:
 
 // What a file holds: version 1 (1.3) or 2 (2.0), the reader requirements and
 // the controllers in file order.
-struct FileSpec {
+struct FileDesc {
     int version = 2;
     NLDM_FwUpdFileInfo info;
     std::vector<NLDM_FwUpdItem> controllers;
@@ -47,14 +47,14 @@ NLDM_FwUpdItem PartitionedItem(int code, const std::map<unsigned, Bytes>& partit
 NLDM_FwUpdFileInfo MinimalInfo(int version, std::uint32_t readerType = 43);
 
 // The model of desc in owner (items in file order).
-void FillModel(const FileSpec& desc, NLDM_FwUpdBase& owner);
+void FillModel(const FileDesc& desc, NLDM_FwUpdBase& owner);
 
 // The checksum key of the settings file.
 const FirmwareFileKeys& Keys();
 
 // The text of the file our writer makes of desc; the test fails when the
 // writer refuses it.
-std::string WriteFileText(const FileSpec& desc);
+std::string WriteFileText(const FileDesc& desc);
 // Writes text into dir under name and returns the path.
 std::string SaveFile(const TempDir& dir, const std::string& name, const std::string& text);
 std::string ReadFileBytes(const std::string& path);
@@ -78,6 +78,6 @@ int ReadFile(NLDM_FwUpdBase& owner, const std::string& path, int version, bool l
 
 // What a reader gets back of desc: the items as written, without the reader
 // name. For comparing models after a round trip.
-void ExpectModelEquals(const NLDM_FwUpdBase& read, const FileSpec& desc, bool withImages = true);
+void ExpectModelEquals(const NLDM_FwUpdBase& read, const FileDesc& desc, bool withImages = true);
 
 }  // namespace fwtest

@@ -35,7 +35,7 @@ struct Row {
     const char* name;
     unsigned type;
     std::function<void(Config&)> reader;
-    std::function<void(fwtest::FileSpec&)> file;
+    std::function<void(fwtest::FileDesc&)> file;
     int code;
     std::string message;
     Link link = Link::Tcp;
@@ -48,7 +48,7 @@ protected:
     int Check(const Row& row) {
         Start(row.type, row.link, row.reader);
         ReadInfo();
-        fwtest::FileSpec desc;
+        fwtest::FileDesc desc;
         desc.version = row.version;
         desc.info = fwtest::MinimalInfo(row.version, row.type);
         if (row.file) row.file(desc);
@@ -143,7 +143,7 @@ TEST_F(Requirements, RfcSectionMissingFailsFirst) {
     Row row{"no RFC section", 94, {}, [](auto& f) { f.info.readerType = 44; }, 0, ""};
     Start(row.type, row.link);
     ReadInfo();
-    fwtest::FileSpec desc = enginetest::FileOf(44, {});
+    fwtest::FileDesc desc = enginetest::FileOf(44, {});
     Load(desc);
     module->readerInfo.data[NLDM_FindReaderInfoSection(NLDM_RDINFO_RFC_FIRMWARE)->validFlag] = 0;
     EXPECT_EQ(module->CheckUpdateRequirements(), NLDM_FWUPD_ERR_READER_INFO_MISSING);
@@ -197,7 +197,7 @@ TEST_F(Requirements, IsAccVersionChangeAllowed) {
 
 TEST_F(Requirements, Ports) {
     auto ports = [](std::uint32_t bits) {
-        return [bits](fwtest::FileSpec& f) {
+        return [bits](fwtest::FileDesc& f) {
             f.info.hasPortTypes = true;
             f.info.portTypes = bits;
         };
@@ -209,12 +209,12 @@ TEST_F(Requirements, Ports) {
     const Row rows[] = {
         {"no port check for E30", 50, {}, ports(0), 0, ""},
         {"H21-X needs port types", 61, {}, {}, NLDM_FWUPD_ERR_FIRMWARE_REQUIREMENT,
-         "Firmware file has no port specification, which is required for VX ARL.H21-X"},
+         "Firmware file names no port types, which are required for VX ARL.H21-X"},
         {"H21-X needs USB", 61, {}, ports(NLDM_FWUPD_PORT_SERIAL), NLDM_FWUPD_ERR_DEVICE_REQUIREMENT, refused("USB")},
         {"E71 needs serial", 76, {}, ports(NLDM_FWUPD_PORT_USB), NLDM_FWUPD_ERR_DEVICE_REQUIREMENT,
          refused("serial port (RS232)")},
         {"H23 needs port types", 62, {}, {}, NLDM_FWUPD_ERR_FIRMWARE_REQUIREMENT,
-         "Firmware file has no port specification, which is required for VX ARL.H23"},
+         "Firmware file names no port types, which are required for VX ARL.H23"},
         {"common test", 45, [](Config& c) { Set(c, 0x10, 7, {0x15}); }, ports(NLDM_FWUPD_PORT_BLUETOOTH),
          NLDM_FWUPD_ERR_DEVICE_REQUIREMENT,
          std::string("A reader with support for serial port (RS232), LAN, USB is detected.\n") +
@@ -229,7 +229,7 @@ TEST_F(Requirements, Ports) {
 
 TEST_F(Requirements, VariantOfType60IsAskedOfTheReader) {
     auto ports = [](std::uint32_t bits) {
-        return [bits](fwtest::FileSpec& f) {
+        return [bits](fwtest::FileDesc& f) {
             f.info.hasPortTypes = true;
             f.info.portTypes = bits;
         };
@@ -264,7 +264,7 @@ TEST_F(Requirements, VariantOfType60IsAskedOfTheReader) {
     lost.match.command = NLDM_CMD_READ_CONF_BLOCK;
     lost.action = nlsim::FaultAction::Drop;
     sim->AddFault(lost);
-    fwtest::FileSpec desc = enginetest::FileOf(60, {});
+    fwtest::FileDesc desc = enginetest::FileOf(60, {});
     ports(NLDM_FWUPD_PORT_BLUETOOTH)(desc);
     Load(desc);
     const int result = module->CheckUpdateRequirements();
@@ -274,7 +274,7 @@ TEST_F(Requirements, VariantOfType60IsAskedOfTheReader) {
 
 TEST_F(Requirements, RfcCpu) {
     auto cpu = [](std::uint32_t manufacturer, std::uint32_t chip, bool withFlash, std::uint32_t flash) {
-        return [=](fwtest::FileSpec& f) {
+        return [=](fwtest::FileDesc& f) {
             NLDM_FwUpdItem rfc = Item(NLDM_CTRL_RFC);
             rfc.optionalInfoGiven = true;
             rfc.manufacturerId = manufacturer;
@@ -285,7 +285,7 @@ TEST_F(Requirements, RfcCpu) {
         };
     };
     auto withRevisions = [](std::uint32_t mask) {
-        return [mask](fwtest::FileSpec& f) {
+        return [mask](fwtest::FileDesc& f) {
             NLDM_FwUpdItem rfc = Item(NLDM_CTRL_RFC);
             rfc.optionalInfoGiven = true;
             rfc.manufacturerId = 1;
@@ -338,14 +338,14 @@ TEST_F(Requirements, RfcCpu) {
 
 TEST_F(Requirements, CustomizedFirmwareAndVariants) {
     auto identifier = [](const char* text) {
-        return [text](fwtest::FileSpec& f) {
+        return [text](fwtest::FileDesc& f) {
             f.info.hasFirmwareIdentifier = true;
             f.info.firmwareIdentifier = text;
             f.controllers = {Item(NLDM_CTRL_BL)};
         };
     };
     auto optional = [](std::vector<std::string> texts) {
-        return [texts](fwtest::FileSpec& f) {
+        return [texts](fwtest::FileDesc& f) {
             f.info.hasOptional = !texts.empty();
             f.info.optionalTexts = texts;
         };
@@ -400,7 +400,7 @@ TEST_F(Requirements, CustomizedFirmwareAndVariants) {
 TEST_F(Requirements, KeyboardBootloaderBanksPeripheralsAndRefusedPorts) {
     const std::string banks = std::string("A firmware for multiple banks is detected but\n") +
                               "the reader has no support for multiple banks.\n" + kNotPossible;
-    auto items = [](std::vector<NLDM_FwUpdItem> list) { return [list](fwtest::FileSpec& f) { f.controllers = list; }; };
+    auto items = [](std::vector<NLDM_FwUpdItem> list) { return [list](fwtest::FileDesc& f) { f.controllers = list; }; };
     auto banked = [](int code, unsigned number) {
         NLDM_FwUpdItem item = Item(code);
         item.bankNumberGiven = true;
@@ -416,7 +416,7 @@ TEST_F(Requirements, KeyboardBootloaderBanksPeripheralsAndRefusedPorts) {
         return rfc;
     };
     auto sfd35 = [=](std::vector<NLDM_FwUpdItem> more) {
-        return [=](fwtest::FileSpec& f) {
+        return [=](fwtest::FileDesc& f) {
             f.controllers = {sfd35Rfc()};
             f.controllers.insert(f.controllers.end(), more.begin(), more.end());
         };

@@ -79,7 +79,7 @@ nlsim::ReaderConfig WizardTest::W620WithAccVersion() {
 
 std::string WizardTest::WriteFirmwareFile(const std::string& folder, const std::string& name, std::uint32_t readerType,
                                           const std::vector<NLDM_FwUpdItem>& controllers) {
-    fwtest::FileSpec desc;
+    fwtest::FileDesc desc;
     desc.version = 2;
     desc.info = fwtest::MinimalInfo(2, readerType);
     desc.controllers = controllers;
