@@ -6,6 +6,8 @@
 
 #include <signal.h>
 
+#include <algorithm>
+#include <cctype>
 #include <fstream>
 #include <sstream>
 
@@ -35,6 +37,18 @@ std::string FileText(const std::string& path) {
     std::ostringstream text;
     text << in.rdbuf();
     return text.str();
+}
+
+// True when text holds the key neither as one hex string nor as the
+// protocol log writes bytes (two digits and a blank), in either case.
+bool ShowsNoKey(std::string text) {
+    std::transform(text.begin(), text.end(), text.begin(), [](unsigned char c) { return std::toupper(c); });
+    std::string spaced;
+    for (std::size_t i = 0; kKey[i] != '\0'; i += 2) {
+        if (i > 0) spaced += ' ';
+        spaced.append(kKey + i, 2);
+    }
+    return text.find(kKey) == std::string::npos && text.find(spaced) == std::string::npos;
 }
 
 class Update : public ::testing::Test {
@@ -146,13 +160,23 @@ TEST_F(Update, FullDiskIsReportedAndTheUpdateEndsWithItsOwnCode) {
 
 TEST_F(Update, KeyFromTheEnvironmentLogsInAndIsShownNowhere) {
     // The reader stays up after the reset, so that the runs after the first
-    // find it listening rather than rebooting.
-    SimulatedReader sim(DemoReader({"--tcp"}, {std::string("--key=aes128:") + kKey, "--flash.02.reboots=no"}));
+    // find it listening rather than rebooting. It refuses the upload after
+    // the login, so that the keyed run keeps its logs (a good run deletes
+    // them) and they can be searched.
+    SimulatedReader sim(DemoReader({"--tcp"}, {std::string("--key=aes128:") + kKey, "--flash.02.reboots=no",
+                                               "--fault=status:18+07@cmd=0F,target=02,sub=03,nth=2,times=all"}));
     ASSERT_TRUE(sim.Ready());
     RunJob job = Console({"-tcp", Tcp(sim), "-password", "AES128", "-prtlog", "-log", "keyed"});
     job.env.push_back(std::string("VEXA_FW_UPDATE_KEY=") + kKey);
     RunResult run = RunTool(job);
-    EXPECT_EQ(run.status, 0) << run.out;
+    // Refused at the upload, not at the login.
+    EXPECT_EQ(run.status, -411 & 0xFF) << run.out << run.err;
+    EXPECT_TRUE(ShowsNoKey(run.out)) << run.out;
+    EXPECT_TRUE(ShowsNoKey(run.err)) << run.err;
+    const std::vector<std::string> kept = work.Files();
+    ASSERT_EQ(kept.size(), 2u);  // the update log and the protocol log
+    EXPECT_EQ(kept[0].rfind("NLARL_LogFile_", 0), 0u) << kept[0];
+    EXPECT_EQ(kept[1].rfind("keyed_", 0), 0u) << kept[1];
 
     // Without the key the locked reader is refused, never reported as done.
     run = RunTool(Console({"-tcp", Tcp(sim), "-log", "locked"}));
@@ -164,7 +188,7 @@ TEST_F(Update, KeyFromTheEnvironmentLogsInAndIsShownNowhere) {
 
     for (const std::string& name : work.Files()) {
         SCOPED_TRACE(name);
-        EXPECT_EQ(FileText(work.path() + "/" + name).find(kKey), std::string::npos);
+        EXPECT_TRUE(ShowsNoKey(FileText(work.path() + "/" + name)));
     }
 }
 
