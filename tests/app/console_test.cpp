@@ -43,9 +43,11 @@ TEST(Console, WaitForEnterReadsOneLineOrReturnsAtTheEnd) {
     fed.console.WaitForEnter();
     EXPECT_EQ(fed.InputPosition(), 1);
 
-    ConsoleOnMemory closed(false, "");
-    closed.console.WaitForEnter();  // returns at the end of the input
-    SUCCEED();
+    // Input that ends without a line end is read to its end, and the wait
+    // returns there: past "abc" and the zero that ends the memory stream.
+    ConsoleOnMemory closed(false, "abc");
+    closed.console.WaitForEnter();
+    EXPECT_EQ(closed.InputPosition(), 4);
 }
 
 TEST(Console, CtrlCIsIgnoredOnlyWhileAConsoleRunIsOpen) {

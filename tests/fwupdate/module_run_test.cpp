@@ -400,24 +400,38 @@ TEST_F(ModuleRun, ThreadedStartReturnsAtOnceAndTheWorkerEnds) {
     EXPECT_EQ(console.calls.back(), (CallbackCall{0, NLDM_FWUPD_CB_DONE, 0, 0, false, ""}));
 }
 
+// What a procedure in a long wait saw: that it began, that a cancel ended
+// the wait, and that it returned.
+struct LongWait {
+    std::atomic<bool> started{false};
+    std::atomic<bool> cancelled{false};
+    std::atomic<bool> returned{false};
+};
+
 // A procedure that waits for a reboot that never comes, in pauses that a
-// cancel ends.
-int WaitUntilCancelled(NLDM_FwUpdModule* module, std::atomic<bool>& started) {
-    started = true;
-    while (module->Pause(1000)) {
-    }
+// cancel ends; uncancelled it gives up after an hour and more of virtual
+// time, so that a missing cancel fails the test instead of hanging it.
+constexpr std::uint64_t kLongWaitPauseMs = 60000;
+constexpr int kLongWaitPauses = 100;
+
+int WaitUntilCancelled(NLDM_FwUpdModule* module, LongWait& wait) {
+    wait.started = true;
+    int pauses = 0;
+    while (pauses < kLongWaitPauses && module->Pause(kLongWaitPauseMs)) ++pauses;
+    wait.cancelled = pauses < kLongWaitPauses;
     module->errorFlag = true;
     module->SetLastError(NLDM_FWUPD_ERR_USER_CANCEL);
+    wait.returned = true;
     return 0;
 }
 
 TEST_F(ModuleRun, CancelEndsAWorkerInALongWait) {
     Prepare(45, {Image(NLDM_CTRL_ACC)});
-    std::atomic<bool> started{false};
-    module->Procedures().Set(P::UpdateACC, [&](NLDM_FwUpdModule* m) { return WaitUntilCancelled(m, started); });
+    LongWait wait;
+    module->Procedures().Set(P::UpdateACC, [&](NLDM_FwUpdModule* m) { return WaitUntilCancelled(m, wait); });
     ASSERT_EQ(module->StartWorker(), 0);
     EXPECT_EQ(module->StartWorker(), NLDM_ERR_TASK_STILL_RUNNING);
-    while (!started) std::this_thread::yield();
+    while (!wait.started) std::this_thread::yield();
     EXPECT_TRUE(module->runningFlag);
     module->CancelAndJoinWorker();
     EXPECT_FALSE(module->runningFlag);
@@ -436,12 +450,15 @@ TEST_F(ModuleRun, CancelEndsAWorkerInALongWait) {
 
 TEST_F(ModuleRun, DestroyingTheModuleCancelsAndJoinsItsWorker) {
     Prepare(45, {Image(NLDM_CTRL_ACC)});
-    std::atomic<bool> started{false};
-    module->Procedures().Set(P::UpdateACC, [&](NLDM_FwUpdModule* m) { return WaitUntilCancelled(m, started); });
+    LongWait wait;
+    module->Procedures().Set(P::UpdateACC, [&](NLDM_FwUpdModule* m) { return WaitUntilCancelled(m, wait); });
     ASSERT_EQ(module->StartWorker(), 0);
-    while (!started) std::this_thread::yield();
+    while (!wait.started) std::this_thread::yield();
     module.reset();
-    SUCCEED();
+    // The wait ended by the cancel, and the procedure had returned before
+    // the module was gone.
+    EXPECT_TRUE(wait.cancelled);
+    EXPECT_TRUE(wait.returned);
 }
 
 }  // namespace
