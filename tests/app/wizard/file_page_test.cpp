@@ -3,10 +3,14 @@
 // expert's show-all mode and right-click check; a path change restarts the
 // scan; Back from the Summary page chooses the row again; Next during a
 // long scan stops it before the Summary page reads the file.
+#include <sys/inotify.h>
+#include <unistd.h>
+
 #include <chrono>
 #include <filesystem>
 #include <fstream>
 #include <iomanip>
+#include <set>
 #include <sstream>
 
 #include <gtest/gtest.h>
@@ -47,6 +51,36 @@ std::vector<std::string> Names(nlui::Control& list) {
     for (int row = 0; row < list.GetItemCount(); ++row) names.push_back(list.GetItemText(row, 0));
     return names;
 }
+
+// The names of the files opened in a folder from now on, as the kernel
+// reports them: shows how far a scan read.
+class OpenedFiles {
+public:
+    explicit OpenedFiles(const std::string& folder) : fd_(inotify_init1(IN_NONBLOCK | IN_CLOEXEC)) {
+        EXPECT_GE(fd_, 0);
+        EXPECT_GE(inotify_add_watch(fd_, folder.c_str(), IN_OPEN), 0);
+    }
+    ~OpenedFiles() { close(fd_); }
+    OpenedFiles(const OpenedFiles&) = delete;
+    OpenedFiles& operator=(const OpenedFiles&) = delete;
+
+    std::set<std::string> Names() {
+        alignas(inotify_event) char buffer[4096];
+        ssize_t length;
+        while ((length = read(fd_, buffer, sizeof buffer)) > 0) {
+            for (ssize_t at = 0; at < length;) {
+                const auto* event = reinterpret_cast<const inotify_event*>(buffer + at);
+                if (event->len > 0 && !(event->mask & IN_ISDIR)) names_.insert(event->name);
+                at += static_cast<ssize_t>(sizeof(inotify_event) + event->len);
+            }
+        }
+        return names_;
+    }
+
+private:
+    int fd_;
+    std::set<std::string> names_;
+};
 
 class FilePage : public WizardTest {
 protected:
@@ -141,7 +175,9 @@ TEST_F(FilePage, ShowAllListsEveryReadableFileAndARightClickChecksOne) {
 
 TEST_F(FilePage, NextDuringALongScanStopsItBeforeTheSummaryReadsTheFile) {
     // Files for another reader type, so the requirement checks run too, and
-    // the fitting one last.
+    // the fitting one last. Each fitting file waits until the page takes it,
+    // so while the test does not serve the page the scan cannot run ahead:
+    // it is still far from its end when Next stops it.
     for (int i = 0; i < 200; ++i) {
         std::ostringstream name;
         name << "bulk" << std::setw(3) << std::setfill('0') << i << ".vexa.fw.xml";
@@ -167,8 +203,15 @@ TEST_F(FilePage, NextDuringALongScanStopsItBeforeTheSummaryReadsTheFile) {
         Settle(60000, [&] { return List().GetItemCount() >= 3; });
         ASSERT_TRUE(frame->selFilePage->ScanRunning());
         nlui::UserClickRow(page, IDC_FWUPD_FILE_LIST, 0);
+        OpenedFiles opened(folder);
         ASSERT_TRUE(UserClick(*frame, IDC_FWUPD_NEXT));
         EXPECT_FALSE(frame->selFilePage->ScanRunning());
+        // The scan ended early: besides the chosen file, which the Summary
+        // page reads, at most the two it may have been reading while the
+        // watch began were opened, not the rest of the 200.
+        std::set<std::string> others = opened.Names();
+        others.erase("bulk000.vexa.fw.xml");
+        EXPECT_LE(others.size(), 2u) << testing::PrintToString(others);
         EXPECT_EQ(frame->pageState, NLDM_FWUPD_PAGE_SUMMARY);
         const std::string summary = frame->summaryPage->summaryText;
         EXPECT_NE(summary.find("\nselected File:\tbulk000.vexa.fw.xml"), std::string::npos) << summary;
