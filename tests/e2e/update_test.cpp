@@ -228,6 +228,11 @@ TEST_F(Update, CtrlCDuringAConsoleRunIsIgnored) {
     run.Type("\x03");
     ASSERT_TRUE(run.WaitForOutput("Press enter key to exit", 10000)) << run.Output();
     EXPECT_NE(run.Output().find("Ready"), std::string::npos) << run.Output();
+    // The terminal echoes Ctrl+C where it raised the signal: amid the
+    // upload's counts, before the last one.
+    const std::size_t signalled = run.Output().find("^C");
+    ASSERT_NE(signalled, std::string::npos) << run.Output();
+    EXPECT_LT(signalled, run.Output().find("4 of 4")) << run.Output();
     run.Type("\n");
     EXPECT_EQ(run.Wait(10000), 0);
 }

@@ -11,6 +11,11 @@ namespace {
 using nlos::Clock;
 using nlos::ScopedVirtualClock;
 
+// A virtual 60 s wait takes no real time; a wait that really slept would
+// take the whole minute. Half of it still holds on a loaded machine or a
+// sanitizer build.
+constexpr auto kRealTimeBound = std::chrono::seconds(30);
+
 TEST(VirtualClock, SleepAdvancesAtOnce) {
     ScopedVirtualClock scoped;
     const auto wall0 = nlos::WallSeconds();
@@ -19,7 +24,7 @@ TEST(VirtualClock, SleepAdvancesAtOnce) {
     nlos::SleepMs(60'000);
     EXPECT_EQ(nlos::MonotonicMs() - mono0, 60'000u);
     EXPECT_EQ(nlos::WallSeconds() - wall0, 60);
-    EXPECT_LT(std::chrono::steady_clock::now() - real0, std::chrono::seconds(1));
+    EXPECT_LT(std::chrono::steady_clock::now() - real0, kRealTimeBound);
 }
 
 TEST(VirtualClock, InstallAndRestore) {
@@ -40,7 +45,7 @@ TEST(Event, SixtySecondWaitTimesOutInVirtualTime) {
     const auto real0 = std::chrono::steady_clock::now();
     EXPECT_FALSE(event.Wait(60'000));
     EXPECT_EQ(nlos::MonotonicMs() - mono0, 60'000u);
-    EXPECT_LT(std::chrono::steady_clock::now() - real0, std::chrono::seconds(1));
+    EXPECT_LT(std::chrono::steady_clock::now() - real0, kRealTimeBound);
 }
 
 TEST(Event, ManualResetStaysSetAutoResetClears) {

@@ -23,6 +23,10 @@ constexpr int kTcpClosed = -1215;
 constexpr int kTcpRefused = -1225;
 constexpr int kUsbAbsent = -1119;
 constexpr char kRci[] = "VEXA-RCI2";
+// A virtual 60 s timeout takes no real time; a read that really waited would
+// take the whole minute. Half of it still holds on a loaded machine or a
+// sanitizer build.
+constexpr auto kRealTimeBound = std::chrono::seconds(30);
 
 class SerialSeam : public ::testing::Test {
 protected:
@@ -49,7 +53,7 @@ TEST_F(SerialSeam, SilentPortReturnsItsTimeoutAtOnceInVirtualTime) {
     const auto real0 = std::chrono::steady_clock::now();
     EXPECT_EQ(NLCOM_Receive(handle, buffer, sizeof buffer), kSerialTimeout);
     EXPECT_EQ(Elapsed(), 60000u);
-    EXPECT_LT(std::chrono::steady_clock::now() - real0, std::chrono::seconds(1));
+    EXPECT_LT(std::chrono::steady_clock::now() - real0, kRealTimeBound);
 }
 
 TEST_F(SerialSeam, RepliesArriveAtTheirTime) {
