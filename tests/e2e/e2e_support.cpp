@@ -1,5 +1,7 @@
 #include "tests/e2e/e2e_support.h"
 
+#include <gtest/gtest.h>
+
 #include <fcntl.h>
 #include <poll.h>
 #include <pty.h>
@@ -316,7 +318,14 @@ RunJob ConsoleJob(const std::string& dir, const std::string& file, const std::ve
 }
 
 std::string Approved(const std::string& name) {
-    std::ifstream in(std::string(NLDM_E2E_APPROVED_DIR) + "/" + name + ".txt", std::ios::binary);
+    const std::string path = std::string(NLDM_E2E_APPROVED_DIR) + "/" + name + ".txt";
+    std::ifstream in(path, std::ios::binary);
+    // A missing file is a failure, not an empty text that an empty output
+    // would match.
+    if (!in) {
+        ADD_FAILURE() << "no approved text " << path;
+        return {};
+    }
     std::ostringstream text;
     text << in.rdbuf();
     return text.str();

@@ -115,7 +115,8 @@ std::string StableOutput(const std::string& out);
 int Occurrences(const std::string& text, const std::string& part);
 // A console run of file with args added, Enter fed, in the folder dir.
 RunJob ConsoleJob(const std::string& dir, const std::string& file, const std::vector<std::string>& args);
-// An approved console text of tests/e2e/approved.
+// An approved console text of tests/e2e/approved; a missing one fails the
+// test.
 std::string Approved(const std::string& name);
 
 }  // namespace e2e
