@@ -57,7 +57,9 @@ TEST(WlanPalmo, KermitTransferInternalUpdateAndReadBack) {
         FlashBench bench(config, port);
         bench.Sim().ChangeFaults([](nlsim::FaultPlan& p) { p.internalBusy = 2; });
         auto& host = bench.Host();
-        const Bytes image = AllByteValues(3000);
+        // More than 64 packets, so that the sequence numbers and the
+        // acknowledgements compared with them wrap.
+        const Bytes image = AllByteValues(40000);
         AddWlanItem(bench, image);
         const int timeout = bench.PortTimeout();
         const std::string logprot = bench.ReaderPara("LOGPROT");
@@ -70,6 +72,7 @@ TEST(WlanPalmo, KermitTransferInternalUpdateAndReadBack) {
         EXPECT_EQ(bench.Sim().WlanFileName(), "WLAN_MODULE_1_2_4.BIN");
         EXPECT_EQ(bench.Sim().WlanFile(), image);
         EXPECT_TRUE(bench.Sim().WlanProblems().empty());
+        EXPECT_GT(bench.Sim().WlanPackets(), 64);
 
         const auto uploads = bench.FlashEntries(0x03);
         ASSERT_EQ(int(uploads.size()), bench.Sim().WlanPackets());
