@@ -82,4 +82,16 @@ TEST(FwUpdModel, FileOrderAndCodeOrder) {
     EXPECT_EQ(CheckImageChecksums(model.items), NLDM_FWUPD_ERR_CHECKSUM);
 }
 
+TEST(FwUpdModel, ImageChecksumsCoverEveryPartition) {
+    TempDir dir;
+    FileDesc desc{2, MinimalInfo(2), {}};
+    desc.controllers = {PartitionedItem(NLDM_CTRL_ACC, {{1, PatternBytes(5, 1)}, {2, PatternBytes(6, 2)}})};
+    const std::string path = SaveFile(dir, "f.xml", WriteFileText(desc));
+    NLDM_FwUpdBase model;
+    ASSERT_EQ(ReadFile(model, path, 2), 0);
+    EXPECT_EQ(CheckImageChecksums(model.items), 0);
+    model.items.find(NLDM_CTRL_ACC)->second->partitionData.at(2)[3] ^= 1;
+    EXPECT_EQ(CheckImageChecksums(model.items), NLDM_FWUPD_ERR_CHECKSUM);
+}
+
 }  // namespace

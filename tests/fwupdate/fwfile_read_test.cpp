@@ -135,6 +135,63 @@ TEST(FwFileRead, EntitiesInAnImageTextAreDecodedFirst) {
     EXPECT_EQ(CheckImageChecksums(model.items), 0);
 }
 
+// A file written by hand, its metadata checksum worked out apart from the
+// code under test (from the settings file's start value and key): the
+// controller's optional information with a revision code and a flash size
+// to verify, both of which the checksum covers.
+constexpr char kHandWrittenFile[] = R"(<?xml version="1.0" encoding="utf-8" standalone="yes"?>
+<!-- written by hand -->
+<NOLT>
+<file-header>
+<document-type>Reader Firmware Update File</document-type>
+<document-version>2.0</document-version>
+<min-tool-version>8.10</min-tool-version>
+<vendor>NOLT ELECTRONIC</vendor>
+<nldm-core-version>05.06.03</nldm-core-version>
+<nldm-service-version>08.10.00</nldm-service-version>
+<comment/>
+<checksum>34318</checksum>
+</file-header>
+<reader>
+<reader-type>43</reader-type>
+<reader-revision>3</reader-revision>
+<reader-assembly>1</reader-assembly>
+</reader>
+<controller>
+<controller-type>3</controller-type>
+<controller-sub-type>0</controller-sub-type>
+<acc-reset>1</acc-reset>
+<rfc-reset>0</rfc-reset>
+<firmware-version>02.01.00</firmware-version>
+<optional-info>
+<manufacturer-id>2</manufacturer-id>
+<chip-type-id>4660</chip-type-id>
+<revision-code>7</revision-code>
+<flashsize verify="1">512</flashsize>
+</optional-info>
+<checksum>25284</checksum>
+<data-length>4</data-length>
+<data>AQID</data>
+</controller>
+</NOLT>
+)";
+
+TEST(FwFileRead, HandWrittenChecksumCoversRevisionAndFlashSize) {
+    TempDir dir;
+    const std::string path = SaveFile(dir, "hand.xml", kHandWrittenFile);
+    NLDM_FwUpdBase model;
+    ASSERT_EQ(ReadFile(model, path, 2), 0);
+    ASSERT_EQ(model.items.size(), 1u);
+    const NLDM_FwUpdItem& item = *model.items.begin()->second;
+    EXPECT_TRUE(item.optionalInfoGiven);
+    EXPECT_TRUE(item.verifyRevisionCode);
+    EXPECT_EQ(item.revisionCode, 7u);
+    EXPECT_TRUE(item.verifyFlashSize);
+    EXPECT_EQ(item.flashSize, 512u);
+    EXPECT_EQ(item.data, (Bytes{1, 2, 3}));
+    EXPECT_EQ(CheckImageChecksums(model.items), 0);
+}
+
 // Once read, the file's text is not kept with the parser: the images are
 // all that stays of it.
 TEST(FwFileRead, TheTextIsLetGoAfterTheRead) {
