@@ -307,8 +307,11 @@ TEST_F(Requirements, RfcCpu) {
          NLDM_FWUPD_ERR_DEVICE_REQUIREMENT, "CPU Manufacturer (3) from Reader meets not required Manufacturer (4)"},
         {"SFD28 1.3.0 needs flash size", 85, readerCpu({1, 3, 0}, {}), cpu(4, 8, false, 0),
          NLDM_FWUPD_ERR_FIRMWARE_REQUIREMENT, "Firmware file has no cpu info, which is required for VX ARL.SFD28.xx "},
-        {"chip type", 43, readerCpu({1, 0, 0}, {4, 0, 7}), cpu(4, 8, false, 0), NLDM_FWUPD_ERR_DEVICE_REQUIREMENT,
-         "CPU Chip-Type (7) from Reader meets not required Chip-Type (8)"},
+        // The chip type counts for manufacturers 3 and 4.
+        {"chip type of manufacturer 3", 43, readerCpu({1, 0, 0}, {3, 0, 7}), cpu(3, 8, false, 0),
+         NLDM_FWUPD_ERR_DEVICE_REQUIREMENT, "CPU Chip-Type (7) from Reader meets not required Chip-Type (8)"},
+        {"chip type of manufacturer 4", 43, readerCpu({1, 0, 0}, {4, 0, 7}), cpu(4, 8, false, 0),
+         NLDM_FWUPD_ERR_DEVICE_REQUIREMENT, "CPU Chip-Type (7) from Reader meets not required Chip-Type (8)"},
         {"flash size", 43, readerCpu({1, 0, 0}, {1, 0, 0, 0, 0, 0, 2, 0}), cpu(1, 0, true, 256),
          NLDM_FWUPD_ERR_DEVICE_REQUIREMENT, "CPU Flashsize (512 kB) from Reader meets not required Flashsize (256 kB)"},
         {"revision listed", 43, readerCpu({1, 0, 0}, {1, 0, 0, 3}), withRevisions(0x4), 0, ""},
