@@ -18,6 +18,7 @@ using namespace e2e;
 namespace {
 
 const std::string kFirmware = std::string(NLDM_SAMPLES_DIR) + "/demo_acc_vx_arl_w620_2.vexa.fw.xml";
+const std::string kRfcFirmware = std::string(NLDM_SAMPLES_DIR) + "/demo_rfc_vx_sfd29.vexa.fw.xml";
 constexpr const char* kDeviceId = "10597059";  // the simulator's default, 00A1B2C3
 constexpr const char* kKey = "0F1E2D3C4B5A69788796A5B4C3D2E1F0";
 
@@ -56,13 +57,13 @@ protected:
     TempDir work;
     TempDir bus;
 
-    RunJob Console(std::vector<std::string> args) {
-        RunJob job = ConsoleJob(work.path(), kFirmware, args);
+    RunJob Console(std::vector<std::string> args, const std::string& file = kFirmware) {
+        RunJob job = ConsoleJob(work.path(), file, args);
         job.env = {"NLUSB_BUS_DIR=" + bus.path()};
         return job;
     }
-    RunJob Silent(std::vector<std::string> args) {
-        RunJob job = Console(std::move(args));
+    RunJob Silent(std::vector<std::string> args, const std::string& file = kFirmware) {
+        RunJob job = Console(std::move(args), file);
         job.args[1] = "silent";
         job.input.clear();
         job.holdInputOpen = true;  // a silent run that waited for input would hang
@@ -159,31 +160,32 @@ TEST_F(Update, FullDiskIsReportedAndTheUpdateEndsWithItsOwnCode) {
 }
 
 TEST_F(Update, KeyFromTheEnvironmentLogsInAndIsShownNowhere) {
-    // The reader stays up after the reset, so that the runs after the first
-    // find it listening rather than rebooting. It refuses the upload after
-    // the login, so that the keyed run keeps its logs (a good run deletes
-    // them) and they can be searched.
-    SimulatedReader sim(DemoReader({"--tcp"}, {std::string("--key=aes128:") + kKey, "--flash.02.reboots=no",
-                                               "--fault=status:18+07@cmd=0F,target=02,sub=03,nth=2,times=all"}));
+    // An RFC update logs in again, with the protocol log on, after the flash
+    // loader's start and after the reboot. The reader refuses the last of
+    // these logins (its sixth login frame), so that the keyed run fails and
+    // keeps its logs (a good run deletes them) for them to be searched.
+    SimulatedReader sim({"--type=89", "--version.rfc=2.0.0", "--reboot-ms=300", "--flash.03.new-version=2.1.0",
+                         "--tcp", std::string("--key=aes128:") + kKey, "--fault=status:19@cmd=AE,nth=6"});
     ASSERT_TRUE(sim.Ready());
-    RunJob job = Console({"-tcp", Tcp(sim), "-password", "AES128", "-prtlog", "-log", "keyed"});
+    RunJob job = Console({"-tcp", Tcp(sim), "-password", "AES128", "-prtlog", "-log", "keyed"}, kRfcFirmware);
     job.env.push_back(std::string("VEXA_FW_UPDATE_KEY=") + kKey);
     RunResult run = RunTool(job);
-    // Refused at the upload, not at the login.
-    EXPECT_EQ(run.status, -411 & 0xFF) << run.out << run.err;
+    EXPECT_EQ(run.status, -419 & 0xFF) << run.out << run.err;
     EXPECT_TRUE(ShowsNoKey(run.out)) << run.out;
     EXPECT_TRUE(ShowsNoKey(run.err)) << run.err;
     const std::vector<std::string> kept = work.Files();
     ASSERT_EQ(kept.size(), 2u);  // the update log and the protocol log
     EXPECT_EQ(kept[0].rfind("NLARL_LogFile_", 0), 0u) << kept[0];
     EXPECT_EQ(kept[1].rfind("keyed_", 0), 0u) << kept[1];
+    // The logins after the start of the flash loader and after the reboot.
+    EXPECT_EQ(Occurrences(FileText(work.path() + "/" + kept[0]), " AE 00 00 02 "), 2);
 
     // Without the key the locked reader is refused, never reported as done.
-    run = RunTool(Console({"-tcp", Tcp(sim), "-log", "locked"}));
+    run = RunTool(Console({"-tcp", Tcp(sim), "-log", "locked"}, kRfcFirmware));
     EXPECT_EQ(run.status, 0x19);
     EXPECT_NE(run.out.find("A Reader with enabled Crypto-Mode cannot be updated wrong password\n"),
               std::string::npos);
-    run = RunTool(Silent({"-tcp", Tcp(sim), "-log", "locked"}));
+    run = RunTool(Silent({"-tcp", Tcp(sim), "-log", "locked"}, kRfcFirmware));
     EXPECT_NE(run.status, 0);
 
     for (const std::string& name : work.Files()) {
