@@ -1,6 +1,8 @@
-// How the real program meets controllers that a reader type has no update
-// for, against vexa_reader_sim, with firmware files the tests write: an SCR
-// image beside an ACC image is skipped with a line and the ACC updated.
+// How the real program meets controllers and ports that a reader type has
+// no update for, against vexa_reader_sim, with firmware files the tests
+// write: an SCR image beside an ACC image is skipped with a line and the
+// ACC updated; the RFC of a reader served over the bootloader terminal is
+// refused over TCP/IP before the reader is touched.
 #include <gtest/gtest.h>
 
 #include "fwupdate/file/nldm_fwupd_controllers.h"
@@ -47,6 +49,21 @@ TEST_F(UpdateDispatch, ScrBesideAnAccIsSkippedAndTheAccUpdated) {
     EXPECT_GT(Occurrences(trace, "t=02 s=03"), 0) << trace;
     EXPECT_EQ(Occurrences(trace, "t=02 s=05"), 1) << trace;
     EXPECT_EQ(work.Files(), std::vector<std::string>{});
+}
+
+TEST_F(UpdateDispatch, BootloaderTerminalOverTcpIsRefusedBeforeTheFlashLoaderStarts) {
+    const std::string file = FileWith(31, {fwtest::ImageItem(NLDM_CTRL_RFC, fwtest::PatternBytes(1024), "02.01.00")});
+    SimulatedReader sim({"--type=31", "--version.rfc=1.0.0", "--start-enters-boot-terminal=yes", "--tcp", "--trace"});
+    ASSERT_TRUE(sim.Ready());
+    const RunResult run = RunTool(ConsoleJob(work.path(), file, {"-tcp", Tcp(sim)}));
+    EXPECT_EQ(run.status, -418 & 0xFF) << run.out << run.err;
+    EXPECT_NE(run.out.find("\r\nPort type TCP/IP is not supported for XModem based firmware update.\n"),
+              std::string::npos)
+        << run.out;
+    EXPECT_EQ(run.out.find("1. Step: Start the Flash Loader"), std::string::npos) << run.out;
+    const std::string trace = sim.Stop();
+    EXPECT_EQ(Occurrences(trace, "cmd=55"), 0) << trace;
+    EXPECT_EQ(Occurrences(trace, "terminal entered"), 0) << trace;
 }
 
 }  // namespace
