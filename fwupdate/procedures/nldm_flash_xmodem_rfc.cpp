@@ -309,7 +309,9 @@ void XModemRfcUpdate::Run() {
     RestorePort();
     ResetReader();
     WaitForReboot();
-    if (!host_.ErrorFlag()) host_.SetLastError(0);
+    // "Ready" only for a procedure that ended without a failure.
+    if (host_.ErrorFlag()) return;
+    host_.SetLastError(0);
     engine_.Text("Ready");
     engine_.Show();
 }

@@ -288,7 +288,7 @@ TEST(WlanPalmo, ReaderNotBackWithinThreeMinutes) {
         EXPECT_NE(host.shown.find("Waiting for reboot of Reader...failed after 3 min elapsed.\n"), std::string::npos)
             << host.shown;
         EXPECT_EQ(host.windows.size(), 2u);
-        EXPECT_EQ(host.shown.substr(host.shown.size() - 6), "Ready\n");
+        EXPECT_EQ(host.shown.find("Ready"), std::string::npos) << host.shown;
     }
 }
 

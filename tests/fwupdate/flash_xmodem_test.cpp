@@ -233,6 +233,7 @@ TEST_F(XModem, AStoppedTransferEndsWithCanNeverWithSuccess) {
         EXPECT_TRUE(host.errorFlag);
         EXPECT_EQ(host.dialogs.Boxes().size(), c.boxes);
         EXPECT_EQ(host.shown.find("Update successfully finished."), std::string::npos);
+        EXPECT_EQ(host.shown.find("Ready"), std::string::npos) << host.shown;
         const auto record = bench->Sim().TerminalRecord();
         EXPECT_TRUE(record.images.empty()) << "no EOT: nothing programmed";
         EXPECT_EQ(record.commands.back(), "RESET");
