@@ -387,21 +387,25 @@ TEST_F(ModuleRun, ResultTextIsShownAndLoggedWithoutEscapeSequences) {
     EXPECT_EQ(Log(dir.File("run.log")), "\r\n" + shown + "\r\n");
 }
 
+// A wizard without pages: its message boxes go to dialogs, the end of a
+// threaded run is kept.
+struct QuietWizard : NLDM_FwUpdWizard {
+    explicit QuietWizard(nlos::UserDialogs& d) : dialogs(d) {}
+    void DoModal() override {}
+    bool IsExpert() const override { return false; }
+    bool SendUpdateProgress(const char*, int) override { return false; }
+    void PostUpdateFinished(int result) override { finished.push_back(result); }
+    nlos::UserDialogs& Dialogs() override { return dialogs; }
+    nlos::UserDialogs& dialogs;
+    std::vector<int> finished;
+};
+
 TEST_F(ModuleRun, BluetoothHandheldInTheWizard) {
-    struct Wizard : NLDM_FwUpdWizard {
-        explicit Wizard(nlos::UserDialogs& d) : dialogs(d) {}
-        void DoModal() override {}
-        bool IsExpert() const override { return false; }
-        bool SendUpdateProgress(const char*, int) override { return false; }
-        void PostUpdateFinished(int) override {}
-        nlos::UserDialogs& Dialogs() override { return dialogs; }
-        nlos::UserDialogs& dialogs;
-    };
     Prepare(62, {RecordItem('2', NLDM_CTRL_RFC)}, [](nlsim::ReaderConfig& c) {
         c.info[0x10][7] = 0x21;
         c.confBlockStatus[1] = 0x10;
     });
-    Wizard wizard(dialogs);
+    QuietWizard wizard(dialogs);
     module->SetDialogs(nullptr);
     module->mode = NLDM_FWUPD_MODE_WIZARD;
     module->mainDialog = &wizard;
@@ -431,6 +435,23 @@ TEST_F(ModuleRun, ThreadedStartReturnsAtOnceAndTheWorkerEnds) {
     EXPECT_EQ(Called(), std::vector<P>{P::UpdateACC});
     ASSERT_FALSE(console.calls.empty());
     EXPECT_EQ(console.calls.back(), (CallbackCall{0, NLDM_FWUPD_CB_DONE, 0, 0, false, ""}));
+}
+
+// A failed run of the wizard's worker ends its update log as a console run
+// ends, and the page learns the result.
+TEST_F(ModuleRun, FailedWizardRunEndsTheLogWithTheError) {
+    Prepare(45, {Image(NLDM_CTRL_ACC)});
+    StubProcedures(P::UpdateACC, NLDM_FWUPD_ERR_UPLOAD);
+    QuietWizard wizard(dialogs);
+    module->mode = NLDM_FWUPD_MODE_WIZARD;
+    module->mainDialog = &wizard;
+    ASSERT_EQ(module->StartWorker(), 0);
+    ASSERT_TRUE(module->WaitForWorker(nlos::Clock::kInfinite));
+    module->mainDialog = nullptr;
+    EXPECT_EQ(wizard.finished, std::vector<int>{NLDM_FWUPD_ERR_UPLOAD});
+    EXPECT_TRUE(module->errorFlag);
+    EXPECT_EQ(Log(dir.File("run.log")), "\r\nUpdate canceled with Error:\r\n" +
+                                            module->ErrorText(NLDM_FWUPD_ERR_UPLOAD) + "\r\n");
 }
 
 // A procedure that waits for a reboot that never comes, in pauses that a
