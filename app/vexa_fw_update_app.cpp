@@ -325,7 +325,7 @@ int ConsoleUpdateCallback(void* userData, int code, int kind, int current, int t
     if (!app || ModeOf(app->ModeWord()) != NLDM_FWUPD_MODE_CONSOLE) return 0;
     NLDM_Console& console = app->Console();
     if (code < 0) {
-        console.WriteText(std::string("Update canceled with Error:\n") + (text ? text : ""));
+        console.WriteText(std::string(kRunCanceledHeading) + "\n" + (text ? text : ""));
         return 0;
     }
     if (kind == NLDM_FWUPD_CB_TEXT)

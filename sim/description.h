@@ -36,7 +36,8 @@
 //   peripheral.20.refuse.02 = 18        (its own status for that flash-loader sub-command)
 //   barcode.version = 1.4.2        barcode.text = S1-04-R2   (mode 0x0B in the firmware's form)
 //   wlan.answer.3 = nak            (the WLAN module's answer to its 3rd Kermit packet:
-//                                   nak error other_type bad_check unreadable none repeat)
+//                                   nak error other_type bad_check unreadable none repeat
+//                                   empty_ack: taken, answered without data)
 //   baud = 115200                  pace = yes
 //   fault = <rule>                 (see faults.h; repeatable)
 //   busy_update_flash = 3|forever  busy_internal = 2|forever

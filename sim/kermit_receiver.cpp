@@ -31,7 +31,7 @@ bool ParseKermitFault(const std::string& text, KermitFault& out) {
         {"nak", KermitFault::Nak},           {"error", KermitFault::Error},
         {"other_type", KermitFault::OtherType}, {"bad_check", KermitFault::BadCheck},
         {"unreadable", KermitFault::Unreadable}, {"none", KermitFault::NoAnswer},
-        {"repeat", KermitFault::RepeatPrevious}};
+        {"repeat", KermitFault::RepeatPrevious}, {"empty_ack", KermitFault::EmptyAck}};
     for (const auto& [name, fault] : names) {
         if (text == name) {
             out = fault;
@@ -167,7 +167,12 @@ Bytes KermitReceiver::Receive(const Bytes& bytes, KermitFault fault) {
         case KermitFault::Unreadable: return {'?', '?', '?', '?', '?', kCr};
         case KermitFault::NoAnswer: return {};
         case KermitFault::RepeatPrevious: return RepeatAcknowledgement();
+        case KermitFault::EmptyAck: Take(p, sound, why); return {};
     }
+    return Take(p, sound, why);
+}
+
+Bytes KermitReceiver::Take(const Packet& p, bool sound, const std::string& why) {
     const std::string at = "packet " + std::to_string(received_) + ": ";
     if (!sound) {
         problems_.push_back(at + why);

@@ -28,10 +28,11 @@ enum class KermitFault {
     Unreadable,      // bytes that are no packet
     NoAnswer,        // nothing at all
     RepeatPrevious,  // the previous 'Y', as for a damaged packet
+    EmptyAck,        // the packet taken, but nothing answered
 };
 
 // Parses a fault's name ("nak", "error", "other_type", "bad_check",
-// "unreadable", "none", "repeat"); false for another.
+// "unreadable", "none", "repeat", "empty_ack"); false for another.
 bool ParseKermitFault(const std::string& text, KermitFault& out);
 
 class KermitReceiver {
@@ -68,6 +69,8 @@ private:
     Bytes Acknowledge(int sequence, const Bytes& data = {});
     Bytes RepeatAcknowledgement();
     Bytes Fail(int sequence, const std::string& message);
+    // The receiver's own answer to a packet.
+    Bytes Take(const Packet& p, bool sound, const std::string& why);
 
     State state_ = State::SendInit;
     int expected_ = 0;

@@ -36,6 +36,10 @@ struct FwUpdDispatchRow;
 // the reader's information record).
 std::string ReaderInfoReport(NLDM_ARLReaderModule* reader);
 
+// The console's line before the error text of a failed run; the update log
+// ends with the same two lines.
+inline constexpr char kRunCanceledHeading[] = "Update canceled with Error:";
+
 // Longest firmware path the start entry takes.
 constexpr std::size_t kMaxFirmwarePathLength = 255;
 // Longest wait of a wizard notice for the update page's handshake.
@@ -255,6 +259,10 @@ private:
     bool BootloaderUpdateNeeded(const NLDM_FwUpdItem& item) const;
     // Converts the item's image as the row says (unless it is binary already).
     int Convert(const FwUpdDispatchRow& row, int code, const NLDM_FwUpdItem& item);
+    // The end of a run on the thread that ran it: a failure sets the error
+    // flag and logs kRunCanceledHeading (the error text follows it); the
+    // console is told the error with its text, or that the run is done.
+    void ReportRunEnd(int result);
     // After every controller succeeded: result text, notes, beeps.
     void EndOfRun(unsigned readerType);
     void ReadResultText();

@@ -158,11 +158,15 @@ int NLDM_FwUpdModule::RunUpdates() {
             return FailRun(NLDM_FWUPD_ERR_UNSUPPORTED_CONTROLLER, ErrorText(NLDM_FWUPD_ERR_UNSUPPORTED_CONTROLLER));
         const FwUpdDispatchRow* row = FindDispatchRow(code, readerType, item->partitioned);
         if (!row) {
-            // A controller the reader type has no procedure for fails the
-            // run: skipping it would report an update that never happened.
-            return FailRun(NLDM_FWUPD_ERR_UNSUPPORTED_CONTROLLER,
-                           "No update procedure for controller " + std::to_string(code) + " of reader type " +
-                               std::to_string(readerType));
+            // A known controller this reader type has no procedure for (an
+            // SCR, a WLAN module of a type without one) is left as it is and
+            // the run goes on; the line says so, so that the run's success
+            // is not read as an update of it.
+            line = "Update of " + std::string(ControllerName(code)) + " skipped: no update procedure for reader type " +
+                   std::to_string(readerType);
+            Notify(line, true, NLDM_FWUPD_NOTIFY_PROGRESS);
+            WriteLog(line, true);
+            continue;
         }
 
         if (row->rule == FwUpdRowRule::BootloaderRule) {

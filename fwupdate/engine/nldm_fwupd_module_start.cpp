@@ -277,19 +277,31 @@ int NLDM_FwUpdModule::ExecuteUpdate(const char* firmwareFile) {
     }
 
     const int result = RunUpdates();
-    if (result != 0) errorFlag = true;
-    if (mode == NLDM_FWUPD_MODE_CONSOLE && callback) {
-        if (result != 0) {
-            const std::string text = ErrorText(GetLastError());
-            callback(userData, GetLastError(), NLDM_FWUPD_CB_ERROR, 0, 0, text.c_str());
-        } else {
-            callback(userData, 0, NLDM_FWUPD_CB_DONE, 0, 0, nullptr);
-        }
+    ReportRunEnd(result);
+    if (result != 0) {
+        std::string text = ErrorText(GetLastError());
+        WriteLog(text, true);
+        return SetLastError(result);
     }
-    if (result != 0) return SetLastError(result);
 
     CloseUpdateLog(!noLogsFlag && !options.keepLogs);
     return SetLastError(0);
+}
+
+void NLDM_FwUpdModule::ReportRunEnd(int result) {
+    if (result != 0) {
+        errorFlag = true;
+        std::string heading = kRunCanceledHeading;
+        WriteLog(heading, true);
+    }
+    if (mode != NLDM_FWUPD_MODE_CONSOLE || !callback) return;
+    if (result != 0) {
+        const int code = GetLastError();
+        const std::string text = ErrorText(code);
+        callback(userData, code, NLDM_FWUPD_CB_ERROR, 0, 0, text.c_str());
+    } else {
+        callback(userData, 0, NLDM_FWUPD_CB_DONE, 0, 0, nullptr);
+    }
 }
 
 unsigned NLDM_FwUpdModule::UpdateThreadProc(void* arg) {
@@ -299,16 +311,8 @@ unsigned NLDM_FwUpdModule::UpdateThreadProc(void* arg) {
     module->severalUpdatesFlag = false;
 
     const int result = module->RunUpdates();
-    if (result != 0) module->errorFlag = true;
-    if (module->mode == NLDM_FWUPD_MODE_CONSOLE && module->callback) {
-        if (result != 0) {
-            const int code = module->GetLastError();
-            const std::string text = module->ErrorText(code);
-            module->callback(module->userData, code, NLDM_FWUPD_CB_ERROR, 0, 0, text.c_str());
-        } else {
-            module->callback(module->userData, 0, NLDM_FWUPD_CB_DONE, 0, 0, nullptr);
-        }
-    }
+    module->ReportRunEnd(result);
+    // Logs the error text after the heading.
     module->NotifyEnd(result);
 
     // A start in silent or console mode that handed its run to this worker

@@ -27,6 +27,10 @@ inline constexpr int kModuleBankCodes[] = {
 
 bool IsModuleBankCode(int code);
 
+// The short name of a controller code 1 .. 11 ("FPGA", "RFC", ...), or an
+// empty view for any other code.
+std::string_view ControllerName(int code);
+
 // Texts of the "controller-type" attribute of a version requirement.
 struct ControllerText {
     std::string_view text;

@@ -584,7 +584,10 @@ void FlashEngine::EndCancelled(int result) {
 
 void FlashEngine::Finish() {
     if (PortHandle() > 0) RestoreTimeout();
-    if (!host_.ErrorFlag()) host_.SetLastError(0);
+    // After a failure (a reader that did not come back) there is nothing to
+    // check, and "Ready" would contradict the failure the run reports.
+    if (host_.ErrorFlag()) return;
+    host_.SetLastError(0);
     if (!UpdateCheck(procedure_.updateCheck)) return;
     Text("Ready");
     Show();

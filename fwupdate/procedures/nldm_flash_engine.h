@@ -401,8 +401,8 @@ public:
     // buffer of kModuleStateSize bytes. 0, or the first failure.
     static constexpr int kModuleStateSize = 32;
     int ReadModuleState(unsigned char mode, unsigned char* info, unsigned char* diag);
-    // The end: the saved port timeout back, the last error 0 without a
-    // failure, the update check, "Ready".
+    // The end: the saved port timeout back; without a failure (error flag)
+    // the last error 0, the update check and "Ready".
     void Finish();
 
     // A transfer ended by the cancel flag: the saved port timeout back,

@@ -131,7 +131,6 @@ private:
     // of value where asked.
     void Report(const std::string& failure, const std::uint8_t* received, int shortLength, bool errorText, int value);
     int SendDirect(std::uint8_t sub, int replySize);
-    void ShowReady();
     // "failed" after an earlier failure, else "OK" and "Ready".
     void EndWithOutcome();
 
@@ -172,10 +171,6 @@ void PeripheralUpdate::EndWithOutcome() {
         return;
     }
     engine_.ShowLog("OK");
-    ShowReady();
-}
-
-void PeripheralUpdate::ShowReady() {
     engine_.Text("Ready");
     engine_.Show();
 }
@@ -232,7 +227,6 @@ void PeripheralUpdate::DirectReset() {
         } else {
             Report(FormatText("failed (status byte = 0x%02X)", reply[nlfl::kReplyStatusPos]), reply, -1, false, 0);
         }
-        ShowReady();
         return;
     }
     EndWithOutcome();

@@ -56,11 +56,14 @@ bool ItemVersion(const NLDM_FwUpdItem& item, int (&parts)[3]) {
 std::string KermitRefusal(const std::uint8_t* reply, int result, int sequence) {
     if (result < nlfl::kMinStatusReply) return FormatText("failed: too less chars received (%d)", result);
     if (reply[nlfl::kReplyStatusPos] != 0) return FormatText("failed (status byte = 0x%02X)", reply[nlfl::kReplyStatusPos]);
+    // A module may take a packet without answering: the flash loader then
+    // replies with its status alone. The packet counts as taken; a packet
+    // that did not arrive shows in the acknowledgement of the next one.
+    if (result == nlfl::kReplyOverhead) return "";
     int answered = -1;
     char type = 0;
     const std::uint8_t* data = nullptr;
     int dataLength = 0;
-    // A reply without an answer is no acknowledgement either.
     if (result <= kKermitAnswerOverhead ||
         !KermitParsePacket(reply + nlfl::kReplyDataPos, static_cast<std::size_t>(result - kKermitAnswerOverhead),
                            &answered, &type, &data, &dataLength)) {

@@ -230,21 +230,25 @@ void XModemRfcUpdate::SavePort() {
     }
 }
 
-bool XModemRfcUpdate::SetUpPort() {
+bool XModemRfcUpdate::PortServed() {
+    if (port_ == NLDM_PORT_SERIAL || port_ == NLDM_PORT_USB) return true;
+    // Refused before the flash loader is started: a reader started into its
+    // bootloader terminal would be left there, unusable until powered off.
+    engine_.ShowLog("\r\nPort type TCP/IP is not supported for XModem based firmware update.");
+    Fail(NLDM_FWUPD_ERR_PORT_TYPE);
+    return false;
+}
+
+void XModemRfcUpdate::SetUpPort() {
     const int handle = engine_.PortHandle();
     if (port_ == NLDM_PORT_SERIAL) {
         NLCOM_SetPortPara(handle, "Baud", kTerminalBaud);
         NLCOM_SetPortPara(handle, "Frame", kTerminalFrame);
         NLCOM_SetPortPara(handle, "Timeout", kTerminalTimeout);
-    } else if (port_ == NLDM_PORT_USB) {
-        NLUSB_SetDevicePara(handle, "Timeout", kUsbTerminalTimeout);
     } else {
-        engine_.ShowLog("\r\nPort type TCP/IP is not supported for XModem based firmware update.");
-        Fail(NLDM_FWUPD_ERR_PORT_TYPE);
-        return false;
+        NLUSB_SetDevicePara(handle, "Timeout", kUsbTerminalTimeout);
     }
     nlos::SleepMs(kSetUpPauseMs);
-    return true;
 }
 
 void XModemRfcUpdate::RestorePort() {
@@ -281,7 +285,8 @@ void XModemRfcUpdate::Run() {
     SavePort();
     engine_.ShowLog(engine_.Title(*item));
 
-    if (!StartFlashLoader() || !SetUpPort()) return;
+    if (!PortServed() || !StartFlashLoader()) return;
+    SetUpPort();
     const DialogueEnd end = Dialogue();
     if (end == DialogueEnd::Ended) {
         RestorePort();
@@ -304,7 +309,9 @@ void XModemRfcUpdate::Run() {
     RestorePort();
     ResetReader();
     WaitForReboot();
-    if (!host_.ErrorFlag()) host_.SetLastError(0);
+    // "Ready" only for a procedure that ended without a failure.
+    if (host_.ErrorFlag()) return;
+    host_.SetLastError(0);
     engine_.Text("Ready");
     engine_.Show();
 }

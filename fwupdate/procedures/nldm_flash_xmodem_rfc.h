@@ -75,7 +75,10 @@ private:
 
     // --- the port's settings ---
     void SavePort();
-    bool SetUpPort();
+    // False, with the refusal, on a port the terminal cannot be reached
+    // through (TCP/IP).
+    bool PortServed();
+    void SetUpPort();
     void RestorePort();
 
     // --- the steps ---

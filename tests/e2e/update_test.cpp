@@ -128,6 +128,14 @@ TEST_F(Update, FailingUpdateEndsWithItsCodeAndKeepsTheLog) {
     EXPECT_EQ(files[0].rfind("console_VX ARL.W620-2_D", 0), 0u) << files[0];
     EXPECT_EQ(files[1].rfind("silent_VX ARL.W620-2_D", 0), 0u) << files[1];
     EXPECT_NE(FileText(work.path() + "/" + files[1]).find("...failed (status byte = 0x18)"), std::string::npos);
+    // Each kept log ends as the console run ended, so that a reader of the
+    // log can tell how the run ended.
+    for (const std::string& name : files) {
+        SCOPED_TRACE(name);
+        EXPECT_TRUE(FileText(work.path() + "/" + name)
+                        .ends_with("Update canceled with Error:\r\n"
+                                   "Error -411 in Firmware Update Service: Error while upload of firmware file\r\n"));
+    }
 }
 
 TEST_F(Update, FullDiskIsReportedAndTheUpdateEndsWithItsOwnCode) {

@@ -184,8 +184,8 @@ TEST(FpgaW620_1, FailedFlashStillResetsAndWaits) {
                             "Waiting for reboot of Reader..."),
               std::string::npos)
         << host.log;
-    EXPECT_NE(host.log.find("reconnected successful"), std::string::npos);
-    EXPECT_EQ(host.shown.substr(host.shown.size() - 6), "Ready\n");
+    EXPECT_TRUE(host.log.ends_with("reconnected successful\n\r\n")) << host.log;
+    EXPECT_EQ(host.shown.find("Ready"), std::string::npos);
 }
 
 TEST(FpgaW620_1, CancelDuringTheFlashEndsAsCancelAfterTheReset) {

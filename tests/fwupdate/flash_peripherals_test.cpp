@@ -280,7 +280,7 @@ TEST(Peripherals, FailedReaderResetAfterTheWalk) {
 
     EXPECT_EQ(host.lastError, NLDM_FWUPD_ERR_RESET);
     EXPECT_TRUE(host.errorFlag);
-    EXPECT_TRUE(host.shown.ends_with("6. Step: Reset Bootloader of Reader...failed (status byte = 0x12)\nReady\n"))
+    EXPECT_TRUE(host.shown.ends_with("6. Step: Reset Bootloader of Reader...failed (status byte = 0x12)\n"))
         << host.shown;
 }
 

@@ -56,8 +56,8 @@ TEST_P(AccRebootWait, WaitsForTheReaderOnItsPort) {
         EXPECT_NE(host.log.find("Waiting for reboot of Reader...failed after 60s elapsed.\n\r\n"), std::string::npos)
             << host.log;
     }
-    // "Ready" follows a failed wait too; the saved timeout is back.
-    EXPECT_EQ(host.shown.substr(host.shown.size() - 6), "Ready\n");
+    // "Ready" only after a wait that ended well; the saved timeout is back.
+    EXPECT_EQ(host.shown.ends_with("Ready\n"), c.code == 0) << host.shown;
     if (c.code == 0 || c.port != Port::Tcp) {
         EXPECT_EQ(bench.PortTimeout(), 3000);
     }

@@ -607,7 +607,6 @@ TEST(Rfc2Failures, EachEndsWithItsCodeAndTextInBoundedTime) {
         std::function<void(FlashBench&)> arrange;
         int code;
         const char* text;  // the end of the log
-        bool ready;        // the procedure still ends with "Ready"
     };
     const auto faults = [](void (*change)(nlsim::FaultPlan&)) {
         return [change](FlashBench& bench) { bench.Sim().ChangeFaults(change); };
@@ -622,36 +621,34 @@ TEST(Rfc2Failures, EachEndsWithItsCodeAndTextInBoundedTime) {
     const Case cases[] = {
         {"E30 USB not back after the start", &nlfl::UpdateRFC_ARL_E30, RfcReader(50), Port::Usb,
          faults([](nlsim::FaultPlan& f) { f.startNeverBack = true; }), NLDM_FWUPD_ERR_ENUMERATION,
-         "Waiting for new enumeration of Reader...failed after 20s elapsed.\n\r\n", false},
+         "Waiting for new enumeration of Reader...failed after 20s elapsed.\n\r\n"},
         {"H23 USB not back after the reset", &nlfl::UpdateRFC_ARL_H23, RfcReader(62), Port::Usb,
          faults([](nlsim::FaultPlan& f) { f.rebootNeverReturns = true; }), NLDM_FWUPD_ERR_ENUMERATION,
-         "5. Step: Reset Bootloader...OK\n\r\nWaiting for new enumeration of Reader...failed after 20s elapsed.\n\r\n",
-         false},
+         "5. Step: Reset Bootloader...OK\n\r\nWaiting for new enumeration of Reader...failed after 20s elapsed.\n\r\n"},
         {"H40 early USB not back after the start", &nlfl::UpdateRFC_ARL_H40, Handheld(64), Port::Usb,
          faults([](nlsim::FaultPlan& f) { f.startNeverBack = true; }), NLDM_FWUPD_ERR_ENUMERATION,
-         "Waiting for new enumeration of Reader...failed after 60s elapsed.\n\r\n", false},
+         "Waiting for new enumeration of Reader...failed after 60s elapsed.\n\r\n"},
         {"H40 early TCP not back after the start", &nlfl::UpdateRFC_ARL_H40, Handheld(64), Port::Tcp,
          faults([](nlsim::FaultPlan& f) { f.startNeverBack = true; }), NLDM_FWUPD_ERR_RECONNECT,
-         "Waiting for reconnection to Reader...failed after 60s elapsed.\n\r\n", false},
+         "Waiting for reconnection to Reader...failed after 60s elapsed.\n\r\n"},
         {"H40 not back after the reset", &nlfl::UpdateRFC_ARL_H40, Handheld(64), Port::Tcp,
          faults([](nlsim::FaultPlan& f) { f.rebootNeverReturns = true; }), NLDM_FWUPD_ERR_RECONNECT,
-         "Waiting for end of internal Update...OK\n\r\nWaiting for reboot of Reader...failed after 60s elapsed.\n\r\n",
-         true},
+         "Waiting for end of internal Update...OK\n\r\nWaiting for reboot of Reader...failed after 60s elapsed.\n\r\n"},
         {"E82 not back after the reset", &nlfl::UpdateRFC_ARL_E82, RfcReader(54), Port::Serial,
          faults([](nlsim::FaultPlan& f) { f.rebootNeverReturns = true; }), NLDM_FWUPD_ERR_RECONNECT,
-         "Waiting for reboot of Reader...failed after 60s elapsed.\n\r\n", true},
+         "Waiting for reboot of Reader...failed after 60s elapsed.\n\r\n"},
         {"E72 revision not read", &nlfl::UpdateRFC_ARL_E82, e72, Port::Tcp, rule("drop@cmd=66,times=all"),
          NLDM_FWUPD_ERR_ACTIVATE_UPLOAD, "1. Step: Start the Flash Loader in the Reader...OK\n\r\n"
                                         "Waiting for reconnection to Reader...OK\n\r\n"
-                                        "2. Step: Activate File Upload...", false},
+                                        "2. Step: Activate File Upload..."},
         {"DX26 serial not back", &nlfl::UpdateRFC_DX26_19_X, RfcReader(20), Port::Serial,
          faults([](nlsim::FaultPlan& f) { f.rebootNeverReturns = true; }), NLDM_FWUPD_ERR_RECONNECT,
-         "Waiting for reboot of Reader...failed after 20s elapsed.\n\r\n", true},
+         "Waiting for reboot of Reader...failed after 20s elapsed.\n\r\n"},
         {"DX26 USB not back", &nlfl::UpdateRFC_DX26_19_X, RfcReader(20), Port::Usb,
          faults([](nlsim::FaultPlan& f) { f.rebootNeverReturns = true; }), NLDM_FWUPD_ERR_ENUMERATION,
-         "Waiting for reboot of Reader...failed after 20s elapsed.\n\r\n", true},
+         "Waiting for reboot of Reader...failed after 20s elapsed.\n\r\n"},
         {"DX26 packet length 257", &nlfl::UpdateRFC_DX26_19_X, oversized, Port::Serial, nullptr,
-         NLDM_FWUPD_ERR_ACTIVATE_UPLOAD, "Packet length (257) is oversized\n\r\n", false},
+         NLDM_FWUPD_ERR_ACTIVATE_UPLOAD, "Packet length (257) is oversized\n\r\n"},
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(c.name);
@@ -667,7 +664,7 @@ TEST(Rfc2Failures, EachEndsWithItsCodeAndTextInBoundedTime) {
         EXPECT_EQ(host.lastError, c.code) << host.log;
         EXPECT_TRUE(host.errorFlag);
         EXPECT_TRUE(host.log.ends_with(c.text)) << host.log;
-        EXPECT_EQ(host.shown.ends_with("Ready\n"), c.ready) << host.shown;
+        EXPECT_EQ(host.shown.find("Ready"), std::string::npos) << host.shown;
         if (c.port == Port::Serial) {
             EXPECT_EQ(bench.PortTimeout(), timeout);
         }

@@ -40,7 +40,6 @@ struct FaultCase {
     std::optional<std::pair<int, int>> cut;   // reply of a sub-command cut to a length
     int code;
     const char* log;                          // a piece of the log
-    bool ready;                               // "Ready" follows
     bool portGone = false;                    // the reader module is left without a usable port
 };
 
@@ -51,46 +50,44 @@ const auto kNone = [](nlsim::ReaderConfig&, nlsim::FaultPlan&) {};
 
 const FaultCase kCases[] = {
     {"StartRefused", Port::Tcp, "status:80@cmd=55", kNone, {}, NLDM_FWUPD_ERR_ACTIVATE_UPLOAD,
-     "1. Step: Start the Flash Loader in the Reader...failed\n\r\nError text 128\r\n", false},
+     "1. Step: Start the Flash Loader in the Reader...failed\n\r\nError text 128\r\n"},
     {"StartUnanswered", Port::Serial, "drop@cmd=55", kNone, {}, NLDM_FWUPD_ERR_ACTIVATE_UPLOAD,
-     "1. Step: Start the Flash Loader in the Reader...failed\n\r\nError text -", false},
+     "1. Step: Start the Flash Loader in the Reader...failed\n\r\nError text -"},
     {"TcpNotBackAfterStart", Port::Tcp, "", [](auto&, auto& f) { f.startNeverBack = true; }, {},
-     NLDM_FWUPD_ERR_RECONNECT, "OK\n\r\nWaiting for reconnection to Reader...failed after 30s elapsed.\n\r\n", false,
+     NLDM_FWUPD_ERR_RECONNECT, "OK\n\r\nWaiting for reconnection to Reader...failed after 30s elapsed.\n\r\n",
      true},
     {"UsbNotBackAfterStart", Port::Usb, "", [](auto&, auto& f) { f.startNeverBack = true; }, {},
-     NLDM_FWUPD_ERR_ENUMERATION, "OK\n\r\nWaiting for new enumeration of Reader...failed after 30s elapsed.\n\r\n",
-     false, true},
+     NLDM_FWUPD_ERR_ENUMERATION, "OK\n\r\nWaiting for new enumeration of Reader...failed after 30s elapsed.\n\r\n", true},
     {"ActivateUnanswered", Port::Tcp, "drop@cmd=0F,sub=01", kNone, {}, NLDM_FWUPD_ERR_ACTIVATE_UPLOAD,
-     "2. Step: Activate File Upload...failed\n\r\nError text -", false},
+     "2. Step: Activate File Upload...failed\n\r\nError text -"},
     {"ActivateShort", Port::Usb, "short:2@cmd=0F,sub=01", kNone, {}, NLDM_FWUPD_ERR_ACTIVATE_UPLOAD,
-     "2. Step: Activate File Upload...failed: too less chars received (10)\n - << 02 00 0A 00 0F 00 01 00 ", false},
+     "2. Step: Activate File Upload...failed: too less chars received (10)\n - << 02 00 0A 00 0F 00 01 00 "},
     {"ActivateStatus", Port::Serial, "status:11+01000100@cmd=0F,sub=01", kNone, {}, NLDM_FWUPD_ERR_ACTIVATE_UPLOAD,
-     "2. Step: Activate File Upload...failed (status byte = 0x11)\n\r\nError text 12\r\n", false},
+     "2. Step: Activate File Upload...failed (status byte = 0x11)\n\r\nError text 12\r\n"},
     {"PacketLengthOversized", Port::Tcp, "", [](auto& c, auto&) { c.flash[0x03].packetLength = 4001; }, {},
-     NLDM_FWUPD_ERR_ACTIVATE_UPLOAD, "OK\n\r\nPacket length (4001) is oversized\n\r\n", false},
+     NLDM_FWUPD_ERR_ACTIVATE_UPLOAD, "OK\n\r\nPacket length (4001) is oversized\n\r\n"},
     {"PacketLengthZero", Port::Tcp, "", [](auto& c, auto&) { c.flash[0x03].packetLength = 0; }, {},
-     NLDM_FWUPD_ERR_ACTIVATE_UPLOAD, "OK\n\r\nPacket length (0) is oversized\n\r\n", false},
+     NLDM_FWUPD_ERR_ACTIVATE_UPLOAD, "OK\n\r\nPacket length (0) is oversized\n\r\n"},
     {"DeleteUnanswered", Port::Usb, "drop@cmd=0F,sub=02", kNone, {}, NLDM_FWUPD_ERR_DELETE_FLASH,
-     "3. Step: Delete Flash...failed\n\r\nError text -", false},
+     "3. Step: Delete Flash...failed\n\r\nError text -"},
     {"DeleteShort", Port::Tcp, "", kNone, std::pair(NLDM_FWUPD_SUB_DELETE, 7), NLDM_FWUPD_ERR_DELETE_FLASH,
-     "3. Step: Delete Flash...failed: too less chars received (7)\n - << 02 00 08 00 0F 00 ", false},
+     "3. Step: Delete Flash...failed: too less chars received (7)\n - << 02 00 08 00 0F 00 "},
     {"DeleteStatus", Port::Serial, "status:11@cmd=0F,sub=02", kNone, {}, NLDM_FWUPD_ERR_DELETE_FLASH,
-     "3. Step: Delete Flash...failed (status byte = 0x11)\n\r\nError text 8\r\n", false},
+     "3. Step: Delete Flash...failed (status byte = 0x11)\n\r\nError text 8\r\n"},
     {"UploadNeverAnswered", Port::Tcp, "drop@cmd=0F,sub=03,times=all", kNone, {}, NLDM_FWUPD_ERR_UPLOAD,
-     "Update will be repeated for 4. time\n\r\n", false},
+     "Update will be repeated for 4. time\n\r\n"},
     {"ResetUnanswered", Port::Tcp, "drop@cmd=0F,sub=04", kNone, {}, NLDM_FWUPD_ERR_RESET,
-     "5. Step: Reset Bootloader...failed\n\r\nError text -", false},
+     "5. Step: Reset Bootloader...failed\n\r\nError text -"},
     {"ResetShort", Port::Usb, "", kNone, std::pair(NLDM_FWUPD_SUB_RESET, 7), NLDM_FWUPD_ERR_RESET,
-     "5. Step: Reset Bootloader...failed: too less chars received (7)\n - << 02 00 08 00 0F 00 ", false},
+     "5. Step: Reset Bootloader...failed: too less chars received (7)\n - << 02 00 08 00 0F 00 "},
     {"ResetBootloaderError", Port::Serial, "status:18+2A@cmd=0F,sub=04", kNone, {}, NLDM_FWUPD_ERR_RESET,
-     "5. Step: Reset Bootloader...failed (status byte = 0x18, bootloader error code = 42)\n\r\nError text 9\r\n",
-     false},
+     "5. Step: Reset Bootloader...failed (status byte = 0x18, bootloader error code = 42)\n\r\nError text 9\r\n"},
     {"NeverBackSerial", Port::Serial, "", [](auto&, auto& f) { f.rebootNeverReturns = true; }, {},
-     NLDM_FWUPD_ERR_RECONNECT, "Waiting for reboot of Reader...failed after 60s elapsed.\n\r\n", true},
+     NLDM_FWUPD_ERR_RECONNECT, "Waiting for reboot of Reader...failed after 60s elapsed.\n\r\n"},
     {"NeverBackTcp", Port::Tcp, "", [](auto&, auto& f) { f.rebootNeverReturns = true; }, {},
-     NLDM_FWUPD_ERR_RECONNECT, "Waiting for reboot of Reader...failed after 60s elapsed.\n\r\n", true, true},
+     NLDM_FWUPD_ERR_RECONNECT, "Waiting for reboot of Reader...failed after 60s elapsed.\n\r\n", true},
     {"NeverBackUsb", Port::Usb, "", [](auto&, auto& f) { f.usbNeverBack = true; }, {}, NLDM_FWUPD_ERR_ENUMERATION,
-     "Waiting for reboot of Reader...failed after 60s elapsed.\n\r\n", true, true},
+     "Waiting for reboot of Reader...failed after 60s elapsed.\n\r\n", true},
 };
 
 class RfcFaults : public ::testing::TestWithParam<std::tuple<Member, FaultCase>> {};
@@ -117,7 +114,8 @@ TEST_P(RfcFaults, EndWithTheStepsCode) {
     EXPECT_EQ(host.lastError, c.code) << host.log;
     EXPECT_TRUE(host.errorFlag);
     EXPECT_NE(host.log.find(c.log), std::string::npos) << host.log;
-    EXPECT_EQ(host.shown.find("Ready") != std::string::npos, c.ready) << host.shown;
+    // No "Ready" after a failure.
+    EXPECT_EQ(host.shown.find("Ready"), std::string::npos) << host.shown;
     // The longest: a transfer tried four times, or the 60 s of a reboot wait
     // after the pauses of the start.
     EXPECT_LE(nlos::WallSeconds() - start, 90);
@@ -151,8 +149,8 @@ TEST(RfcFaults, CancelEndsWithoutReset) {
     }
 }
 
-// The SFD26 checks the reader after a failed reboot wait too: what the
-// check meets replaces -419, and "Ready" does not follow.
+// After a failed reboot wait the SFD26 asks nothing more of the reader
+// that stayed away: -419 stays the outcome, and "Ready" does not follow.
 TEST(RfcFaults, Sfd26CheckAfterAReaderThatStaysAway) {
     FlashBench bench(RfcReader(100), Port::Serial);
     auto& host = bench.Host();
@@ -162,14 +160,9 @@ TEST(RfcFaults, Sfd26CheckAfterAReaderThatStaysAway) {
 
     nlfl::UpdateRFC_SFD26(host);
 
-    EXPECT_LT(host.lastError, 0);
-    EXPECT_NE(host.lastError, NLDM_FWUPD_ERR_RECONNECT);
+    EXPECT_EQ(host.lastError, NLDM_FWUPD_ERR_RECONNECT);
     EXPECT_TRUE(host.errorFlag);
-    EXPECT_NE(host.log.find("Waiting for reboot of Reader...failed after 20s elapsed.\n\r\n"
-                            " Check of update message...failed with return value " +
-                            std::to_string(host.lastError) + "\r\n"),
-              std::string::npos)
-        << host.log;
+    EXPECT_TRUE(host.log.ends_with("Waiting for reboot of Reader...failed after 20s elapsed.\n\r\n")) << host.log;
     EXPECT_EQ(host.shown.find("Ready"), std::string::npos);
     EXPECT_LE(nlos::WallSeconds() - start, 30);
 }

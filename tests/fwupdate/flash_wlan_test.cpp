@@ -181,7 +181,6 @@ TEST(WlanPalmo, RefusedPacketsEndTheUploadWithTheirReason) {
         {"other_type", "Unexpected response packet (Q)"},
         {"bad_check", "Kermit response packet failure"},
         {"unreadable", "Kermit response packet failure"},
-        {"none", "Kermit response packet failure"},
         // The previous acknowledgement again: the packet did not arrive.
         {"repeat", "Kermit response packet failure (acknowledged packet 1 instead of 2)"},
     };
@@ -207,6 +206,43 @@ TEST(WlanPalmo, RefusedPacketsEndTheUploadWithTheirReason) {
         EXPECT_EQ(host.shown.substr(host.shown.size() - std::string(c.line).size() - 1), std::string(c.line) + "\n");
         EXPECT_EQ(bench.PortTimeout(), timeout);
         EXPECT_EQ(bench.ReaderPara("LOGPROT"), logprot);
+    }
+}
+
+TEST(WlanPalmo, ReplyWithoutDataTakesThePacket) {
+    // The module takes its third packet and answers nothing: the flash
+    // loader's reply is its status alone, and the transfer goes on.
+    {
+        FlashBench bench(PalmoReader(), Port::Tcp);
+        auto& host = bench.Host();
+        const Bytes image = AllByteValues(2000);
+        AddWlanItem(bench, image);
+        bench.Sim().ChangeFaults([](nlsim::FaultPlan& p) { p.kermitFaults[3] = nlsim::KermitFault::EmptyAck; });
+
+        nlfl::UpdateWLAN_Palmo_compact(host);
+
+        EXPECT_EQ(host.lastError, 0) << host.log;
+        EXPECT_FALSE(host.errorFlag);
+        EXPECT_NE(host.log.find("Upload Package 3...OK\r\n"), std::string::npos) << host.log;
+        EXPECT_EQ(bench.Sim().WlanFile(), image);
+        EXPECT_TRUE(bench.Sim().WlanProblems().empty());
+    }
+    // A packet that never reached the module, answered the same way, shows
+    // in the acknowledgement of the next one.
+    {
+        FlashBench bench(PalmoReader(), Port::Tcp);
+        auto& host = bench.Host();
+        AddWlanItem(bench, flashtest::Pattern(2000));
+        bench.Sim().ChangeFaults([](nlsim::FaultPlan& p) { p.kermitFaults[3] = nlsim::KermitFault::NoAnswer; });
+
+        nlfl::UpdateWLAN_Palmo_compact(host);
+
+        EXPECT_EQ(host.lastError, NLDM_FWUPD_ERR_UPLOAD);
+        EXPECT_NE(host.log.find("Upload Package 4...Kermit response packet failure (acknowledged packet 1 instead "
+                                "of 3)\n\r\n"),
+                  std::string::npos)
+            << host.log;
+        EXPECT_TRUE(bench.FlashEntries(0x04).empty());
     }
 }
 
@@ -291,7 +327,7 @@ TEST(WlanPalmo, ReaderNotBackWithinThreeMinutes) {
         EXPECT_NE(host.shown.find("Waiting for reboot of Reader...failed after 3 min elapsed.\n"), std::string::npos)
             << host.shown;
         EXPECT_EQ(host.windows.size(), 2u);
-        EXPECT_EQ(host.shown.substr(host.shown.size() - 6), "Ready\n");
+        EXPECT_EQ(host.shown.find("Ready"), std::string::npos) << host.shown;
     }
 }
 

@@ -233,6 +233,7 @@ TEST_F(XModem, AStoppedTransferEndsWithCanNeverWithSuccess) {
         EXPECT_TRUE(host.errorFlag);
         EXPECT_EQ(host.dialogs.Boxes().size(), c.boxes);
         EXPECT_EQ(host.shown.find("Update successfully finished."), std::string::npos);
+        EXPECT_EQ(host.shown.find("Ready"), std::string::npos) << host.shown;
         const auto record = bench->Sim().TerminalRecord();
         EXPECT_TRUE(record.images.empty()) << "no EOT: nothing programmed";
         EXPECT_EQ(record.commands.back(), "RESET");
@@ -287,8 +288,9 @@ TEST_F(XModem, FailuresBeforeTheBlocks) {
         std::size_t boxes;
     };
     const Case cases[] = {
+        // Refused before the flash loader starts: nothing reaches the reader.
         {"TCP/IP refused", Port::Tcp, [](auto&) {}, [](auto&) {}, NLDM_FWUPD_MODE_CONSOLE, NLDM_FWUPD_ERR_PORT_TYPE,
-         "1. Step: Start the Flash Loader in the Reader...OK\n\r\n"
+         " to V2.0.0\n\r\n"
          "\r\nPort type TCP/IP is not supported for XModem based firmware update.\n\r\n",
          0},
         {"EEPROM error", Port::Serial, [](auto& c) { c.flashLoaderStartStatus = 0x10; }, [](auto&) {},
@@ -324,12 +326,12 @@ TEST_F(XModem, FailuresBeforeTheBlocks) {
         EXPECT_NE(host.log.find(c.logged), std::string::npos) << host.log;
         EXPECT_EQ(host.dialogs.Boxes().size(), c.boxes);
         EXPECT_TRUE(bench->Sim().TerminalRecord().blocks.empty());
-        EXPECT_EQ(bench->Commands(), (std::vector<int>{0x55}));
+        EXPECT_EQ(bench->Commands(), c.port == Port::Tcp ? std::vector<int>{} : std::vector<int>{0x55});
         ExpectPortRestored();
         EXPECT_LT(nlos::WallSeconds() - start, 300);
         if (c.port == Port::Tcp) {
             EXPECT_TRUE(bench->Sim().TerminalRecord().commands.empty()) << "no raw traffic";
-            EXPECT_EQ(rfctest::Story(*bench), "55 | ");
+            EXPECT_EQ(host.log.find("1. Step"), std::string::npos) << host.log;
         }
     }
 }

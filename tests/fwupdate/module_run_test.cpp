@@ -195,13 +195,6 @@ TEST_F(ModuleRun, RunFailuresOfTheRunItself) {
          "Error -425 in Firmware Update Service: Multiple firmware bank not supported"},
         {45, {code12}, NLDM_FWUPD_ERR_UNSUPPORTED_CONTROLLER,
          "Error -402 in Firmware Update Service: Unsupported controller type"},
-        // Pairs without a procedure fail the run instead of passing unseen.
-        {45, {Image(NLDM_CTRL_FPGA)}, NLDM_FWUPD_ERR_UNSUPPORTED_CONTROLLER,
-         "No update procedure for controller 1 of reader type 45"},
-        {43, {Image(NLDM_CTRL_SCR)}, NLDM_FWUPD_ERR_UNSUPPORTED_CONTROLLER,
-         "No update procedure for controller 7 of reader type 43"},
-        {62, {Image(NLDM_CTRL_BL)}, NLDM_FWUPD_ERR_UNSUPPORTED_CONTROLLER,
-         "No update procedure for controller 4 of reader type 62"},
     };
     for (const auto& c : cases) {
         Prepare(c.type, c.items);
@@ -218,6 +211,46 @@ TEST_F(ModuleRun, RunFailuresOfTheRunItself) {
     EXPECT_EQ(module->RunUpdates(), NLDM_FWUPD_ERR_UNSUPPORTED_CONTROLLER);
     const std::string log = Log(dir.File("run.log"));
     EXPECT_NE(log.find("Update procedure UpdateACC is not available\r\n"), std::string::npos);
+}
+
+// A known controller the reader type has no procedure for is skipped with
+// a line that names it; the run goes on with the next controller.
+TEST_F(ModuleRun, ControllersWithoutAProcedureAreSkippedWithALine) {
+    struct Case {
+        unsigned type;
+        int skipped;
+        const char* line;
+    };
+    const Case cases[] = {
+        {43, NLDM_CTRL_SCR, "Update of SCR skipped: no update procedure for reader type 43"},
+        {43, NLDM_CTRL_WLAN, "Update of WLAN skipped: no update procedure for reader type 43"},
+        {45, NLDM_CTRL_FPGA, "Update of FPGA skipped: no update procedure for reader type 45"},
+        {62, NLDM_CTRL_BL, "Update of BL skipped: no update procedure for reader type 62"},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.line);
+        // Before and after the controller that has a procedure.
+        for (const bool first : {true, false}) {
+            std::vector<NLDM_FwUpdItem> items = {Image(NLDM_CTRL_ACC)};
+            items.insert(first ? items.begin() : items.end(), Image(c.skipped));
+            Prepare(c.type, items);
+            module->skipConversionFlag = true;
+            module->mode = NLDM_FWUPD_MODE_CONSOLE;
+            module->callback = &ConsoleRecorder::Callback;
+            module->userData = &console;
+            console.calls.clear();
+            dialogs.beeps.clear();
+            EXPECT_EQ(module->RunUpdates(), 0);
+            EXPECT_FALSE(module->errorFlag);
+            EXPECT_EQ(Called(), std::vector<P>{P::UpdateACC});
+            const std::string update = first ? "Update 1:" : "Update 2:";
+            EXPECT_NE(Log(dir.File("run.log")).find(update + "\n\r\n" + c.line + "\n\r\n"), std::string::npos)
+                << Log(dir.File("run.log"));
+            EXPECT_NE(console.Texts().find(update + "\n" + c.line + "\n"), std::string::npos) << console.Texts();
+            // The run ended as a whole run does.
+            EXPECT_EQ(dialogs.beeps, (std::vector<unsigned>{220, 440, 880}));
+        }
+    }
 }
 
 TEST_F(ModuleRun, ReaderVariantsOfType86) {
@@ -354,21 +387,25 @@ TEST_F(ModuleRun, ResultTextIsShownAndLoggedWithoutEscapeSequences) {
     EXPECT_EQ(Log(dir.File("run.log")), "\r\n" + shown + "\r\n");
 }
 
+// A wizard without pages: its message boxes go to dialogs, the end of a
+// threaded run is kept.
+struct QuietWizard : NLDM_FwUpdWizard {
+    explicit QuietWizard(nlos::UserDialogs& d) : dialogs(d) {}
+    void DoModal() override {}
+    bool IsExpert() const override { return false; }
+    bool SendUpdateProgress(const char*, int) override { return false; }
+    void PostUpdateFinished(int result) override { finished.push_back(result); }
+    nlos::UserDialogs& Dialogs() override { return dialogs; }
+    nlos::UserDialogs& dialogs;
+    std::vector<int> finished;
+};
+
 TEST_F(ModuleRun, BluetoothHandheldInTheWizard) {
-    struct Wizard : NLDM_FwUpdWizard {
-        explicit Wizard(nlos::UserDialogs& d) : dialogs(d) {}
-        void DoModal() override {}
-        bool IsExpert() const override { return false; }
-        bool SendUpdateProgress(const char*, int) override { return false; }
-        void PostUpdateFinished(int) override {}
-        nlos::UserDialogs& Dialogs() override { return dialogs; }
-        nlos::UserDialogs& dialogs;
-    };
     Prepare(62, {RecordItem('2', NLDM_CTRL_RFC)}, [](nlsim::ReaderConfig& c) {
         c.info[0x10][7] = 0x21;
         c.confBlockStatus[1] = 0x10;
     });
-    Wizard wizard(dialogs);
+    QuietWizard wizard(dialogs);
     module->SetDialogs(nullptr);
     module->mode = NLDM_FWUPD_MODE_WIZARD;
     module->mainDialog = &wizard;
@@ -398,6 +435,23 @@ TEST_F(ModuleRun, ThreadedStartReturnsAtOnceAndTheWorkerEnds) {
     EXPECT_EQ(Called(), std::vector<P>{P::UpdateACC});
     ASSERT_FALSE(console.calls.empty());
     EXPECT_EQ(console.calls.back(), (CallbackCall{0, NLDM_FWUPD_CB_DONE, 0, 0, false, ""}));
+}
+
+// A failed run of the wizard's worker ends its update log as a console run
+// ends, and the page learns the result.
+TEST_F(ModuleRun, FailedWizardRunEndsTheLogWithTheError) {
+    Prepare(45, {Image(NLDM_CTRL_ACC)});
+    StubProcedures(P::UpdateACC, NLDM_FWUPD_ERR_UPLOAD);
+    QuietWizard wizard(dialogs);
+    module->mode = NLDM_FWUPD_MODE_WIZARD;
+    module->mainDialog = &wizard;
+    ASSERT_EQ(module->StartWorker(), 0);
+    ASSERT_TRUE(module->WaitForWorker(nlos::Clock::kInfinite));
+    module->mainDialog = nullptr;
+    EXPECT_EQ(wizard.finished, std::vector<int>{NLDM_FWUPD_ERR_UPLOAD});
+    EXPECT_TRUE(module->errorFlag);
+    EXPECT_EQ(Log(dir.File("run.log")), "\r\nUpdate canceled with Error:\r\n" +
+                                            module->ErrorText(NLDM_FWUPD_ERR_UPLOAD) + "\r\n");
 }
 
 // What a procedure in a long wait saw: that it began, that a cancel ended

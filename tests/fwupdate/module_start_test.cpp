@@ -238,7 +238,7 @@ TEST_F(ModuleStart, UpdateLogNameTakenOverDuringTheRunKeepsTheRunsLines) {
     EXPECT_EQ(Log(module->mainLogPath), "planted\n");
     const std::string log = Log(dir.File("moved.log"));
     EXPECT_EQ(log.rfind("########", 0), 0u);
-    EXPECT_TRUE(log.ends_with("\r\nline of the run\r\n")) << log;
+    EXPECT_NE(log.find("\r\nline of the run\r\nUpdate canceled with Error:\r\n"), std::string::npos) << log;
 
     // A successful run deletes its log only while the name is still its own.
     module->Procedures().Set(FwUpdProcedure::UpdateACC, [this](NLDM_FwUpdModule* m) {
@@ -324,6 +324,55 @@ TEST_F(ModuleStart, UpdateLogStaysAfterFailureOrWhenKeptIsAsked) {
     StubProcedures(FwUpdProcedure::UpdateACC, NLDM_FWUPD_ERR_UPLOAD);
     EXPECT_EQ(Run(kSilent, file, "failed.log"), NLDM_FWUPD_ERR_UPLOAD);
     EXPECT_EQ(FilesStartingWith("failed.log").size(), 1u);
+}
+
+// A reader that never comes back after its restart: the procedure's
+// failure is the run's last word on the console and in the kept update log,
+// on the calling thread and on the worker; no "Ready" anywhere.
+TEST_F(ModuleStart, ReaderThatNeverComesBackEndsWithItsErrorInTheLog) {
+    struct Case {
+        const char* log;
+        std::uint32_t flags;
+    };
+    for (const Case& c : {Case{"console.log", kConsole}, Case{"silent.log", kSilent},
+                          Case{"console_worker.log", kConsole | NLDM_FWUPD_FLAG_THREAD},
+                          Case{"silent_worker.log", kSilent | NLDM_FWUPD_FLAG_THREAD}}) {
+        SCOPED_TRACE(c.log);
+        Start(43);
+        sim->ChangeFaults([](nlsim::FaultPlan& p) { p.rebootNeverReturns = true; });
+        // The ACC is reset after its upload, and the run waits for it.
+        NLDM_FwUpdItem acc = fwtest::ImageItem(NLDM_CTRL_ACC, fwtest::PatternBytes(64));
+        acc.accReset = true;
+        module->alwaysWaitFlag = true;
+        console.calls.clear();
+        const int result = Run(c.flags, WriteFile(FileOf(43, {acc})), c.log);
+        if (c.flags & NLDM_FWUPD_FLAG_THREAD) {
+            EXPECT_EQ(result, 0);
+            ASSERT_TRUE(module->WaitForWorker(nlos::Clock::kInfinite));
+        } else {
+            EXPECT_EQ(result, NLDM_FWUPD_ERR_RECONNECT);
+        }
+        EXPECT_EQ(module->GetLastError(), NLDM_FWUPD_ERR_RECONNECT);
+        const std::string shown = console.Texts();
+        EXPECT_EQ(shown.find("Ready"), std::string::npos) << shown;
+        if (c.flags & kConsole) {
+            EXPECT_NE(shown.find("failed after 60s elapsed.\n"), std::string::npos) << shown;
+        }
+
+        const std::vector<std::string> logs = FilesStartingWith(c.log);
+        ASSERT_EQ(logs.size(), 1u);
+        const std::string log = Log(dir.File(logs[0]));
+        EXPECT_EQ(log.find("Ready"), std::string::npos) << log;
+        // The failing step, then the end as the console shows it.
+        const std::size_t failed = log.find("failed after 60s elapsed.");
+        const std::size_t end = log.find("Update canceled with Error:\r\n");
+        ASSERT_NE(failed, std::string::npos) << log;
+        ASSERT_NE(end, std::string::npos) << log;
+        EXPECT_EQ(log.find_first_not_of("\r\n", failed + 25), end) << log;
+        EXPECT_TRUE(log.ends_with("Update canceled with Error:\r\n" + module->ErrorText(NLDM_FWUPD_ERR_RECONNECT) +
+                                  "\r\n"))
+            << log;
+    }
 }
 
 // The library logs of a console run on a serial port, both switched on.

@@ -73,12 +73,14 @@ TEST(SimDescription, SettingsChangeTheDefaultsOfTheType) {
 TEST(SimDescription, ModulesAndDevicesOnTheBus) {
     const auto o = Build({{"type", "396"},
                           {"wlan.answer.3", "repeat"},
+                          {"wlan.answer.5", "empty_ack"},
                           {"barcode.version", "1.4.2"},
                           {"barcode.text", "S1-04-R2"},
                           {"peripheral.05.type", "1"},
                           {"peripheral.05.never_back", "yes"},
                           {"peripheral.05.refuse.02", "18"}});
     EXPECT_EQ(o.faults.kermitFaults.at(3), nlsim::KermitFault::RepeatPrevious);
+    EXPECT_EQ(o.faults.kermitFaults.at(5), nlsim::KermitFault::EmptyAck);
     EXPECT_EQ(o.config.barcode.version, (std::array<std::uint16_t, 3>{1, 4, 2}));
     EXPECT_EQ(o.config.barcode.text, "S1-04-R2");
     ASSERT_EQ(o.config.peripherals.size(), 1u);
