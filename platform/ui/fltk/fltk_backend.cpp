@@ -49,6 +49,8 @@ constexpr double kMaxWaitSeconds = 0.25;
 constexpr int kFontSize = 13;
 // Height of a report list's column header.
 constexpr int kListHeaderHeight = 18;
+// Pixels a report list's row has beyond its font's height.
+constexpr int kRowPadding = 3;
 // The most an edit without a limit takes.
 constexpr int kMaxInputSize = 32767;
 
@@ -158,6 +160,9 @@ public:
         Fl_Hold_Browser::draw();
         DrawFocusFrame(*this);
     }
+    // Rows a little higher than the font: a cell is cut to its row, and the
+    // font's underscores lie below its descent.
+    int item_height(void* item) const override { return Fl_Hold_Browser::item_height(item) + kRowPadding; }
 };
 
 ReportList::ReportList(int x, int y, int w, int h) : Fl_Group(x, y, w, h) {
@@ -397,7 +402,10 @@ int RadioButton::handle(int event) {
 
 int TopWindow::handle(int event) {
     const bool enter = Fl::event_key() == FL_Enter || Fl::event_key() == FL_KP_Enter;
-    if (event == FL_SHORTCUT && enter && !(Fl::event_state() & (FL_SHIFT | FL_CTRL | FL_ALT | FL_META))) {
+    // A key reaches the window when the widget with the focus and its
+    // groups left it (an edit of one line leaves Return).
+    const bool key = event == FL_KEYBOARD || event == FL_SHORTCUT;
+    if (key && enter && !(Fl::event_state() & (FL_SHIFT | FL_CTRL | FL_ALT | FL_META))) {
         if (auto* binding = static_cast<Binding*>(user_data())) {
             binding->backend->Enter(binding->window);
             return 1;
@@ -619,9 +627,6 @@ void FltkBackend::SyncControl(View& view, Control& control, Fl_Widget* widget) {
     case ControlKind::Radio:
         widget->copy_label(LabelText(control.GetWindowText()).c_str());
         static_cast<Fl_Button*>(widget)->value(control.GetCheck() ? 1 : 0);
-        if (control.Kind() == ControlKind::Radio) {
-            TabStop(control) ? widget->set_visible_focus() : widget->clear_visible_focus();
-        }
         break;
     case ControlKind::Edit: {
         auto* input = static_cast<Fl_Input_*>(widget);
@@ -706,6 +711,9 @@ void FltkBackend::Sync(View& view, Dialog& dialog) {
     for (std::size_t i = 0; i < controls.size(); ++i) {
         const int index = static_cast<int>(i);
         Control& control = *controls[i];
+        // Which radio Tab stops at follows the whole group's checks.
+        if (control.Kind() == ControlKind::Radio)
+            TabStop(control) ? view.widgets.at(index)->set_visible_focus() : view.widgets.at(index)->clear_visible_focus();
         if (view.revisions[index] == control.Revision()) continue;
         view.revisions[index] = control.Revision();
         SyncControl(view, control, view.widgets.at(index));
