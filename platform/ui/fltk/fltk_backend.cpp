@@ -749,6 +749,9 @@ void FltkBackend::FollowFocus(Dialog& top) {
     if (owner == views_.end() || !control) return;
     Fl_Widget* widget = owner->second.widgets.at(dialog->IndexOf(*control));
     if (auto* list = dynamic_cast<ReportList*>(widget)) widget = list->rows;
+    // Never taken from a window above it (a message box, the folder
+    // chooser, another modal dialog) or from an open menu.
+    if (Fl::grab() || (Fl::modal() && Fl::modal() != widget->window())) return;
     if (Fl::focus() != widget && widget->visible_r() && widget->active_r()) widget->take_focus();
 }
 
