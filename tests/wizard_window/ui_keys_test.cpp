@@ -1,8 +1,16 @@
 // The FLTK renderer under the keyboard, in process on an X display (CI runs
 // it under a virtual X server): Return goes to the visible page's default
 // button, the arrows and Space select in a report list as a click does, the
-// arrows move the check of a radio group, and Tab stops once per radio group.
+// arrows move the check of a radio group, Tab stops once per radio group;
+// and the folder chooser.
+#include <fcntl.h>
+#include <stdlib.h>
+#include <unistd.h>
+
 #include <chrono>
+#include <cstdio>
+#include <fstream>
+#include <iterator>
 #include <memory>
 #include <string>
 #include <thread>
@@ -125,18 +133,19 @@ protected:
         const auto end = std::chrono::steady_clock::now() + std::chrono::milliseconds(kSettleMs);
         Pump([&] { return std::chrono::steady_clock::now() >= end; });
     }
-    void Key(KeySym key) {
-        XSetInputFocus(display, window, RevertToParent, CurrentTime);
+    void Key(KeySym key) { KeyTo(window, key); }
+    void KeyTo(Window to, KeySym key) {
+        XSetInputFocus(display, to, RevertToParent, CurrentTime);
         for (int type : {KeyPress, KeyRelease}) {
             XKeyEvent event{};
             event.type = type;
             event.display = display;
-            event.window = window;
+            event.window = to;
             event.root = DefaultRootWindow(display);
             event.time = CurrentTime;
             event.same_screen = True;
             event.keycode = XKeysymToKeycode(display, key);
-            XSendEvent(display, window, True, type == KeyPress ? KeyPressMask : KeyReleaseMask,
+            XSendEvent(display, to, True, type == KeyPress ? KeyPressMask : KeyReleaseMask,
                        reinterpret_cast<XEvent*>(&event));
         }
         XFlush(display);
@@ -198,6 +207,50 @@ TEST_F(UiKeys, ARadioGroupIsOneTabStopWithArrowsInside) {
     ASSERT_TRUE(Pump([&] { return page.Item(kRadio1).GetCheck() == 1; }));
     EXPECT_EQ(page.notices,
               (std::vector<std::string>{"click " + std::to_string(kRadio3), "click " + std::to_string(kRadio1)}));
+}
+
+// The folder chooser: the folder it starts in is taken with Return; it
+// writes nothing to the error output and loads no desktop toolkit (which
+// would stay loaded for the rest of the run).
+TEST_F(UiKeys, FolderChooserTakesAFolderAndSaysNothingOnTheErrorOutput) {
+    char pattern[] = "/tmp/ui_keys_XXXXXX";
+    const std::string folder = mkdtemp(pattern);
+    char errPattern[] = "/tmp/ui_keys_err_XXXXXX";
+    const int errFile = mkstemp(errPattern);
+    ASSERT_GE(errFile, 0);
+    const int savedErr = dup(2);
+    dup2(errFile, 2);
+
+    const std::string title = "Choose a folder for the key test";
+    std::thread user([&] {
+        Window chooser = 0;
+        for (int waited = 0; waited < kWaitMs && !chooser; waited += kSettleMs) {
+            std::this_thread::sleep_for(std::chrono::milliseconds(kSettleMs));
+            chooser = FindByName(display, DefaultRootWindow(display), title);
+        }
+        if (!chooser) return;
+        std::this_thread::sleep_for(std::chrono::milliseconds(kSettleMs));
+        KeyTo(chooser, XK_Return);
+    });
+    std::string chosen;
+    const bool picked = ui->BrowseForFolder(title, folder, chosen);
+    user.join();
+    dup2(savedErr, 2);
+    close(savedErr);
+
+    EXPECT_TRUE(picked);
+    while (!chosen.empty() && chosen.back() == '/') chosen.pop_back();
+    EXPECT_EQ(chosen, folder);
+    std::ifstream err(errPattern);
+    const std::string written((std::istreambuf_iterator<char>(err)), std::istreambuf_iterator<char>());
+    EXPECT_EQ(written, "");
+    // Nothing stays loaded after it: no desktop toolkit came in with it.
+    std::ifstream maps("/proc/self/maps");
+    const std::string loaded((std::istreambuf_iterator<char>(maps)), std::istreambuf_iterator<char>());
+    EXPECT_EQ(loaded.find("libgtk"), std::string::npos);
+    close(errFile);
+    std::remove(errPattern);
+    rmdir(folder.c_str());
 }
 
 }  // namespace
