@@ -38,7 +38,7 @@ constexpr std::uint64_t kSliceMs = 20;
 // Time the window is given to follow a change of the model's focus.
 constexpr int kSettleMs = 300;
 
-enum Ids { kEdit = 10, kRadio1, kRadio2, kRadio3, kList, kDetect, kNext, kOther };
+enum Ids { kEdit = 10, kRadio1, kRadio2, kRadio3, kList, kText, kDetect, kNext, kOther };
 
 // A page with an edit, a radio group, a list and its own default button.
 DialogTemplate PageTemplate() {
@@ -49,6 +49,7 @@ DialogTemplate PageTemplate() {
         {kRadio2, ControlKind::Radio, "Two", {5, 34, 50, 10}, kStyleNone},
         {kRadio3, ControlKind::Radio, "Three", {5, 46, 50, 10}, kStyleNone},
         {kList, ControlKind::ListView, "", {5, 60, 150, 60}, kStyleNone},
+        {kText, ControlKind::RichEdit, "", {5, 122, 150, 20}, kStyleMultiline | kStyleReadOnly},
         {kDetect, ControlKind::PushButton, "Detect", {100, 5, 50, 14}, kStyleDefault},
     };
     return t;
@@ -196,6 +197,9 @@ TEST_F(UiKeys, ARadioGroupIsOneTabStopWithArrowsInside) {
         << (frame.GetFocus() ? frame.GetFocus()->Id() : 0);
     Key(XK_Tab);
     ASSERT_TRUE(Pump([&] { return frame.GetFocus() == &page.Item(kList); })) << "Tab stopped inside the radio group";
+    // The text window takes the focus too (it shows it with a frame).
+    Key(XK_Tab);
+    ASSERT_TRUE(Pump([&] { return frame.GetFocus() == &page.Item(kText); }));
 
     ASSERT_TRUE(UserFocus(page, kRadio2));
     page.notices.clear();
