@@ -1,8 +1,8 @@
 // The FLTK renderer under the keyboard, in process on an X display (CI runs
 // it under a virtual X server): Return goes to the visible page's default
 // button, the arrows and Space select in a report list as a click does, the
-// arrows move the check of a radio group, Tab stops once per radio group;
-// and the folder chooser.
+// arrows move the check of a radio group, Tab stops once per radio group,
+// lists and text windows show the focus; and the folder chooser.
 #include <fcntl.h>
 #include <stdlib.h>
 #include <unistd.h>
@@ -26,6 +26,7 @@
 // Xlib last: its macros (None, Bool, ...) clash with the test framework's
 // names.
 #include <X11/Xlib.h>
+#include <X11/Xutil.h>
 #include <X11/keysym.h>
 
 namespace {
@@ -134,6 +135,18 @@ protected:
         const auto end = std::chrono::steady_clock::now() + std::chrono::milliseconds(kSettleMs);
         Pump([&] { return std::chrono::steady_clock::now() >= end; });
     }
+    // The window's pixels in r (the page lies at the window's corner).
+    std::vector<unsigned long> Pixels(const PixelRect& r) {
+        XSync(display, False);
+        std::vector<unsigned long> pixels;
+        XImage* image = XGetImage(display, window, r.x, r.y, static_cast<unsigned>(r.w), static_cast<unsigned>(r.h),
+                                  AllPlanes, ZPixmap);
+        if (!image) return pixels;
+        for (int y = 0; y < r.h; ++y)
+            for (int x = 0; x < r.w; ++x) pixels.push_back(XGetPixel(image, x, y));
+        XDestroyImage(image);
+        return pixels;
+    }
     void Key(KeySym key) { KeyTo(window, key); }
     void KeyTo(Window to, KeySym key) {
         XSetInputFocus(display, to, RevertToParent, CurrentTime);
@@ -211,6 +224,21 @@ TEST_F(UiKeys, ARadioGroupIsOneTabStopWithArrowsInside) {
     ASSERT_TRUE(Pump([&] { return page.Item(kRadio1).GetCheck() == 1; }));
     EXPECT_EQ(page.notices,
               (std::vector<std::string>{"click " + std::to_string(kRadio3), "click " + std::to_string(kRadio1)}));
+}
+
+// Where the focus is shows on a list and on a text window: each looks
+// different with the focus than without it.
+TEST_F(UiKeys, FocusShowsOnListsAndTextWindows) {
+    for (int id : {int(kList), int(kText)}) {
+        SCOPED_TRACE(id);
+        FocusOn(kEdit);
+        const std::vector<unsigned long> without = Pixels(page.ItemRect(id));
+        FocusOn(id);
+        ASSERT_EQ(frame.GetFocus(), &page.Item(id));
+        const std::vector<unsigned long> with = Pixels(page.ItemRect(id));
+        ASSERT_FALSE(without.empty());
+        EXPECT_TRUE(with != without) << "the focus does not show";
+    }
 }
 
 // The folder chooser: the folder it starts in is taken with Return; it
