@@ -55,6 +55,7 @@ constexpr const char* kGatewiseBasicName = "VEXA gatewise basic";
 constexpr std::size_t kParaSize = 32;
 constexpr std::size_t kDeviceIdDigits = 8;
 
+constexpr const char* kNoReaderDetected = "No Reader detected";
 
 // List columns: title and width in pixels.
 struct Column {
@@ -165,6 +166,8 @@ void NLDM_FwUpdDlgDetect::ShowFailure(const std::string& message) {
     nlui::AfxMessageBox(message);
 }
 
+void NLDM_FwUpdDlgDetect::NoReaderDetected() { ShowFailure(kNoReaderDetected); }
+
 void NLDM_FwUpdDlgDetect::ShowError(const char* format, int code) {
     const char* text = mainDialog->reader ? mainDialog->reader->GetErrorText(code) : "";
     std::string message(format);
@@ -267,7 +270,8 @@ nlui::LRESULT NLDM_FwUpdDlgDetect::OnStartSearch(nlui::WPARAM, nlui::LPARAM) {
         // ran on it): it is read again before it is identified. A reader
         // that restarted after its update has closed the connection: it is
         // connected again once with the port just shown, as Detect does,
-        // which says so when that fails too.
+        // which says so when that fails too. A login the user did not give
+        // is not asked for twice.
         bool read = false;
         {
             BusyLine busy(Item(IDC_FWUPD_SEARCHING));
@@ -275,6 +279,8 @@ nlui::LRESULT NLDM_FwUpdDlgDetect::OnStartSearch(nlui::WPARAM, nlui::LPARAM) {
         }
         if (read)
             IdentifyReader();
+        else if (loginRefused_)
+            NoReaderDetected();
         else
             OnBnClickedDetect();
         return 0;
@@ -469,6 +475,7 @@ bool NLDM_FwUpdDlgDetect::ConnectReader() {
 bool NLDM_FwUpdDlgDetect::ReadReaderInfo() {
     NLDM_ARLReaderModule* reader = mainDialog->reader;
     NLDM_ReaderInfoRecord* record = reader->ReadReaderInfo(reader->GetProtocolFrameSupport());
+    loginRefused_ = false;
     if (!record && reader->GetLastStatus() == NLDM_STATUS_AUTH_REQUIRED) {
         NLDM_FwUpdDlgReaderAuthent login;
         login.reader = reader;
@@ -480,6 +487,7 @@ bool NLDM_FwUpdDlgDetect::ReadReaderInfo() {
                 g_wizardOptions.key = login.keyText;
             }
         }
+        loginRefused_ = record == nullptr;
     }
     if (!record || !record->IsValid(NLDM_RDINFO_RFC_FIRMWARE)) return false;
     CopyReaderInfoToModule();

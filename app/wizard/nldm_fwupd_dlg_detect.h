@@ -67,7 +67,7 @@ private:
     void EnableNext(bool enable);
     // A search failed: Next disabled and the busy line gone before the box.
     void ShowFailure(const std::string& message);
-    void NoReaderDetected() { ShowFailure("No Reader detected"); }
+    void NoReaderDetected();
     void CopyReaderInfoToModule();
     // Reads the master database beside the program; 0 or the failure's code.
     int ReadMasterDatabase(const std::string& path);
@@ -75,4 +75,8 @@ private:
     void ShowError(const char* format, int code);
     // A USB Detect: every device on the bus is opened and identified.
     void DetectUsb();
+
+    // The last read of the reader information asked for a login and got
+    // none that worked.
+    bool loginRefused_ = false;
 };

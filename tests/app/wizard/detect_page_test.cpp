@@ -342,24 +342,40 @@ TEST_F(DetectPage, ReturnRunsDetectWhichShowsItIsBusyAndOffersNoReaderBehindAFai
 
 // After an update the reader restarts and closes the connection: the page
 // shown for the next reader connects again once, and says so when that
-// fails too, never showing an empty list without a word.
+// fails too, never showing an empty list without a word. A login the user
+// cancelled is not asked for again.
 TEST_F(DetectPage, ConnectedReaderThatClosedTheConnectionIsConnectedAgainOnce) {
     struct Case {
         const char* name;
         int closings;  // reads of the information that close the connection
+        bool locked;   // the reader demands a login, which the user cancels
         bool listed;
-    } cases[] = {{"reconnect works", 1, true}, {"reader stays away", -1, false}};
+    } cases[] = {
+        {"reconnect works", 1, false, true},
+        {"reader stays away", -1, false, false},
+        // The connection is alive: no second login, no reconnect.
+        {"login cancelled", 0, true, false},
+    };
     for (const Case& c : cases) {
         SCOPED_TRACE(c.name);
-        nlsim::SimReader& sim = AddReader(nlsim::DefaultConfig(NLDM_RT_ARL_W620_2), nlsim::PortKind::Tcp);
+        nlsim::ReaderConfig config = nlsim::DefaultConfig(NLDM_RT_ARL_W620_2);
+        if (c.locked) config.key = kKey;
+        nlsim::SimReader& sim = AddReader(config, nlsim::PortKind::Tcp);
         ASSERT_EQ(reader.ConnectTCP("127.0.0.1", kTcpPort), 0);
+        int logins = 0;
         nlsim::FaultRule closing;
         closing.action = nlsim::FaultAction::Disconnect;
         closing.match.command = 0x66;
         closing.match.times = c.closings;
-        sim.AddFault(closing);
+        if (c.closings) sim.AddFault(closing);
         const std::size_t boxesBefore = BoxTexts().size();
         Then([&] {
+            if (c.locked) {
+                backend.Then([&] {
+                    ++logins;
+                    UserClick(TopDialog(), nlui::IDCANCEL);
+                });
+            }
             ShowDetectPage();
             EXPECT_EQ(List().GetItemCount(), c.listed ? 1 : 0);
             EXPECT_EQ(NextEnabled(), c.listed);
@@ -370,6 +386,7 @@ TEST_F(DetectPage, ConnectedReaderThatClosedTheConnectionIsConnectedAgainOnce) {
             UserClick(*frame, IDC_FWUPD_CANCEL);
         });
         EXPECT_EQ(RunWizard(), 0);
+        EXPECT_EQ(logins, c.locked ? 1 : 0);
         if (reader.IsConnected()) reader.DisConnect();
         extraAttachments.clear();
         extraReaders.clear();
