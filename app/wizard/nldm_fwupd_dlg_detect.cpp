@@ -66,6 +66,24 @@ constexpr Column kColumns[] = {{"Reader", 143}, {"Reader-Family", 120}, {"Device
 
 bool IsSerialHandle(int handle) { return PortClassOfHandle(handle) == FwUpdPortClass::Serial; }
 
+// While a search blocks the page (a serial baud search takes up to half a
+// minute): the wait cursor, and the busy line where the list stands, shown
+// at once.
+class BusyLine {
+public:
+    explicit BusyLine(nlui::Control& line) : line_(line) {
+        line_.ShowWindow(true);
+        if (nlui::UiContext* ui = nlui::UiContext::Current()) ui->RenderNow();
+    }
+    ~BusyLine() { line_.ShowWindow(false); }
+    BusyLine(const BusyLine&) = delete;
+    BusyLine& operator=(const BusyLine&) = delete;
+
+private:
+    nlui::WaitCursor wait_;
+    nlui::Control& line_;
+};
+
 // The refusal of a reader type on a serial (or Bluetooth) port, or null.
 const char* SerialRefusal(unsigned type) {
     switch (type) {
@@ -142,12 +160,20 @@ void NLDM_FwUpdDlgDetect::OnLeavePage() { KillTimer(kStartTimerId); }
 
 void NLDM_FwUpdDlgDetect::EnableNext(bool enable) { mainDialog->Item(IDC_FWUPD_NEXT).EnableWindow(enable); }
 
+void NLDM_FwUpdDlgDetect::ShowFailure(const std::string& message) {
+    EnableNext(false);
+    Item(IDC_FWUPD_SEARCHING).ShowWindow(false);
+    nlui::AfxMessageBox(message);
+}
+
+void NLDM_FwUpdDlgDetect::NoReaderDetected() { ShowFailure(kNoReaderDetected); }
+
 void NLDM_FwUpdDlgDetect::ShowError(const char* format, int code) {
     const char* text = mainDialog->reader ? mainDialog->reader->GetErrorText(code) : "";
     std::string message(format);
     const std::size_t at = message.find("%s");
     if (at != std::string::npos) message.replace(at, 2, text ? text : "");
-    nlui::AfxMessageBox(message);
+    ShowFailure(message);
 }
 
 int NLDM_FwUpdDlgDetect::ReadMasterDatabase(const std::string& path) {
@@ -241,12 +267,22 @@ nlui::LRESULT NLDM_FwUpdDlgDetect::OnStartSearch(nlui::WPARAM, nlui::LPARAM) {
         }
         UpdateData(false);
         // The reader may have changed since its record was read (an update
-        // ran on it): it is read again before it is identified.
-        if (ReadReaderInfo()) {
-            IdentifyReader();
-        } else {
-            EnableNext(false);
+        // ran on it): it is read again before it is identified. A reader
+        // that restarted after its update has closed the connection: it is
+        // connected again once with the port just shown, as Detect does,
+        // which says so when that fails too. A login the user did not give
+        // is not asked for twice.
+        bool read = false;
+        {
+            BusyLine busy(Item(IDC_FWUPD_SEARCHING));
+            read = ReadReaderInfo();
         }
+        if (read)
+            IdentifyReader();
+        else if (loginRefused_)
+            NoReaderDetected();
+        else
+            OnBnClickedDetect();
         return 0;
     }
 
@@ -273,10 +309,13 @@ nlui::LRESULT NLDM_FwUpdDlgDetect::OnStartSearch(nlui::WPARAM, nlui::LPARAM) {
 }
 
 void NLDM_FwUpdDlgDetect::OnBnClickedDetect() {
-    nlui::WaitCursor wait;
     if (!UpdateData(true)) return;
     NLDM_ARLReaderModule* reader = mainDialog->reader;
     if (!reader) return;
+    // The reader found before is no longer offered while the search runs,
+    // nor behind a failure's box.
+    ClearReaders();
+    BusyLine busy(Item(IDC_FWUPD_SEARCHING));
     if (reader->IsConnected()) {
         const int handle = reader->GetPortHnd();
         if (IsSerialHandle(handle) && g_wizardOptions.serialLogActive) {
@@ -290,7 +329,6 @@ void NLDM_FwUpdDlgDetect::OnBnClickedDetect() {
     }
     g_wizardOptions.protocolLogEnabled = protocolLog ? 1 : 0;
     g_wizardOptions.serialLogEnabled = serialLog ? 1 : 0;
-    Item(IDC_FWUPD_READER_LIST).DeleteAllItems();
 
     switch (portType) {
     case NLDM_FWUPD_OPT_PORT_SERIAL: {
@@ -299,7 +337,6 @@ void NLDM_FwUpdDlgDetect::OnBnClickedDetect() {
         if (std::sscanf(comText.c_str(), "%d", &number) != 1) number = 0;
         if (const int rc = reader->ConnectCOMM(number); rc != 0) {
             ShowError("The opening of the serial port failed.\nError in Modul %s", rc);
-            EnableNext(false);
             return;
         }
         reader->SetPortPara("SetDTR", g_wizardOptions.dtr ? "ON" : "OFF");
@@ -308,8 +345,7 @@ void NLDM_FwUpdDlgDetect::OnBnClickedDetect() {
         reader->SetPortPara("TxDelayTime", "12");
         reader->SetBusAddress(busAddress);
         if (!ConnectReader()) {
-            nlui::AfxMessageBox(kNoReaderDetected);
-            EnableNext(false);
+            NoReaderDetected();
             return;
         }
         CopyReaderInfoToModule();
@@ -326,15 +362,13 @@ void NLDM_FwUpdDlgDetect::OnBnClickedDetect() {
         settings.WriteIpPort(static_cast<int>(tcpPort));
         if (const int rc = reader->ConnectTCP(address, static_cast<int>(tcpPort)); rc != 0) {
             ShowError("The connection to the Reader failed.\nError in Modul %s", rc);
-            EnableNext(false);
             return;
         }
         g_wizardOptions.tcpAddress = address;
         g_wizardOptions.tcpPort = static_cast<std::int32_t>(tcpPort);
         reader->SetBusAddress(0);
         if (!ConnectReader()) {
-            nlui::AfxMessageBox(kNoReaderDetected);
-            EnableNext(false);
+            NoReaderDetected();
             return;
         }
         CopyReaderInfoToModule();
@@ -349,13 +383,11 @@ void NLDM_FwUpdDlgDetect::DetectUsb() {
     NLDM_ARLReaderModule* reader = mainDialog->reader;
     if (const int rc = NLUSB_Scan(0x0F, 0); rc < 0) {
         ShowError("The detecting of USB devices failed.\nError in Modul %s", rc);
-        EnableNext(false);
         return;
     }
     const int count = NLUSB_GetScanListSize();
     if (count < 0) {
         ShowError("The detecting of USB devices failed.\nError in Modul %s", count);
-        EnableNext(false);
         return;
     }
     for (int i = 0; i < count && i < kMaxUsbDevices; ++i) {
@@ -368,7 +400,6 @@ void NLDM_FwUpdDlgDetect::DetectUsb() {
         if (count == 1) {
             if (const int rc = reader->ConnectUSB(id); rc != 0) {
                 ShowError("The opening of a USB device failed.\nError in Modul %s", rc);
-                EnableNext(false);
                 return;
             }
             char para[kParaSize] = {};
@@ -398,8 +429,7 @@ void NLDM_FwUpdDlgDetect::DetectUsb() {
             reader->SetPortHnd(0);
         }
         if (!answered) {
-            nlui::AfxMessageBox(kNoReaderDetected);
-            EnableNext(false);
+            NoReaderDetected();
             return;
         }
     }
@@ -445,6 +475,7 @@ bool NLDM_FwUpdDlgDetect::ConnectReader() {
 bool NLDM_FwUpdDlgDetect::ReadReaderInfo() {
     NLDM_ARLReaderModule* reader = mainDialog->reader;
     NLDM_ReaderInfoRecord* record = reader->ReadReaderInfo(reader->GetProtocolFrameSupport());
+    loginRefused_ = false;
     if (!record && reader->GetLastStatus() == NLDM_STATUS_AUTH_REQUIRED) {
         NLDM_FwUpdDlgReaderAuthent login;
         login.reader = reader;
@@ -456,6 +487,7 @@ bool NLDM_FwUpdDlgDetect::ReadReaderInfo() {
                 g_wizardOptions.key = login.keyText;
             }
         }
+        loginRefused_ = record == nullptr;
     }
     if (!record || !record->IsValid(NLDM_RDINFO_RFC_FIRMWARE)) return false;
     CopyReaderInfoToModule();
@@ -487,8 +519,7 @@ void NLDM_FwUpdDlgDetect::IdentifyReader() {
         UpdateData(false);
         OnEnChangeBusAddress();
         if (const char* refusal = SerialRefusal(type)) {
-            nlui::AfxMessageBox(refusal);
-            EnableNext(false);
+            ShowFailure(refusal);
             // Only the W930 goes on to switch the logs off.
             if (type != NLDM_RT_ARL_W930) switchLogsOff = false;
         }
@@ -529,7 +560,7 @@ void NLDM_FwUpdDlgDetect::IdentifyReader() {
     }
 }
 
-void NLDM_FwUpdDlgDetect::PortChanged() {
+void NLDM_FwUpdDlgDetect::ClearReaders() {
     Item(IDC_FWUPD_READER_LIST).DeleteAllItems();
     EnableNext(false);
 }
@@ -538,21 +569,21 @@ void NLDM_FwUpdDlgDetect::OnBnClickedRadioCom() {
     EnablePortControls(NLDM_FWUPD_OPT_PORT_SERIAL);
     g_wizardOptions.portType = NLDM_FWUPD_OPT_PORT_SERIAL;
     mainDialog->Settings().WritePortType(NLDM_FWUPD_OPT_PORT_SERIAL);
-    PortChanged();
+    ClearReaders();
 }
 
 void NLDM_FwUpdDlgDetect::OnBnClickedRadioUsb() {
     EnablePortControls(NLDM_FWUPD_OPT_PORT_USB);
     g_wizardOptions.portType = NLDM_FWUPD_OPT_PORT_USB;
     mainDialog->Settings().WritePortType(NLDM_FWUPD_OPT_PORT_USB);
-    PortChanged();
+    ClearReaders();
 }
 
 void NLDM_FwUpdDlgDetect::OnBnClickedRadioTcp() {
     EnablePortControls(NLDM_FWUPD_OPT_PORT_TCP);
     g_wizardOptions.portType = NLDM_FWUPD_OPT_PORT_TCP;
     mainDialog->Settings().WritePortType(NLDM_FWUPD_OPT_PORT_TCP);
-    PortChanged();
+    ClearReaders();
 }
 
 void NLDM_FwUpdDlgDetect::OnCbnSelchangeComPort() {
@@ -562,7 +593,7 @@ void NLDM_FwUpdDlgDetect::OnCbnSelchangeComPort() {
     int number = 0;
     if (std::sscanf(text.c_str(), "%d", &number) == 1) g_wizardOptions.serialPort = number;
     mainDialog->Settings().WriteComPort(text);
-    PortChanged();
+    ClearReaders();
 }
 
 void NLDM_FwUpdDlgDetect::OnEnChangeBusAddress() {
@@ -573,7 +604,7 @@ void NLDM_FwUpdDlgDetect::OnEnChangeBusAddress() {
         g_wizardOptions.busAddress = busAddress;
         mainDialog->Settings().WriteBusAddress(busAddress);
     }
-    PortChanged();
+    ClearReaders();
 }
 
 void NLDM_FwUpdDlgDetect::OnBnClickedMore() {
@@ -604,12 +635,10 @@ void NLDM_FwUpdDlgDetect::OnNMClickReaderList() {
     if (reader->IsConnected()) reader->DisConnect();
     if (const int rc = reader->ConnectUSB(static_cast<unsigned long>(id)); rc != 0) {
         ShowError("The opening of the USB device failed.\nError in Modul %s", rc);
-        EnableNext(false);
         return;
     }
     if (!ReadReaderInfo()) {
-        nlui::AfxMessageBox(kNoReaderDetected);
-        EnableNext(false);
+        NoReaderDetected();
         return;
     }
     g_wizardOptions.usbDeviceId = static_cast<std::uint32_t>(id);

@@ -61,13 +61,22 @@ private:
     void EnablePortControls(int type);
     // Selects text in the COM list ("-" when it is not there).
     void SelectComPort(const std::string& text);
-    // A port control changed: the list is emptied and Next disabled.
-    void PortChanged();
+    // No reader is listed any more (a port control changed, a search
+    // starts): the list is emptied and Next disabled.
+    void ClearReaders();
     void EnableNext(bool enable);
+    // A search failed: Next disabled and the busy line gone before the box.
+    void ShowFailure(const std::string& message);
+    void NoReaderDetected();
     void CopyReaderInfoToModule();
     // Reads the master database beside the program; 0 or the failure's code.
     int ReadMasterDatabase(const std::string& path);
+    // ShowFailure with the reader object's text for code in format's "%s".
     void ShowError(const char* format, int code);
     // A USB Detect: every device on the bus is opened and identified.
     void DetectUsb();
+
+    // The last read of the reader information asked for a login and got
+    // none that worked.
+    bool loginRefused_ = false;
 };

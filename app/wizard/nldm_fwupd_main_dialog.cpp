@@ -1,6 +1,9 @@
 #include "app/wizard/nldm_fwupd_main_dialog.h"
 
 #include <cstdio>
+#include <filesystem>
+#include <string>
+#include <vector>
 
 #include "app/banner.h"
 #include "app/wizard/nldm_fwupd_dlg_detect.h"
@@ -34,6 +37,12 @@ constexpr std::size_t kVersionTextSize = 256;
 // larger.
 constexpr int kPageOffset = -1;
 constexpr int kPageGrowth = 3;
+
+// The texts of the frame's buttons as the pages change; "&" marks the
+// letter that Alt takes them with (Alt+N, Alt+C on every page).
+constexpr const char* kNextText = "&Next >";
+constexpr const char* kNextReaderText = "&Next Reader";
+constexpr const char* kCancelText = "&Cancel";
 
 std::string VersionCaption() {
     int major = 0, minor = 0, patch = 0;
@@ -143,10 +152,10 @@ void NLDM_FwUpdMainDialog::OnBnClickedNext() {
     }
     ChangePage(next);
     if (currentPage->lastPage) {
-        Item(IDC_FWUPD_NEXT).SetWindowText("Next Reader");
+        Item(IDC_FWUPD_NEXT).SetWindowText(kNextReaderText);
     } else {
-        Item(IDC_FWUPD_NEXT).SetWindowText("Next >");
-        Item(IDC_FWUPD_CANCEL).SetWindowText("Cancel");
+        Item(IDC_FWUPD_NEXT).SetWindowText(kNextText);
+        Item(IDC_FWUPD_CANCEL).SetWindowText(kCancelText);
     }
     if (module) module->SetOptions(g_wizardOptions);
 }
@@ -163,8 +172,8 @@ void NLDM_FwUpdMainDialog::OnBnClickedBack() {
     }
     ChangePage(back);
     if (!currentPage->lastPage) {
-        Item(IDC_FWUPD_NEXT).SetWindowText("Next >");
-        Item(IDC_FWUPD_CANCEL).SetWindowText("Cancel");
+        Item(IDC_FWUPD_NEXT).SetWindowText(kNextText);
+        Item(IDC_FWUPD_CANCEL).SetWindowText(kCancelText);
     }
 }
 
@@ -226,11 +235,20 @@ void NLDM_FwUpdMainDialog::OnCloseRequest() {
 
 void NLDM_FwUpdMainDialog::OnBnClickedShowLogfile() {
     if (!module) return;
-    nlui::UiContext& ui = nlui::Ui();
-    if (g_wizardOptions.serialLogEnabled && !module->serialLogPath.empty()) ui.OpenWithViewer(module->serialLogPath);
-    if (g_wizardOptions.protocolLogEnabled && !module->protocolLogPath.empty())
-        ui.OpenWithViewer(module->protocolLogPath);
-    if (!module->mainLogPath.empty()) ui.OpenWithViewer(module->mainLogPath);
+    std::vector<std::string> logs;
+    if (g_wizardOptions.serialLogEnabled && !module->serialLogPath.empty()) logs.push_back(module->serialLogPath);
+    if (g_wizardOptions.protocolLogEnabled && !module->protocolLogPath.empty()) logs.push_back(module->protocolLogPath);
+    if (!module->mainLogPath.empty()) logs.push_back(module->mainLogPath);
+    // A log no viewer could be started for is named, with its whole path,
+    // so that the user can open it some other way.
+    std::string unshown;
+    for (const std::string& log : logs) {
+        if (nlui::Ui().OpenWithViewer(log)) continue;
+        std::error_code error;
+        const std::filesystem::path whole = std::filesystem::absolute(log, error);
+        unshown += "\n" + (error ? log : whole.string());
+    }
+    if (!unshown.empty()) nlui::AfxMessageBox("No viewer could be started for the log files:\n" + unshown);
 }
 
 void NLDM_FwUpdMainDialog::OnBnClickedLogOptions() {

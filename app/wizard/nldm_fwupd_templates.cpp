@@ -87,6 +87,8 @@ DialogTemplate DetectPageTemplate() {
         {IDC_FWUPD_TCP_PORT, ControlKind::Edit, "", {237, 58, 40, 12}, kStyleNumber},
         {IDC_FWUPD_DETECT, ControlKind::PushButton, "&Detect", {335, 38, 70, 20}, kStyleDefault},
         {IDC_FWUPD_READER_LIST, ControlKind::ListView, "", {10, 88, 405, 105}, kStyleNone},
+        // Over the list's first row, after the list so that it is drawn on top.
+        {IDC_FWUPD_SEARCHING, ControlKind::Label, "Searching...", {14, 102, 120, 10}, kStyleHidden},
     };
     return t;
 }

@@ -51,6 +51,8 @@ constexpr int IDC_FWUPD_IP_ADDRESS = 1865;
 constexpr int IDC_FWUPD_TCP_PORT = 1868;
 constexpr int IDC_FWUPD_MORE = 1018;
 constexpr int IDC_FWUPD_READER_LIST = 1015;
+// The busy line over the list while a search blocks the page.
+constexpr int IDC_FWUPD_SEARCHING = 12030;
 
 // ---- Controls of the reader login dialog ------------------------------------
 constexpr int IDC_FWUPD_KEY_TYPE = 1805;

@@ -39,12 +39,14 @@ void Control::EnableWindow(bool enable) {
     if (enabled_ == enable) return;
     enabled_ = enable;
     Touch();
+    if (!enable) owner_.MoveFocusOnFrom(*this);
 }
 
 void Control::ShowWindow(bool show) {
     if (visible_ == show) return;
     visible_ = show;
     Touch();
+    if (!show) owner_.MoveFocusOnFrom(*this);
 }
 
 std::string Control::Limited(const std::string& text) const {

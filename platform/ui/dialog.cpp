@@ -148,6 +148,9 @@ void Dialog::ShowWindow(bool show) {
     if (visible_ == show) return;
     visible_ = show;
     if (ui_) ui_->Touch();
+    // A page that goes takes no focus with it.
+    if (!show && parent_ && hwnd_)
+        if (Control* focus = GetFocus(); focus && &focus->Owner() == this) MoveFocusOnFrom(*focus);
 }
 
 void Dialog::EnableWindow(bool enable) {
@@ -207,6 +210,38 @@ int Dialog::DefaultButton() const {
     for (const auto& control : controls_)
         if (control->Kind() == ControlKind::PushButton && (control->Style() & kStyleDefault)) return control->Id();
     return 0;
+}
+
+Control* Dialog::ReturnButton() {
+    for (Dialog* child : children_)
+        if (child->IsWindowVisible())
+            if (Control* button = child->ReturnButton()) return button;
+    const int id = DefaultButton();
+    return id ? GetDlgItem(id) : nullptr;
+}
+
+void Dialog::CollectTabOrder(std::vector<Control*>& order) {
+    for (const auto& control : controls_) order.push_back(control.get());
+    for (Dialog* child : children_)
+        if (child->IsWindowVisible()) child->CollectTabOrder(order);
+}
+
+void Dialog::MoveFocusOnFrom(const Control& control) {
+    if (!hwnd_) return;
+    Dialog& top = TopLevel();
+    if (top.focus_ != std::make_pair(hwnd_, control.Id())) return;
+    std::vector<Control*> order;
+    top.CollectTabOrder(order);
+    // From a control that is no longer in the order (its page went) the
+    // walk starts at the window's first control.
+    const auto at = std::find(order.begin(), order.end(), &control);
+    const std::size_t start = at == order.end() ? order.size() : static_cast<std::size_t>(at - order.begin());
+    for (std::size_t step = 1; step <= order.size(); ++step) {
+        Control* next = order[(start + step) % order.size()];
+        if (next == &control || !TakesFocus(*next)) continue;
+        next->Owner().GotoDlgCtrl(next->Id());
+        return;
+    }
 }
 
 void Dialog::GotoDlgCtrl(int id) {

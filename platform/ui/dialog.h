@@ -107,9 +107,12 @@ public:
     Control& Item(int id);
     const std::vector<std::unique_ptr<Control>>& Controls() const { return controls_; }
     int IndexOf(const Control& control) const;
-    // The button Enter stands for: the template's default push button, or
-    // 0.
+    // The template's default push button, or 0.
     int DefaultButton() const;
+    // The push button Return clicks in this window: the default button of
+    // a visible page that has one (the page's own wins over its frame's),
+    // else this dialog's default button; null when there is none.
+    Control* ReturnButton();
 
     // ---- Focus (kept by the top-level window) -------------------------------
     // Moves the focus to the control: EN_KILLFOCUS to the edit that had it,
@@ -117,6 +120,11 @@ public:
     void GotoDlgCtrl(int id);
     // The control with the focus in this top-level window, or null.
     Control* GetFocus();
+    // The control that holds the focus can take no more input (disabled or
+    // hidden, or its page hidden): the focus moves on to the next control
+    // of the window that takes it, so that it never rests where no key
+    // reaches. Nothing when the focus is elsewhere.
+    void MoveFocusOnFrom(const Control& control);
 
     // ---- Messages -----------------------------------------------------------
     void OnCommand(int id, int code, std::function<void()> handler);
@@ -148,6 +156,9 @@ private:
     bool MakeWindow(Dialog* parent, bool modal);
     void BuildControls();
     void ChangeFocus(WindowId owner, int id);
+    // The controls of the window in the order Tab walks them: this dialog's,
+    // then those of its visible pages.
+    void CollectTabOrder(std::vector<Control*>& order);
 
     DialogTemplate template_;
     std::vector<std::unique_ptr<Control>> controls_;

@@ -57,7 +57,7 @@ bool HeadlessBackend::BrowseForFolder(const std::string& title, const std::strin
 
 bool HeadlessBackend::OpenWithViewer(const std::string& path) {
     opened.push_back(path);
-    return true;
+    return viewerStarts;
 }
 
 }  // namespace nlui

@@ -39,6 +39,10 @@ public:
     std::vector<std::string> folderTitles;
     // Every path opened with the viewer.
     std::vector<std::string> opened;
+    // false: the viewer cannot be started (the paths are still recorded).
+    bool viewerStarts = true;
+    // Runs each time the model is rendered (by the loops and RenderNow).
+    std::function<void()> onRender;
     // Warning sounds made.
     int beeps = 0;
 
@@ -46,6 +50,9 @@ public:
     nlos::BoxAnswer MessageBox(const BoxRequest& box) override;
     bool BrowseForFolder(const std::string& title, const std::string& initial, std::string& chosen) override;
     bool OpenWithViewer(const std::string& path) override;
+    void Render(UiContext&) override {
+        if (onRender) onRender();
+    }
     void MessageBeep() override { ++beeps; }
 
 private:

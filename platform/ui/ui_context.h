@@ -93,6 +93,10 @@ public:
     // The model's revision: grows with every change a renderer must show.
     std::uint64_t Revision() const { return revision_; }
     void Touch() { ++revision_; }
+    // Brings the real windows in line with the model at once: before the UI
+    // thread blocks in a long call, so that what the model shows meanwhile
+    // (a busy line) is seen.
+    void RenderNow() { backend_.Render(*this); }
 
     // ---- Services (any thread) ----------------------------------------------
     // A message box, shown on the UI thread; without a UI thread to show it

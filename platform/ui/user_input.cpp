@@ -2,6 +2,7 @@
 
 #include <algorithm>
 #include <cctype>
+#include <vector>
 
 #include "platform/ui/control.h"
 #include "platform/ui/dialog.h"
@@ -84,6 +85,19 @@ bool UserClickRow(Dialog& dialog, int id, int row) { return ClickRow(dialog, id,
 
 bool UserRightClickRow(Dialog& dialog, int id, int row) { return ClickRow(dialog, id, row, NM_RCLICK); }
 
+bool UserStepRadio(Dialog& dialog, int id, int step) {
+    Control* radio = Takes(dialog, id);
+    if (!radio || radio->Kind() != ControlKind::Radio) return false;
+    std::vector<int> group;
+    for (const auto& other : dialog.Controls())
+        if (other->Kind() == ControlKind::Radio && other->GroupStart() == radio->GroupStart() &&
+            (other.get() == radio || Takes(dialog, other->Id())))
+            group.push_back(other->Id());
+    const auto at = std::find(group.begin(), group.end(), id) - group.begin();
+    const auto count = static_cast<std::ptrdiff_t>(group.size());
+    return UserClick(dialog, group[static_cast<std::size_t>(((at + step) % count + count) % count)]);
+}
+
 bool UserSetAddress(Dialog& dialog, int id, const std::array<std::uint8_t, 4>& address) {
     Control* ip = Takes(dialog, id);
     if (!ip || ip->Kind() != ControlKind::IpAddress) return false;
@@ -93,10 +107,12 @@ bool UserSetAddress(Dialog& dialog, int id, const std::array<std::uint8_t, 4>& a
 }
 
 bool UserEnter(Dialog& dialog) {
-    Dialog& top = dialog.TopLevel();
-    const int id = top.DefaultButton();
-    if (!id || !Takes(top, id)) return false;
-    top.Command(id, BN_CLICKED);
+    Control* button = dialog.TopLevel().ReturnButton();
+    if (!button) return false;
+    Dialog& owner = button->Owner();
+    const int id = button->Id();
+    if (!Takes(owner, id)) return false;
+    owner.Command(id, BN_CLICKED);
     return true;
 }
 

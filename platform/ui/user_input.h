@@ -4,7 +4,8 @@
 // - a click gives the control the focus first (an edit that had it gets
 //   EN_KILLFOCUS before the button's BN_CLICKED), ticks a checkbox or the
 //   radio of its group, then notifies;
-// - Enter clicks the default button without moving the focus;
+// - Enter clicks the default button without moving the focus: that of the
+//   visible page when it has one, else the window's (Dialog::ReturnButton);
 // - Escape and the window's close box go to Dialog::OnCloseRequest;
 // - input to a control that is disabled or hidden does nothing.
 // Each returns false when the input was not taken.
@@ -32,6 +33,9 @@ bool UserSelectItem(Dialog& dialog, int id, int index);
 bool UserClickRow(Dialog& dialog, int id, int row);
 // The same with the right button: NM_RCLICK.
 bool UserRightClickRow(Dialog& dialog, int id, int row);
+// An arrow key on a radio: the next enabled radio of its group (step 1, or
+// the one before for -1, around the ends) is clicked.
+bool UserStepRadio(Dialog& dialog, int id, int step);
 bool UserSetAddress(Dialog& dialog, int id, const std::array<std::uint8_t, 4>& address);
 // Enter, Escape and the close box, given to the top-level window.
 bool UserEnter(Dialog& dialog);

@@ -190,4 +190,61 @@ TEST_F(DialogTest, ChildPagesGoWithTheirParent) {
     EXPECT_EQ(h.ui.Find(id), nullptr);
 }
 
+TEST_F(DialogTest, FocusMovesOnFromAControlThatCanTakeNoInput) {
+    SampleDialog page;
+    ASSERT_TRUE(dlg.Create(nullptr));
+    ASSERT_TRUE(page.Create(&dlg));
+    ASSERT_TRUE(UserClick(dlg, kButton));
+    dlg.Item(kButton).EnableWindow(false);
+    EXPECT_EQ(dlg.GetFocus(), &dlg.Item(kCheck));
+    dlg.Item(kCheck).ShowWindow(false);
+    EXPECT_EQ(dlg.GetFocus(), &dlg.Item(kRadio1));
+    // From the window's last control on to its page's first.
+    ASSERT_TRUE(UserFocus(dlg, IDCANCEL));
+    dlg.Item(IDCANCEL).EnableWindow(false);
+    EXPECT_EQ(dlg.GetFocus(), &page.Item(kButton));
+    // A page that goes takes no focus with it.
+    page.ShowWindow(false);
+    EXPECT_EQ(dlg.GetFocus(), &dlg.Item(kRadio1));
+    // A control that goes without the focus moves nothing.
+    dlg.Item(kEdit).EnableWindow(false);
+    EXPECT_EQ(dlg.GetFocus(), &dlg.Item(kRadio1));
+}
+
+TEST_F(DialogTest, ReturnClicksTheDefaultButtonOfTheVisiblePage) {
+    SampleDialog page;
+    ASSERT_TRUE(dlg.Create(nullptr));
+    ASSERT_TRUE(page.Create(&dlg));
+    EXPECT_EQ(dlg.ReturnButton(), &page.Item(IDOK));
+    ASSERT_TRUE(UserType(dlg, kEdit, "x"));
+    page.notices.clear();
+    EXPECT_TRUE(UserEnter(dlg));
+    EXPECT_EQ(page.notices, std::vector<std::string>{N(IDOK, BN_CLICKED)});
+    EXPECT_TRUE(dlg.notices.empty() || dlg.notices.back() != N(IDOK, BN_CLICKED));
+    page.ShowWindow(false);
+    EXPECT_EQ(dlg.ReturnButton(), &dlg.Item(IDOK));
+    EXPECT_TRUE(UserEnter(dlg));
+    EXPECT_EQ(dlg.notices.back(), N(IDOK, BN_CLICKED));
+}
+
+TEST_F(DialogTest, ArrowsMoveTheCheckWithinARadioGroup) {
+    ASSERT_TRUE(dlg.Create(nullptr));
+    ASSERT_TRUE(UserClick(dlg, kRadio1));
+    dlg.Item(kRadio3).EnableWindow(false);
+    struct Step {
+        int step;
+        int checked;
+    } steps[] = {{1, kRadio2}, {1, kRadio1}, {-1, kRadio2}, {-1, kRadio1}};
+    int at = kRadio1;
+    for (const Step& s : steps) {
+        SCOPED_TRACE(s.step);
+        ASSERT_TRUE(UserStepRadio(dlg, at, s.step));
+        at = s.checked;
+        for (int id : {int(kRadio1), int(kRadio2), int(kRadio3)}) EXPECT_EQ(dlg.Item(id).GetCheck(), id == at ? 1 : 0);
+        EXPECT_EQ(dlg.GetFocus(), &dlg.Item(at));
+        EXPECT_EQ(dlg.notices.back(), N(at, BN_CLICKED));
+    }
+    EXPECT_FALSE(UserStepRadio(dlg, kButton, 1));
+}
+
 }  // namespace

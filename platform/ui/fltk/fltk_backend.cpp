@@ -6,15 +6,14 @@
 #include <FL/Fl_Check_Button.H>
 #include <FL/Fl_Choice.H>
 #include <FL/Fl_Double_Window.H>
+#include <FL/Fl_File_Chooser.H>
 #include <FL/Fl_Group.H>
 #include <FL/Fl_Hold_Browser.H>
 #include <FL/Fl_Input.H>
 #include <FL/Fl_Int_Input.H>
 #include <FL/Fl_Multiline_Input.H>
-#include <FL/Fl_Native_File_Chooser.H>
 #include <FL/Fl_Progress.H>
 #include <FL/Fl_RGB_Image.H>
-#include <FL/Fl_Return_Button.H>
 #include <FL/Fl_Round_Button.H>
 #include <FL/Fl_Secret_Input.H>
 #include <FL/Fl_Text_Display.H>
@@ -50,6 +49,8 @@ constexpr double kMaxWaitSeconds = 0.25;
 constexpr int kFontSize = 13;
 // Height of a report list's column header.
 constexpr int kListHeaderHeight = 18;
+// Pixels a report list's row has beyond its font's height.
+constexpr int kRowPadding = 3;
 // The most an edit without a limit takes.
 constexpr int kMaxInputSize = 32767;
 
@@ -79,6 +80,46 @@ public:
     Focusing(int x, int y, int w, int h) : W(x, y, w, h) {}
     int handle(int event) override;
 };
+
+// A push button; the one Return clicks in its window carries the Return
+// mark. Return itself is taken by the window (TopWindow), never by a
+// button, so that it goes where the mark shows.
+class PushButton : public Focusing<Fl_Button> {
+public:
+    PushButton(int x, int y, int w, int h) : Focusing<Fl_Button>(x, y, w, h) {}
+    bool returnMark = false;
+    void draw() override {
+        if (!returnMark) {
+            Fl_Button::draw();
+            return;
+        }
+        draw_box(value() ? (down_box() ? down_box() : fl_down(box())) : box(), value() ? selection_color() : color());
+        const int mark = std::min(h(), w() / 3);
+        fl_draw_symbol("@returnarrow", x() + w() - mark - 4, y(), mark, h(),
+                       active_r() ? labelcolor() : fl_inactive(labelcolor()));
+        draw_label(x(), y(), w() - mark + 4, h());
+        if (Fl::focus() == this) draw_focus();
+    }
+};
+
+// A radio button: one Tab stop for its whole group (only the checked radio
+// takes the focus from Tab), the arrow keys move the check within the
+// group.
+class RadioButton : public Focusing<Fl_Round_Button> {
+public:
+    RadioButton(int x, int y, int w, int h) : Focusing<Fl_Round_Button>(x, y, w, h) {}
+    int handle(int event) override;
+};
+
+// A frame around the whole widget while it holds the focus: lists and text
+// windows show no caret of their own.
+void DrawFocusFrame(Fl_Widget& widget) {
+    if (Fl::focus() != &widget || !Fl::visible_focus()) return;
+    fl_color(FL_FOREGROUND_COLOR);
+    fl_line_style(FL_DOT);
+    fl_rect(widget.x() + 1, widget.y() + 1, widget.w() - 2, widget.h() - 2);
+    fl_line_style(FL_SOLID);
+}
 
 // A report list: a header of column titles over a browser whose clicks go
 // to the model as row clicks (left or right button).
@@ -115,6 +156,13 @@ class ReportList::Rows : public Fl_Hold_Browser {
 public:
     Rows(int x, int y, int w, int h) : Fl_Hold_Browser(x, y, w, h) {}
     int handle(int event) override;
+    void draw() override {
+        Fl_Hold_Browser::draw();
+        DrawFocusFrame(*this);
+    }
+    // Rows a little higher than the font: a cell is cut to its row, and the
+    // font's underscores lie below its descent.
+    int item_height(void* item) const override { return Fl_Hold_Browser::item_height(item) + kRowPadding; }
 };
 
 ReportList::ReportList(int x, int y, int w, int h) : Fl_Group(x, y, w, h) {
@@ -133,9 +181,26 @@ ReportList::ReportList(int x, int y, int w, int h) : Fl_Group(x, y, w, h) {
 struct TextBufferHolder {
     std::unique_ptr<Fl_Text_Buffer> owned = std::make_unique<Fl_Text_Buffer>();
 };
-class OwningTextDisplay : private TextBufferHolder, public Fl_Text_Display {
+class OwningTextDisplay : private TextBufferHolder, public Focusing<Fl_Text_Display> {
 public:
-    OwningTextDisplay(int x, int y, int w, int h) : Fl_Text_Display(x, y, w, h) { buffer(owned.get()); }
+    OwningTextDisplay(int x, int y, int w, int h) : Focusing<Fl_Text_Display>(x, y, w, h) { buffer(owned.get()); }
+    int handle(int event) override {
+        // The focus shows as a frame: it is drawn anew when it comes or goes.
+        if (event == FL_FOCUS || event == FL_UNFOCUS) redraw();
+        return Focusing<Fl_Text_Display>::handle(event);
+    }
+    void draw() override {
+        Fl_Text_Display::draw();
+        DrawFocusFrame(*this);
+    }
+};
+
+// A top-level window: Return goes to the model, which clicks the button
+// that carries the Return mark.
+class TopWindow : public Fl_Double_Window {
+public:
+    TopWindow(int w, int h) : Fl_Double_Window(w, h) {}
+    int handle(int event) override;
 };
 
 // The items of a drop-down list as menu entries of our own.
@@ -156,7 +221,6 @@ struct View {
     std::vector<std::unique_ptr<Fl_RGB_Image>> images;
     std::map<int, Menu> menus;
     std::string caption;
-    std::pair<WindowId, int> focus{0, 0};
 };
 
 class FltkBackend final : public Backend {
@@ -201,12 +265,18 @@ public:
         return nlos::BoxAnswer::Ok;
     }
 
+    // FLTK's own chooser of folders: it offers no folder creation, loads
+    // no desktop toolkit (which would write to the error output and keep
+    // what it took) and frees all it took when it goes.
     bool BrowseForFolder(const std::string& title, const std::string& initial, std::string& chosen) override {
-        Fl_Native_File_Chooser chooser(Fl_Native_File_Chooser::BROWSE_DIRECTORY);
-        chooser.title(title.c_str());
-        if (!initial.empty()) chooser.directory(initial.c_str());
-        if (chooser.show() != 0 || !chooser.filename()) return false;
-        chosen = chooser.filename();
+        Fl_File_Chooser chooser(initial.empty() ? "." : initial.c_str(), nullptr, Fl_File_Chooser::DIRECTORY,
+                                title.c_str());
+        chooser.newButton->hide();
+        chooser.preview(0);
+        chooser.show();
+        while (chooser.shown()) Fl::wait();
+        if (chooser.count() == 0 || !chooser.value()) return false;
+        chosen = chooser.value();
         return !chosen.empty();
     }
 
@@ -240,6 +310,18 @@ public:
             else
                 UserClickRow(*dialog, binding.control, row);
         }
+        AfterInput();
+    }
+    // Return in a window.
+    void Enter(WindowId window) {
+        UiContext* ui = UiContext::Current();
+        if (Dialog* dialog = ui ? ui->Find(window) : nullptr) UserEnter(*dialog);
+        AfterInput();
+    }
+    // An arrow key on a radio: the next radio of its group (step 1) or the
+    // one before (-1).
+    void RadioArrow(Binding& binding, int step) {
+        if (Dialog* dialog = Find(binding)) UserStepRadio(*dialog, binding.control, step);
         AfterInput();
     }
     void CloseRequest(WindowId window) {
@@ -279,6 +361,8 @@ private:
     void SyncControl(View& view, Control& control, Fl_Widget* widget);
     // The widget of the model's focus takes the keyboard focus.
     void FollowFocus(Dialog& top);
+    // The Return mark on the button Return clicks, and on no other.
+    void MarkReturnButton(View& view, Dialog& dialog, const Control* returnButton);
     // Removes the view's widgets (a page whose window goes too is deleted
     // with the window).
     void Drop(View& view, bool withItsWindow = false);
@@ -297,16 +381,70 @@ int Focusing<W>::handle(int event) {
     return taken;
 }
 
-int ReportList::Rows::handle(int event) {
-    const int taken = Fl_Hold_Browser::handle(event);
-    if (event == FL_RELEASE) {
+int RadioButton::handle(int event) {
+    if (event == FL_KEYBOARD) {
+        int step = 0;
+        switch (Fl::event_key()) {
+        case FL_Down:
+        case FL_Right: step = 1; break;
+        case FL_Up:
+        case FL_Left: step = -1; break;
+        default: break;
+        }
         auto* binding = static_cast<Binding*>(user_data());
-        if (binding) binding->backend->ListClick(*binding, value() - 1, Fl::event_button() == FL_RIGHT_MOUSE);
+        if (step && binding) {
+            binding->backend->RadioArrow(*binding, step);
+            return 1;
+        }
     }
+    return Focusing<Fl_Round_Button>::handle(event);
+}
+
+int TopWindow::handle(int event) {
+    const bool enter = Fl::event_key() == FL_Enter || Fl::event_key() == FL_KP_Enter;
+    // A key reaches the window when the widget with the focus and its
+    // groups left it (an edit of one line leaves Return).
+    const bool key = event == FL_KEYBOARD || event == FL_SHORTCUT;
+    if (key && enter && !(Fl::event_state() & (FL_SHIFT | FL_CTRL | FL_ALT | FL_META))) {
+        if (auto* binding = static_cast<Binding*>(user_data())) {
+            binding->backend->Enter(binding->window);
+            return 1;
+        }
+    }
+    return Fl_Double_Window::handle(event);
+}
+
+int ReportList::Rows::handle(int event) {
+    const int before = value();
+    int taken = Fl_Hold_Browser::handle(event);
+    auto* binding = static_cast<Binding*>(user_data());
+    if (event == FL_RELEASE && binding)
+        binding->backend->ListClick(*binding, value() - 1, Fl::event_button() == FL_RIGHT_MOUSE);
+    // The keys select as a click does: an arrow that moved the selection,
+    // and Space on the highlighted row (the first when none is).
+    if (event == FL_KEYBOARD && binding) {
+        const bool space = Fl::event_key() == ' ' && size() > 0;
+        if (space && value() == 0) select(1);
+        if ((taken && value() != before && value() > 0) || space) {
+            binding->backend->ListClick(*binding, value() - 1, false);
+            taken = 1;
+        }
+    }
+    if (event == FL_FOCUS || event == FL_UNFOCUS) redraw();
     if (event == FL_FOCUS && taken) {
         if (auto* binding = static_cast<Binding*>(user_data())) binding->backend->TookFocus(*binding);
     }
     return taken;
+}
+
+// A radio takes the focus from Tab when it is the checked one of its group,
+// or the group's first while none is checked.
+bool TabStop(const Control& radio) {
+    if (radio.GetCheck()) return true;
+    for (const auto& other : radio.Owner().Controls())
+        if (other->Kind() == ControlKind::Radio && other->GroupStart() == radio.GroupStart() && other->GetCheck())
+            return false;
+    return radio.Owner().IndexOf(radio) == radio.GroupStart();
 }
 
 void WidgetCallback(Fl_Widget* widget, void*) {
@@ -326,11 +464,7 @@ void FltkBackend::Input(Binding& binding, Fl_Widget* widget) {
     if (!control) return;
     switch (control->Kind()) {
     case ControlKind::PushButton:
-        // Enter reaches the default button as a shortcut: the focus stays.
-        if (Fl::event() == FL_SHORTCUT && (Fl::event_key() == FL_Enter || Fl::event_key() == FL_KP_Enter))
-            UserEnter(*dialog);
-        else
-            UserClick(*dialog, binding.control);
+        UserClick(*dialog, binding.control);
         break;
     case ControlKind::CheckBox:
     case ControlKind::Radio: UserClick(*dialog, binding.control); break;
@@ -372,7 +506,7 @@ void FltkBackend::Build(View& view, Dialog& dialog) {
         view.group = new Fl_Group(view.originX, view.originY, r.w, r.h);
         view.group->box(FL_NO_BOX);
     } else {
-        view.window = new Fl_Double_Window(r.w, r.h);
+        view.window = new TopWindow(r.w, r.h);
         auto binding = std::make_unique<Binding>(Binding{this, view.id, 0});
         view.window->callback(WindowCallback, binding.get());
         view.window->user_data(binding.get());
@@ -396,12 +530,9 @@ Fl_Widget* FltkBackend::MakeWidget(View& view, Control& control, int index) {
     const int w = std::max(1, DluToPixelsX(d.w)), h = std::max(1, DluToPixelsY(d.h));
     Fl_Widget* widget = nullptr;
     switch (control.Kind()) {
-    case ControlKind::PushButton:
-        widget = (control.Style() & kStyleDefault) ? static_cast<Fl_Widget*>(new Focusing<Fl_Return_Button>(x, y, w, h))
-                                                   : new Focusing<Fl_Button>(x, y, w, h);
-        break;
+    case ControlKind::PushButton: widget = new PushButton(x, y, w, h); break;
     case ControlKind::CheckBox: widget = new Focusing<Fl_Check_Button>(x, y, w, h); break;
-    case ControlKind::Radio: widget = new Focusing<Fl_Round_Button>(x, y, w, h); break;
+    case ControlKind::Radio: widget = new RadioButton(x, y, w, h); break;
     case ControlKind::Edit: {
         Fl_Input* input = nullptr;
         if (control.Style() & kStyleMultiline)
@@ -528,14 +659,21 @@ void FltkBackend::SyncControl(View& view, Control& control, Fl_Widget* widget) {
         }
         list->widths.push_back(0);
         list->rows->column_widths(list->widths.data());
+        // The rows are made anew; where the list was scrolled to stays, and
+        // the selected row is brought into view (the arrow keys move it).
+        const int scrolled = list->rows->position();
         list->rows->clear();
         for (const ListRow& row : control.Rows()) {
             std::string line;
             for (std::size_t i = 0; i < row.cells.size(); ++i) line += (i ? "\t" : "") + row.cells[i];
             list->rows->add(line.c_str());
         }
+        list->rows->position(scrolled);
         const int selected = control.GetFirstSelected();
-        if (selected >= 0) list->rows->select(selected + 1);
+        if (selected >= 0) {
+            list->rows->select(selected + 1);
+            if (!list->rows->displayed(selected + 1)) list->rows->middleline(selected + 1);
+        }
         list->redraw();
         break;
     }
@@ -573,6 +711,9 @@ void FltkBackend::Sync(View& view, Dialog& dialog) {
     for (std::size_t i = 0; i < controls.size(); ++i) {
         const int index = static_cast<int>(i);
         Control& control = *controls[i];
+        // Which radio Tab stops at follows the whole group's checks.
+        if (control.Kind() == ControlKind::Radio)
+            TabStop(control) ? view.widgets.at(index)->set_visible_focus() : view.widgets.at(index)->clear_visible_focus();
         if (view.revisions[index] == control.Revision()) continue;
         view.revisions[index] = control.Revision();
         SyncControl(view, control, view.widgets.at(index));
@@ -597,10 +738,10 @@ void FltkBackend::Sync(View& view, Dialog& dialog) {
 }
 
 void FltkBackend::FollowFocus(Dialog& top) {
-    View& view = views_.at(top.GetSafeHwnd());
+    // Followed at every render, not only when the model's focus moved: a
+    // widget that FLTK let go (disabled, hidden, its window not yet shown)
+    // takes it again once it can.
     const auto focus = top.FocusRecord();
-    if (focus == view.focus) return;
-    view.focus = focus;
     const auto owner = views_.find(focus.first);
     UiContext* ui = UiContext::Current();
     Dialog* dialog = ui ? ui->Find(focus.first) : nullptr;
@@ -608,7 +749,21 @@ void FltkBackend::FollowFocus(Dialog& top) {
     if (owner == views_.end() || !control) return;
     Fl_Widget* widget = owner->second.widgets.at(dialog->IndexOf(*control));
     if (auto* list = dynamic_cast<ReportList*>(widget)) widget = list->rows;
-    if (Fl::focus() != widget && widget->visible_r()) widget->take_focus();
+    // Never taken from a window above it (a message box, the folder
+    // chooser, another modal dialog) or from an open menu.
+    if (Fl::grab() || (Fl::modal() && Fl::modal() != widget->window())) return;
+    if (Fl::focus() != widget && widget->visible_r() && widget->active_r()) widget->take_focus();
+}
+
+void FltkBackend::MarkReturnButton(View& view, Dialog& dialog, const Control* returnButton) {
+    const auto& controls = dialog.Controls();
+    for (std::size_t i = 0; i < controls.size(); ++i) {
+        auto* button = dynamic_cast<PushButton*>(view.widgets.at(static_cast<int>(i)));
+        const bool mark = controls[i].get() == returnButton;
+        if (!button || button->returnMark == mark) continue;
+        button->returnMark = mark;
+        button->redraw();
+    }
 }
 
 void FltkBackend::Render(UiContext& ui) {
@@ -620,15 +775,20 @@ void FltkBackend::Render(UiContext& ui) {
     rendered_ = ui.Revision();
 
     std::set<WindowId> live;
+    const Control* returnButton = nullptr;
     std::function<void(Dialog&, WindowId)> visit = [&](Dialog& dialog, WindowId top) {
         live.insert(dialog.GetSafeHwnd());
         View& view = Ensure(dialog);
         view.top = top;
         Sync(view, dialog);
+        MarkReturnButton(view, dialog, returnButton);
         for (Dialog* child : dialog.Children()) visit(*child, top);
     };
     const std::vector<Dialog*> tops = ui.TopLevelWindows();
-    for (Dialog* top : tops) visit(*top, top->GetSafeHwnd());
+    for (Dialog* top : tops) {
+        returnButton = top->ReturnButton();
+        visit(*top, top->GetSafeHwnd());
+    }
 
     // Windows that went: a page goes with its window when both went.
     std::vector<WindowId> gone;

@@ -296,6 +296,103 @@ TEST_F(DetectPage, ConnectedReaderIsReadAgainWhenThePageIsShownAnew) {
     EXPECT_EQ(RunWizard(), 0);
 }
 
+TEST_F(DetectPage, ReturnRunsDetectWhichShowsItIsBusyAndOffersNoReaderBehindAFailure) {
+    AddReader(nlsim::DefaultConfig(NLDM_RT_ARL_W620_2), nlsim::PortKind::Tcp);
+    WriteSettings(kTcpSettings);
+    Then([&] {
+        EXPECT_EQ(frame->ReturnButton(), &Button(IDC_FWUPD_NEXT));
+        ShowDetectPage();
+        nlui::Dialog& page = *frame->detectPage;
+        nlui::Control& busyLine = page.Item(IDC_FWUPD_SEARCHING);
+        EXPECT_EQ(frame->ReturnButton(), &page.Item(IDC_FWUPD_DETECT));
+        int busyRenders = 0;
+        backend.onRender = [&] { busyRenders += busyLine.IsWindowVisible() ? 1 : 0; };
+
+        // Return in the port's edit runs Detect, the page's default button.
+        ASSERT_TRUE(nlui::UserType(page, IDC_FWUPD_TCP_PORT, "10001"));
+        ASSERT_TRUE(nlui::UserEnter(page));
+        EXPECT_EQ(frame->pageState, NLDM_FWUPD_PAGE_DETECT);
+        ASSERT_EQ(List().GetItemCount(), 1);
+        EXPECT_TRUE(NextEnabled());
+        EXPECT_GE(busyRenders, 1);
+        EXPECT_FALSE(busyLine.IsWindowVisible());
+
+        // A port where nothing answers: behind the box no reader is offered
+        // and nothing claims to be busy.
+        int listedAtBox = -1;
+        bool nextAtBox = true, busyAtBox = true;
+        backend.boxResponder = [&](const nlui::BoxRequest&) {
+            listedAtBox = List().GetItemCount();
+            nextAtBox = NextEnabled();
+            busyAtBox = busyLine.IsWindowVisible();
+            return nlos::BoxAnswer::Ok;
+        };
+        ASSERT_TRUE(nlui::UserType(page, IDC_FWUPD_TCP_PORT, "10002"));
+        ASSERT_TRUE(nlui::UserEnter(page));
+        ASSERT_EQ(BoxTexts().size(), 1u);
+        EXPECT_EQ(BoxTexts()[0].rfind("The connection to the Reader failed.\nError in Modul ", 0), 0u) << BoxTexts()[0];
+        EXPECT_EQ(listedAtBox, 0);
+        EXPECT_FALSE(nextAtBox);
+        EXPECT_FALSE(busyAtBox);
+        backend.onRender = nullptr;
+        UserClick(*frame, IDC_FWUPD_CANCEL);
+    });
+    EXPECT_EQ(RunWizard(), 0);
+}
+
+// After an update the reader restarts and closes the connection: the page
+// shown for the next reader connects again once, and says so when that
+// fails too, never showing an empty list without a word. A login the user
+// cancelled is not asked for again.
+TEST_F(DetectPage, ConnectedReaderThatClosedTheConnectionIsConnectedAgainOnce) {
+    struct Case {
+        const char* name;
+        int closings;  // reads of the information that close the connection
+        bool locked;   // the reader demands a login, which the user cancels
+        bool listed;
+    } cases[] = {
+        {"reconnect works", 1, false, true},
+        {"reader stays away", -1, false, false},
+        // The connection is alive: no second login, no reconnect.
+        {"login cancelled", 0, true, false},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        nlsim::ReaderConfig config = nlsim::DefaultConfig(NLDM_RT_ARL_W620_2);
+        if (c.locked) config.key = kKey;
+        nlsim::SimReader& sim = AddReader(config, nlsim::PortKind::Tcp);
+        ASSERT_EQ(reader.ConnectTCP("127.0.0.1", kTcpPort), 0);
+        int logins = 0;
+        nlsim::FaultRule closing;
+        closing.action = nlsim::FaultAction::Disconnect;
+        closing.match.command = 0x66;
+        closing.match.times = c.closings;
+        if (c.closings) sim.AddFault(closing);
+        const std::size_t boxesBefore = BoxTexts().size();
+        Then([&] {
+            if (c.locked) {
+                backend.Then([&] {
+                    ++logins;
+                    UserClick(TopDialog(), nlui::IDCANCEL);
+                });
+            }
+            ShowDetectPage();
+            EXPECT_EQ(List().GetItemCount(), c.listed ? 1 : 0);
+            EXPECT_EQ(NextEnabled(), c.listed);
+            std::vector<std::string> boxes = BoxTexts();
+            boxes.erase(boxes.begin(), boxes.begin() + static_cast<std::ptrdiff_t>(boxesBefore));
+            EXPECT_EQ(boxes, c.listed ? std::vector<std::string>{} : std::vector<std::string>{"No Reader detected"});
+            EXPECT_FALSE(frame->detectPage->Item(IDC_FWUPD_SEARCHING).IsWindowVisible());
+            UserClick(*frame, IDC_FWUPD_CANCEL);
+        });
+        EXPECT_EQ(RunWizard(), 0);
+        EXPECT_EQ(logins, c.locked ? 1 : 0);
+        if (reader.IsConnected()) reader.DisConnect();
+        extraAttachments.clear();
+        extraReaders.clear();
+    }
+}
+
 TEST(ReaderNames, DatabaseFirstThenTheFallbackTable) {
     NLRD_XmlParser_ReaderMasterDatabase empty;
     struct Case {

@@ -1,6 +1,7 @@
 // The wizard frame: caption, page transitions with their buttons, the
 // options kept in step with the module, Escape and the close box, the logs
 // on Cancel, Log Options and Show Logfile, and Cancel during an update run.
+#include <filesystem>
 #include <fstream>
 
 #include <gtest/gtest.h>
@@ -49,15 +50,15 @@ TEST_F(WizardTest, CaptionPagesAndButtons) {
         bool logOptionsShown;
     };
     const Row rows[] = {
-        {"next", NLDM_FWUPD_PAGE_DETECT, "Next >", "Cancel", true, true},
-        {"next", NLDM_FWUPD_PAGE_SELFILE, "Next >", "Cancel", true, true},
-        {"next", NLDM_FWUPD_PAGE_SUMMARY, "Next >", "Cancel", true, true},
-        {"next", NLDM_FWUPD_PAGE_PROCESSUPD, "Next Reader", "Cancel", true, true},
-        {"next", NLDM_FWUPD_PAGE_DETECT, "Next >", "Cancel", true, true},
-        {"back", NLDM_FWUPD_PAGE_WELCOME, "Next >", "Cancel", false, false},
-        {"next", NLDM_FWUPD_PAGE_DETECT, "Next >", "Cancel", true, true},
-        {"next", NLDM_FWUPD_PAGE_SELFILE, "Next >", "Cancel", true, true},
-        {"back", NLDM_FWUPD_PAGE_DETECT, "Next >", "Cancel", true, true},
+        {"next", NLDM_FWUPD_PAGE_DETECT, "&Next >", "&Cancel", true, true},
+        {"next", NLDM_FWUPD_PAGE_SELFILE, "&Next >", "&Cancel", true, true},
+        {"next", NLDM_FWUPD_PAGE_SUMMARY, "&Next >", "&Cancel", true, true},
+        {"next", NLDM_FWUPD_PAGE_PROCESSUPD, "&Next Reader", "&Cancel", true, true},
+        {"next", NLDM_FWUPD_PAGE_DETECT, "&Next >", "&Cancel", true, true},
+        {"back", NLDM_FWUPD_PAGE_WELCOME, "&Next >", "&Cancel", false, false},
+        {"next", NLDM_FWUPD_PAGE_DETECT, "&Next >", "&Cancel", true, true},
+        {"next", NLDM_FWUPD_PAGE_SELFILE, "&Next >", "&Cancel", true, true},
+        {"back", NLDM_FWUPD_PAGE_DETECT, "&Next >", "&Cancel", true, true},
     };
     module->options.busAddress = 7;  // the module's value before the wizard
     Then([&] {
@@ -128,13 +129,19 @@ TEST_F(WizardTest, EscapeAndCloseBoxActAsCancelWhileItIsEnabled) {
 TEST_F(WizardTest, ShowLogfileOpensTheLogsThatAreOn) {
     struct Case {
         bool protocol, serial;
+        bool viewerStarts;
         std::vector<std::string> opened;
     } cases[] = {
-        {false, false, {"FwUpdLogFile_x.txt"}},
-        {true, true, {"NLCOM_LogFile_x.txt", "NLARL_LogFile_x.txt", "FwUpdLogFile_x.txt"}},
+        {false, false, true, {"FwUpdLogFile_x.txt"}},
+        {true, true, true, {"NLCOM_LogFile_x.txt", "NLARL_LogFile_x.txt", "FwUpdLogFile_x.txt"}},
+        // Without a viewer the user is told where the logs are.
+        {true, false, false, {"NLARL_LogFile_x.txt", "FwUpdLogFile_x.txt"}},
     };
     for (const Case& c : cases) {
+        SCOPED_TRACE(testing::PrintToString(c.opened));
         backend.opened.clear();
+        backend.viewerStarts = c.viewerStarts;
+        const std::size_t boxesBefore = BoxTexts().size();
         module->options.protocolLogEnabled = c.protocol;
         module->options.serialLogEnabled = c.serial;
         Then([&] {
@@ -149,6 +156,15 @@ TEST_F(WizardTest, ShowLogfileOpensTheLogsThatAreOn) {
         });
         EXPECT_EQ(RunWizard(), 0);
         EXPECT_EQ(backend.opened, c.opened);
+        std::vector<std::string> boxes = BoxTexts();
+        boxes.erase(boxes.begin(), boxes.begin() + static_cast<std::ptrdiff_t>(boxesBefore));
+        if (c.viewerStarts) {
+            EXPECT_TRUE(boxes.empty()) << testing::PrintToString(boxes);
+        } else {
+            const std::string here = std::filesystem::current_path().string() + "/";
+            EXPECT_EQ(boxes, std::vector<std::string>{"No viewer could be started for the log files:\n\n" + here +
+                                                      "NLARL_LogFile_x.txt\n" + here + "FwUpdLogFile_x.txt"});
+        }
     }
 }
 

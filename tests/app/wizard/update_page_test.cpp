@@ -80,6 +80,10 @@ protected:
         ASSERT_TRUE(UserClick(Page(), IDC_FWUPD_START_UPDATE));
         EXPECT_FALSE(Button(IDC_FWUPD_CANCEL).IsWindowEnabled());
         EXPECT_FALSE(Button(IDC_FWUPD_BACK).IsWindowEnabled());
+        // The focus left Start Update when it was disabled.
+        ASSERT_NE(frame->GetFocus(), nullptr);
+        EXPECT_NE(frame->GetFocus(), &Page().Item(IDC_FWUPD_START_UPDATE));
+        EXPECT_TRUE(frame->GetFocus()->IsWindowEnabled());
         Settle(kRunLimitMs, [&] { return Button(IDC_FWUPD_CANCEL).IsWindowEnabled(); });
         ASSERT_EQ(Button(IDC_FWUPD_CANCEL).GetWindowText(), "Finish");
     }
@@ -115,7 +119,7 @@ TEST_F(UpdatePage, TwoUpdatesTickTheirBoxesCountPackagesAndLeaveNoLogs) {
         WatchNotices();
         RunUpdate();
         EXPECT_TRUE(Button(IDC_FWUPD_NEXT).IsWindowEnabled());
-        EXPECT_EQ(Button(IDC_FWUPD_NEXT).GetWindowText(), "Next Reader");
+        EXPECT_EQ(Button(IDC_FWUPD_NEXT).GetWindowText(), "&Next Reader");
         EXPECT_FALSE(Button(IDC_FWUPD_SHOW_LOGFILE).IsWindowVisible());
         const std::string output = Page().Item(IDC_FWUPD_OUTPUT).GetWindowText();
         EXPECT_NE(output.find("FPGA"), std::string::npos) << output;
