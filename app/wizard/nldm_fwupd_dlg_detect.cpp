@@ -57,13 +57,6 @@ constexpr std::size_t kDeviceIdDigits = 8;
 
 constexpr const char* kNoReaderDetected = "No Reader detected";
 
-// List columns: title and width in pixels.
-struct Column {
-    const char* title;
-    int width;
-};
-constexpr Column kColumns[] = {{"Reader", 143}, {"Reader-Family", 120}, {"Device-ID", 70}, {"FW-Version", 120}};
-
 bool IsSerialHandle(int handle) { return PortClassOfHandle(handle) == FwUpdPortClass::Serial; }
 
 // The refusal of a reader type on a serial (or Bluetooth) port, or null.
@@ -119,8 +112,8 @@ bool NLDM_FwUpdDlgDetect::OnInitDialog() {
     g_wizardOptions.busAddress = kFirstBusAddress;
     g_wizardOptions.tcpPort = kFirstTcpPort;
     nlui::Control& list = Item(IDC_FWUPD_READER_LIST);
-    for (int i = 0; i < static_cast<int>(std::size(kColumns)); ++i)
-        list.InsertColumn(i, kColumns[i].title, kColumns[i].width);
+    for (int i = 0; i < static_cast<int>(kReaderListColumns.size()); ++i)
+        list.InsertColumn(i, kReaderListColumns[i].title, kReaderListColumns[i].width);
     nlui::Control& com = Item(IDC_FWUPD_COM_PORT);
     com.AddString("-");
     for (int n = kFirstComPort; n <= kLastComPort; ++n)
@@ -147,7 +140,7 @@ void NLDM_FwUpdDlgDetect::ShowError(const char* format, int code) {
     std::string message(format);
     const std::size_t at = message.find("%s");
     if (at != std::string::npos) message.replace(at, 2, text ? text : "");
-    nlui::AfxMessageBox(message);
+    nlui::AfxMessageBox(message, nlui::BoxIcon::Error);
 }
 
 int NLDM_FwUpdDlgDetect::ReadMasterDatabase(const std::string& path) {
@@ -170,7 +163,7 @@ void NLDM_FwUpdDlgDetect::OnTimerFired(unsigned id) {
     const std::string path = mainDialog->programFolder + "/" + NLRD_MASTER_DATABASE_FILE_NAME;
     if (const int rc = ReadMasterDatabase(path); rc != 0) {
         const char* why = mainDialog->reader ? mainDialog->reader->GetErrorText(rc) : "";
-        nlui::AfxMessageBox("Database file " + path + " cannot be read.\n" + (why ? why : ""));
+        nlui::AfxMessageBox("Database file " + path + " cannot be read.\n" + (why ? why : ""), nlui::BoxIcon::Error);
         return;
     }
     PostMessage(WM_FWUPD_START_SEARCH);
@@ -308,7 +301,7 @@ void NLDM_FwUpdDlgDetect::OnBnClickedDetect() {
         reader->SetPortPara("TxDelayTime", "12");
         reader->SetBusAddress(busAddress);
         if (!ConnectReader()) {
-            nlui::AfxMessageBox(kNoReaderDetected);
+            nlui::AfxMessageBox(kNoReaderDetected, nlui::BoxIcon::Error);
             EnableNext(false);
             return;
         }
@@ -333,7 +326,7 @@ void NLDM_FwUpdDlgDetect::OnBnClickedDetect() {
         g_wizardOptions.tcpPort = static_cast<std::int32_t>(tcpPort);
         reader->SetBusAddress(0);
         if (!ConnectReader()) {
-            nlui::AfxMessageBox(kNoReaderDetected);
+            nlui::AfxMessageBox(kNoReaderDetected, nlui::BoxIcon::Error);
             EnableNext(false);
             return;
         }
@@ -398,7 +391,7 @@ void NLDM_FwUpdDlgDetect::DetectUsb() {
             reader->SetPortHnd(0);
         }
         if (!answered) {
-            nlui::AfxMessageBox(kNoReaderDetected);
+            nlui::AfxMessageBox(kNoReaderDetected, nlui::BoxIcon::Error);
             EnableNext(false);
             return;
         }
@@ -487,7 +480,7 @@ void NLDM_FwUpdDlgDetect::IdentifyReader() {
         UpdateData(false);
         OnEnChangeBusAddress();
         if (const char* refusal = SerialRefusal(type)) {
-            nlui::AfxMessageBox(refusal);
+            nlui::AfxMessageBox(refusal, nlui::BoxIcon::Warning);
             EnableNext(false);
             // Only the W930 goes on to switch the logs off.
             if (type != NLDM_RT_ARL_W930) switchLogsOff = false;
@@ -505,7 +498,8 @@ void NLDM_FwUpdDlgDetect::IdentifyReader() {
         if (rfc > kGatewiseBasicMinRfc && NLUSB_GetDevicePara(handle, "PCSC-Name", name) == 0 &&
             std::strncmp(name, kGatewiseBasicName, sizeof name) == 0) {
             nlui::AfxMessageBox("A Reader of type 'VEXA gatewise basic' is detected.\n\n"
-                                "Firmware update is not supported with this program version.");
+                                "Firmware update is not supported with this program version.",
+                                nlui::BoxIcon::Warning);
             return;
         }
     }
@@ -608,7 +602,7 @@ void NLDM_FwUpdDlgDetect::OnNMClickReaderList() {
         return;
     }
     if (!ReadReaderInfo()) {
-        nlui::AfxMessageBox(kNoReaderDetected);
+        nlui::AfxMessageBox(kNoReaderDetected, nlui::BoxIcon::Error);
         EnableNext(false);
         return;
     }
