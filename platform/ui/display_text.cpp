@@ -10,9 +10,7 @@ std::string DisplayText(std::string_view text) {
         if (c == '\r') {
             out += '\n';
             if (i + 1 < text.size() && text[i + 1] == '\n') ++i;
-        } else if (c == '\t') {
-            out += ' ';
-        } else if (c == '\n' || static_cast<unsigned char>(c) >= 0x20) {
+        } else if (c == '\n' || c == '\t' || static_cast<unsigned char>(c) >= 0x20) {
             if (c != '\x7f') out += c;
         }
     }

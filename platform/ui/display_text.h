@@ -1,7 +1,7 @@
 // The text of a box, label or information window as the screen shows it:
-// every line end (CR LF, a lone CR or LF) becomes one line feed, a tab one
-// space, and no other control character is drawn (a toolkit would show it
-// as a caret sign such as "^M").
+// every line end (CR LF, a lone CR or LF) becomes one line feed, a tab stays
+// a tab, and no other control character is drawn (a toolkit would show it as
+// a caret sign such as "^M").
 #pragma once
 
 #include <string>

@@ -142,7 +142,9 @@ struct TextBufferHolder {
     std::unique_ptr<Fl_Text_Buffer> owned = std::make_unique<Fl_Text_Buffer>();
 };
 // Its lines wrap at its width, so that no line is cut behind the scroll bar;
-// tab stops are wide enough that a tab always leaves a gap.
+// a tab stop is a little wider than the dialog font's short captions
+// ("Reader:"), so that the values after one or two tabs ("Reader:\t\t",
+// "detected at Port:\t") line up with a gap before them.
 class OwningTextDisplay : private TextBufferHolder, public Fl_Text_Display {
 public:
     OwningTextDisplay(int x, int y, int w, int h) : Fl_Text_Display(x, y, w, h) {
@@ -160,7 +162,7 @@ public:
     }
 
 private:
-    static constexpr double kTabStopPixels = 64;
+    static constexpr double kTabStopPixels = 58;
 };
 
 // The items of a drop-down list as menu entries of our own.
