@@ -95,9 +95,7 @@ void FltkMeasureText(const std::string& text, int wrapWidth, int& width, int& he
 
 std::string FltkTextMisfit(const ControlTemplate& control) {
     const std::string& text = control.text;
-    if (text.empty() || !HasText(control.kind)) {
-        if (control.kind != ControlKind::GroupBox || text.empty()) return "";
-    }
+    if (text.empty() || (!HasText(control.kind) && control.kind != ControlKind::GroupBox)) return "";
     const Box r = Pixels(control);
     fl_font(FL_HELVETICA, kFltkFontSize);
     const int lineHeight = fl_height() - kLineSlack;
