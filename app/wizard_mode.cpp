@@ -11,6 +11,9 @@
 
 namespace {
 
+// The caption of the message boxes that name none of their own.
+constexpr const char* kWizardProgramName = "NOLT Firmware Update Tool";
+
 // The windows of the display, or null with the reason.
 std::unique_ptr<nlui::Backend> OpenDisplay(std::string& why) {
 #ifdef NLDM_HAVE_FLTK
@@ -38,6 +41,7 @@ bool CVexa_fw_updateApp::RunWizard(const NLDM_FwUpdOptions& options) {
         backend = display.get();
     }
     nlui::UiContext ui(*backend);
+    ui.SetProgramName(kWizardProgramName);
     {
         // The module ends (its worker joined) before the windows' context.
         const auto module = std::make_unique<NLDM_FwUpdModule>(&m_reader);

@@ -119,14 +119,14 @@ void NLDM_FwUpdDlgReaderAuthent::OnBnClickedLogin() {
         return;
     }
     if (keyText.size() % 2 != 0) {
-        nlui::AfxMessageBox("Key length must be even number of chars");
+        nlui::AfxMessageBox("Key length must be even number of chars", nlui::BoxIcon::Warning);
         return;
     }
     if (keyText.size() != static_cast<std::size_t>(expectedChars)) {
         char text[128];
         std::snprintf(text, sizeof text, "Key has not enough chars.\n%d chars expected to build a valid authent key",
                       expectedChars);
-        nlui::AfxMessageBox(text);
+        nlui::AfxMessageBox(text, nlui::BoxIcon::Warning);
         return;
     }
     if (!reader) {
@@ -144,7 +144,7 @@ void NLDM_FwUpdDlgReaderAuthent::OnBnClickedLogin() {
 
 void NLDM_FwUpdDlgReaderAuthent::ShowLoginError(int result) {
     if (!reader || reader->GetReaderHnd() <= 0) {
-        nlui::AfxMessageBox("Internal Error:\n\nNo Reader-Handle found");
+        nlui::AfxMessageBox("Internal Error:\n\nNo Reader-Handle found", nlui::BoxIcon::Error);
         return;
     }
     std::string text;
@@ -172,5 +172,5 @@ void NLDM_FwUpdDlgReaderAuthent::ShowLoginError(int result) {
         state[kStateTextSize - 1] = '\0';
         text = std::string("Statusbyte:...") + status + "\n\n" + state;
     }
-    nlui::AfxMessageBox(text);
+    nlui::AfxMessageBox(text, nlui::BoxIcon::Error);
 }

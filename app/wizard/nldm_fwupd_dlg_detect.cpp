@@ -57,13 +57,6 @@ constexpr std::size_t kDeviceIdDigits = 8;
 
 constexpr const char* kNoReaderDetected = "No Reader detected";
 
-// List columns: title and width in pixels.
-struct Column {
-    const char* title;
-    int width;
-};
-constexpr Column kColumns[] = {{"Reader", 143}, {"Reader-Family", 120}, {"Device-ID", 70}, {"FW-Version", 120}};
-
 bool IsSerialHandle(int handle) { return PortClassOfHandle(handle) == FwUpdPortClass::Serial; }
 
 // While a search blocks the page (a serial baud search takes up to half a
@@ -137,8 +130,8 @@ bool NLDM_FwUpdDlgDetect::OnInitDialog() {
     g_wizardOptions.busAddress = kFirstBusAddress;
     g_wizardOptions.tcpPort = kFirstTcpPort;
     nlui::Control& list = Item(IDC_FWUPD_READER_LIST);
-    for (int i = 0; i < static_cast<int>(std::size(kColumns)); ++i)
-        list.InsertColumn(i, kColumns[i].title, kColumns[i].width);
+    for (int i = 0; i < static_cast<int>(kReaderListColumns.size()); ++i)
+        list.InsertColumn(i, kReaderListColumns[i].title, kReaderListColumns[i].width);
     nlui::Control& com = Item(IDC_FWUPD_COM_PORT);
     com.AddString("-");
     for (int n = kFirstComPort; n <= kLastComPort; ++n)
@@ -160,10 +153,10 @@ void NLDM_FwUpdDlgDetect::OnLeavePage() { KillTimer(kStartTimerId); }
 
 void NLDM_FwUpdDlgDetect::EnableNext(bool enable) { mainDialog->Item(IDC_FWUPD_NEXT).EnableWindow(enable); }
 
-void NLDM_FwUpdDlgDetect::ShowFailure(const std::string& message) {
+void NLDM_FwUpdDlgDetect::ShowFailure(const std::string& message, nlui::BoxIcon icon) {
     EnableNext(false);
     Item(IDC_FWUPD_SEARCHING).ShowWindow(false);
-    nlui::AfxMessageBox(message);
+    nlui::AfxMessageBox(message, icon);
 }
 
 void NLDM_FwUpdDlgDetect::NoReaderDetected() { ShowFailure(kNoReaderDetected); }
@@ -196,7 +189,7 @@ void NLDM_FwUpdDlgDetect::OnTimerFired(unsigned id) {
     const std::string path = mainDialog->programFolder + "/" + NLRD_MASTER_DATABASE_FILE_NAME;
     if (const int rc = ReadMasterDatabase(path); rc != 0) {
         const char* why = mainDialog->reader ? mainDialog->reader->GetErrorText(rc) : "";
-        nlui::AfxMessageBox("Database file " + path + " cannot be read.\n" + (why ? why : ""));
+        nlui::AfxMessageBox("Database file " + path + " cannot be read.\n" + (why ? why : ""), nlui::BoxIcon::Error);
         return;
     }
     PostMessage(WM_FWUPD_START_SEARCH);
@@ -519,7 +512,7 @@ void NLDM_FwUpdDlgDetect::IdentifyReader() {
         UpdateData(false);
         OnEnChangeBusAddress();
         if (const char* refusal = SerialRefusal(type)) {
-            ShowFailure(refusal);
+            ShowFailure(refusal, nlui::BoxIcon::Warning);
             // Only the W930 goes on to switch the logs off.
             if (type != NLDM_RT_ARL_W930) switchLogsOff = false;
         }
@@ -536,7 +529,8 @@ void NLDM_FwUpdDlgDetect::IdentifyReader() {
         if (rfc > kGatewiseBasicMinRfc && NLUSB_GetDevicePara(handle, "PCSC-Name", name) == 0 &&
             std::strncmp(name, kGatewiseBasicName, sizeof name) == 0) {
             nlui::AfxMessageBox("A Reader of type 'VEXA gatewise basic' is detected.\n\n"
-                                "Firmware update is not supported with this program version.");
+                                "Firmware update is not supported with this program version.",
+                                nlui::BoxIcon::Warning);
             return;
         }
     }

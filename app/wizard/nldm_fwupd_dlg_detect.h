@@ -66,7 +66,7 @@ private:
     void ClearReaders();
     void EnableNext(bool enable);
     // A search failed: Next disabled and the busy line gone before the box.
-    void ShowFailure(const std::string& message);
+    void ShowFailure(const std::string& message, nlui::BoxIcon icon = nlui::BoxIcon::Error);
     void NoReaderDetected();
     void CopyReaderInfoToModule();
     // Reads the master database beside the program; 0 or the failure's code.

@@ -131,14 +131,14 @@ void NLDM_FwUpdDlgProcessUpd::OnActivatePage() {
     if (opened != 0) {
         pageReady = false;
         start.EnableWindow(false);
-        nlui::AfxMessageBox("The opening of the firmware file failed");
+        nlui::AfxMessageBox("The opening of the firmware file failed", nlui::BoxIcon::Error);
         return;
     }
     const int count = module->updateCount;
     if (count < 1 || count > kFwUpdMaxShownUpdates) {
         pageReady = false;
         start.EnableWindow(false);
-        nlui::AfxMessageBox("No Controller info in map");
+        nlui::AfxMessageBox("No Controller info in map", nlui::BoxIcon::Error);
         return;
     }
     for (int i = count; i >= 1; --i) {
@@ -172,7 +172,8 @@ void NLDM_FwUpdDlgProcessUpd::ShowNotes() {
                             "needs a special action to start the update process:\n\n"
                             "You have to press the button at the Reader and hold it until\n"
                             "you have started the update process by klick on 'Start Update'.\n"
-                            "After this you can loose the button.");
+                            "After this you can loose the button.",
+                            nlui::BoxIcon::Information);
     } else if (type == NLDM_RT_ARL_H40 && rfc) {
         nlui::AfxMessageBox("For your Information:\n\nThe Handheld-Reader " + model +
                             " needs\na special action to finish the update process:\n\n"
@@ -180,11 +181,13 @@ void NLDM_FwUpdDlgProcessUpd::ShowNotes() {
                             "you have to press the Power-On button at the Reader\n"
                             "and hold it until the internal Update has started.\n\n"
                             "After the internal Update is finished you have to press\n"
-                            "the Power-On button at the Reader again.");
+                            "the Power-On button at the Reader again.",
+                            nlui::BoxIcon::Information);
     } else if (type == NLDM_RT_ARL_H40 && bl) {
         nlui::AfxMessageBox("For your Information:\n\nThe Handheld-Reader " + model +
                             " needs\na special action to finish the update process:\n\n"
-                            "After the update is finished you have to press the\nPower-On button at the Reader.");
+                            "After the update is finished you have to press the\nPower-On button at the Reader.",
+                            nlui::BoxIcon::Information);
     }
 }
 

@@ -27,12 +27,6 @@ constexpr int kMaxScanEntries = 100000;
 // Longest folder the options keep.
 constexpr int kMaxPathChars = 511;
 
-struct Column {
-    const char* title;
-    int width;
-};
-constexpr Column kColumns[] = {{"Firmware-Files", 278}, {"Date", 75}, {"Time", 75}};
-
 std::string LocalTimeText(std::time_t when, const char* format) {
     std::tm local{};
     localtime_r(&when, &local);
@@ -77,8 +71,8 @@ bool NLDM_FwUpdDlgSelFile::OnInitDialog() {
     NLDM_FwUpdBaseDialog::OnInitDialog();
     Item(IDC_FWUPD_SHOW_ALL).ShowWindow(mainDialog->expertMode);
     nlui::Control& list = Item(IDC_FWUPD_FILE_LIST);
-    for (int i = 0; i < static_cast<int>(std::size(kColumns)); ++i)
-        list.InsertColumn(i, kColumns[i].title, kColumns[i].width);
+    for (int i = 0; i < static_cast<int>(kFileListColumns.size()); ++i)
+        list.InsertColumn(i, kFileListColumns[i].title, kFileListColumns[i].width);
     return true;
 }
 
@@ -243,7 +237,7 @@ void NLDM_FwUpdDlgSelFile::OnNMRClickFileList() {
         if (read == 0 && mainDialog->module->CheckUpdateRequirements() != 0)
             refusal = mainDialog->module->LastMessage();
     }
-    if (!refusal.empty()) nlui::AfxMessageBox(refusal);
+    if (!refusal.empty()) nlui::AfxMessageBox(refusal, nlui::BoxIcon::Warning);
 }
 
 void NLDM_FwUpdDlgSelFile::RestartList() {

@@ -2,15 +2,12 @@
 
 #include "app/wizard/nldm_fwupd_main_dialog.h"
 #include "app/wizard/nldm_fwupd_templates.h"
-#include "app/wizard/nldm_fwupd_welcome_picture.h"
 #include "app/wizard/nldm_fwupd_wizard_ids.h"
-#include "platform/ui/picture.h"
 
 NLDM_FwUpdDlgWelcome::NLDM_FwUpdDlgWelcome(NLDM_FwUpdMainDialog* mainDialog)
     : NLDM_FwUpdBaseDialog(WelcomePageTemplate(), mainDialog) {}
 
 bool NLDM_FwUpdDlgWelcome::OnInitDialog() {
-    if (!nlui::FindPicture(IDB_FWUPD_WELCOME)) nlui::RegisterPicture(IDB_FWUPD_WELCOME, MakeWelcomePicture());
     return NLDM_FwUpdBaseDialog::OnInitDialog();
 }
 

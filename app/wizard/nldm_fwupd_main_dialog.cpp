@@ -12,6 +12,7 @@
 #include "app/wizard/nldm_fwupd_dlg_selfile.h"
 #include "app/wizard/nldm_fwupd_dlg_summary.h"
 #include "app/wizard/nldm_fwupd_dlg_welcome.h"
+#include "app/wizard/nldm_fwupd_pictures.h"
 #include "app/wizard/nldm_fwupd_templates.h"
 #include "app/wizard/nldm_fwupd_wizard_ids.h"
 #include "app/wizard/nldm_fwupd_wizard_options.h"
@@ -87,6 +88,7 @@ bool NLDM_FwUpdMainDialog::OnInitDialog() {
     // Detect page's first-start bus address and port) then stays.
     if (module) module->GetOptions(g_wizardOptions);
 
+    RegisterWizardPictures();
     welcomePage = std::make_unique<NLDM_FwUpdDlgWelcome>(this);
     detectPage = std::make_unique<NLDM_FwUpdDlgDetect>(this);
     selFilePage = std::make_unique<NLDM_FwUpdDlgSelFile>(this);

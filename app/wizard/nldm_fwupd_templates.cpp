@@ -9,6 +9,9 @@ using namespace nlui;
 namespace {
 
 constexpr int kNoId = -1;
+// The small picture in the top right corner of the Detect, file, Summary and
+// update pages.
+constexpr DluRect kPagePictureRect{350, 1, 65, 16};
 
 }  // namespace
 
@@ -17,10 +20,9 @@ DialogTemplate MainDialogTemplate() {
     t.controls = {
         {IDC_FWUPD_PAGE_FRAME, ControlKind::Frame, "", {5, 6, kFwUpdPageWidth, kFwUpdPageHeight}, kStyleNone},
         {kNoId, ControlKind::Line, "", {5, 212, 425, 1}, kStyleNone},
-        {IDC_FWUPD_SHOW_LOGFILE, ControlKind::PushButton, "&Show Logfile", {5, 219, 60, 14}, kStyleNone},
-        {IDC_FWUPD_LOG_OPTIONS, ControlKind::PushButton, "&Log Options", {70, 219, 60, 14}, kStyleNone},
+        {IDC_FWUPD_SHOW_LOGFILE, ControlKind::PushButton, "&Show Logfile", {5, 219, 66, 14}, kStyleNone},
+        {IDC_FWUPD_LOG_OPTIONS, ControlKind::PushButton, "&Log Options", {76, 219, 60, 14}, kStyleNone},
         {IDC_FWUPD_BACK, ControlKind::PushButton, "<  &Back", {240, 219, 55, 14}, kStyleNone},
-        // Wide enough for "Next Reader" beside the default button's mark.
         {IDC_FWUPD_NEXT, ControlKind::PushButton, "&Next  >", {298, 219, 70, 14}, kStyleDefault},
         {IDC_FWUPD_CANCEL, ControlKind::PushButton, "&Cancel", {375, 219, 55, 14}, kStyleNone},
     };
@@ -55,12 +57,12 @@ DialogTemplate LogOptionsTemplate() {
 }
 
 DialogTemplate SerialOptionsTemplate() {
-    DialogTemplate t{IDD_FWUPD_SERIAL_OPTIONS, "Additional Options for Serial Port Converter", 251, 73, false, {}};
+    DialogTemplate t{IDD_FWUPD_SERIAL_OPTIONS, "Additional Options for Serial Port Converter", 251, 80, false, {}};
     t.controls = {
-        {kNoId, ControlKind::GroupBox, "for Serial to TTL Converter", {7, 7, 180, 59}, kStyleNone},
+        {kNoId, ControlKind::GroupBox, "for Serial to TTL Converter", {7, 7, 180, 66}, kStyleNone},
         {IDC_FWUPD_DTR, ControlKind::CheckBox, "DTR", {15, 20, 60, 10}, kStyleNone},
         {IDC_FWUPD_RTS, ControlKind::CheckBox, "RTS", {15, 33, 60, 10}, kStyleNone},
-        {kNoId, ControlKind::Label, "Note: more energie for signal-powered converter", {15, 48, 168, 10}, kStyleNone},
+        {kNoId, ControlKind::Label, "Note: more energie for signal-powered converter", {15, 47, 168, 22}, kStyleNone},
         {IDOK, ControlKind::PushButton, "OK", {194, 7, 50, 14}, kStyleDefault},
         {IDCANCEL, ControlKind::PushButton, "Cancel", {194, 25, 50, 14}, kStyleNone},
     };
@@ -78,17 +80,18 @@ DialogTemplate DetectPageTemplate() {
         {IDC_FWUPD_RADIO_TCP, ControlKind::Radio, "TCP/IP", {20, 60, 55, 10}, kStyleNone},
         {kNoId, ControlKind::Label, "Nr.", {85, 30, 18, 10}, kStyleNone},
         {IDC_FWUPD_COM_PORT, ControlKind::ComboList, "", {105, 28, 45, 100}, kStyleNone},
-        {kNoId, ControlKind::Label, "BusAdr.", {157, 30, 36, 10}, kStyleNone},
+        {kNoId, ControlKind::Label, "BusAdr.", {155, 30, 38, 10}, kStyleNone},
         {IDC_FWUPD_BUS_ADDRESS, ControlKind::Edit, "", {195, 28, 30, 12}, kStyleNumber},
         {IDC_FWUPD_MORE, ControlKind::PushButton, "More...", {235, 27, 50, 14}, kStyleNone},
-        {kNoId, ControlKind::Label, "IP-Adr.", {85, 60, 28, 10}, kStyleNone},
-        {IDC_FWUPD_IP_ADDRESS, ControlKind::IpAddress, "", {115, 58, 90, 12}, kStyleNone},
-        {kNoId, ControlKind::Label, "Port", {215, 60, 20, 10}, kStyleNone},
-        {IDC_FWUPD_TCP_PORT, ControlKind::Edit, "", {237, 58, 40, 12}, kStyleNumber},
+        {kNoId, ControlKind::Label, "IP-Adr.", {85, 60, 33, 10}, kStyleNone},
+        {IDC_FWUPD_IP_ADDRESS, ControlKind::IpAddress, "", {120, 58, 90, 12}, kStyleNone},
+        {kNoId, ControlKind::Label, "Port", {215, 60, 22, 10}, kStyleNone},
+        {IDC_FWUPD_TCP_PORT, ControlKind::Edit, "", {239, 58, 40, 12}, kStyleNumber},
         {IDC_FWUPD_DETECT, ControlKind::PushButton, "&Detect", {335, 38, 70, 20}, kStyleDefault},
         {IDC_FWUPD_READER_LIST, ControlKind::ListView, "", {10, 88, 405, 105}, kStyleNone},
         // Over the list's first row, after the list so that it is drawn on top.
         {IDC_FWUPD_SEARCHING, ControlKind::Label, "Searching...", {14, 102, 120, 10}, kStyleHidden},
+        {IDB_FWUPD_PAGE, ControlKind::Picture, std::to_string(IDB_FWUPD_PAGE), kPagePictureRect, kStyleNone},
     };
     return t;
 }
@@ -96,12 +99,12 @@ DialogTemplate DetectPageTemplate() {
 DialogTemplate ReaderAuthentTemplate() {
     DialogTemplate t{IDD_FWUPD_READER_AUTHENT, "Reader Authent", 351, 90, false, {}};
     t.controls = {
-        {kNoId, ControlKind::Label, "Key-Type", {7, 9, 40, 10}, kStyleNone},
-        {IDC_FWUPD_KEY_TYPE, ControlKind::ComboList, "", {50, 7, 80, 60}, kStyleNone},
-        {kNoId, ControlKind::Label, "Key-Length", {145, 9, 40, 10}, kStyleNone},
-        {IDC_FWUPD_KEY_LENGTH, ControlKind::Edit, "", {190, 7, 30, 12}, kStyleNumber | kStyleReadOnly},
+        {kNoId, ControlKind::Label, "Key-Type", {7, 9, 46, 10}, kStyleNone},
+        {IDC_FWUPD_KEY_TYPE, ControlKind::ComboList, "", {55, 7, 80, 60}, kStyleNone},
+        {kNoId, ControlKind::Label, "Key-Length", {145, 9, 54, 10}, kStyleNone},
+        {IDC_FWUPD_KEY_LENGTH, ControlKind::Edit, "", {201, 7, 30, 12}, kStyleNumber | kStyleReadOnly},
         {kNoId, ControlKind::Label, "Key", {7, 30, 40, 10}, kStyleNone},
-        {IDC_FWUPD_KEY, ControlKind::Edit, "", {50, 28, 294, 12}, kStylePassword},
+        {IDC_FWUPD_KEY, ControlKind::Edit, "", {55, 28, 289, 12}, kStylePassword},
         {IDCANCEL, ControlKind::PushButton, "Cancel", {230, 66, 55, 14}, kStyleNone},
         {IDOK, ControlKind::PushButton, "Login", {289, 66, 55, 14}, kStyleDefault},
     };
@@ -118,6 +121,7 @@ DialogTemplate SelFilePageTemplate() {
         {IDC_FWUPD_SHOW_ALL, ControlKind::CheckBox,
          "Show all files and disable Verification (press right mouse button to verify)", {10, 184, 405, 10},
          kStyleNone},
+        {IDB_FWUPD_PAGE, ControlKind::Picture, std::to_string(IDB_FWUPD_PAGE), kPagePictureRect, kStyleNone},
     };
     return t;
 }
@@ -126,11 +130,12 @@ DialogTemplate SummaryPageTemplate() {
     DialogTemplate t = EmptyPageTemplate(IDD_FWUPD_SUMMARY);
     t.controls = {
         {IDC_FWUPD_SUMMARY_HEAD, ControlKind::Label, "The Assistant has collected the following informations.",
-         {10, 5, 405, 10}, kStyleNone},
+         {10, 5, 335, 10}, kStyleNone},
         {IDC_FWUPD_SUMMARY_TEXT, ControlKind::RichEdit, "", {10, 18, 405, 160},
          kStyleMultiline | kStyleReadOnly | kStyleVScroll},
         {IDC_FWUPD_SUMMARY_HINT, ControlKind::Label, "If you confirm the selection, press the 'Next' button.",
          {10, 184, 405, 10}, kStyleNone},
+        {IDB_FWUPD_PAGE, ControlKind::Picture, std::to_string(IDB_FWUPD_PAGE), kPagePictureRect, kStyleNone},
     };
     return t;
 }
@@ -139,16 +144,17 @@ DialogTemplate ProcessUpdPageTemplate() {
     DialogTemplate t = EmptyPageTemplate(IDD_FWUPD_PROCESSUPD);
     t.controls = {
         {kNoId, ControlKind::GroupBox, "Update", {10, 5, 200, 70}, kStyleNone},
-        {kNoId, ControlKind::GroupBox, "Package", {220, 5, 195, 32}, kStyleNone},
-        {IDC_FWUPD_PACKAGE, ControlKind::Edit, "", {230, 17, 50, 12}, kStyleNumber | kStyleReadOnly},
-        {kNoId, ControlKind::Label, "of", {287, 19, 12, 10}, kStyleNone},
-        {IDC_FWUPD_PACKAGE_COUNT, ControlKind::Edit, "", {302, 17, 50, 12}, kStyleNumber | kStyleReadOnly},
+        {kNoId, ControlKind::GroupBox, "Package", {220, 5, 125, 32}, kStyleNone},
+        {IDC_FWUPD_PACKAGE, ControlKind::Edit, "", {228, 17, 48, 12}, kStyleNumber | kStyleReadOnly},
+        {kNoId, ControlKind::Label, "of", {280, 19, 14, 10}, kStyleNone},
+        {IDC_FWUPD_PACKAGE_COUNT, ControlKind::Edit, "", {297, 17, 44, 12}, kStyleNumber | kStyleReadOnly},
         {IDC_FWUPD_PROGRESS, ControlKind::Progress, "", {220, 43, 195, 10}, kStyleNone},
         {IDC_FWUPD_START_UPDATE, ControlKind::PushButton, "Start Update", {220, 59, 80, 14}, kStyleNone},
-        {IDC_FWUPD_REPEAT, ControlKind::CheckBox, "Repeat", {310, 61, 40, 10}, kStyleNone},
-        {IDC_FWUPD_REPEAT_COUNTER, ControlKind::Edit, "", {355, 59, 40, 12}, kStyleNumber | kStyleReadOnly},
+        {IDC_FWUPD_REPEAT, ControlKind::CheckBox, "Repeat", {310, 61, 46, 10}, kStyleNone},
+        {IDC_FWUPD_REPEAT_COUNTER, ControlKind::Edit, "", {358, 59, 40, 12}, kStyleNumber | kStyleReadOnly},
         {IDC_FWUPD_OUTPUT, ControlKind::RichEdit, "", {10, 82, 405, 112},
          kStyleMultiline | kStyleReadOnly | kStyleVScroll},
+        {IDB_FWUPD_PAGE, ControlKind::Picture, std::to_string(IDB_FWUPD_PAGE), {350, 13, 65, 16}, kStyleNone},
     };
     for (int i = 0; i < kFwUpdMaxShownUpdates; ++i) {
         const int y = 17 + i * 14;
@@ -160,9 +166,9 @@ DialogTemplate ProcessUpdPageTemplate() {
 }
 
 DialogTemplate WaitBoxTemplate() {
-    DialogTemplate t{IDD_FWUPD_WAIT_BOX, "Please wait...", 120, 40, false, {}};
+    DialogTemplate t{IDD_FWUPD_WAIT_BOX, "Please wait...", 150, 46, false, {}};
     t.controls = {
-        {kNoId, ControlKind::Label, "Please wait...\n\nwhile the firmware file is read.", {5, 5, 110, 30}, kStyleNone},
+        {kNoId, ControlKind::Label, "Please wait...\n\nwhile the firmware file is read.", {6, 6, 138, 34}, kStyleNone},
     };
     return t;
 }

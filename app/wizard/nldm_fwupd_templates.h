@@ -2,6 +2,8 @@
 // dialogs (sizes in dialog units).
 #pragma once
 
+#include <array>
+
 #include "platform/ui/ui_types.h"
 
 nlui::DialogTemplate MainDialogTemplate();
@@ -22,3 +24,17 @@ nlui::DialogTemplate WaitBoxTemplate();
 // Size of every page.
 constexpr int kFwUpdPageWidth = 425;
 constexpr int kFwUpdPageHeight = 200;
+
+// Columns of the report lists: title and width in pixels, wide enough for
+// the longest value each column shows in the dialog font. The last column
+// takes the rest of its list.
+struct FwUpdListColumn {
+    const char* title;
+    int width;
+};
+// The Detect page's readers: model name, family, Device-ID, firmware
+// versions ("RFC:a.b.c; ACC:a.b.c" at the longest).
+inline constexpr std::array<FwUpdListColumn, 4> kReaderListColumns{
+    {{"Reader", 112}, {"Reader-Family", 158}, {"Device-ID", 88}, {"FW-Version", 120}}};
+// The file page's firmware files: name, date ("YYYY-MM-DD") and time.
+inline constexpr std::array<FwUpdListColumn, 3> kFileListColumns{{{"Firmware-Files", 318}, {"Date", 90}, {"Time", 90}}};

@@ -27,6 +27,8 @@ constexpr int IDC_FWUPD_LOG_OPTIONS = 1010;
 
 // ---- Pictures ---------------------------------------------------------------
 constexpr int IDB_FWUPD_WELCOME = 12021;
+// The small picture of the Detect, file, Summary and update pages.
+constexpr int IDB_FWUPD_PAGE = 12025;
 
 // ---- Controls of the Log Options dialog -------------------------------------
 constexpr int IDC_FWUPD_PROTOCOL_LOG = 12011;

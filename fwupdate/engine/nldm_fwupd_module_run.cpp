@@ -235,7 +235,7 @@ void NLDM_FwUpdModule::EndOfRun(unsigned readerType) {
                                      "is now updated.\n\n"
                                      "To finish the update process press the button at the Reader shortly,\n"
                                      "wait until the Reader is reconnected and then close this message dialog.";
-            Dialogs().MessageBox(text, "", nlos::BoxButtons::Ok);
+            Dialogs().MessageBox(text, "", nlos::BoxButtons::Ok, nlos::BoxIcon::Information);
             nlos::SleepMs(kBluetoothNotePauseMs);
             reader->SetData(kConfBlockField, kBluetoothNoteBlock);
             if (reader->SendProtocol(NLDM_CMD_READ_CONF_BLOCK) == NLDM_STATUS_EEPROM_ERROR) factoryDefaultFlag = true;
@@ -263,7 +263,7 @@ void NLDM_FwUpdModule::EndOfRun(unsigned readerType) {
                                  "all Configuration Parameters of the Reader are set to\n"
                                  "factory default values.\n\n"
                                  "The Reader was resetted with command CPU-Reset.\n",
-                                 "", nlos::BoxButtons::Ok);
+                                 "", nlos::BoxButtons::Ok, nlos::BoxIcon::Warning);
         }
     }
 

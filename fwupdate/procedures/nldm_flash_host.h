@@ -40,7 +40,8 @@ public:
     virtual void WriteLog(std::string& text, bool newline) = 0;
     // The module's text of an error code.
     virtual std::string ErrorText(int code) = 0;
-    // A modal message box with an OK button (silent mode answers at once).
+    // A modal message box with an OK button that tells of a failure (silent
+    // mode answers at once).
     virtual void MessageBoxOk(const std::string& text) = 0;
     // Message boxes and information windows of the working mode (silent
     // mode shows none and answers at once).

@@ -25,7 +25,7 @@ void FwUpdModuleFlashHost::NotifyRangeText(std::string& text, bool newline) {
 void FwUpdModuleFlashHost::WriteLog(std::string& text, bool newline) { module_.WriteLog(text, newline); }
 std::string FwUpdModuleFlashHost::ErrorText(int code) { return module_.ErrorText(code); }
 void FwUpdModuleFlashHost::MessageBoxOk(const std::string& text) {
-    module_.Dialogs().MessageBox(text, "", nlos::BoxButtons::Ok);
+    module_.Dialogs().MessageBox(text, "", nlos::BoxButtons::Ok, nlos::BoxIcon::Error);
 }
 nlos::UserDialogs& FwUpdModuleFlashHost::Dialogs() { return module_.Dialogs(); }
 int FwUpdModuleFlashHost::Mode() { return module_.mode; }

@@ -97,11 +97,11 @@ bool XModemRfcUpdate::Silent() { return host_.Mode() == NLDM_FWUPD_MODE_SILENT; 
 bool XModemRfcUpdate::Wizard() { return host_.Mode() == NLDM_FWUPD_MODE_WIZARD; }
 
 bool XModemRfcUpdate::AskYesNo(const std::string& text) {
-    return host_.Dialogs().MessageBox(text, "Info", nlos::BoxButtons::YesNo) == nlos::BoxAnswer::Yes;
+    return host_.Dialogs().MessageBox(text, "Info", nlos::BoxButtons::YesNo, nlos::BoxIcon::Question) == nlos::BoxAnswer::Yes;
 }
 
 void XModemRfcUpdate::TellOk(const std::string& text) {
-    host_.Dialogs().MessageBox(text, "Info", nlos::BoxButtons::Ok);
+    host_.Dialogs().MessageBox(text, "Info", nlos::BoxButtons::Ok, nlos::BoxIcon::Error);
 }
 
 void XModemRfcUpdate::Fail(int code) {

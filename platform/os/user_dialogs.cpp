@@ -32,7 +32,7 @@ std::string OneLine(std::string_view text) {
 
 void UserDialogs::Beep(unsigned /*frequencyHz*/, unsigned durationMs) { SleepMs(durationMs); }
 
-BoxAnswer SilentDialogs::MessageBox(std::string_view, std::string_view, BoxButtons buttons) {
+BoxAnswer SilentDialogs::MessageBox(std::string_view, std::string_view, BoxButtons buttons, BoxIcon) {
     return buttons == BoxButtons::Ok ? BoxAnswer::Ok : BoxAnswer::No;
 }
 
@@ -52,7 +52,7 @@ bool ConsoleDialogs::ReadLine(std::string& line) {
     return any;
 }
 
-BoxAnswer ConsoleDialogs::MessageBox(std::string_view text, std::string_view, BoxButtons buttons) {
+BoxAnswer ConsoleDialogs::MessageBox(std::string_view text, std::string_view, BoxButtons buttons, BoxIcon) {
     std::fprintf(out_, "\n%.*s\n", static_cast<int>(text.size()), text.data());
     std::string line;
     if (buttons == BoxButtons::Ok) {

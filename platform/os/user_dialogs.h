@@ -15,6 +15,9 @@ namespace nlos {
 
 enum class BoxButtons { Ok, YesNo };
 enum class BoxAnswer { Ok, Yes, No };
+// The kind of a box, shown as its icon: a failure, a warning the user should
+// heed, a note, or a question.
+enum class BoxIcon { Error, Warning, Information, Question };
 
 // A modeless window that tells the user something while the program goes
 // on; it disappears when the object is destroyed.
@@ -26,8 +29,10 @@ public:
 class UserDialogs {
 public:
     virtual ~UserDialogs() = default;
-    // A modal message box on the calling thread: returns when answered.
-    virtual BoxAnswer MessageBox(std::string_view text, std::string_view caption, BoxButtons buttons) = 0;
+    // A modal message box on the calling thread: returns when answered. An
+    // empty caption stands for the program's name.
+    virtual BoxAnswer MessageBox(std::string_view text, std::string_view caption, BoxButtons buttons,
+                                 BoxIcon icon) = 0;
     // Shows text in a modeless window until the result is destroyed.
     virtual std::unique_ptr<InfoWindow> ShowInfo(std::string_view caption, std::string_view text) = 0;
     // A tone of the given length; without a speaker only its time passes
@@ -38,7 +43,7 @@ public:
 // Shows nothing: OK boxes are answered OK, Yes/No boxes No, at once.
 class SilentDialogs final : public UserDialogs {
 public:
-    BoxAnswer MessageBox(std::string_view text, std::string_view caption, BoxButtons buttons) override;
+    BoxAnswer MessageBox(std::string_view text, std::string_view caption, BoxButtons buttons, BoxIcon icon) override;
     std::unique_ptr<InfoWindow> ShowInfo(std::string_view caption, std::string_view text) override;
 };
 
@@ -48,7 +53,7 @@ public:
 class ConsoleDialogs final : public UserDialogs {
 public:
     explicit ConsoleDialogs(std::FILE* in = stdin, std::FILE* out = stdout) : in_(in), out_(out) {}
-    BoxAnswer MessageBox(std::string_view text, std::string_view caption, BoxButtons buttons) override;
+    BoxAnswer MessageBox(std::string_view text, std::string_view caption, BoxButtons buttons, BoxIcon icon) override;
     std::unique_ptr<InfoWindow> ShowInfo(std::string_view caption, std::string_view text) override;
 
 private:

@@ -16,13 +16,13 @@ namespace nlui {
 
 class UiContext;
 
-enum class BoxIcon { Plain, Information, Warning };
+using BoxIcon = nlos::BoxIcon;
 
 struct BoxRequest {
     std::string text;
     std::string caption;
     nlos::BoxButtons buttons = nlos::BoxButtons::Ok;
-    BoxIcon icon = BoxIcon::Plain;
+    BoxIcon icon = BoxIcon::Error;
 };
 
 class Backend {

@@ -261,8 +261,14 @@ nlos::BoxAnswer UiContext::MessageBox(const std::string& text, const std::string
                                       BoxIcon icon) {
     const nlos::BoxAnswer unanswered = buttons == nlos::BoxButtons::Ok ? nlos::BoxAnswer::Ok : nlos::BoxAnswer::No;
     nlos::BoxAnswer answer = unanswered;
-    const BoxRequest box{text, caption, buttons, icon};
-    if (!Invoke([&] { answer = backend_.MessageBox(box); })) return unanswered;
+    const BoxRequest box{text, caption.empty() ? programName_ : caption, buttons, icon};
+    // The windows are brought in line first: a window that went before the
+    // box (a wait box) is not left standing beside it.
+    if (!Invoke([&] {
+            backend_.Render(*this);
+            answer = backend_.MessageBox(box);
+        }))
+        return unanswered;
     return answer;
 }
 

@@ -100,9 +100,13 @@ public:
 
     // ---- Services (any thread) ----------------------------------------------
     // A message box, shown on the UI thread; without a UI thread to show it
-    // (the context is closing) it is answered OK or No.
-    nlos::BoxAnswer MessageBox(const std::string& text, const std::string& caption = "",
-                               nlos::BoxButtons buttons = nlos::BoxButtons::Ok, BoxIcon icon = BoxIcon::Plain);
+    // (the context is closing) it is answered OK or No. An empty caption
+    // gives the program's name.
+    nlos::BoxAnswer MessageBox(const std::string& text, const std::string& caption, nlos::BoxButtons buttons,
+                               BoxIcon icon);
+    // The program's name, the caption of boxes that name no caption of their
+    // own (set before any box is shown).
+    void SetProgramName(const std::string& name) { programName_ = name; }
     // The folder chooser (UI thread): true and the folder when one was picked.
     bool BrowseForFolder(const std::string& title, const std::string& initial, std::string& chosen);
     bool OpenWithViewer(const std::string& path);
@@ -144,6 +148,7 @@ private:
     std::vector<Timer> timers_;
     std::uint64_t revision_ = 1;
     bool stuck_ = false;
+    std::string programName_;
 
     mutable std::mutex mutex_;
     std::condition_variable cv_;
@@ -164,7 +169,8 @@ public:
     WaitCursor& operator=(const WaitCursor&) = delete;
 };
 
-// A message box with an OK button on the UI thread (any thread may call it).
-int AfxMessageBox(const std::string& text, BoxIcon icon = BoxIcon::Plain);
+// A message box with an OK button and the program's name as its caption, on
+// the UI thread (any thread may call it).
+int AfxMessageBox(const std::string& text, BoxIcon icon);
 
 }  // namespace nlui

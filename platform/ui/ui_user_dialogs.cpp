@@ -12,32 +12,13 @@ namespace {
 
 // Size of an information window in dialog units: at least the size of the
 // update procedures' own ("Info Message", 120 x 60), larger for a longer
-// text; per character and per line of text.
+// text; per character (room for the widest common letters of the dialog
+// font) and per line of text.
 constexpr int kInfoMinWidth = 120;
 constexpr int kInfoMinHeight = 60;
-constexpr int kInfoCharWidth = 4;
-constexpr int kInfoLineHeight = 9;
+constexpr int kInfoCharWidth = 5;
+constexpr int kInfoLineHeight = 11;
 constexpr int kInfoMargin = 8;
-
-DialogTemplate InfoTemplate(const std::string& caption, const std::string& text) {
-    int lines = 1;
-    int longest = 0;
-    int current = 0;
-    for (char c : text) {
-        if (c == '\n') {
-            ++lines;
-            current = 0;
-        } else {
-            longest = std::max(longest, ++current);
-        }
-    }
-    const int width = std::max(kInfoMinWidth, longest * kInfoCharWidth + 2 * kInfoMargin);
-    const int height = std::max(kInfoMinHeight, lines * kInfoLineHeight + 2 * kInfoMargin);
-    DialogTemplate tmpl{0, caption, width, height, false, {}};
-    tmpl.controls.push_back({-1, ControlKind::Label, text,
-                             {kInfoMargin, kInfoMargin, width - 2 * kInfoMargin, height - 2 * kInfoMargin}, kStyleNone});
-    return tmpl;
-}
 
 // An information window: it has no button, and the close box does nothing
 // (the update takes it away when its wait ends).
@@ -65,15 +46,36 @@ private:
 
 }  // namespace
 
-nlos::BoxAnswer UiUserDialogs::MessageBox(std::string_view text, std::string_view caption, nlos::BoxButtons buttons) {
-    return ui_.MessageBox(std::string(text), std::string(caption), buttons, BoxIcon::Plain);
+DialogTemplate InfoWindowTemplate(const std::string& caption, const std::string& text) {
+    int lines = 1;
+    int longest = 0;
+    int current = 0;
+    for (char c : text) {
+        if (c == '\n') {
+            ++lines;
+            current = 0;
+        } else {
+            longest = std::max(longest, ++current);
+        }
+    }
+    const int width = std::max(kInfoMinWidth, longest * kInfoCharWidth + 2 * kInfoMargin);
+    const int height = std::max(kInfoMinHeight, lines * kInfoLineHeight + 2 * kInfoMargin);
+    DialogTemplate tmpl{0, caption, width, height, false, {}};
+    tmpl.controls.push_back({-1, ControlKind::Label, text,
+                             {kInfoMargin, kInfoMargin, width - 2 * kInfoMargin, height - 2 * kInfoMargin}, kStyleNone});
+    return tmpl;
+}
+
+nlos::BoxAnswer UiUserDialogs::MessageBox(std::string_view text, std::string_view caption, nlos::BoxButtons buttons,
+                                          nlos::BoxIcon icon) {
+    return ui_.MessageBox(std::string(text), std::string(caption), buttons, icon);
 }
 
 std::unique_ptr<nlos::InfoWindow> UiUserDialogs::ShowInfo(std::string_view caption, std::string_view text) {
     std::unique_ptr<InfoDialog> dialog;
     const std::string captionText(caption), bodyText(text);
     ui_.Invoke([&] {
-        dialog = std::make_unique<InfoDialog>(InfoTemplate(captionText, bodyText));
+        dialog = std::make_unique<InfoDialog>(InfoWindowTemplate(captionText, bodyText));
         dialog->Create(nullptr);
     });
     return std::make_unique<UiInfoWindow>(ui_, std::move(dialog));

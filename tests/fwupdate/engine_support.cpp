@@ -27,7 +27,8 @@ std::string ConsoleRecorder::Texts() const {
     return texts;
 }
 
-nlos::BoxAnswer RecordingDialogs::MessageBox(std::string_view text, std::string_view, nlos::BoxButtons buttons) {
+nlos::BoxAnswer RecordingDialogs::MessageBox(std::string_view text, std::string_view, nlos::BoxButtons buttons,
+                                             nlos::BoxIcon) {
     boxes.emplace_back(text);
     return buttons == nlos::BoxButtons::Ok ? nlos::BoxAnswer::Ok : yesNoAnswer;
 }

@@ -51,7 +51,8 @@ struct ConsoleRecorder {
 // Message boxes answered by a script; everything shown is kept.
 class RecordingDialogs : public nlos::UserDialogs {
 public:
-    nlos::BoxAnswer MessageBox(std::string_view text, std::string_view caption, nlos::BoxButtons buttons) override;
+    nlos::BoxAnswer MessageBox(std::string_view text, std::string_view caption, nlos::BoxButtons buttons,
+                               nlos::BoxIcon icon) override;
     std::unique_ptr<nlos::InfoWindow> ShowInfo(std::string_view caption, std::string_view text) override;
     void Beep(unsigned frequencyHz, unsigned durationMs) override;
 

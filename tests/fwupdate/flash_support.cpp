@@ -71,7 +71,8 @@ void RecordingHost::NotifyRangeText(std::string& text, bool newline) {
 }
 
 nlos::BoxAnswer ScriptedDialogs::MessageBox(std::string_view text, std::string_view caption,
-                                            nlos::BoxButtons buttons) {
+                                            nlos::BoxButtons buttons, nlos::BoxIcon icon) {
+    icons.push_back(icon);
     shown.push_back({"box " + std::string(caption) + ": " + std::string(text), log_.size()});
     if (onBox) onBox(std::string(text));
     if (buttons == nlos::BoxButtons::Ok) return nlos::BoxAnswer::Ok;

@@ -40,7 +40,10 @@ public:
     // Called before each box is answered (a test may change the reader).
     std::function<void(const std::string& text)> onBox;
 
-    nlos::BoxAnswer MessageBox(std::string_view text, std::string_view caption, nlos::BoxButtons buttons) override;
+    nlos::BoxAnswer MessageBox(std::string_view text, std::string_view caption, nlos::BoxButtons buttons,
+                               nlos::BoxIcon icon) override;
+    // The kind of each box shown, in order.
+    std::vector<nlos::BoxIcon> icons;
     std::unique_ptr<nlos::InfoWindow> ShowInfo(std::string_view caption, std::string_view text) override;
     // The texts of the boxes shown, in order.
     std::vector<std::string> Boxes() const;

@@ -180,6 +180,7 @@ TEST_F(XModem, TheReceiverCancelsAndTheUserRestarts) {
     EXPECT_EQ(host.dialogs.Boxes(),
               (std::vector<std::string>{"box Info: The Reader has cancled the update process\n"
                                         "Do you want to restart the update process?"}));
+    EXPECT_EQ(host.dialogs.icons, std::vector<nlos::BoxIcon>{nlos::BoxIcon::Question});
     EXPECT_NE(host.shown.find("CAN: \r\nTransfer aborted\r\n>"), std::string::npos) << host.shown;
     EXPECT_NE(host.log.find("2. Package...CAN\r\n"), std::string::npos);
     EXPECT_NE(host.log.find("The Reader has canceled the update process\r\n"

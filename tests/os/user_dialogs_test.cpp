@@ -10,6 +10,7 @@ namespace {
 
 using nlos::BoxAnswer;
 using nlos::BoxButtons;
+using nlos::BoxIcon;
 
 // A console fed with input text whose output can be read back.
 struct Terminal {
@@ -48,7 +49,7 @@ TEST(ConsoleDialogs, AnswersFromTheKeyboard) {
     for (const auto& c : cases) {
         Terminal terminal(c.input);
         nlos::ConsoleDialogs dialogs(terminal.in, terminal.out);
-        EXPECT_EQ(dialogs.MessageBox("Error while sending 'FLASHALL'\nRestart?", "Info", c.buttons), c.answer)
+        EXPECT_EQ(dialogs.MessageBox("Error while sending 'FLASHALL'\nRestart?", "Info", c.buttons, BoxIcon::Question), c.answer)
             << c.input;
         const std::string out = terminal.Output();
         EXPECT_EQ(out.rfind("\nError while sending 'FLASHALL'\nRestart?\n", 0), 0u) << out;
@@ -71,8 +72,8 @@ TEST(ConsoleDialogs, InfoWindowIsOneLine) {
 TEST(SilentDialogs, AnswerAtOnceWithoutTime) {
     nlos::ScopedVirtualClock clock;
     nlos::SilentDialogs dialogs;
-    EXPECT_EQ(dialogs.MessageBox("text", "Info", BoxButtons::Ok), BoxAnswer::Ok);
-    EXPECT_EQ(dialogs.MessageBox("text", "Info", BoxButtons::YesNo), BoxAnswer::No);
+    EXPECT_EQ(dialogs.MessageBox("text", "Info", BoxButtons::Ok, BoxIcon::Error), BoxAnswer::Ok);
+    EXPECT_EQ(dialogs.MessageBox("text", "Info", BoxButtons::YesNo, BoxIcon::Question), BoxAnswer::No);
     EXPECT_NE(dialogs.ShowInfo("Info", "text"), nullptr);
     const auto before = nlos::MonotonicMs();
     dialogs.Beep(220, 100);

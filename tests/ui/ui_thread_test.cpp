@@ -133,7 +133,7 @@ TEST(UiThread, WorkerBoxesAndInfoWindowsAreShownOnTheUiThread) {
     std::thread worker;
     h.backend.Then([&] {
         worker = std::thread([&] {
-            answer = dialogs.MessageBox("Continue?", "Info", nlos::BoxButtons::YesNo);
+            answer = dialogs.MessageBox("Continue?", "Info", nlos::BoxButtons::YesNo, nlos::BoxIcon::Question);
             {
                 auto info = dialogs.ShowInfo("Info Message", "Please press the\n\nPower-On Button");
                 h.ui.Invoke([&] { windowsWhileShown = h.ui.TopLevelWindows().size(); });

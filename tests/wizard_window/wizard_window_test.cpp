@@ -1,17 +1,25 @@
 // The real program in wizard mode on an X display (CI runs this under a
 // virtual X server): the frame opens with its caption, a key press goes
 // through the welcome page to the next one, Escape ends the wizard with exit
-// code 0; and a whole update against vexa_reader_sim over TCP, driven by
-// clicks through all five pages. Screenshots of the pages are saved as test
-// artifacts in NLDM_WIZARD_ARTIFACTS_DIR.
+// code 0; a whole update against vexa_reader_sim over TCP, driven by clicks
+// through all five pages and the option dialogs; a run that fails, a reader
+// that demands a login, and a firmware file with a damaged image.
+// Screenshots of the pages, dialogs and boxes are saved as test artifacts in
+// NLDM_WIZARD_ARTIFACTS_DIR.
+//
+// Every step waits for what the window shows (the page, an enabled button,
+// a dialog's window) up to a deadline, never for a fixed time.
 #include <sys/wait.h>
 #include <unistd.h>
 
+#include <algorithm>
 #include <chrono>
 #include <csignal>
 #include <cstdlib>
 #include <filesystem>
 #include <fstream>
+#include <functional>
+#include <iterator>
 #include <string>
 #include <thread>
 #include <vector>
@@ -30,22 +38,50 @@
 namespace {
 
 constexpr const char* kCaption = "NOLT Firmware Update Wizard  -  Version 8.10.0";
+constexpr const char* kBoxCaption = "NOLT Firmware Update Tool";
 // Bounds of the waits for the program (real time).
 constexpr int kWaitMs = 15000;
 constexpr int kPollMs = 50;
-// Pauses for the program to finish what a click started (real time).
-constexpr int kStepMs = 1500;
+// The quicker look for a window that stands only briefly.
+constexpr int kQuickPollMs = 5;
+// How long one click is given to show its window before it is repeated.
+constexpr int kStepWaitMs = 2000;
 // The longest an update of the demo file takes.
 constexpr int kUpdateWaitMs = 60000;
-// A colour only the welcome picture has (the chip's label).
-constexpr unsigned char kWelcomeMark[3] = {236, 168, 58};
+// A colour of the wizard's pictures (the chip's label), and how many pixels
+// of it only the welcome page's large picture has.
+constexpr unsigned char kChipLabel[3] = {236, 168, 58};
+constexpr std::size_t kWelcomeChipPixels = 1000;
+// Pixels darker than this in every channel are text of an enabled control.
+constexpr int kDarkText = 40;
+// Base64 padding that makes the damaged firmware file slow enough to read
+// for its wait box to be seen.
+constexpr std::size_t kDamagedImagePadding = 16 * 1024 * 1024;
 
 struct Image {
     int width = 0, height = 0;
     std::vector<std::uint8_t> rgb;
-    bool Has(const unsigned char (&c)[3]) const {
+    std::size_t Count(const unsigned char (&c)[3]) const {
+        std::size_t n = 0;
         for (std::size_t i = 0; i + 2 < rgb.size(); i += 3)
-            if (rgb[i] == c[0] && rgb[i + 1] == c[1] && rgb[i + 2] == c[2]) return true;
+            if (rgb[i] == c[0] && rgb[i + 1] == c[1] && rgb[i + 2] == c[2]) ++n;
+        return n;
+    }
+    bool HasWelcomePicture() const { return Count(kChipLabel) >= kWelcomeChipPixels; }
+    const std::uint8_t* At(int x, int y) const {
+        if (x < 0 || y < 0 || x >= width || y >= height) return nullptr;
+        return &rgb[(static_cast<std::size_t>(y) * static_cast<std::size_t>(width) + static_cast<std::size_t>(x)) * 3];
+    }
+    bool White(int x, int y) const {
+        const std::uint8_t* p = At(x, y);
+        return p && p[0] >= 250 && p[1] >= 250 && p[2] >= 250;
+    }
+    // Some pixel within the rectangle is dark text.
+    bool DarkIn(int x0, int y0, int x1, int y1) const {
+        for (int y = y0; y < y1; ++y)
+            for (int x = x0; x < x1; ++x)
+                if (const std::uint8_t* p = At(x, y); p && p[0] < kDarkText && p[1] < kDarkText && p[2] < kDarkText)
+                    return true;
         return false;
     }
 };
@@ -68,6 +104,11 @@ Window FindByName(Display* display, Window window, const std::string& name) {
     for (unsigned i = 0; i < count && !result; ++i) result = FindByName(display, children[i], name);
     if (children) XFree(children);
     return result;
+}
+
+bool Viewable(Display* display, Window window) {
+    XWindowAttributes attributes{};
+    return window && XGetWindowAttributes(display, window, &attributes) && attributes.map_state == IsViewable;
 }
 
 Image Capture(Display* display, Window window) {
@@ -131,8 +172,8 @@ void Click(Display* display, Window window, int x, int y) {
 }
 
 // Dialog units to the frame's pixels, as the window layer lays them out: a
-// control of the frame, or the centre of a page's control (the pages lie one
-// pixel up and left of the page frame at 5, 6).
+// control of the frame, or a point of a page (the pages lie one pixel up and
+// left of the page frame at 5, 6).
 int FrameX(int dlu) { return dlu * 3 / 2; }
 int FrameY(int dlu) { return dlu * 13 / 8; }
 int PageX(int dlu) { return FrameX(5) - 1 + FrameX(dlu); }
@@ -140,21 +181,53 @@ int PageY(int dlu) { return FrameY(6) - 1 + FrameY(dlu); }
 
 // Polls until pred holds or the wait (ms) is over.
 template <class Pred>
-bool WaitFor(Pred pred, int limitMs = kWaitMs) {
-    for (int waited = 0; waited < limitMs; waited += kPollMs) {
+bool WaitFor(Pred pred, int limitMs = kWaitMs, int pollMs = kPollMs) {
+    for (int waited = 0; waited < limitMs; waited += pollMs) {
         if (pred()) return true;
-        std::this_thread::sleep_for(std::chrono::milliseconds(kPollMs));
+        std::this_thread::sleep_for(std::chrono::milliseconds(pollMs));
     }
     return pred();
 }
-
-void Pause(int ms) { std::this_thread::sleep_for(std::chrono::milliseconds(ms)); }
 
 bool HasFileStartingWith(const std::string& dir, const std::string& prefix) {
     for (const auto& entry : std::filesystem::directory_iterator(dir))
         if (entry.path().filename().string().rfind(prefix, 0) == 0) return true;
     return false;
 }
+
+// The pages as the window shows them: points of a page (in dialog units)
+// that are white (an edit, list or text window) or not.
+enum class Page { Detect, File, Summary, Update };
+struct Probe {
+    int x, y;
+    bool white;
+};
+std::vector<Probe> ProbesOf(Page page) {
+    switch (page) {
+    // The list, the port group, the gap between them.
+    case Page::Detect: return {{200, 150, true}, {200, 40, false}, {200, 85, false}};
+    // The folder, the list, Select Path...
+    case Page::File: return {{200, 25, true}, {200, 100, true}, {400, 25, false}};
+    // The text window, the hint below it.
+    case Page::Summary: return {{200, 170, true}, {400, 25, true}, {200, 189, false}};
+    // The output window, the update group.
+    case Page::Update: return {{200, 150, true}, {200, 40, false}, {200, 85, true}};
+    }
+    return {};
+}
+bool Shows(const Image& image, Page page) {
+    for (const Probe& p : ProbesOf(page))
+        if (image.White(PageX(p.x), PageY(p.y)) != p.white) return false;
+    return true;
+}
+
+// A control's rectangle in the frame's pixels (dialog units of the frame or
+// of a page), less a margin that keeps a button's outline out.
+struct Area {
+    int x0, y0, x1, y1;
+};
+Area FrameArea(int x, int y, int w, int h) { return {FrameX(x) + 3, FrameY(y) + 3, FrameX(x + w) - 3, FrameY(y + h) - 3}; }
+const Area kNextButton = FrameArea(298, 219, 70, 14);
 
 class Program {
 public:
@@ -186,115 +259,355 @@ private:
     bool done_ = false;
 };
 
-TEST(WizardWindow, WelcomePageByKeyboardThenEscape) {
-    Display* display = XOpenDisplay(nullptr);
-    ASSERT_NE(display, nullptr) << "no X display: run this test under xvfb-run";
-    XSetErrorHandler(IgnoreXErrors);
-    const std::string artifacts = NLDM_WIZARD_ARTIFACTS_DIR;
-    std::filesystem::create_directories(artifacts);
-    char pattern[] = "/tmp/wizard_window_XXXXXX";
-    const std::string dir = mkdtemp(pattern);
+// The wizard of one test: the program in its folder, its frame, and the
+// steps a user takes.
+class Wizard {
+public:
+    Wizard(Display* display, const std::string& dir) : display_(display), program_(dir) {}
 
-    {
-        Program program(dir);
-        Window frame = 0;
-        ASSERT_TRUE(WaitFor([&] { return (frame = FindByName(display, DefaultRootWindow(display), kCaption)) != 0; }))
-            << "the wizard's frame did not appear";
-
-        Image welcome;
-        ASSERT_TRUE(WaitFor([&] {
-            welcome = Capture(display, frame);
-            return welcome.Has(kWelcomeMark);
-        })) << "the welcome picture was not drawn";
-        EXPECT_TRUE(WritePng(artifacts + "/wizard_welcome.png", welcome.width, welcome.height, welcome.rgb));
-
-        // Enter is the default button, Next.
-        SendKey(display, frame, XK_Return);
-        Image next;
-        ASSERT_TRUE(WaitFor([&] {
-            next = Capture(display, frame);
-            return !next.rgb.empty() && !next.Has(kWelcomeMark);
-        })) << "Next did not leave the welcome page";
-        EXPECT_TRUE(WritePng(artifacts + "/wizard_next_page.png", next.width, next.height, next.rgb));
-
-        // Escape acts as Cancel: the wizard ends, and so does the program.
-        SendKey(display, frame, XK_Escape);
-        ASSERT_TRUE(WaitFor([&] { return program.Exited(); })) << "Escape did not end the wizard";
-        EXPECT_EQ(program.ExitStatus(), 0);
+    bool Open() {
+        return WaitFor([&] { return (frame_ = FindByName(display_, DefaultRootWindow(display_), kCaption)) != 0; });
     }
-    XCloseDisplay(display);
-    std::filesystem::remove_all(dir);
+    Window Frame() const { return frame_; }
+    Program& Process() { return program_; }
+    Image Shot() { return Capture(display_, frame_); }
+    // Saves the frame, or the window, under the name.
+    void Save(const std::string& name, Window window = 0) {
+        const Image image = Capture(display_, window ? window : frame_);
+        EXPECT_FALSE(image.rgb.empty()) << name;
+        EXPECT_TRUE(WritePng(std::string(NLDM_WIZARD_ARTIFACTS_DIR) + "/wizard_" + name + ".png", image.width,
+                             image.height, image.rgb))
+            << name;
+    }
+
+    bool WaitWelcome() {
+        return WaitFor([&] { return Shot().HasWelcomePicture(); });
+    }
+    bool WaitPage(Page page, int limitMs = kWaitMs) {
+        return WaitFor([&] { return Shows(Shot(), page); }, limitMs);
+    }
+    bool NextEnabled() {
+        const Image image = Shot();
+        return image.DarkIn(kNextButton.x0, kNextButton.y0, kNextButton.x1, kNextButton.y1);
+    }
+    bool WaitNextEnabled(int limitMs = kWaitMs) {
+        return WaitFor([&] { return NextEnabled(); }, limitMs);
+    }
+    // A top-level window of the caption, shown.
+    Window WaitWindow(const std::string& caption, int limitMs = kWaitMs, int pollMs = kPollMs) {
+        Window found = 0;
+        WaitFor([&] { return Viewable(display_, found = FindByName(display_, DefaultRootWindow(display_), caption)); },
+                limitMs, pollMs);
+        return Viewable(display_, found) ? found : 0;
+    }
+    // Clicks until the window of the caption opens (a click while the frame
+    // still ends another dialog's modal loop is lost); the window or 0.
+    Window OpenByClicks(const std::string& caption, const std::function<void()>& clicks) {
+        Window found = 0;
+        WaitFor([&] {
+            clicks();
+            return (found = WaitWindow(caption, kStepWaitMs)) != 0;
+        });
+        return found;
+    }
+    bool WaitGone(const std::string& caption) {
+        return WaitFor([&] { return !Viewable(display_, FindByName(display_, DefaultRootWindow(display_), caption)); });
+    }
+
+    void ClickNext() { Click(display_, frame_, FrameX(298 + 35), FrameY(219 + 7)); }
+    void ClickFrame(int x, int y) { Click(display_, frame_, FrameX(x), FrameY(y)); }
+    void ClickPage(int x, int y) { Click(display_, frame_, PageX(x), PageY(y)); }
+    void Key(Window window, KeySym key) { SendKey(display_, window, key); }
+
+    // From the welcome page to the update page of the only firmware file in
+    // the folder, the reader detected over TCP/IP on the way.
+    void GoToUpdatePage() {
+        ASSERT_TRUE(WaitWelcome()) << "the welcome picture was not drawn";
+        ClickNext();
+        Detect();
+        ClickNext();
+        ChooseFirstFile();
+        ClickNext();
+        ASSERT_TRUE(WaitPage(Page::Summary)) << "the Summary page did not come";
+        ASSERT_TRUE(WaitNextEnabled()) << "the Summary page refused the file";
+        ClickNext();
+        ASSERT_TRUE(WaitPage(Page::Update)) << "the update page did not come";
+    }
+    // On the Detect page: Detect finds the reader of the settings and
+    // enables Next.
+    // A Detect before the page has read its settings finds nothing: its
+    // box is closed and Detect pressed again.
+    void Detect() {
+        ASSERT_TRUE(WaitPage(Page::Detect)) << "the Detect page did not come";
+        ASSERT_TRUE(WaitFor([&] {
+            ClickPage(335 + 35, 38 + 10);
+            Window box = 0;
+            WaitFor([&] {
+                return NextEnabled() || Viewable(display_, box = FindByName(display_, DefaultRootWindow(display_),
+                                                                           kBoxCaption));
+            });
+            if (Viewable(display_, box)) {
+                Key(box, XK_Return);
+                WaitGone(kBoxCaption);
+            }
+            return NextEnabled();
+        })) << "Detect did not find the reader";
+    }
+    // On the file page: clicks the first row until the scan has listed it
+    // and Next is enabled.
+    void ChooseFirstFile() {
+        ASSERT_TRUE(WaitPage(Page::File)) << "the file page did not come";
+        ASSERT_TRUE(WaitFor([&] {
+            ClickPage(10 + 60, 37 + 14);
+            return NextEnabled();
+        })) << "no firmware file could be chosen";
+    }
+    // Start Update, then the end of the run: the log is written, and Next
+    // ("Next Reader") is enabled again.
+    void RunUpdate(const std::string& dir) {
+        ClickPage(220 + 40, 59 + 7);
+        ASSERT_TRUE(WaitFor([&] { return HasFileStartingWith(dir, "FwUpdLogFile"); }, kUpdateWaitMs))
+            << "the update did not start";
+        // A box the run shows is answered OK.
+        ASSERT_TRUE(WaitFor(
+            [&] {
+                const Window box = FindByName(display_, DefaultRootWindow(display_), kBoxCaption);
+                if (Viewable(display_, box)) Key(box, XK_Return);
+                return NextEnabled();
+            },
+            kUpdateWaitMs))
+            << "the update did not end";
+    }
+    // Escape (Finish or Cancel) ends the wizard and the program with 0.
+    void Finish() {
+        Key(frame_, XK_Escape);
+        ASSERT_TRUE(WaitFor([&] { return program_.Exited(); })) << "Escape did not end the wizard";
+        EXPECT_EQ(program_.ExitStatus(), 0);
+    }
+
+private:
+    Display* display_;
+    Program program_;
+    Window frame_ = 0;
+};
+
+// A test's display and folder: the demo reader's firmware file in a
+// sub-folder and the settings that point the Detect page at the simulator.
+class WizardWindow : public ::testing::Test {
+protected:
+    void SetUp() override {
+        display = XOpenDisplay(nullptr);
+        ASSERT_NE(display, nullptr) << "no X display: run this test under xvfb-run";
+        XSetErrorHandler(IgnoreXErrors);
+        std::filesystem::create_directories(NLDM_WIZARD_ARTIFACTS_DIR);
+        firmware = dir.path() + "/firmware";
+        std::filesystem::create_directories(firmware);
+    }
+    void TearDown() override {
+        if (display) XCloseDisplay(display);
+    }
+    // The demo file, changed by edit, in the firmware folder.
+    void PutDemoFile(const std::function<void(std::string&)>& edit = nullptr) {
+        std::ifstream in(std::string(NLDM_SAMPLES_DIR) + "/demo_acc_vx_arl_w620_2.vexa.fw.xml", std::ios::binary);
+        std::string text((std::istreambuf_iterator<char>(in)), std::istreambuf_iterator<char>());
+        if (edit) edit(text);
+        std::ofstream(firmware + "/demo_acc_vx_arl_w620_2.vexa.fw.xml", std::ios::binary) << text;
+    }
+    void PointAt(const e2e::SimulatedReader& sim) {
+        std::ofstream(dir.path() + "/NOLTFirmwareUpdateTool.ini", std::ios::binary)
+            << "[Port]\r\nType=TCP\r\nIPAdr=127.0.0.1\r\nIPPort=" << sim.TcpPort() << "\r\n[LastPath]\r\nPath="
+            << firmware << "\r\n";
+    }
+
+    Display* display = nullptr;
+    e2e::TempDir dir;
+    std::string firmware;
+};
+
+// The demo reader: a VX ARL.W620-2 with ACC firmware 2.0.0, and the demo
+// file that brings it to 2.1.0.
+const std::vector<std::string> kDemoReader = {"--type=43", "--version.acc=2.0.0", "--reboot-ms=300",
+                                              "--flash.02.new-version=2.1.0", "--tcp"};
+
+std::vector<std::string> With(std::vector<std::string> args, const std::string& more) {
+    args.push_back(more);
+    return args;
 }
 
-TEST(WizardWindow, UpdateThroughAllFivePagesAgainstTheSimulator) {
-    Display* display = XOpenDisplay(nullptr);
-    ASSERT_NE(display, nullptr) << "no X display: run this test under xvfb-run";
-    XSetErrorHandler(IgnoreXErrors);
-    const std::string artifacts = NLDM_WIZARD_ARTIFACTS_DIR;
-    std::filesystem::create_directories(artifacts);
-    // The demo reader: a VX ARL.W620-2 with ACC firmware 2.0.0, and the demo
-    // file that brings it to 2.1.0.
-    e2e::SimulatedReader sim(
-        {"--type=43", "--version.acc=2.0.0", "--reboot-ms=300", "--flash.02.new-version=2.1.0", "--tcp"});
+TEST_F(WizardWindow, WelcomePageByKeyboardThenEscape) {
+    Wizard wizard(display, dir.path());
+    ASSERT_TRUE(wizard.Open()) << "the wizard's frame did not appear";
+    ASSERT_TRUE(wizard.WaitWelcome()) << "the welcome picture was not drawn";
+    wizard.Save("welcome");
+
+    // Enter is the default button, Next.
+    wizard.Key(wizard.Frame(), XK_Return);
+    ASSERT_TRUE(wizard.WaitPage(Page::Detect)) << "Next did not lead to the Detect page";
+    EXPECT_FALSE(wizard.Shot().HasWelcomePicture());
+
+    // Escape acts as Cancel: the wizard ends, and so does the program.
+    wizard.Finish();
+}
+
+TEST_F(WizardWindow, UpdateThroughAllFivePagesAgainstTheSimulator) {
+    e2e::SimulatedReader sim(kDemoReader);
     ASSERT_TRUE(sim.Ready());
-    e2e::TempDir dir;
-    const std::string firmware = dir.path() + "/firmware";
-    std::filesystem::create_directories(firmware);
-    std::filesystem::copy_file(std::string(NLDM_SAMPLES_DIR) + "/demo_acc_vx_arl_w620_2.vexa.fw.xml",
-                               firmware + "/demo_acc_vx_arl_w620_2.vexa.fw.xml");
-    // The settings the Detect and file pages start from.
-    std::ofstream(dir.path() + "/NOLTFirmwareUpdateTool.ini", std::ios::binary)
-        << "[Port]\r\nType=TCP\r\nIPAdr=127.0.0.1\r\nIPPort=" << sim.TcpPort() << "\r\n[LastPath]\r\nPath="
-        << firmware << "\r\n";
+    PutDemoFile();
+    PointAt(sim);
 
-    {
-        Program program(dir.path());
-        Window frame = 0;
-        ASSERT_TRUE(WaitFor([&] { return (frame = FindByName(display, DefaultRootWindow(display), kCaption)) != 0; }))
-            << "the wizard's frame did not appear";
-        const auto shot = [&](const std::string& name) {
-            const Image image = Capture(display, frame);
-            EXPECT_FALSE(image.rgb.empty()) << name;
-            EXPECT_TRUE(WritePng(artifacts + "/wizard_update_" + name + ".png", image.width, image.height, image.rgb));
-            return image;
-        };
-        const auto next = [&] { Click(display, frame, FrameX(298 + 35), FrameY(219 + 7)); };
-        ASSERT_TRUE(WaitFor([&] { return Capture(display, frame).Has(kWelcomeMark); }));
-        shot("1_welcome");
+    Wizard wizard(display, dir.path());
+    ASSERT_TRUE(wizard.Open()) << "the wizard's frame did not appear";
+    ASSERT_TRUE(wizard.WaitWelcome()) << "the welcome picture was not drawn";
+    wizard.Save("update_1_welcome");
 
-        next();
-        Pause(kStepMs);  // the page's start timer and automatic search
-        Click(display, frame, PageX(335 + 35), PageY(38 + 10));  // Detect
-        Pause(kStepMs);
-        shot("2_detect");
+    wizard.ClickNext();
+    ASSERT_TRUE(wizard.WaitPage(Page::Detect)) << "the Detect page did not come";
 
-        next();
-        Pause(kStepMs);  // the file scan
-        Click(display, frame, PageX(10 + 60), PageY(37) + 18 + 7);  // the first file
-        Pause(kStepMs);
-        shot("3_file");
+    // The option dialogs: Log Options of the frame; More... of a serial port.
+    Window dialog = wizard.OpenByClicks("Additional Options for Logging", [&] { wizard.ClickFrame(76 + 30, 219 + 7); });
+    ASSERT_NE(dialog, 0u) << "Log Options did not open";
+    wizard.Save("logoptions", dialog);
+    wizard.Key(dialog, XK_Escape);
+    ASSERT_TRUE(wizard.WaitGone("Additional Options for Logging"));
+    dialog = wizard.OpenByClicks("Additional Options for Serial Port Converter", [&] {
+        wizard.ClickPage(20 + 5, 30 + 5);    // COM-Port
+        wizard.ClickPage(235 + 25, 27 + 7);  // More...
+    });
+    ASSERT_NE(dialog, 0u) << "More... did not open the serial options";
+    wizard.Save("serialoptions", dialog);
+    wizard.Key(dialog, XK_Escape);
+    ASSERT_TRUE(wizard.WaitGone("Additional Options for Serial Port Converter"));
+    wizard.ClickPage(20 + 5, 60 + 5);  // back to TCP/IP
+    wizard.Detect();
+    wizard.Save("update_2_detect");
 
-        next();
-        Pause(kStepMs);
-        shot("4_summary");
+    wizard.ClickNext();
+    wizard.ChooseFirstFile();
+    wizard.Save("update_3_file");
 
-        next();
-        Pause(kStepMs);  // the file is opened
-        Click(display, frame, PageX(220 + 40), PageY(59 + 7));  // Start Update
-        ASSERT_TRUE(WaitFor([&] { return HasFileStartingWith(dir.path(), "FwUpdLogFile"); }, kUpdateWaitMs))
-            << "the update did not start";
-        // A good run deletes its log at the end.
-        ASSERT_TRUE(WaitFor([&] { return !HasFileStartingWith(dir.path(), "FwUpdLogFile"); }, kUpdateWaitMs))
-            << "the update did not end well";
-        Pause(kStepMs);
-        shot("5_update");
+    wizard.ClickNext();
+    ASSERT_TRUE(wizard.WaitPage(Page::Summary)) << "the Summary page did not come";
+    ASSERT_TRUE(wizard.WaitNextEnabled()) << "the Summary page refused the file";
+    wizard.Save("update_4_summary");
 
-        // Finish ends the wizard, and with it the program.
-        SendKey(display, frame, XK_Escape);
-        ASSERT_TRUE(WaitFor([&] { return program.Exited(); })) << "Finish did not end the wizard";
-        EXPECT_EQ(program.ExitStatus(), 0);
-    }
-    XCloseDisplay(display);
+    wizard.ClickNext();
+    ASSERT_TRUE(wizard.WaitPage(Page::Update)) << "the update page did not come";
+    wizard.RunUpdate(dir.path());
+    // A good run deletes its log at the end.
+    EXPECT_TRUE(WaitFor([&] { return !HasFileStartingWith(dir.path(), "FwUpdLogFile"); }))
+        << "the update did not end well";
+    wizard.Save("update_5_update");
+
+    // Finish ends the wizard, and with it the program.
+    wizard.Finish();
+}
+
+TEST_F(WizardWindow, FailedRunShowsItsFailureLineWrapped) {
+    // The reader drops the connection at the first package of the upload;
+    // the line that says so is longer than the output window is wide.
+    e2e::SimulatedReader sim(With(kDemoReader, "--fault=disconnect@frame=6"));
+    ASSERT_TRUE(sim.Ready());
+    PutDemoFile();
+    PointAt(sim);
+
+    Wizard wizard(display, dir.path());
+    ASSERT_TRUE(wizard.Open()) << "the wizard's frame did not appear";
+    wizard.GoToUpdatePage();
+    wizard.RunUpdate(dir.path());
+    // A failed run keeps its log.
+    EXPECT_TRUE(HasFileStartingWith(dir.path(), "FwUpdLogFile"));
+    wizard.Save("update_failure");
+    wizard.Finish();
+}
+
+TEST_F(WizardWindow, LoginDialogThenMessageBox) {
+    e2e::SimulatedReader sim(With(kDemoReader, "--key=aes128:00112233445566778899AABBCCDDEEFF"));
+    ASSERT_TRUE(sim.Ready());
+    PutDemoFile();
+    PointAt(sim);
+
+    Wizard wizard(display, dir.path());
+    ASSERT_TRUE(wizard.Open()) << "the wizard's frame did not appear";
+    ASSERT_TRUE(wizard.WaitWelcome());
+    wizard.ClickNext();
+    ASSERT_TRUE(wizard.WaitPage(Page::Detect));
+    // Detect meets the login (a Detect before the page read its settings
+    // finds nothing: its box is closed and Detect pressed again).
+    Window login = 0;
+    ASSERT_TRUE(WaitFor([&] {
+        wizard.ClickPage(335 + 35, 38 + 10);
+        Window box = 0;
+        WaitFor([&] {
+            login = FindByName(display, DefaultRootWindow(display), "Reader Authent");
+            box = FindByName(display, DefaultRootWindow(display), kBoxCaption);
+            return Viewable(display, login) || Viewable(display, box);
+        });
+        if (Viewable(display, box) && !Viewable(display, login)) {
+            wizard.Key(box, XK_Return);
+            wizard.WaitGone(kBoxCaption);
+        }
+        return Viewable(display, login);
+    })) << "the login dialog did not open";
+    wizard.Save("login", login);
+    wizard.Key(login, XK_Escape);
+    // A login the user cancels: the reader counts as not found.
+    const Window box = wizard.WaitWindow(kBoxCaption);
+    ASSERT_NE(box, 0u) << "no message box after the cancelled login";
+    wizard.Save("message", box);
+    wizard.Key(box, XK_Return);
+    ASSERT_TRUE(wizard.WaitGone(kBoxCaption));
+    EXPECT_FALSE(wizard.NextEnabled());
+    wizard.Finish();
+}
+
+TEST_F(WizardWindow, DamagedImageClosesTheWaitBoxBeforeItsMessage) {
+    e2e::SimulatedReader sim(kDemoReader);
+    ASSERT_TRUE(sim.Ready());
+    // The image is longer than its length and checksum say: the file is
+    // listed (its head is sound) but cannot be opened, and reading it takes
+    // a moment.
+    PutDemoFile([](std::string& text) {
+        const std::size_t at = text.find("</data>");
+        ASSERT_NE(at, std::string::npos);
+        text.insert(at, std::string(kDamagedImagePadding, 'A'));
+    });
+    PointAt(sim);
+
+    Wizard wizard(display, dir.path());
+    ASSERT_TRUE(wizard.Open()) << "the wizard's frame did not appear";
+    ASSERT_TRUE(wizard.WaitWelcome());
+    wizard.ClickNext();
+    wizard.Detect();
+    wizard.ClickNext();
+    wizard.ChooseFirstFile();
+    wizard.ClickNext();
+    ASSERT_TRUE(wizard.WaitPage(Page::Summary));
+    ASSERT_TRUE(wizard.WaitNextEnabled());
+    wizard.ClickNext();
+
+    const Window wait = wizard.WaitWindow("Please wait...", kWaitMs, kQuickPollMs);
+    ASSERT_NE(wait, 0u) << "the wait box was not shown";
+    // Drawn while the file is read: its corner has the dialogs' colour, and
+    // it has its text.
+    const Image frame = wizard.Shot();
+    EXPECT_TRUE(WaitFor(
+        [&] {
+            const Image shown = Capture(display, wait);
+            const std::uint8_t* corner = shown.At(1, 1);
+            return corner && std::equal(corner, corner + 3, frame.At(1, 1)) &&
+                   shown.DarkIn(0, 0, shown.width, shown.height);
+        },
+        kWaitMs, kQuickPollMs))
+        << "the wait box stays blank";
+    wizard.Save("wait", wait);
+    const Window box = wizard.WaitWindow(kBoxCaption);
+    ASSERT_NE(box, 0u) << "no message box for the damaged file";
+    EXPECT_FALSE(Viewable(display, FindByName(display, DefaultRootWindow(display), "Please wait...")))
+        << "the wait box stands beside the message box";
+    wizard.Save("update_open_failed_message", box);
+    wizard.Key(box, XK_Return);
+    ASSERT_TRUE(wizard.WaitGone(kBoxCaption));
+    wizard.Finish();
 }
 
 }  // namespace

@@ -1,5 +1,7 @@
 #include "platform/ui/fltk/fltk_backend.h"
 
+// Fl_X (a window's X side) is among the toolkit's internals.
+#define FL_INTERNALS
 #include <FL/Fl.H>
 #include <FL/Fl_Box.H>
 #include <FL/Fl_Button.H>
@@ -34,6 +36,10 @@
 #include "platform/os/clock.h"
 #include "platform/ui/control.h"
 #include "platform/ui/dialog.h"
+#include "platform/ui/display_text.h"
+#include "platform/ui/fltk/fltk_default_button.h"
+#include "platform/ui/fltk/fltk_message_box.h"
+#include "platform/ui/fltk/fltk_text_fit.h"
 #include "platform/ui/picture.h"
 #include "platform/ui/shell_open.h"
 #include "platform/ui/ui_context.h"
@@ -46,18 +52,20 @@ namespace {
 // The longest one wait for user input lasts before the loop looks at its
 // queue again (other threads wake it at once anyway).
 constexpr double kMaxWaitSeconds = 0.25;
-constexpr int kFontSize = 13;
-// Height of a report list's column header.
-constexpr int kListHeaderHeight = 18;
 // Pixels a report list's row has beyond its font's height.
 constexpr int kRowPadding = 3;
+// The longest a newly shown window is waited for to be on the screen, and
+// the slice of one wait.
+constexpr std::uint64_t kExposeWaitMs = 500;
+constexpr double kExposeSliceSeconds = 0.01;
 // The most an edit without a limit takes.
 constexpr int kMaxInputSize = 32767;
 
-// A label as FLTK draws it: "@" starts a symbol there, so it is doubled.
+// A label as FLTK draws it: line ends as line ends, no control characters,
+// and "@" (which starts a symbol there) doubled.
 std::string LabelText(const std::string& text) {
     std::string out;
-    for (char c : text) {
+    for (char c : DisplayText(text)) {
         out += c;
         if (c == '@') out += '@';
     }
@@ -89,16 +97,8 @@ public:
     PushButton(int x, int y, int w, int h) : Focusing<Fl_Button>(x, y, w, h) {}
     bool returnMark = false;
     void draw() override {
-        if (!returnMark) {
-            Fl_Button::draw();
-            return;
-        }
-        draw_box(value() ? (down_box() ? down_box() : fl_down(box())) : box(), value() ? selection_color() : color());
-        const int mark = std::min(h(), w() / 3);
-        fl_draw_symbol("@returnarrow", x() + w() - mark - 4, y(), mark, h(),
-                       active_r() ? labelcolor() : fl_inactive(labelcolor()));
-        draw_label(x(), y(), w() - mark + 4, h());
-        if (Fl::focus() == this) draw_focus();
+        Fl_Button::draw();
+        if (returnMark) DrawDefaultOutline(*this);
     }
 };
 
@@ -131,7 +131,8 @@ public:
     Header* header;
     Rows* rows;
     std::vector<std::string> titles;
-    std::vector<int> widths;  // the column widths, ended by 0
+    std::vector<int> widths;     // the column widths, ended by 0
+    std::vector<int> rowWidths;  // the same without the last: it takes the rest of a row
 };
 
 class ReportList::Header : public Fl_Box {
@@ -140,7 +141,7 @@ public:
     void draw() override {
         draw_box();
         const auto* list = static_cast<ReportList*>(parent());
-        fl_font(FL_HELVETICA_BOLD, kFontSize - 1);
+        fl_font(FL_HELVETICA_BOLD, kFltkListFontSize);
         fl_color(FL_FOREGROUND_COLOR);
         int at = x() + 3;
         for (std::size_t i = 0; i < list->titles.size() && i < list->widths.size(); ++i) {
@@ -166,10 +167,10 @@ public:
 };
 
 ReportList::ReportList(int x, int y, int w, int h) : Fl_Group(x, y, w, h) {
-    header = new Header(x, y, w, kListHeaderHeight);
+    header = new Header(x, y, w, kFltkListHeaderHeight);
     header->box(FL_THIN_UP_BOX);
-    rows = new Rows(x, y + kListHeaderHeight, w, h - kListHeaderHeight);
-    rows->textsize(kFontSize - 1);
+    rows = new Rows(x, y + kFltkListHeaderHeight, w, h - kFltkListHeaderHeight);
+    rows->textsize(kFltkListFontSize);
     rows->column_char('\t');
     // No character of a cell is read as a format of the browser.
     rows->format_char('\x01');
@@ -181,9 +182,19 @@ ReportList::ReportList(int x, int y, int w, int h) : Fl_Group(x, y, w, h) {
 struct TextBufferHolder {
     std::unique_ptr<Fl_Text_Buffer> owned = std::make_unique<Fl_Text_Buffer>();
 };
+// Its lines wrap at its width, so that no line is cut behind the scroll bar;
+// a tab stop is a little wider than the dialog font's short captions
+// ("Reader:"), so that the values after one or two tabs ("Reader:\t\t",
+// "detected at Port:\t") line up with a gap before them.
 class OwningTextDisplay : private TextBufferHolder, public Focusing<Fl_Text_Display> {
 public:
-    OwningTextDisplay(int x, int y, int w, int h) : Focusing<Fl_Text_Display>(x, y, w, h) { buffer(owned.get()); }
+    OwningTextDisplay(int x, int y, int w, int h) : Focusing<Fl_Text_Display>(x, y, w, h) {
+        buffer(owned.get());
+        textsize(kFltkListFontSize);
+        wrap_mode(WRAP_AT_BOUNDS, 0);
+        const double column = std::max(1.0, col_to_x(1));
+        owned->tab_distance(std::max(1, static_cast<int>(kTabStopPixels / column + 0.5)));
+    }
     int handle(int event) override {
         // The focus shows as a frame: it is drawn anew when it comes or goes.
         if (event == FL_FOCUS || event == FL_UNFOCUS) redraw();
@@ -193,6 +204,15 @@ public:
         Fl_Text_Display::draw();
         DrawFocusFrame(*this);
     }
+    // Shows the text from its line (counted by line feeds) on, as far as the
+    // text reaches.
+    void ShowFromLine(int line) {
+        const int at = owned->skip_lines(0, line);
+        scroll(count_lines(0, at, true) + 1, 0);
+    }
+
+private:
+    static constexpr double kTabStopPixels = 58;
 };
 
 // A top-level window: Return goes to the model, which clicks the button
@@ -229,7 +249,7 @@ public:
         Fl::lock();  // lets other threads wake the loop with Fl::awake
         Fl::scheme("gtk+");
         Fl::visual(FL_RGB);
-        FL_NORMAL_SIZE = kFontSize;
+        FL_NORMAL_SIZE = kFltkFontSize;
     }
     ~FltkBackend() override {
         Fl::remove_timeout(&FltkBackend::OnTimer, this);
@@ -254,16 +274,7 @@ public:
 
     void Render(UiContext& ui) override;
 
-    nlos::BoxAnswer MessageBox(const BoxRequest& box) override {
-        fl_message_title(box.caption.c_str());
-        if (box.buttons == nlos::BoxButtons::YesNo)
-            return fl_choice("%s", "No", "Yes", nullptr, box.text.c_str()) == 1 ? nlos::BoxAnswer::Yes : nlos::BoxAnswer::No;
-        if (box.icon == BoxIcon::Warning)
-            fl_alert("%s", box.text.c_str());
-        else
-            fl_message("%s", box.text.c_str());
-        return nlos::BoxAnswer::Ok;
-    }
+    nlos::BoxAnswer MessageBox(const BoxRequest& box) override { return ShowFltkMessageBox(box); }
 
     // FLTK's own chooser of folders: it offers no folder creation, loads
     // no desktop toolkit (which would write to the error output and keep
@@ -341,6 +352,7 @@ private:
     // Work may come while a loop of FLTK's own runs (a box, the folder
     // chooser): it is served there too.
     void ServeAndRender() {
+        if (exposing_) return;  // the loop that waits is served afterwards
         if (UiContext* ui = UiContext::Current()) {
             ui->ServeAll();
             Render(*ui);
@@ -367,7 +379,14 @@ private:
     // with the window).
     void Drop(View& view, bool withItsWindow = false);
 
+    // Waits (bounded) until the windows shown by the last render are on the
+    // screen and drawn: the UI thread may block next (a wait box while a
+    // file is read), and a window mapped but not yet drawn would stay blank.
+    void WaitForExposure();
+
     std::map<WindowId, View> views_;
+    std::vector<Fl_Window*> newlyShown_;
+    bool exposing_ = false;
     std::uint64_t rendered_ = 0;
     std::atomic<bool> wakePending_{false};
 };
@@ -597,9 +616,7 @@ Fl_Widget* FltkBackend::MakeWidget(View& view, Control& control, int index) {
         break;
     }
     case ControlKind::RichEdit: {
-        auto* display = new OwningTextDisplay(x, y, w, h);
-        display->textsize(kFontSize - 1);
-        widget = display;
+        widget = new OwningTextDisplay(x, y, w, h);
         break;
     }
     }
@@ -657,8 +674,10 @@ void FltkBackend::SyncControl(View& view, Control& control, Fl_Widget* widget) {
             list->titles.push_back(column.title);
             list->widths.push_back(column.width);
         }
+        list->rowWidths.assign(list->widths.begin(), list->widths.end() - (list->widths.empty() ? 0 : 1));
+        list->rowWidths.push_back(0);
         list->widths.push_back(0);
-        list->rows->column_widths(list->widths.data());
+        list->rows->column_widths(list->rowWidths.data());
         // The rows are made anew; where the list was scrolled to stays, and
         // the selected row is brought into view (the arrow keys move it).
         const int scrolled = list->rows->position();
@@ -694,12 +713,15 @@ void FltkBackend::SyncControl(View& view, Control& control, Fl_Widget* widget) {
         break;
     }
     case ControlKind::RichEdit: {
-        auto* display = static_cast<Fl_Text_Display*>(widget);
+        auto* display = static_cast<OwningTextDisplay*>(widget);
         Fl_Text_Buffer* buffer = display->buffer();
+        // Line ends as line ends (a CR LF that a log line brought is one),
+        // and no control character drawn as a box.
+        const std::string text = DisplayText(control.GetWindowText());
         char* shown = buffer->text();
-        if (control.GetWindowText() != shown) buffer->text(control.GetWindowText().c_str());
+        if (text != shown) buffer->text(text.c_str());
         std::free(shown);
-        display->scroll(control.FirstVisibleLine() + 1, 0);
+        display->ShowFromLine(control.FirstVisibleLine());
         break;
     }
     default: break;
@@ -728,6 +750,7 @@ void FltkBackend::Sync(View& view, Dialog& dialog) {
             view.window->position((Fl::w() - r.w) / 2, (Fl::h() - r.h) / 2);
             if (dialog.IsModal()) view.window->set_modal();
             view.window->show();
+            newlyShown_.push_back(view.window);
         } else if (!dialog.IsWindowVisible() && view.window->shown()) {
             view.window->hide();
         }
@@ -802,6 +825,46 @@ void FltkBackend::Render(UiContext& ui) {
 
     for (Dialog* top : tops) FollowFocus(*top);
     Fl::flush();
+    WaitForExposure();
+}
+
+// While a new window is waited for, what the user does is dropped: no page
+// handler may run in the middle of the one that showed the window.
+int DropUserInput(int event, Fl_Window* window) {
+    switch (event) {
+    case FL_PUSH:
+    case FL_RELEASE:
+    case FL_DRAG:
+    case FL_KEYDOWN:
+    case FL_KEYUP:
+    case FL_SHORTCUT:
+    case FL_MOUSEWHEEL:
+    case FL_PASTE: return 0;
+    default: return Fl::handle_(event, window);
+    }
+}
+
+void FltkBackend::WaitForExposure() {
+    std::vector<Fl_Window*> shown;
+    shown.swap(newlyShown_);
+    if (shown.empty() || exposing_) return;
+    exposing_ = true;
+    const Fl_Event_Dispatch previous = Fl::event_dispatch();
+    Fl::event_dispatch(DropUserInput);
+    const std::uint64_t start = nlos::MonotonicMs();
+    for (Fl_Window* window : shown) {
+        while (nlos::MonotonicMs() - start < kExposeWaitMs) {
+            // A window that went meanwhile is not waited for.
+            bool live = false;
+            for (const auto& [id, view] : views_) live = live || view.window == window;
+            Fl_X* x = live && window->shown() ? Fl_X::i(window) : nullptr;
+            if (!x || !x->wait_for_expose) break;
+            Fl::wait(kExposeSliceSeconds);
+        }
+    }
+    Fl::event_dispatch(previous);
+    Fl::flush();
+    exposing_ = false;
 }
 
 void FltkBackend::Drop(View& view, bool withItsWindow) {

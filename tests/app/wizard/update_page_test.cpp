@@ -221,6 +221,7 @@ TEST_F(UpdatePage, ActivationTellsAboutTheFileAndTheReader) {
         Button(IDC_FWUPD_NEXT).EnableWindow(true);
         frame->processUpdPage->OnActivatePage();
         EXPECT_EQ(BoxTexts().back(), "The opening of the firmware file failed");
+        EXPECT_EQ(backend.Boxes().back().icon, nlui::BoxIcon::Error);
         EXPECT_FALSE(Page().Item(IDC_FWUPD_START_UPDATE).IsWindowEnabled());
         EXPECT_TRUE(Button(IDC_FWUPD_NEXT).IsWindowEnabled());
         EXPECT_FALSE(frame->processUpdPage->pageReady);
@@ -251,6 +252,7 @@ TEST_F(UpdatePage, HandheldH40WithAnRfcUpdateIsToldAboutThePowerOnButton) {
                                          "and hold it until the internal Update has started.\n\n"
                                          "After the internal Update is finished you have to press\n"
                                          "the Power-On button at the Reader again.");
+        EXPECT_EQ(backend.Boxes().back().icon, nlui::BoxIcon::Information);
         EXPECT_TRUE(Page().Item(IDC_FWUPD_START_UPDATE).IsWindowEnabled());
         UserClick(*frame, IDC_FWUPD_CANCEL);
     });

@@ -1,0 +1,13 @@
+// The message box of the FLTK renderer: the caption the call names, an icon
+// of its kind (error, warning, information, question), its text sized to the
+// text with every line end shown as one, and its buttons (OK, or Yes and
+// No). Modal; the display's loop keeps serving other work meanwhile.
+#pragma once
+
+#include "platform/ui/backend.h"
+
+namespace nlui {
+
+nlos::BoxAnswer ShowFltkMessageBox(const BoxRequest& box);
+
+}  // namespace nlui
