@@ -153,7 +153,7 @@ void NLDM_FwUpdDlgDetect::OnLeavePage() { KillTimer(kStartTimerId); }
 
 void NLDM_FwUpdDlgDetect::EnableNext(bool enable) { mainDialog->Item(IDC_FWUPD_NEXT).EnableWindow(enable); }
 
-void NLDM_FwUpdDlgDetect::ShowFailure(const std::string& message, nlui::BoxIcon icon) {
+void NLDM_FwUpdDlgDetect::ShowFailure(const std::string& message, nlos::BoxIcon icon) {
     EnableNext(false);
     Item(IDC_FWUPD_SEARCHING).ShowWindow(false);
     nlui::AfxMessageBox(message, icon);

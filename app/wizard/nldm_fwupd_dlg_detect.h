@@ -9,6 +9,7 @@
 #include <string>
 
 #include "app/wizard/nldm_fwupd_base_dialog.h"
+#include "platform/os/user_dialogs.h"
 
 class NLRD_XmlParser_ReaderMasterDatabase;
 
@@ -66,7 +67,7 @@ private:
     void ClearReaders();
     void EnableNext(bool enable);
     // A search failed: Next disabled and the busy line gone before the box.
-    void ShowFailure(const std::string& message, nlui::BoxIcon icon = nlui::BoxIcon::Error);
+    void ShowFailure(const std::string& message, nlos::BoxIcon icon = nlos::BoxIcon::Error);
     void NoReaderDetected();
     void CopyReaderInfoToModule();
     // Reads the master database beside the program; 0 or the failure's code.

@@ -250,7 +250,7 @@ void NLDM_FwUpdMainDialog::OnBnClickedShowLogfile() {
         const std::filesystem::path whole = std::filesystem::absolute(log, error);
         unshown += "\n" + (error ? log : whole.string());
     }
-    if (!unshown.empty()) nlui::AfxMessageBox("No viewer could be started for the log files:\n" + unshown);
+    if (!unshown.empty()) nlui::AfxMessageBox("No viewer could be started for the log files:\n" + unshown, nlui::BoxIcon::Warning);
 }
 
 void NLDM_FwUpdMainDialog::OnBnClickedLogOptions() {
