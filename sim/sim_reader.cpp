@@ -320,6 +320,18 @@ std::optional<Reply> SimReader::HandleFrame(const Frame& frame, const Bytes& raw
     Bytes prefix = faults_.garbageBeforeReplies;
     bool corrupt = false;
     for (const FaultRule* r : hits) {
+        // The request was handled; what it answered never reaches the host.
+        if (r->action == FaultAction::Mute) {
+            trace_.SetReply(entry.index, -1, {}, "fault: reply lost");
+            return std::nullopt;
+        }
+        if (r->action == FaultAction::Noise) {
+            trace_.SetReply(entry.index, -1, r->data, "fault: noise instead of the reply");
+            reply.bytes = r->data;
+            return reply;
+        }
+    }
+    for (const FaultRule* r : hits) {
         switch (r->action) {
             case FaultAction::Short:
                 if (data.size() > r->length) data.resize(r->length);
