@@ -1,0 +1,274 @@
+// Every procedure family interrupted at every frame of a good run: the
+// request lost, the reply lost, noise instead of the reply, the connection
+// cut. A run never reports success unless the target holds the whole image,
+// ends within its bound of virtual time, gives back the port's settings and
+// sends no flash-loader step after a failed one but its retry, a new
+// transfer or the reset the procedure sends after a failure. Small images
+// keep every sweep short: the waits cost no real time on the virtual clock.
+#include <gtest/gtest.h>
+
+#include <ostream>
+
+#include "fwupdate/file/nldm_fwupd_controllers.h"
+#include "fwupdate/procedures/nldm_flash_banks.h"
+#include "fwupdate/procedures/nldm_flash_barcode.h"
+#include "fwupdate/procedures/nldm_flash_bootloader.h"
+#include "fwupdate/procedures/nldm_flash_peripherals.h"
+#include "fwupdate/procedures/nldm_flash_procedures.h"
+#include "fwupdate/procedures/nldm_flash_rfc.h"
+#include "fwupdate/procedures/nldm_flash_wlan.h"
+#include "fwupdate/procedures/nldm_flash_xmodem_rfc.h"
+#include "tests/fwupdate/flash_rfc_support.h"
+#include "tests/fwupdate/interrupted_support.h"
+
+namespace {
+
+using flashtest::Bytes;
+using flashtest::FlashBench;
+using flashtest::Port;
+using sweeptest::Family;
+
+// Every family's longest wait is a reboot deadline of at most 60 s (the XModem
+// flash wait 30 s); a fault in a small image adds a few port timeouts and a
+// repeated transfer on top. A run that loops on (a hang) passes it at once.
+constexpr std::uint64_t kBoundMs = 2 * 60 * 1000;
+
+// --- what the simulated targets hold ---
+
+std::function<bool(FlashBench&)> TargetHolds(std::uint8_t target, Bytes image) {
+    return [target, image](FlashBench& bench) { return bench.Sim().ReceivedImageOf(target) == image; };
+}
+
+std::function<void(FlashBench&)> Item(int code, Bytes image, const std::string& version = "2.0.0") {
+    return [code, image, version](FlashBench& bench) { bench.Host().AddItem(code, image, version); };
+}
+
+// --- the families ---
+
+const Bytes kImage = flashtest::Pattern(600);  // three packages of 256 bytes
+
+Family Rfc(void (*run)(FwUpdFlashHost&), std::uint32_t type, Port port) {
+    return {rfctest::RfcReader(type), port, Item(NLDM_CTRL_RFC, kImage), run,
+            TargetHolds(NLDM_FWUPD_TARGET_RFC, kImage), kBoundMs, "", {}};
+}
+
+Family Bootloader(void (*run)(FwUpdFlashHost&), std::uint32_t type, Port port) {
+    nlsim::ReaderConfig config = nlsim::DefaultConfig(type);
+    config.flash[NLDM_FWUPD_TARGET_BL].packetLength = 256;
+    config.flash[NLDM_FWUPD_TARGET_BL].timeoutMs = 300;
+    return {config, port, Item(NLDM_CTRL_BL, kImage), run, TargetHolds(NLDM_FWUPD_TARGET_BL, kImage),
+            kBoundMs, "", {}};
+}
+
+Family Peripheral() {
+    nlsim::PeripheralConfig gpc;
+    gpc.type = 1;
+    gpc.address = 3;
+    gpc.flash.newVersion = {2, 0, 0};
+    gpc.rebootMs = 1500;
+    nlsim::ReaderConfig config = nlsim::DefaultConfig(43);
+    config.peripherals = {gpc};
+    nlsim::RefreshPeripheralList(config);
+    return {config,
+            Port::Tcp,
+            Item(NLDM_CTRL_GPC, kImage),
+            &nlfl::UpdateGPC_ARL_W620_2,
+            [](FlashBench& bench) {
+                const auto images = bench.Sim().PeripheralImages(3);
+                return !images.empty() && images.back().image == kImage;
+            },
+            kBoundMs,
+            "",
+            {}};
+}
+
+Family Kermit() {
+    nlsim::ReaderConfig config = nlsim::DefaultConfig(396);
+    config.info[0x09][0] = 1;
+    config.info[0x09][1] = 2;
+    config.info[0x09][2] = 3;
+    config.flash[0x08].newVersion = {1, 2, 4};
+    config.flash[0x08].timeoutMs = 400;
+    const Bytes image = flashtest::Pattern(300);
+    return {config,
+            Port::Tcp,
+            [image](FlashBench& bench) {
+                bench.Host().AddItem(NLDM_CTRL_WLAN, image, "1.2.4").firmwareFileName = "wlan module-1.2.4.bin";
+            },
+            &nlfl::UpdateWLAN_Palmo_compact,
+            [image](FlashBench& bench) { return bench.Sim().WlanFile() == image; },
+            kBoundMs,
+            "",
+            {}};
+}
+
+// A barcode engine image: eight header bytes, records (a length byte,
+// three bytes the engine keeps, the data), the closing 0 and two trailing
+// bytes; and the records as the engine takes them.
+const Bytes kEngineImage = [] {
+    Bytes image(8, 0xEE);
+    for (std::uint8_t size : {20, 17}) {
+        image.insert(image.end(), {size, 0xAA, 0xBB, 0xCC});
+        for (int i = 0; i < size; ++i) image.push_back(std::uint8_t(i + size));
+    }
+    image.insert(image.end(), {0x00, 0x5A, 0x5B});
+    return image;
+}();
+
+std::vector<Bytes> EngineRecords() {
+    std::vector<Bytes> records;
+    for (std::size_t at = 8; kEngineImage[at] != 0; at += kEngineImage[at] + 4u) {
+        Bytes record = {kEngineImage[at]};
+        record.insert(record.end(), kEngineImage.begin() + long(at) + 4,
+                      kEngineImage.begin() + long(at) + 4 + kEngineImage[at]);
+        records.push_back(record);
+    }
+    return records;
+}
+
+Family Barcode() {
+    nlsim::ReaderConfig config = nlsim::DefaultConfig(396);
+    config.info[0x00][0] = 2;
+    config.info[0x00][1] = 0;
+    config.info[0x00][2] = 0;
+    config.barcode.version = {1, 4, 1};
+    config.flash[0x0B].newVersion = {1, 4, 2};
+    return {config,
+            Port::Usb,
+            Item(NLDM_CTRL_BC, kEngineImage, "1.4.2"),
+            &nlfl::UpdateBC_Palmo_compact_vK,
+            [](FlashBench& bench) { return bench.Sim().BarcodeRecords() == EngineRecords(); },
+            kBoundMs,
+            "Timeout=5000",  // the new connection's timeout, as the procedure sets it
+            {}};
+}
+
+Family Bank() {
+    constexpr int kBankCode = 0x60031;
+    nlsim::ReaderConfig config = rfctest::RfcReader(121);
+    config.flash[NLDM_FWUPD_TARGET_RFC].timeoutMs = 2001;
+    return {config,
+            Port::Tcp,
+            [](FlashBench& bench) {
+                bench.Host().AddItem(kBankCode, kImage, "2.10.7").controllerSubType = 0x0103;
+                bench.Host().bankCode = kBankCode;
+            },
+            &nlfl::UpdateBank_QDS_C2,
+            [](FlashBench& bench) {
+                return bench.Sim().ReceivedImageOf(NLDM_FWUPD_TARGET_RFC) == kImage &&
+                       bench.Sim().ModuleBanks() == std::map<std::uint16_t, Bytes>{{0x0103, {2, 10, 7}}};
+            },
+            kBoundMs,
+            "",
+            {}};
+}
+
+const Bytes kAccImage = flashtest::Pattern(1500);  // two packages of 1024 bytes
+
+Family Acc() {
+    nlsim::ReaderConfig config = nlsim::DefaultConfig(43);
+    nlsim::SetControllerVersion(config, "acc", {1, 2, 3});
+    return {config,          Port::Tcp, Item(NLDM_CTRL_ACC, kAccImage), &nlfl::UpdateACC,
+            TargetHolds(NLDM_FWUPD_TARGET_ACC, kAccImage), kBoundMs, "", {}};
+}
+
+Family Fpga() {
+    nlsim::ReaderConfig config = nlsim::DefaultConfig(43);
+    nlsim::SetControllerVersion(config, "fpga", {2, 3, 4});
+    nlsim::SetControllerVersion(config, "rfc", {5, 6, 7});
+    config.accFronted = true;
+    return {config,
+            Port::Tcp,
+            [](FlashBench& bench) { bench.Host().AddItem(NLDM_CTRL_FPGA, kAccImage, "2.4.0").rfcReset = true; },
+            &nlfl::UpdateFPGA_ARL_W620_2,
+            TargetHolds(NLDM_FWUPD_TARGET_FPGA, kAccImage),
+            kBoundMs,
+            "",
+            {}};
+}
+
+Family Keyboard() {
+    nlsim::ReaderConfig config = nlsim::DefaultConfig(84);
+    nlsim::SetControllerVersion(config, "keyboard", {4, 5});
+    return {config,         Port::Serial, Item(NLDM_CTRL_KB, kImage, "6.7.8"), &nlfl::UpdateKB_SFD35,
+            TargetHolds(NLDM_FWUPD_TARGET_KB, kImage), kBoundMs, "", {}};
+}
+
+// The RFC over the bootloader terminal: its host frames here, its XModem
+// blocks in a sweep of their own below.
+const Bytes kXModemImage = flashtest::Pattern(300);  // three blocks
+
+Family XModem() {
+    nlsim::ReaderConfig config = nlsim::DefaultConfig(80);
+    config.startEntersBootTerminal = true;
+    return {config,
+            Port::Serial,
+            Item(NLDM_CTRL_RFC, kXModemImage),
+            &nlfl::UpdateRFC_XModem,
+            [](FlashBench& bench) {
+                const auto images = bench.Sim().TerminalRecord().images;
+                return !images.empty() && images.back().size() >= kXModemImage.size() &&
+                       Bytes(images.back().begin(), images.back().begin() + long(kXModemImage.size())) ==
+                           kXModemImage;
+            },
+            kBoundMs,
+            "",
+            {}};
+}
+
+struct Case {
+    const char* name;
+    Family (*family)();
+};
+
+void PrintTo(const Case& c, std::ostream* out) { *out << c.name; }
+
+const Case kCases[] = {
+    {"RfcSfd29Tcp", [] { return Rfc(&nlfl::UpdateRFC_SFD29, 89, Port::Tcp); }},
+    {"RfcW410Serial", [] { return Rfc(&nlfl::UpdateRFC_ARL_W410, 45, Port::Serial); }},
+    {"RfcW620_2Usb", [] { return Rfc(&nlfl::UpdateRFC_ARL_W620_2, 43, Port::Usb); }},
+    {"XModemSerial", &XModem},
+    {"BootloaderSfd29Serial", [] { return Bootloader(&nlfl::UpdateBL_SFD29, 89, Port::Serial); }},
+    {"BootloaderW620_2Tcp", [] { return Bootloader(&nlfl::UpdateBL_ARL_W620_2, 43, Port::Tcp); }},
+    {"BootloaderH40Usb", [] { return Bootloader(&nlfl::UpdateBL_ARL_H40, 64, Port::Usb); }},
+    {"PeripheralGpcTcp", &Peripheral},
+    {"KermitTcp", &Kermit},
+    {"BarcodeUsb", &Barcode},
+    {"BankTcp", &Bank},
+    {"AccTcp", &Acc},
+    {"AccFpgaTcp", &Fpga},
+    {"AccKeyboardSerial", &Keyboard},
+};
+
+class InterruptedAtEveryStep : public ::testing::TestWithParam<Case> {};
+
+TEST_P(InterruptedAtEveryStep, Frame) { sweeptest::Sweep(GetParam().family()); }
+
+// The XModem blocks pass the host protocol by: the bootloader terminal loses
+// a block's ACK, answers it with bytes that are no handshake, or its line
+// drops. Every restart question is answered No, then Yes.
+TEST(InterruptedAtEveryStep, XModemBlocks) {
+    const Family family = XModem();
+    const std::size_t blocks = (kXModemImage.size() + 127) / 128;
+    using Faults = nlsim::BootTerminalFaults;
+    const std::pair<const char*, int Faults::*> kinds[] = {
+        {"mute", &Faults::muteBlock}, {"garbage", &Faults::garbageBlock}, {"drop", &Faults::dropBlock}};
+    for (const bool restart : {false, true}) {
+        for (std::size_t block = 1; block <= blocks; ++block) {
+            for (const auto& [name, field] : kinds) {
+                const std::string what = std::string(name) + " at block " + std::to_string(block) +
+                                         (restart ? ", restarts" : ", no restart");
+                const sweeptest::Run run = sweeptest::RunOnce(family, "", [&](FlashBench& bench) {
+                    bench.Sim().ChangeFaults([&](nlsim::FaultPlan& plan) { plan.terminal.*field = int(block); });
+                    if (restart) bench.Host().dialogs.answers.assign(8, nlos::BoxAnswer::Yes);
+                });
+                sweeptest::CheckRun(family, run, what);
+            }
+        }
+    }
+}
+
+INSTANTIATE_TEST_SUITE_P(Families, InterruptedAtEveryStep, ::testing::ValuesIn(kCases),
+                         [](const auto& info) { return std::string(info.param.name); });
+
+}  // namespace

@@ -1,0 +1,137 @@
+#include "tests/fwupdate/interrupted_support.h"
+
+#include <cstdio>
+
+#include "platform/nlcom.h"
+
+namespace sweeptest {
+
+namespace {
+
+constexpr int kFlashLoaderCommand = 0x0F;
+constexpr int kPiggybackCommand = 0x9F;
+constexpr int kActivate = 0x01;
+
+// The port's settings as one text: its timeout, and on a serial line its
+// baud rate and frame; "" once the port is gone.
+std::string PortSettings(flashtest::FlashBench& bench) {
+    NLDM_ARLReaderModule& reader = bench.Host().reader;
+    const int handle = reader.GetPortHnd();
+    if (handle <= 0) return "";
+    std::string text = "Timeout=" + std::to_string(bench.PortTimeout());
+    if ((handle & 0xF0000000) == 0) {
+        for (const char* name : {"Baud", "Frame"}) {
+            char value[64] = "";
+            NLCOM_GetPortPara(handle, name, value);
+            text += std::string(" ") + name + "=" + value;
+        }
+    }
+    return text;
+}
+
+bool IsFlashLoaderFrame(const nlsim::TraceEntry& e) {
+    return (e.command == kFlashLoaderCommand || e.command == kPiggybackCommand) && e.sub >= 0;
+}
+
+// Frames of one flash loader: the reader's own target, or a peripheral's.
+bool SameLoader(const nlsim::TraceEntry& a, const nlsim::TraceEntry& b) {
+    return a.command == b.command && a.target == b.target && a.innerAddress == b.innerAddress;
+}
+
+}  // namespace
+
+const char* FaultName(Fault fault) {
+    switch (fault) {
+    case Fault::Drop:
+        return "drop";
+    case Fault::Mute:
+        return "mute";
+    case Fault::Noise:
+        return "noise";
+    case Fault::Cut:
+        return "disconnect";
+    }
+    return "";
+}
+
+std::string RuleFor(Fault fault, std::size_t frame) {
+    return std::string(FaultName(fault)) + "@frame=" + std::to_string(frame);
+}
+
+Run RunOnce(const Family& family, const std::string& rule, const std::function<void(flashtest::FlashBench&)>& change) {
+    flashtest::FlashBench bench(family.reader, family.port);
+    family.prepare(bench);
+    if (!rule.empty()) bench.Sim().AddFault(flashtest::Rule(rule));
+    if (change) change(bench);
+    Run run;
+    run.settingsBefore = PortSettings(bench);
+    const std::uint64_t start = bench.Clock().MonotonicMs();
+
+    family.run(bench.Host());
+
+    run.elapsedMs = bench.Clock().MonotonicMs() - start;
+    run.success = bench.Host().lastError == 0 && !bench.Host().errorFlag;
+    run.complete = family.complete(bench);
+    run.trace = bench.Trace();
+    run.log = bench.Host().log;
+    run.settingsAfter = PortSettings(bench);
+    run.reconnected = run.log.find("reconnected successful") != std::string::npos;
+    return run;
+}
+
+std::vector<std::size_t> FrameIndices(const Run& run) {
+    std::vector<std::size_t> indices;
+    for (const auto& e : run.trace) indices.push_back(e.index);
+    return indices;
+}
+
+std::string ForbiddenStep(const Family& family, const Run& run, std::size_t faulted) {
+    const nlsim::TraceEntry* failed = nullptr;
+    for (const auto& e : run.trace) {
+        if (failed == nullptr) {
+            if (e.index == faulted && IsFlashLoaderFrame(e)) failed = &e;
+            continue;
+        }
+        if (!IsFlashLoaderFrame(e) || !SameLoader(e, *failed)) continue;
+        // The first later frame of that loader decides: the same frame again,
+        // a new transfer, or a step the procedure takes after a failure.
+        if (e.request == failed->request || e.sub == kActivate || family.allowedAfterFailure.count(e.sub) != 0)
+            return "";
+        char text[96];
+        std::snprintf(text, sizeof text, "sub-command %02X (frame %zu) after the failed %02X (frame %zu)", e.sub,
+                      e.index, failed->sub, failed->index);
+        return text;
+    }
+    return "";
+}
+
+void CheckRun(const Family& family, const Run& run, const std::string& what) {
+    SCOPED_TRACE(what);
+    EXPECT_TRUE(!run.success || run.complete) << "success reported for an incomplete image\n" << run.log;
+    EXPECT_LE(run.elapsedMs, family.boundMs) << run.log;
+    if (!run.settingsAfter.empty()) {
+        const bool own = run.reconnected && !family.settingsAfterReconnect.empty();
+        EXPECT_EQ(run.settingsAfter, own ? family.settingsAfterReconnect : run.settingsBefore) << run.log;
+    }
+}
+
+void Sweep(const Family& family) {
+    const Run good = RunOnce(family, "");
+    ASSERT_TRUE(good.success) << good.log;
+    ASSERT_TRUE(good.complete) << good.log;
+    CheckRun(family, good, "good run");
+    std::vector<Fault> faults = {Fault::Drop, Fault::Mute, Fault::Noise};
+    // A serial line has no connection to close (the simulator just leaves
+    // the frame unanswered, as drop does).
+    if (family.port != flashtest::Port::Serial) faults.push_back(Fault::Cut);
+    for (std::size_t frame : FrameIndices(good)) {
+        for (Fault fault : faults) {
+            const std::string rule = RuleFor(fault, frame);
+            const Run run = RunOnce(family, rule);
+            CheckRun(family, run, rule);
+            EXPECT_EQ(ForbiddenStep(family, run, frame), "") << rule << "\n" << run.log;
+        }
+    }
+}
+
+}  // namespace sweeptest
