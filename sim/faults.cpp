@@ -112,6 +112,8 @@ std::optional<FaultRule> ParseFaultRule(const std::string& text, std::string* er
         rule.action = FaultAction::Corrupt;
     } else if (action == "disconnect") {
         rule.action = FaultAction::Disconnect;
+    } else if (action == "hangup") {
+        rule.action = FaultAction::Hangup;
     } else if (action == "mute") {
         rule.action = FaultAction::Mute;
     } else if (action == "noise") {

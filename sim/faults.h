@@ -8,6 +8,8 @@
 //            status:HH[+DATA]      not handled, answered with status HH (and data)
 //            short:N               handled, the reply keeps only N data bytes
 //            disconnect            the connection is closed (serial: no reply)
+//            hangup                the connection is closed; a serial line goes dead
+//                                  for good (nothing more is heard on it)
 //            garbage:HEX           these bytes go out before the reply
 //            mute                  handled, but the reply is lost on its way back
 //            noise[:HEX]           handled, but bytes that are no frame go out instead
@@ -46,7 +48,7 @@ struct FrameMatch {
     int times = 1;  // -1 = every one
 };
 
-enum class FaultAction { Drop, Corrupt, Delay, Status, Short, Disconnect, Garbage, Mute, Noise };
+enum class FaultAction { Drop, Corrupt, Delay, Status, Short, Disconnect, Garbage, Mute, Noise, Hangup };
 
 struct FaultRule {
     FrameMatch match;

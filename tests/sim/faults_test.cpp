@@ -174,6 +174,12 @@ TEST(SimFaults, DisconnectMidTransfer) {
     s.Reader().AddFault(Rule("disconnect@cmd=52"));
     EXPECT_TRUE(s.Cmd(0x52).empty());
     EXPECT_EQ(Status(s.Cmd(0x52)), 0x00);
+    // A hangup cuts the serial line for good.
+    SimFixture h(303, nlsim::PortKind::Serial);
+    h.Reader().AddFault(Rule("hangup@frame=2"));
+    EXPECT_EQ(Status(h.Cmd(0x52)), 0x00);
+    EXPECT_TRUE(h.Cmd(0x52).empty());
+    EXPECT_TRUE(h.Cmd(0x52).empty()) << "the line stays dead";
 }
 
 }  // namespace
