@@ -60,21 +60,23 @@ Family Bootloader(void (*run)(FwUpdFlashHost&), std::uint32_t type, Port port) {
             kBoundMs, "", {}};
 }
 
-Family Peripheral() {
-    nlsim::PeripheralConfig gpc;
-    gpc.type = 1;
-    gpc.address = 3;
-    gpc.flash.newVersion = {2, 0, 0};
-    gpc.rebootMs = 1500;
-    nlsim::ReaderConfig config = nlsim::DefaultConfig(43);
-    config.peripherals = {gpc};
+// A reader of the type with one device (type, bus address) on its bus.
+Family Peripheral(void (*run)(FwUpdFlashHost&), int code, std::uint32_t readerType, std::uint8_t deviceType,
+                  std::uint8_t address, Port port) {
+    nlsim::PeripheralConfig device;
+    device.type = deviceType;
+    device.address = address;
+    device.flash.newVersion = {2, 0, 0};
+    device.rebootMs = 1500;
+    nlsim::ReaderConfig config = nlsim::DefaultConfig(readerType);
+    config.peripherals = {device};
     nlsim::RefreshPeripheralList(config);
     return {config,
-            Port::Tcp,
-            Item(NLDM_CTRL_GPC, kImage),
-            &nlfl::UpdateGPC_ARL_W620_2,
-            [](FlashBench& bench) {
-                const auto images = bench.Sim().PeripheralImages(3);
+            port,
+            Item(code, kImage),
+            run,
+            [address](FlashBench& bench) {
+                const auto images = bench.Sim().PeripheralImages(address);
                 return !images.empty() && images.back().image == kImage;
             },
             kBoundMs,
@@ -187,6 +189,27 @@ Family Fpga() {
             {}};
 }
 
+// The W620-1 ACC with a login key: its reboot wait and the login after it.
+Family AccW620_1(Port port) {
+    const Bytes key = flashtest::Pattern(32, 3);
+    nlsim::ReaderConfig config = nlsim::DefaultConfig(44);
+    nlsim::SetControllerVersion(config, "acc", {3, 1, 4});
+    config.key = key;
+    config.keyType = 2;
+    return {config,
+            port,
+            [key](FlashBench& bench) {
+                flashtest::LogIn(bench, key, 2);
+                bench.Host().AddItem(NLDM_CTRL_ACC, kAccImage, "3.2.0").accReset = true;
+                bench.Host().waitForReboot = true;
+            },
+            &nlfl::UpdateACC_ARL_W620_1,
+            TargetHolds(NLDM_FWUPD_TARGET_ACC, kAccImage),
+            kBoundMs,
+            "",
+            {}};
+}
+
 Family Keyboard() {
     nlsim::ReaderConfig config = nlsim::DefaultConfig(84);
     nlsim::SetControllerVersion(config, "keyboard", {4, 5});
@@ -227,15 +250,29 @@ const Case kCases[] = {
     {"RfcSfd29Tcp", [] { return Rfc(&nlfl::UpdateRFC_SFD29, 89, Port::Tcp); }},
     {"RfcW410Serial", [] { return Rfc(&nlfl::UpdateRFC_ARL_W410, 45, Port::Serial); }},
     {"RfcW620_2Usb", [] { return Rfc(&nlfl::UpdateRFC_ARL_W620_2, 43, Port::Usb); }},
+    {"RfcSfd26Serial", [] { return Rfc(&nlfl::UpdateRFC_SFD26, 120, Port::Serial); }},
+    {"RfcSfd17Usb", [] { return Rfc(&nlfl::UpdateRFC_SFD17, 86, Port::Usb); }},
+    {"RfcAntLedTcp", [] { return Rfc(&nlfl::UpdateRFC_ARL_ANT_GPC, 14, Port::Tcp); }},
     {"XModemSerial", &XModem},
     {"BootloaderSfd29Serial", [] { return Bootloader(&nlfl::UpdateBL_SFD29, 89, Port::Serial); }},
     {"BootloaderW620_2Tcp", [] { return Bootloader(&nlfl::UpdateBL_ARL_W620_2, 43, Port::Tcp); }},
     {"BootloaderH40Usb", [] { return Bootloader(&nlfl::UpdateBL_ARL_H40, 64, Port::Usb); }},
-    {"PeripheralGpcTcp", &Peripheral},
+    {"BootloaderSfd35Tcp", [] { return Bootloader(&nlfl::UpdateBL_SFD35, 84, Port::Tcp); }},
+    {"BootloaderW410Serial", [] { return Bootloader(&nlfl::UpdateBL_ARL_W410, 45, Port::Serial); }},
+    {"PeripheralGpcTcp", [] { return Peripheral(&nlfl::UpdateGPC_ARL_W620_2, NLDM_CTRL_GPC, 43, 1, 3, Port::Tcp); }},
+    {"PeripheralGpcW620_1Usb",
+     [] { return Peripheral(&nlfl::UpdateGPC_ARL_W620_1, NLDM_CTRL_GPC, 44, 1, 4, Port::Usb); }},
+    {"PeripheralLedSerial",
+     [] { return Peripheral(&nlfl::UpdateLEDC_ARL_W620_2, NLDM_CTRL_LEDC, 43, 3, 7, Port::Serial); }},
+    {"PeripheralUpcTcp",
+     [] { return Peripheral(&nlfl::UpdateUPC_ARL_ANT_W6_19_K1, NLDM_CTRL_UPC, 130, 4, 9, Port::Tcp); }},
     {"KermitTcp", &Kermit},
     {"BarcodeUsb", &Barcode},
     {"BankTcp", &Bank},
     {"AccTcp", &Acc},
+    {"AccW620_1LoginTcp", [] { return AccW620_1(Port::Tcp); }},
+    {"AccW620_1LoginUsb", [] { return AccW620_1(Port::Usb); }},
+    {"AccW620_1LoginSerial", [] { return AccW620_1(Port::Serial); }},
     {"AccFpgaTcp", &Fpga},
     {"AccKeyboardSerial", &Keyboard},
 };

@@ -11,6 +11,7 @@ namespace {
 constexpr int kFlashLoaderCommand = 0x0F;
 constexpr int kPiggybackCommand = 0x9F;
 constexpr int kActivate = 0x01;
+constexpr int kStartFlashLoader = 0x55;
 
 // The port's settings as one text: its timeout, and on a serial line its
 // baud rate and frame; "" once the port is gone.
@@ -33,9 +34,29 @@ bool IsFlashLoaderFrame(const nlsim::TraceEntry& e) {
     return (e.command == kFlashLoaderCommand || e.command == kPiggybackCommand) && e.sub >= 0;
 }
 
+// The start of a flash loader: of the reader, or of a peripheral.
+bool IsStart(const nlsim::TraceEntry& e) {
+    return e.command == kStartFlashLoader || (e.command == kPiggybackCommand && e.innerCommand == kStartFlashLoader);
+}
+
 // Frames of one flash loader: the reader's own target, or a peripheral's.
 bool SameLoader(const nlsim::TraceEntry& a, const nlsim::TraceEntry& b) {
     return a.command == b.command && a.target == b.target && a.innerAddress == b.innerAddress;
+}
+
+// Frames of one device: the reader, or a peripheral behind it.
+bool SameDevice(const nlsim::TraceEntry& a, const nlsim::TraceEntry& b) {
+    return (a.command == kPiggybackCommand) == (b.command == kPiggybackCommand) && a.innerAddress == b.innerAddress;
+}
+
+std::string Described(const nlsim::TraceEntry& e) {
+    char text[48];
+    if (IsStart(e)) {
+        std::snprintf(text, sizeof text, "the start (frame %zu)", e.index);
+    } else {
+        std::snprintf(text, sizeof text, "sub-command %02X (frame %zu)", e.sub, e.index);
+    }
+    return text;
 }
 
 }  // namespace
@@ -49,7 +70,7 @@ const char* FaultName(Fault fault) {
     case Fault::Noise:
         return "noise";
     case Fault::Cut:
-        return "disconnect";
+        return "hangup";
     }
     return "";
 }
@@ -70,7 +91,7 @@ Run RunOnce(const Family& family, const std::string& rule, const std::function<v
     family.run(bench.Host());
 
     run.elapsedMs = bench.Clock().MonotonicMs() - start;
-    run.success = bench.Host().lastError == 0 && !bench.Host().errorFlag;
+    run.success = bench.Host().lastError == 0;
     run.complete = family.complete(bench);
     run.trace = bench.Trace();
     run.log = bench.Host().log;
@@ -89,18 +110,24 @@ std::string ForbiddenStep(const Family& family, const Run& run, std::size_t faul
     const nlsim::TraceEntry* failed = nullptr;
     for (const auto& e : run.trace) {
         if (failed == nullptr) {
-            if (e.index == faulted && IsFlashLoaderFrame(e)) failed = &e;
+            if (e.index == faulted && (IsFlashLoaderFrame(e) || IsStart(e))) failed = &e;
             continue;
         }
-        if (!IsFlashLoaderFrame(e) || !SameLoader(e, *failed)) continue;
-        // The first later frame of that loader decides: the same frame again,
-        // a new transfer, or a step the procedure takes after a failure.
-        if (e.request == failed->request || e.sub == kActivate || family.allowedAfterFailure.count(e.sub) != 0)
-            return "";
-        char text[96];
-        std::snprintf(text, sizeof text, "sub-command %02X (frame %zu) after the failed %02X (frame %zu)", e.sub,
-                      e.index, failed->sub, failed->index);
-        return text;
+        if (IsStart(*failed)) {
+            // A failed start: the device's flash loader gets no frame before
+            // another start.
+            if (!SameDevice(e, *failed)) continue;
+            if (IsStart(e)) return "";
+            if (!IsFlashLoaderFrame(e)) continue;
+        } else {
+            if (!IsFlashLoaderFrame(e) || !SameLoader(e, *failed)) continue;
+            // The first later frame of that loader decides: the same frame
+            // again, a new transfer, or a step the procedure takes after a
+            // failure.
+            if (e.request == failed->request || e.sub == kActivate || family.allowedAfterFailure.count(e.sub) != 0)
+                return "";
+        }
+        return Described(e) + " after the failed " + Described(*failed);
     }
     return "";
 }
@@ -120,12 +147,8 @@ void Sweep(const Family& family) {
     ASSERT_TRUE(good.success) << good.log;
     ASSERT_TRUE(good.complete) << good.log;
     CheckRun(family, good, "good run");
-    std::vector<Fault> faults = {Fault::Drop, Fault::Mute, Fault::Noise};
-    // A serial line has no connection to close (the simulator just leaves
-    // the frame unanswered, as drop does).
-    if (family.port != flashtest::Port::Serial) faults.push_back(Fault::Cut);
     for (std::size_t frame : FrameIndices(good)) {
-        for (Fault fault : faults) {
+        for (Fault fault : {Fault::Drop, Fault::Mute, Fault::Noise, Fault::Cut}) {
             const std::string rule = RuleFor(fault, frame);
             const Run run = RunOnce(family, rule);
             CheckRun(family, run, rule);

@@ -21,7 +21,7 @@ enum class Fault {
     Drop,   // the request is lost on its way to the reader
     Mute,   // the reader handles the request, its reply is lost
     Noise,  // the reader handles the request, bytes that are no frame come back
-    Cut,    // the connection is closed instead of a reply (TCP/IP, USB)
+    Cut,    // the connection is closed instead of a reply; a serial line goes dead
 };
 
 const char* FaultName(Fault fault);
@@ -47,7 +47,9 @@ struct Family {
 
 // The outcome of one run.
 struct Run {
-    bool success = false;  // last error 0 and no error flag
+    // Last error 0: the update run goes on with the next controller and
+    // reports success at its end, whatever the error flag says.
+    bool success = false;
     bool complete = false;
     std::uint64_t elapsedMs = 0;
     std::vector<nlsim::TraceEntry> trace;
@@ -75,7 +77,7 @@ std::string ForbiddenStep(const Family& family, const Run& run, std::size_t faul
 void CheckRun(const Family& family, const Run& run, const std::string& what);
 
 // The whole sweep over the family: a good run, then every frame with every
-// fault that applies to the port.
+// fault.
 void Sweep(const Family& family);
 
 }  // namespace sweeptest
