@@ -9,6 +9,7 @@
 
 #include <ostream>
 
+#include "fwupdate/engine/nldm_fwupd_modes.h"
 #include "fwupdate/file/nldm_fwupd_controllers.h"
 #include "fwupdate/procedures/nldm_flash_banks.h"
 #include "fwupdate/procedures/nldm_flash_barcode.h"
@@ -141,7 +142,7 @@ Family Barcode() {
             &nlfl::UpdateBC_Palmo_compact_vK,
             [](FlashBench& bench) { return bench.Sim().BarcodeRecords() == EngineRecords(); },
             kBoundMs,
-            "Timeout=5000",  // the new connection's timeout, as the procedure sets it
+            "LOGPROT=1 Timeout=5000",  // the new connection's timeout, as the procedure sets it
             {}};
 }
 
@@ -174,12 +175,16 @@ Family Acc() {
             TargetHolds(NLDM_FWUPD_TARGET_ACC, kAccImage), kBoundMs, "", {}};
 }
 
-Family Fpga() {
-    nlsim::ReaderConfig config = nlsim::DefaultConfig(43);
+nlsim::ReaderConfig FpgaReader(std::uint32_t type) {
+    nlsim::ReaderConfig config = nlsim::DefaultConfig(type);
     nlsim::SetControllerVersion(config, "fpga", {2, 3, 4});
     nlsim::SetControllerVersion(config, "rfc", {5, 6, 7});
     config.accFronted = true;
-    return {config,
+    return config;
+}
+
+Family Fpga() {
+    return {FpgaReader(43),
             Port::Tcp,
             [](FlashBench& bench) { bench.Host().AddItem(NLDM_CTRL_FPGA, kAccImage, "2.4.0").rfcReset = true; },
             &nlfl::UpdateFPGA_ARL_W620_2,
@@ -187,6 +192,13 @@ Family Fpga() {
             kBoundMs,
             "",
             {}};
+}
+
+// The W620-1 FPGA resets its target after a failed update flash too (and
+// waits for the reader).
+Family FpgaW620_1() {
+    return {FpgaReader(44),       Port::Tcp, Item(NLDM_CTRL_FPGA, kAccImage, "1.9.0"), &nlfl::UpdateFPGA_ARL_W620_1,
+            TargetHolds(NLDM_FWUPD_TARGET_FPGA, kAccImage), kBoundMs, "", {NLDM_FWUPD_SUB_RESET}};
 }
 
 // The W620-1 ACC with a login key: its reboot wait and the login after it.
@@ -221,11 +233,11 @@ Family Keyboard() {
 // blocks in a sweep of their own below.
 const Bytes kXModemImage = flashtest::Pattern(300);  // three blocks
 
-Family XModem() {
+Family XModem(Port port) {
     nlsim::ReaderConfig config = nlsim::DefaultConfig(80);
     config.startEntersBootTerminal = true;
     return {config,
-            Port::Serial,
+            port,
             Item(NLDM_CTRL_RFC, kXModemImage),
             &nlfl::UpdateRFC_XModem,
             [](FlashBench& bench) {
@@ -253,7 +265,8 @@ const Case kCases[] = {
     {"RfcSfd26Serial", [] { return Rfc(&nlfl::UpdateRFC_SFD26, 120, Port::Serial); }},
     {"RfcSfd17Usb", [] { return Rfc(&nlfl::UpdateRFC_SFD17, 86, Port::Usb); }},
     {"RfcAntLedTcp", [] { return Rfc(&nlfl::UpdateRFC_ARL_ANT_GPC, 14, Port::Tcp); }},
-    {"XModemSerial", &XModem},
+    {"XModemSerial", [] { return XModem(Port::Serial); }},
+    {"XModemUsb", [] { return XModem(Port::Usb); }},
     {"BootloaderSfd29Serial", [] { return Bootloader(&nlfl::UpdateBL_SFD29, 89, Port::Serial); }},
     {"BootloaderW620_2Tcp", [] { return Bootloader(&nlfl::UpdateBL_ARL_W620_2, 43, Port::Tcp); }},
     {"BootloaderH40Usb", [] { return Bootloader(&nlfl::UpdateBL_ARL_H40, 64, Port::Usb); }},
@@ -274,6 +287,7 @@ const Case kCases[] = {
     {"AccW620_1LoginUsb", [] { return AccW620_1(Port::Usb); }},
     {"AccW620_1LoginSerial", [] { return AccW620_1(Port::Serial); }},
     {"AccFpgaTcp", &Fpga},
+    {"AccFpgaW620_1Tcp", &FpgaW620_1},
     {"AccKeyboardSerial", &Keyboard},
 };
 
@@ -283,24 +297,52 @@ TEST_P(InterruptedAtEveryStep, Frame) { sweeptest::Sweep(GetParam().family()); }
 
 // The XModem blocks pass the host protocol by: the bootloader terminal loses
 // a block's ACK, answers it with bytes that are no handshake, or its line
-// drops. Every restart question is answered No, then Yes.
+// drops. Every restart question is answered No, then Yes; silent mode asks
+// nothing.
 TEST(InterruptedAtEveryStep, XModemBlocks) {
-    const Family family = XModem();
-    const std::size_t blocks = (kXModemImage.size() + 127) / 128;
     using Faults = nlsim::BootTerminalFaults;
     const std::pair<const char*, int Faults::*> kinds[] = {
         {"mute", &Faults::muteBlock}, {"garbage", &Faults::garbageBlock}, {"drop", &Faults::dropBlock}};
-    for (const bool restart : {false, true}) {
-        for (std::size_t block = 1; block <= blocks; ++block) {
-            for (const auto& [name, field] : kinds) {
-                const std::string what = std::string(name) + " at block " + std::to_string(block) +
-                                         (restart ? ", restarts" : ", no restart");
-                const sweeptest::Run run = sweeptest::RunOnce(family, "", [&](FlashBench& bench) {
-                    bench.Sim().ChangeFaults([&](nlsim::FaultPlan& plan) { plan.terminal.*field = int(block); });
-                    if (restart) bench.Host().dialogs.answers.assign(8, nlos::BoxAnswer::Yes);
-                });
-                sweeptest::CheckRun(family, run, what);
+    enum class Answer { No, Yes, Silent };
+    const std::size_t blocks = (kXModemImage.size() + 127) / 128;
+    for (Port port : {Port::Serial, Port::Usb}) {
+        const Family family = XModem(port);
+        for (const Answer answer : {Answer::No, Answer::Yes, Answer::Silent}) {
+            for (std::size_t block = 1; block <= blocks; ++block) {
+                for (const auto& [name, field] : kinds) {
+                    const std::string what = std::string(flashtest::PortName(port)) + ": " + name + " at block " +
+                                             std::to_string(block) + ", answer " + std::to_string(int(answer));
+                    const sweeptest::Run run = sweeptest::RunOnce(family, "", [&](FlashBench& bench) {
+                        bench.Sim().ChangeFaults([&](nlsim::FaultPlan& plan) { plan.terminal.*field = int(block); });
+                        if (answer == Answer::Yes) bench.Host().dialogs.answers.assign(8, nlos::BoxAnswer::Yes);
+                        if (answer == Answer::Silent) bench.Host().mode = NLDM_FWUPD_MODE_SILENT;
+                    });
+                    sweeptest::CheckRun(family, run, what);
+                }
             }
+        }
+    }
+}
+
+// The WLAN module's own answer inside a good reply of the reader, at every
+// Kermit packet: none, bytes that are no packet, the previous acknowledgement.
+TEST(InterruptedAtEveryStep, KermitPackets) {
+    const Family family = Kermit();
+    const int packets = [&] {
+        FlashBench bench(family.reader, family.port);
+        family.prepare(bench);
+        family.run(bench.Host());
+        return bench.Sim().WlanPackets();
+    }();
+    ASSERT_GT(packets, 2);
+    for (int packet = 1; packet <= packets; ++packet) {
+        for (const char* answer : {"none", "unreadable", "repeat"}) {
+            nlsim::KermitFault fault{};
+            ASSERT_TRUE(nlsim::ParseKermitFault(answer, fault));
+            const sweeptest::Run run = sweeptest::RunOnce(family, "", [&](FlashBench& bench) {
+                bench.Sim().ChangeFaults([&](nlsim::FaultPlan& plan) { plan.kermitFaults[packet] = fault; });
+            });
+            sweeptest::CheckRun(family, run, std::string(answer) + " at packet " + std::to_string(packet));
         }
     }
 }

@@ -3,6 +3,7 @@
 #include <cstdio>
 
 #include "platform/nlcom.h"
+#include "reader/nldm_host_protocol.h"
 
 namespace sweeptest {
 
@@ -12,14 +13,17 @@ constexpr int kFlashLoaderCommand = 0x0F;
 constexpr int kPiggybackCommand = 0x9F;
 constexpr int kActivate = 0x01;
 constexpr int kStartFlashLoader = 0x55;
+constexpr int kStatusOk = 0x00;
+constexpr int kStatusBusy = 0x0F;
+constexpr int kStatusMoreData = 0x94;
 
-// The port's settings as one text: its timeout, and on a serial line its
-// baud rate and frame; "" once the port is gone.
+// The port's settings as one text: the protocol log switch, the timeout,
+// and on a serial line the baud rate and frame; "" once the port is gone.
 std::string PortSettings(flashtest::FlashBench& bench) {
     NLDM_ARLReaderModule& reader = bench.Host().reader;
     const int handle = reader.GetPortHnd();
     if (handle <= 0) return "";
-    std::string text = "Timeout=" + std::to_string(bench.PortTimeout());
+    std::string text = "LOGPROT=" + bench.ReaderPara("LOGPROT") + " Timeout=" + std::to_string(bench.PortTimeout());
     if ((handle & 0xF0000000) == 0) {
         for (const char* name : {"Baud", "Frame"}) {
             char value[64] = "";
@@ -47,6 +51,11 @@ bool SameLoader(const nlsim::TraceEntry& a, const nlsim::TraceEntry& b) {
 // Frames of one device: the reader, or a peripheral behind it.
 bool SameDevice(const nlsim::TraceEntry& a, const nlsim::TraceEntry& b) {
     return (a.command == kPiggybackCommand) == (b.command == kPiggybackCommand) && a.innerAddress == b.innerAddress;
+}
+
+// The reader answered the frame with a status that lets the step go on.
+bool Taken(const nlsim::TraceEntry& e) {
+    return e.answered && (e.status == kStatusOk || e.status == kStatusBusy || e.status == kStatusMoreData);
 }
 
 std::string Described(const nlsim::TraceEntry& e) {
@@ -84,6 +93,9 @@ Run RunOnce(const Family& family, const std::string& rule, const std::function<v
     family.prepare(bench);
     if (!rule.empty()) bench.Sim().AddFault(flashtest::Rule(rule));
     if (change) change(bench);
+    // The protocol log is on, so that a procedure that switches it off for
+    // its transfer has to switch it on again.
+    nldm::HostProtocol().NLARL_SetReaderPara(bench.Host().reader.GetReaderHnd(), "LOGPROT", "1");
     Run run;
     run.settingsBefore = PortSettings(bench);
     const std::uint64_t start = bench.Clock().MonotonicMs();
@@ -122,10 +134,14 @@ std::string ForbiddenStep(const Family& family, const Run& run, std::size_t faul
         } else {
             if (!IsFlashLoaderFrame(e) || !SameLoader(e, *failed)) continue;
             // The first later frame of that loader decides: the same frame
-            // again, a new transfer, or a step the procedure takes after a
-            // failure.
-            if (e.request == failed->request || e.sub == kActivate || family.allowedAfterFailure.count(e.sub) != 0)
-                return "";
+            // again (a retry, judged by its own answer), a new transfer, or a
+            // step the procedure takes after a failure.
+            if (e.request == failed->request) {
+                if (Taken(e)) return "";
+                failed = &e;
+                continue;
+            }
+            if (e.sub == kActivate || family.allowedAfterFailure.count(e.sub) != 0) return "";
         }
         return Described(e) + " after the failed " + Described(*failed);
     }
