@@ -105,6 +105,15 @@ Family Kermit() {
             {}};
 }
 
+// The H40's WLAN module takes plain pieces, with the whole-transfer retry.
+Family WlanH40() {
+    nlsim::ReaderConfig config = nlsim::DefaultConfig(64);
+    config.flash[0x06].timeoutMs = 400;
+    const Bytes image = flashtest::Pattern(2500);
+    return {config, Port::Tcp, Item(NLDM_CTRL_WLAN, image, "1.2.4"), &nlfl::UpdateWLAN_ARL_H40,
+            TargetHolds(0x06, image), kBoundMs, "", {}};
+}
+
 // A barcode engine image: eight header bytes, records (a length byte,
 // three bytes the engine keeps, the data), the closing 0 and two trailing
 // bytes; and the records as the engine takes them.
@@ -161,6 +170,27 @@ Family Bank() {
                 return bench.Sim().ReceivedImageOf(NLDM_FWUPD_TARGET_RFC) == kImage &&
                        bench.Sim().ModuleBanks() == std::map<std::uint16_t, Bytes>{{0x0103, {2, 10, 7}}};
             },
+            kBoundMs,
+            "",
+            {}};
+}
+
+// The RFC of the W410 family on its bank path: the second of two banks.
+Family BankW410() {
+    return {rfctest::RfcReader(46),
+            Port::Serial,
+            [](FlashBench& bench) {
+                auto& host = bench.Host();
+                for (unsigned bank : {1u, 2u}) {
+                    auto& item = host.AddItem(NLDM_CTRL_RFC, bank == 2 ? kImage : flashtest::Pattern(300, 1));
+                    item.bankNumberGiven = true;
+                    item.bankNumber = bank;
+                }
+                host.bankFlag = true;
+                host.bankNumber = 2;
+            },
+            &nlfl::UpdateRFC_ARL_W410,
+            TargetHolds(NLDM_FWUPD_TARGET_RFC, kImage),
             kBoundMs,
             "",
             {}};
@@ -280,8 +310,10 @@ const Case kCases[] = {
     {"PeripheralUpcTcp",
      [] { return Peripheral(&nlfl::UpdateUPC_ARL_ANT_W6_19_K1, NLDM_CTRL_UPC, 130, 4, 9, Port::Tcp); }},
     {"KermitTcp", &Kermit},
+    {"KermitWlanH40Tcp", &WlanH40},
     {"BarcodeUsb", &Barcode},
     {"BankTcp", &Bank},
+    {"BankW410Serial", &BankW410},
     {"AccTcp", &Acc},
     {"AccW620_1LoginTcp", [] { return AccW620_1(Port::Tcp); }},
     {"AccW620_1LoginUsb", [] { return AccW620_1(Port::Usb); }},
