@@ -327,30 +327,40 @@ class InterruptedAtEveryStep : public ::testing::TestWithParam<Case> {};
 
 TEST_P(InterruptedAtEveryStep, Frame) { sweeptest::Sweep(GetParam().family()); }
 
-// The XModem blocks pass the host protocol by: the bootloader terminal loses
-// a block's ACK, answers it with bytes that are no handshake, or its line
-// drops. Every restart question is answered No, then Yes; silent mode asks
-// nothing.
-TEST(InterruptedAtEveryStep, XModemBlocks) {
+// The XModem dialogue passes the host protocol by: the bootloader terminal
+// stays silent, does not echo, refuses FLASHALL or never asks for the
+// transfer; it loses a block's ACK, answers a block with bytes that are no
+// handshake, or its line drops there. The first restart question is
+// answered No, or Yes (then No: each further restart is the user's choice);
+// silent mode asks nothing.
+TEST(InterruptedAtEveryStep, XModemTerminalAndBlocks) {
     using Faults = nlsim::BootTerminalFaults;
-    const std::pair<const char*, int Faults::*> kinds[] = {
-        {"mute", &Faults::muteBlock}, {"garbage", &Faults::garbageBlock}, {"drop", &Faults::dropBlock}};
-    enum class Answer { No, Yes, Silent };
+    std::vector<std::pair<std::string, std::function<void(Faults&)>>> faults = {
+        {"silent", [](Faults& f) { f.silent = true; }},
+        {"no echo", [](Faults& f) { f.noEcho = true; }},
+        {"FLASHALL refused", [](Faults& f) { f.flashAllErrors = -1; }},
+        {"no C", [](Faults& f) { f.noC = -1; }},
+    };
     const std::size_t blocks = (kXModemImage.size() + 127) / 128;
+    for (int block = 1; block <= int(blocks); ++block) {
+        const std::string at = " at block " + std::to_string(block);
+        faults.emplace_back("ACK lost" + at, [block](Faults& f) { f.muteBlock = block; });
+        faults.emplace_back("garbage" + at, [block](Faults& f) { f.garbageBlock = block; });
+        faults.emplace_back("line drop" + at, [block](Faults& f) { f.dropBlock = block; });
+    }
+    enum class Answer { No, Yes, Silent };
     for (Port port : {Port::Serial, Port::Usb}) {
         const Family family = XModem(port);
         for (const Answer answer : {Answer::No, Answer::Yes, Answer::Silent}) {
-            for (std::size_t block = 1; block <= blocks; ++block) {
-                for (const auto& [name, field] : kinds) {
-                    const std::string what = std::string(flashtest::PortName(port)) + ": " + name + " at block " +
-                                             std::to_string(block) + ", answer " + std::to_string(int(answer));
-                    const sweeptest::Run run = sweeptest::RunOnce(family, "", [&](FlashBench& bench) {
-                        bench.Sim().ChangeFaults([&](nlsim::FaultPlan& plan) { plan.terminal.*field = int(block); });
-                        if (answer == Answer::Yes) bench.Host().dialogs.answers.assign(8, nlos::BoxAnswer::Yes);
-                        if (answer == Answer::Silent) bench.Host().mode = NLDM_FWUPD_MODE_SILENT;
-                    });
-                    sweeptest::CheckRun(family, run, what);
-                }
+            for (const auto& [name, change] : faults) {
+                const std::string what = std::string(flashtest::PortName(port)) + ": " + name + ", answer " +
+                                         std::to_string(int(answer));
+                const sweeptest::Run run = sweeptest::RunOnce(family, "", [&](FlashBench& bench) {
+                    bench.Sim().ChangeFaults([&](nlsim::FaultPlan& plan) { change(plan.terminal); });
+                    if (answer == Answer::Yes) bench.Host().dialogs.answers.assign(1, nlos::BoxAnswer::Yes);
+                    if (answer == Answer::Silent) bench.Host().mode = NLDM_FWUPD_MODE_SILENT;
+                });
+                sweeptest::CheckRun(family, run, what);
             }
         }
     }
