@@ -16,6 +16,7 @@ constexpr int kStartFlashLoader = 0x55;
 constexpr int kStatusOk = 0x00;
 constexpr int kStatusBusy = 0x0F;
 constexpr int kStatusMoreData = 0x94;
+constexpr int kPortTypeBits = static_cast<int>(0xF0000000u);  // none set: a serial port's handle
 
 // The port's settings as one text: the protocol log switch, the timeout,
 // and on a serial line the baud rate and frame; "" once the port is gone.
@@ -24,7 +25,7 @@ std::string PortSettings(flashtest::FlashBench& bench) {
     const int handle = reader.GetPortHnd();
     if (handle <= 0) return "";
     std::string text = "LOGPROT=" + bench.ReaderPara("LOGPROT") + " Timeout=" + std::to_string(bench.PortTimeout());
-    if ((handle & 0xF0000000) == 0) {
+    if ((handle & kPortTypeBits) == 0) {
         for (const char* name : {"Baud", "Frame"}) {
             char value[64] = "";
             NLCOM_GetPortPara(handle, name, value);

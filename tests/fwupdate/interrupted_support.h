@@ -68,8 +68,12 @@ std::vector<std::size_t> FrameIndices(const Run& run);
 // The fault rule of the simulator for a fault at that frame.
 std::string RuleFor(Fault fault, std::size_t frame);
 
-// The first flash-loader frame after the faulted one that must not follow
-// its failure, described; "" when there is none.
+// The first frame after the faulted one (a flash-loader frame, or the start
+// of a flash loader) that must not follow its failure, described; "" when
+// there is none. After a failed start the device's flash loader gets no
+// frame before another start; after a failed flash-loader frame its loader
+// gets only the same frame again (judged in turn by its answer), a new
+// activate or one of the family's steps allowed after a failure.
 std::string ForbiddenStep(const Family& family, const Run& run, std::size_t faulted);
 
 // Checks the run: failure unless complete, within the bound, the port's
