@@ -352,11 +352,11 @@ TEST(InterruptedAtEveryStep, XModemTerminalAndBlocks) {
     for (Port port : {Port::Serial, Port::Usb}) {
         const Family family = XModem(port);
         for (const Answer answer : {Answer::No, Answer::Yes, Answer::Silent}) {
-            for (const auto& [name, change] : faults) {
-                const std::string what = std::string(flashtest::PortName(port)) + ": " + name + ", answer " +
+            for (const auto& fault : faults) {
+                const std::string what = std::string(flashtest::PortName(port)) + ": " + fault.first + ", answer " +
                                          std::to_string(int(answer));
                 const sweeptest::Run run = sweeptest::RunOnce(family, "", [&](FlashBench& bench) {
-                    bench.Sim().ChangeFaults([&](nlsim::FaultPlan& plan) { change(plan.terminal); });
+                    bench.Sim().ChangeFaults([&](nlsim::FaultPlan& plan) { fault.second(plan.terminal); });
                     if (answer == Answer::Yes) bench.Host().dialogs.answers.assign(1, nlos::BoxAnswer::Yes);
                     if (answer == Answer::Silent) bench.Host().mode = NLDM_FWUPD_MODE_SILENT;
                 });
