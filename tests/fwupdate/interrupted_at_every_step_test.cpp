@@ -61,24 +61,30 @@ Family Bootloader(void (*run)(FwUpdFlashHost&), std::uint32_t type, Port port) {
             kBoundMs, "", {}};
 }
 
-// A reader of the type with one device (type, bus address) on its bus.
+// A reader of the type with devices of one type at the bus addresses given;
+// each of them must hold the image.
 Family Peripheral(void (*run)(FwUpdFlashHost&), int code, std::uint32_t readerType, std::uint8_t deviceType,
-                  std::uint8_t address, Port port) {
-    nlsim::PeripheralConfig device;
-    device.type = deviceType;
-    device.address = address;
-    device.flash.newVersion = {2, 0, 0};
-    device.rebootMs = 1500;
+                  std::vector<std::uint8_t> addresses, Port port) {
     nlsim::ReaderConfig config = nlsim::DefaultConfig(readerType);
-    config.peripherals = {device};
+    for (std::uint8_t address : addresses) {
+        nlsim::PeripheralConfig device;
+        device.type = deviceType;
+        device.address = address;
+        device.flash.newVersion = {2, 0, 0};
+        device.rebootMs = 1500;
+        config.peripherals.push_back(device);
+    }
     nlsim::RefreshPeripheralList(config);
     return {config,
             port,
             Item(code, kImage),
             run,
-            [address](FlashBench& bench) {
-                const auto images = bench.Sim().PeripheralImages(address);
-                return !images.empty() && images.back().image == kImage;
+            [addresses](FlashBench& bench) {
+                for (std::uint8_t address : addresses) {
+                    const auto images = bench.Sim().PeripheralImages(address);
+                    if (images.empty() || images.back().image != kImage) return false;
+                }
+                return true;
             },
             kBoundMs,
             "",
@@ -302,13 +308,14 @@ const Case kCases[] = {
     {"BootloaderH40Usb", [] { return Bootloader(&nlfl::UpdateBL_ARL_H40, 64, Port::Usb); }},
     {"BootloaderSfd35Tcp", [] { return Bootloader(&nlfl::UpdateBL_SFD35, 84, Port::Tcp); }},
     {"BootloaderW410Serial", [] { return Bootloader(&nlfl::UpdateBL_ARL_W410, 45, Port::Serial); }},
-    {"PeripheralGpcTcp", [] { return Peripheral(&nlfl::UpdateGPC_ARL_W620_2, NLDM_CTRL_GPC, 43, 1, 3, Port::Tcp); }},
+    {"PeripheralTwoGpcsTcp",
+     [] { return Peripheral(&nlfl::UpdateGPC_ARL_W620_2, NLDM_CTRL_GPC, 43, 1, {3, 5}, Port::Tcp); }},
     {"PeripheralGpcW620_1Usb",
-     [] { return Peripheral(&nlfl::UpdateGPC_ARL_W620_1, NLDM_CTRL_GPC, 44, 1, 4, Port::Usb); }},
+     [] { return Peripheral(&nlfl::UpdateGPC_ARL_W620_1, NLDM_CTRL_GPC, 44, 1, {4}, Port::Usb); }},
     {"PeripheralLedSerial",
-     [] { return Peripheral(&nlfl::UpdateLEDC_ARL_W620_2, NLDM_CTRL_LEDC, 43, 3, 7, Port::Serial); }},
+     [] { return Peripheral(&nlfl::UpdateLEDC_ARL_W620_2, NLDM_CTRL_LEDC, 43, 3, {7}, Port::Serial); }},
     {"PeripheralUpcTcp",
-     [] { return Peripheral(&nlfl::UpdateUPC_ARL_ANT_W6_19_K1, NLDM_CTRL_UPC, 130, 4, 9, Port::Tcp); }},
+     [] { return Peripheral(&nlfl::UpdateUPC_ARL_ANT_W6_19_K1, NLDM_CTRL_UPC, 130, 4, {9}, Port::Tcp); }},
     {"KermitTcp", &Kermit},
     {"KermitWlanH40Tcp", &WlanH40},
     {"BarcodeUsb", &Barcode},
