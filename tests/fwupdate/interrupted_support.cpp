@@ -62,7 +62,7 @@ bool Taken(const nlsim::TraceEntry& e) {
 std::string Described(const nlsim::TraceEntry& e) {
     char text[48];
     if (IsStart(e)) {
-        std::snprintf(text, sizeof text, "the start (frame %zu)", e.index);
+        std::snprintf(text, sizeof text, "start (frame %zu)", e.index);
     } else {
         std::snprintf(text, sizeof text, "sub-command %02X (frame %zu)", e.sub, e.index);
     }
@@ -110,6 +110,7 @@ Run RunOnce(const Family& family, const std::string& rule, const std::function<v
     run.log = bench.Host().log;
     run.settingsAfter = PortSettings(bench);
     run.reconnected = run.log.find("reconnected successful") != std::string::npos;
+    run.terminalCommands = bench.Sim().TerminalRecord().commands;
     return run;
 }
 
@@ -146,6 +147,9 @@ std::string ForbiddenStep(const Family& family, const Run& run, std::size_t faul
         }
         return Described(e) + " after the failed " + Described(*failed);
     }
+    if (failed != nullptr && IsStart(*failed) && failed->command == kStartFlashLoader &&
+        !run.terminalCommands.empty())
+        return "the terminal line \"" + run.terminalCommands.front() + "\" after the failed " + Described(*failed);
     return "";
 }
 

@@ -56,6 +56,7 @@ struct Run {
     std::string log;
     std::string settingsBefore, settingsAfter;  // the port's settings, "" when the port is gone
     bool reconnected = false;                   // the reader came back after its restart
+    std::vector<std::string> terminalCommands;  // lines the bootloader terminal executed
 };
 
 // Runs the family once with the fault rule given ("" none).
@@ -71,7 +72,7 @@ std::string RuleFor(Fault fault, std::size_t frame);
 // The first frame after the faulted one (a flash-loader frame, or the start
 // of a flash loader) that must not follow its failure, described; "" when
 // there is none. After a failed start the device's flash loader gets no
-// frame before another start; after a failed flash-loader frame its loader
+// frame before another start (nor its bootloader terminal a command); after a failed flash-loader frame its loader
 // gets only the same frame again (judged in turn by its answer), a new
 // activate or one of the family's steps allowed after a failure.
 std::string ForbiddenStep(const Family& family, const Run& run, std::size_t faulted);
