@@ -291,9 +291,14 @@ void BootTerminal::BlockComplete(std::uint64_t nowMs, std::vector<Output>& out) 
     image_.insert(image_.end(), block_.begin() + 3, block_.begin() + 3 + kDataBytes);
     ++taken_;
     badInRow_ = 0;
+    block_.clear();
+    if (faults_.muteBlock == index) {
+        faults_.muteBlock = 0;  // once
+        record_.blocks.emplace_back(number, "mute");
+        return;
+    }
     record_.blocks.emplace_back(number, "ACK");
     Say(out, nowMs, Bytes{kAck});
-    block_.clear();
 }
 
 void BootTerminal::BadBlock(int number, std::uint64_t nowMs, std::vector<Output>& out) {

@@ -44,7 +44,7 @@ public:
     struct Record {
         std::vector<std::string> commands;  // executed lines ("FLASHALL", "", "RESET", ...)
         // Every complete block that arrived: its number and the answer
-        // ("ACK", "NAK", "C", "CAN", "dup", "garbage", "drop").
+        // ("ACK", "NAK", "C", "CAN", "dup", "garbage", "drop", "mute": taken, no ACK).
         std::vector<std::pair<int, std::string>> blocks;
         std::vector<Bytes> images;  // transfers ended by an acknowledged EOT
         int senderCancels = 0;      // the sender's CAN bytes or "CAN" text ended a receiver

@@ -272,6 +272,7 @@ private:
         if (name == "cancel") return Set(f.cancelBlock, Number(v, 10, 100000));
         if (name == "garbage") return Set(f.garbageBlock, Number(v, 10, 100000));
         if (name == "drop") return Set(f.dropBlock, Number(v, 10, 100000));
+        if (name == "mute") return Set(f.muteBlock, Number(v, 10, 100000));
         if (name == "nak") {
             const auto colon = v.find(':');
             if (colon == std::string::npos) return Bad(current_);

@@ -7,6 +7,10 @@ namespace nlsim {
 
 namespace {
 
+// What a noisy line brings back instead of a reply: no frame start of
+// either frame kind that could complete.
+const Bytes kNoise = {0x3F, 0x23, 0x7F, 0x7E};
+
 std::optional<long> ParseNumber(const std::string& text, int base) {
     if (text.empty()) return std::nullopt;
     char* end = nullptr;
@@ -108,6 +112,18 @@ std::optional<FaultRule> ParseFaultRule(const std::string& text, std::string* er
         rule.action = FaultAction::Corrupt;
     } else if (action == "disconnect") {
         rule.action = FaultAction::Disconnect;
+    } else if (action == "hangup") {
+        rule.action = FaultAction::Hangup;
+    } else if (action == "mute") {
+        rule.action = FaultAction::Mute;
+    } else if (action == "noise") {
+        rule.action = FaultAction::Noise;
+        rule.data = kNoise;
+        if (!arg.empty()) {
+            auto data = FromHex(arg);
+            if (!needArg(data.has_value() && !data->empty())) return std::nullopt;
+            rule.data = *data;
+        }
     } else if (action == "delay") {
         auto v = ParseNumber(arg, 10);
         if (!needArg(v.has_value())) return std::nullopt;

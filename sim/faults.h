@@ -8,7 +8,12 @@
 //            status:HH[+DATA]      not handled, answered with status HH (and data)
 //            short:N               handled, the reply keeps only N data bytes
 //            disconnect            the connection is closed (serial: no reply)
+//            hangup                the connection is closed; a serial line goes dead
+//                                  for good (nothing more is heard on it)
 //            garbage:HEX           these bytes go out before the reply
+//            mute                  handled, but the reply is lost on its way back
+//            noise[:HEX]           handled, but bytes that are no frame go out instead
+//                                  of the reply (default 3F 23 7F 7E)
 //   match    frame=N  cmd=HH  target=HH  sub=HH  pn=N  mode=HH   (all given must hold)
 //            pkg=N   an upload's place in its transfer (1 = the first package
 //                    after the activate, whatever its package number)
@@ -43,7 +48,7 @@ struct FrameMatch {
     int times = 1;  // -1 = every one
 };
 
-enum class FaultAction { Drop, Corrupt, Delay, Status, Short, Disconnect, Garbage };
+enum class FaultAction { Drop, Corrupt, Delay, Status, Short, Disconnect, Garbage, Mute, Noise, Hangup };
 
 struct FaultRule {
     FrameMatch match;
@@ -82,6 +87,7 @@ struct BootTerminalFaults {
     bool cancelAfterNak = false;  // the cancel comes as NAK CAN CAN
     int garbageBlock = 0;    // this block is answered with bytes that are no handshake, once
     int dropBlock = 0;       // the line drops when this block arrives
+    int muteBlock = 0;       // this block is taken but its ACK is lost, once
 };
 
 struct FaultPlan {

@@ -272,6 +272,7 @@ std::optional<Reply> SimReader::HandleFrame(const Frame& frame, const Bytes& raw
         trace_.Add(entry);
         return std::nullopt;
     };
+    if (port == PortKind::Serial && serialLineDead_) return unanswered("line dead");
     if (state_ == ReaderState::Rebooting) return unanswered("restarting");
     if (state_ == ReaderState::BootTerminal) return unanswered("boot terminal");
     if (port == PortKind::Serial && frame.address != config_.busAddress && frame.address != 0xFF)
@@ -286,7 +287,11 @@ std::optional<Reply> SimReader::HandleFrame(const Frame& frame, const Bytes& raw
     std::vector<const FaultRule*> hits = faults_.Match(facts);
     for (const FaultRule* r : hits) {
         if (r->action == FaultAction::Drop) return unanswered("fault: dropped");
-        if (r->action == FaultAction::Disconnect) {
+        if (r->action == FaultAction::Hangup && port == PortKind::Serial) {
+            serialLineDead_ = true;
+            return unanswered("fault: hangup");
+        }
+        if (r->action == FaultAction::Disconnect || r->action == FaultAction::Hangup) {
             entry.note = "fault: disconnect";
             trace_.Add(entry);
             if (port == PortKind::Serial) return std::nullopt;
@@ -320,6 +325,18 @@ std::optional<Reply> SimReader::HandleFrame(const Frame& frame, const Bytes& raw
     Bytes prefix = faults_.garbageBeforeReplies;
     bool corrupt = false;
     for (const FaultRule* r : hits) {
+        // The request was handled; what it answered never reaches the host.
+        if (r->action == FaultAction::Mute) {
+            trace_.SetReply(entry.index, -1, {}, "fault: reply lost");
+            return std::nullopt;
+        }
+        if (r->action == FaultAction::Noise) {
+            trace_.SetReply(entry.index, -1, r->data, "fault: noise instead of the reply");
+            reply.bytes = r->data;
+            return reply;
+        }
+    }
+    for (const FaultRule* r : hits) {
         switch (r->action) {
             case FaultAction::Short:
                 if (data.size() > r->length) data.resize(r->length);
@@ -346,6 +363,7 @@ std::vector<Reply> SimReader::HandleRaw(const Bytes& received, PortKind port) {
     std::lock_guard<std::mutex> lock(mutex_);
     UpdateStateLocked();
     if (state_ != ReaderState::BootTerminal || terminal_.Port() != port) return {};
+    if (port == PortKind::Serial && serialLineDead_) return {};
     return FromTerminalLocked(terminal_.Input(received, nlos::MonotonicMs()));
 }
 
@@ -353,6 +371,7 @@ std::vector<Reply> SimReader::TerminalOutput(PortKind port, std::uint64_t untilM
     std::lock_guard<std::mutex> lock(mutex_);
     UpdateStateLocked();
     if (state_ != ReaderState::BootTerminal || terminal_.Port() != port) return {};
+    if (port == PortKind::Serial && serialLineDead_) return {};
     return FromTerminalLocked(terminal_.Poll(untilMs, oneOnly));
 }
 

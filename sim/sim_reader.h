@@ -170,6 +170,7 @@ private:
 
     std::optional<std::uint64_t> buttonAskedMs_;  // the button was first reported up
 
+    bool serialLineDead_ = false;  // a hangup fault cut the serial line
     bool loggedIn_ = false;
     std::optional<nlproto::LoginNonce> readerNonce_;
     std::size_t frames_ = 0;

@@ -167,6 +167,19 @@ TEST_F(Terminal, Faults) {
     StartReceiver();
     EXPECT_EQ(Send(Block(1, Data(1))), "");
     EXPECT_TRUE(t.Dead());
+
+    // A lost ACK: the block was taken, its repeat is taken as a duplicate.
+    faults = {};
+    faults.muteBlock = 2;
+    SetUp();
+    StartReceiver();
+    EXPECT_EQ(Send(Block(1, Data(1))), "\x06");
+    EXPECT_EQ(Send(Block(2, Data(2))), "");
+    EXPECT_EQ(Send(Block(2, Data(2))), "\x06");
+    EXPECT_EQ(Send(Block(3, Data(3))), "\x06");
+    EXPECT_EQ(t.GetRecord().blocks.back(), (std::pair<int, std::string>{3, "ACK"}));
+    EXPECT_EQ(t.GetRecord().blocks[1], (std::pair<int, std::string>{2, "mute"}));
+    EXPECT_FALSE(t.Dead());
 }
 
 TEST_F(Terminal, UsbCarriesWholeCommandsWithoutEcho) {

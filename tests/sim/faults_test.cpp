@@ -76,6 +76,21 @@ TEST(SimFaults, DropCorruptDelayStatusShortGarbage) {
     EXPECT_FALSE(trace[0].answered);
 }
 
+TEST(SimFaults, MuteAndNoiseHandleTheRequestButLoseItsReply) {
+    // Unlike drop, the activate took place: the upload after it is taken.
+    for (const char* rule : {"mute@cmd=0F,sub=01", "noise@cmd=0F,sub=01", "noise:02 00 09@cmd=0F,sub=01"}) {
+        SCOPED_TRACE(rule);
+        SimFixture f(303);
+        const nlsim::FaultRule r = Rule(rule);
+        f.Reader().AddFault(r);
+        const Bytes reply = f.Cmd(0x0F, Fl(0x02, 0x01));
+        EXPECT_EQ(reply, r.action == nlsim::FaultAction::Mute ? Bytes{} : r.data);
+        EXPECT_EQ(Status(f.Cmd(0x0F, Upload(0x02, 0x00, 0, Pattern(10)))), 0x00);
+        EXPECT_EQ(f.Reader().ReceivedImageOf(0x02), Pattern(10));
+    }
+    EXPECT_EQ(Rule("noise").data, (Bytes{0x3F, 0x23, 0x7F, 0x7E}));
+}
+
 TEST(SimFaults, StatusForAChosenPackageAndGarbageBeforeEveryReply) {
     SimFixture f(303);
     f.Reader().AddFault(Rule("status:18+07@cmd=0F,sub=03,nth=2"));
@@ -159,6 +174,12 @@ TEST(SimFaults, DisconnectMidTransfer) {
     s.Reader().AddFault(Rule("disconnect@cmd=52"));
     EXPECT_TRUE(s.Cmd(0x52).empty());
     EXPECT_EQ(Status(s.Cmd(0x52)), 0x00);
+    // A hangup cuts the serial line for good.
+    SimFixture h(303, nlsim::PortKind::Serial);
+    h.Reader().AddFault(Rule("hangup@frame=2"));
+    EXPECT_EQ(Status(h.Cmd(0x52)), 0x00);
+    EXPECT_TRUE(h.Cmd(0x52).empty());
+    EXPECT_TRUE(h.Cmd(0x52).empty()) << "the line stays dead";
 }
 
 }  // namespace
