@@ -103,6 +103,14 @@ const Demo kDemos[] = {
 constexpr std::size_t kEngineHeader = 8;
 constexpr std::uint8_t kEngineRecordData = 60;
 
+// The ports a file for another reader type names.
+constexpr std::uint32_t kEveryPort = NLDM_FWUPD_PORT_SERIAL | NLDM_FWUPD_PORT_SERIAL_RS4XX | NLDM_FWUPD_PORT_TCP |
+                                     NLDM_FWUPD_PORT_WLAN | NLDM_FWUPD_PORT_USB | NLDM_FWUPD_PORT_BLUETOOTH;
+
+// The reader types that refuse a file without port types.
+constexpr unsigned kTypesWantingPorts[] = {NLDM_RT_ARL_H21, NLDM_RT_ARL_H21_X, NLDM_RT_ARL_H22, NLDM_RT_ARL_H23,
+                                           NLDM_RT_ARL_E71, NLDM_RT_ARL_E71_X, NLDM_RT_ARL_E72};
+
 // Bytes of an S3 data record and the address step between two records.
 constexpr std::size_t kRecordBytes = 32;
 constexpr std::uint32_t kRecordBase = 0x00010000;
@@ -197,35 +205,43 @@ std::unique_ptr<NLDM_FwUpdItem> MakeItem(const DemoItem& demo) {
     return item;
 }
 
-int Usage(const char* program) {
-    std::fprintf(stderr, "usage: %s [acc|rfc|rfc:TYPE|bank|modules|peripherals|bl|rfc-terminal] <output file>\n", program);
+constexpr const char* kKinds = "acc|rfc|rfc:TYPE|bank|modules|peripherals|bl|rfc-terminal";
+
+int Usage(const char* program, const std::string& problem = "") {
+    if (!problem.empty()) std::fprintf(stderr, "%s: %s\n", program, problem.c_str());
+    std::fprintf(stderr, "usage: %s [%s] <output file>\n", program, kKinds);
     return 2;
 }
+
+std::wstring Widened(const std::string& text) { return std::wstring(text.begin(), text.end()); }
 
 }  // namespace
 
 int main(int argc, char** argv) {
+    if (argc < 2 || argc > 3) return Usage(argv[0], argc < 2 ? "no output file given" : "too many arguments");
     // An option is never taken for the name of the file to write.
-    if (argc < 2 || argc > 3 || argv[argc - 1][0] == '-') return Usage(argv[0]);
-    std::string kind = argc == 3 ? argv[1] : "acc";
+    if (argv[argc - 1][0] == '-') return Usage(argv[0], std::string("not a file name: ") + argv[argc - 1]);
+    const std::string argument = argc == 3 ? argv[1] : "acc";
+    std::string kind = argument;
     // "rfc:TYPE": the RFC demo for a reader type of its own.
     unsigned otherType = 0;
     if (const std::size_t colon = kind.find(':'); colon != std::string::npos) {
         const std::string digits = kind.substr(colon + 1);
         kind.resize(colon);
-        if (kind != "rfc" || digits.empty() || digits.size() > 4 ||
-            digits.find_first_not_of("0123456789") != std::string::npos) {
-            return Usage(argv[0]);
-        }
+        if (kind != "rfc") return Usage(argv[0], "only rfc takes a reader type: " + argument);
+        if (digits.empty() || digits.size() > 4 || digits.find_first_not_of("0123456789") != std::string::npos)
+            return Usage(argv[0], "the reader type must be a decimal number: " + argument);
         otherType = static_cast<unsigned>(std::stoul(digits));
-        if (*GetReaderTypeName(otherType) == '\0') return Usage(argv[0]);
+        if (*GetReaderTypeName(otherType) == '\0')
+            return Usage(argv[0], "no reader type " + digits + " is known: " + argument);
     }
     const Demo* found = nullptr;
     for (const Demo& d : kDemos) {
         if (kind == d.kind) found = &d;
     }
-    if (found == nullptr) return Usage(argv[0]);
+    if (found == nullptr) return Usage(argv[0], "unknown kind of demo file: " + argument);
     Demo other = *found;
+    std::wstring otherComment;
     if (otherType != 0) {
         other.readerName = GetReaderTypeName(otherType);
         other.readerType = otherType;
@@ -233,6 +249,9 @@ int main(int argc, char** argv) {
             const FwUpdDispatchRow* row = FindDispatchRow(item.controllerCode, otherType, false);
             if (row != nullptr && row->converter == FwUpdConverter::S2) item.form = Form::S2;
         }
+        otherComment = Widened(std::string("Demo firmware for the RFC of a ") + other.readerName + " (reader type " +
+                               std::to_string(otherType) + ")");
+        other.comment = otherComment.c_str();
     }
     const Demo* demo = &other;
     const char* output = argv[argc - 1];
@@ -255,10 +274,17 @@ int main(int argc, char** argv) {
     info.portTypes = demo->portTypes;
     info.hasPortTypes = demo->portTypes != 0;
     // Readers that refuse a file without its ports or its variant: the file
-    // is fit for every port, and for the plain variant of the DX26.19-X.
-    if (otherType == NLDM_RT_ARL_H23 || otherType == NLDM_RT_ARL_H22 || otherType == NLDM_RT_ARL_E72) {
+    // names every port, every model of the SFD.P30 and the plain variant of
+    // the DX26.19-X. (A file that names ports is checked against the ports
+    // the reader reports, so the others get none.)
+    if (std::find(std::begin(kTypesWantingPorts), std::end(kTypesWantingPorts), otherType) !=
+        std::end(kTypesWantingPorts)) {
         info.hasPortTypes = true;
-        info.portTypes = NLDM_FWUPD_PORT_SERIAL | NLDM_FWUPD_PORT_TCP | NLDM_FWUPD_PORT_USB;
+        info.portTypes = kEveryPort;
+    }
+    if (otherType == NLDM_RT_SFD_P30) {
+        info.hasOptional = true;
+        info.optionalTexts = {"MODEL=B", "MODEL=C"};
     }
     if (otherType == NLDM_RT_DX26_19_X) {
         info.hasOptional = true;

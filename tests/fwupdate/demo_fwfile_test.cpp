@@ -1,0 +1,108 @@
+// The demo file maker: its RFC file for another reader type names that
+// type and passes the program's checks against a simulated reader of the
+// type; a bad argument says what was wrong.
+#include <spawn.h>
+#include <fcntl.h>
+#include <sys/wait.h>
+
+#include <filesystem>
+#include <fstream>
+#include <sstream>
+
+#include <gtest/gtest.h>
+
+#include "datamodel/nldm_reader_types.h"
+#include "engine_support.h"
+
+extern char** environ;
+
+namespace {
+
+using enginetest::EngineOnSim;
+
+struct Made {
+    int status = -1;
+    std::string err;
+};
+
+// Runs the maker with args, its error output in errPath.
+Made MakeDemo(const std::vector<std::string>& args, const std::string& errPath) {
+    const std::string program = std::string(NLDM_BIN_DIR) + "/nldm_make_demo_fwfile";
+    std::vector<char*> argv{const_cast<char*>(program.c_str())};
+    for (const std::string& a : args) argv.push_back(const_cast<char*>(a.c_str()));
+    argv.push_back(nullptr);
+    posix_spawn_file_actions_t actions;
+    posix_spawn_file_actions_init(&actions);
+    posix_spawn_file_actions_addopen(&actions, 2, errPath.c_str(), O_WRONLY | O_CREAT | O_TRUNC, 0600);
+    Made made;
+    pid_t pid = -1;
+    if (posix_spawn(&pid, program.c_str(), &actions, nullptr, argv.data(), environ) == 0) {
+        int status = 0;
+        waitpid(pid, &status, 0);
+        made.status = WIFEXITED(status) ? WEXITSTATUS(status) : -1;
+    }
+    posix_spawn_file_actions_destroy(&actions);
+    std::ifstream in(errPath);
+    std::ostringstream text;
+    text << in.rdbuf();
+    made.err = text.str();
+    return made;
+}
+
+std::string FileText(const std::string& path) {
+    std::ifstream in(path, std::ios::binary);
+    std::ostringstream text;
+    text << in.rdbuf();
+    return text.str();
+}
+
+class DemoFile : public EngineOnSim {};
+
+// The types of the README's demos, and the types that refuse a file
+// without its port types or its variant.
+constexpr unsigned kCheckedTypes[] = {NLDM_RT_ARL_W620_2, NLDM_RT_SFD29,     NLDM_RT_PALMO_COMPACT_VK,
+                                      NLDM_RT_ARL_H21,    NLDM_RT_ARL_H21_X, NLDM_RT_ARL_H22,
+                                      NLDM_RT_ARL_H23,    NLDM_RT_ARL_E71,   NLDM_RT_ARL_E71_X,
+                                      NLDM_RT_ARL_E72,    NLDM_RT_SFD_P30,   NLDM_RT_DX26_19_X};
+
+TEST_F(DemoFile, RfcFileNamesItsTypeAndPassesTheChecks) {
+    for (unsigned type : kCheckedTypes) {
+        SCOPED_TRACE(type);
+        const std::string path = dir.File("demo_" + std::to_string(type) + ".vexa.fw.xml");
+        const Made made = MakeDemo({"rfc:" + std::to_string(type), path}, dir.File("err.txt"));
+        ASSERT_EQ(made.status, 0) << made.err;
+        const std::string comment = std::string(GetReaderTypeName(type)) + " (reader type " + std::to_string(type) + ")";
+        EXPECT_NE(FileText(path).find(comment), std::string::npos);
+
+        Start(type);
+        ReadInfo();
+        ASSERT_EQ(module->OpenFirmwareFile(path.c_str()), 0);
+        module->mainLogPath = dir.File("check.log");
+        EXPECT_EQ(module->CheckUpdateRequirements(), 0) << module->LastMessage();
+    }
+}
+
+TEST_F(DemoFile, BadArgumentsSayWhatWasWrong) {
+    const struct {
+        std::vector<std::string> args;
+        const char* says;
+    } rows[] = {
+        {{}, "no output file given"},
+        {{"rfc", "a", "b"}, "too many arguments"},
+        {{"rfc", "-o"}, "not a file name: -o"},
+        {{"rfx", "out.xml"}, "unknown kind of demo file: rfx"},
+        {{"acc:43", "out.xml"}, "only rfc takes a reader type: acc:43"},
+        {{"rfc:4x", "out.xml"}, "the reader type must be a decimal number: rfc:4x"},
+        {{"rfc:9999", "out.xml"}, "no reader type 9999 is known: rfc:9999"},
+    };
+    for (const auto& row : rows) {
+        SCOPED_TRACE(row.says);
+        const Made made = MakeDemo(row.args, dir.File("err.txt"));
+        EXPECT_EQ(made.status, 2);
+        EXPECT_NE(made.err.find(row.says), std::string::npos) << made.err;
+        EXPECT_NE(made.err.find("usage:"), std::string::npos) << made.err;
+    }
+    EXPECT_FALSE(std::filesystem::exists(dir.File("out.xml")));
+}
+
+}  // namespace
