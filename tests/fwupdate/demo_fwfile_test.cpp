@@ -6,8 +6,6 @@
 #include <sys/wait.h>
 
 #include <filesystem>
-#include <fstream>
-#include <sstream>
 
 #include <gtest/gtest.h>
 
@@ -42,18 +40,8 @@ Made MakeDemo(const std::vector<std::string>& args, const std::string& errPath) 
         made.status = WIFEXITED(status) ? WEXITSTATUS(status) : -1;
     }
     posix_spawn_file_actions_destroy(&actions);
-    std::ifstream in(errPath);
-    std::ostringstream text;
-    text << in.rdbuf();
-    made.err = text.str();
+    made.err = fwtest::ReadFileBytes(errPath);
     return made;
-}
-
-std::string FileText(const std::string& path) {
-    std::ifstream in(path, std::ios::binary);
-    std::ostringstream text;
-    text << in.rdbuf();
-    return text.str();
 }
 
 class DemoFile : public EngineOnSim {};
@@ -72,7 +60,7 @@ TEST_F(DemoFile, RfcFileNamesItsTypeAndPassesTheChecks) {
         const Made made = MakeDemo({"rfc:" + std::to_string(type), path}, dir.File("err.txt"));
         ASSERT_EQ(made.status, 0) << made.err;
         const std::string comment = std::string(GetReaderTypeName(type)) + " (reader type " + std::to_string(type) + ")";
-        EXPECT_NE(FileText(path).find(comment), std::string::npos);
+        EXPECT_NE(fwtest::ReadFileBytes(path).find(comment), std::string::npos);
 
         Start(type);
         ReadInfo();
