@@ -1,14 +1,17 @@
-// The demo file maker: its RFC file for another reader type names that
+// The demo file maker: its RFC file for every other reader type names that
 // type and passes the program's checks against a simulated reader of the
-// type; a bad argument says what was wrong.
+// type, the one type no file can pass is refused with the reason, and a bad
+// argument says what was wrong.
 #include <spawn.h>
 #include <fcntl.h>
 #include <sys/wait.h>
 
+#include <algorithm>
 #include <filesystem>
 
 #include <gtest/gtest.h>
 
+#include "datamodel/nldm_errors.h"
 #include "datamodel/nldm_reader_types.h"
 #include "engine_support.h"
 
@@ -17,6 +20,7 @@ extern char** environ;
 namespace {
 
 using enginetest::EngineOnSim;
+using enginetest::Link;
 
 struct Made {
     int status = -1;
@@ -46,15 +50,18 @@ Made MakeDemo(const std::vector<std::string>& args, const std::string& errPath) 
 
 class DemoFile : public EngineOnSim {};
 
-// The types of the README's demos, and the types that refuse a file
-// without its port types or its variant.
-constexpr unsigned kCheckedTypes[] = {NLDM_RT_ARL_W620_2, NLDM_RT_SFD29,     NLDM_RT_PALMO_COMPACT_VK,
-                                      NLDM_RT_ARL_H21,    NLDM_RT_ARL_H21_X, NLDM_RT_ARL_H22,
-                                      NLDM_RT_ARL_H23,    NLDM_RT_ARL_E71,   NLDM_RT_ARL_E71_X,
-                                      NLDM_RT_ARL_E72,    NLDM_RT_SFD_P30,   NLDM_RT_DX26_19_X};
+// The type the program takes no reader of: the maker refuses it.
+constexpr unsigned kRefusedType = NLDM_RT_RUNA_SMART;
+// Types whose RFC file (without a bootloader) is for serial ports and USB.
+constexpr unsigned kUsbTypes[] = {NLDM_RT_SFD35, NLDM_RT_GWS35};
+
+Link LinkFor(unsigned type) {
+    return std::find(std::begin(kUsbTypes), std::end(kUsbTypes), type) != std::end(kUsbTypes) ? Link::Usb : Link::Tcp;
+}
 
 TEST_F(DemoFile, RfcFileNamesItsTypeAndPassesTheChecks) {
-    for (unsigned type : kCheckedTypes) {
+    for (unsigned type : GetNamedReaderTypes()) {
+        if (type == kRefusedType) continue;
         SCOPED_TRACE(type);
         const std::string path = dir.File("demo_" + std::to_string(type) + ".vexa.fw.xml");
         const Made made = MakeDemo({"rfc:" + std::to_string(type), path}, dir.File("err.txt"));
@@ -62,12 +69,27 @@ TEST_F(DemoFile, RfcFileNamesItsTypeAndPassesTheChecks) {
         const std::string comment = std::string(GetReaderTypeName(type)) + " (reader type " + std::to_string(type) + ")";
         EXPECT_NE(fwtest::ReadFileBytes(path).find(comment), std::string::npos);
 
-        Start(type);
+        Start(type, LinkFor(type));
         ReadInfo();
         ASSERT_EQ(module->OpenFirmwareFile(path.c_str()), 0);
         module->mainLogPath = dir.File("check.log");
         EXPECT_EQ(module->CheckUpdateRequirements(), 0) << module->LastMessage();
     }
+}
+
+TEST_F(DemoFile, RefusesTheTypeWhoseReaderTheProgramDoesNotTake) {
+    const std::string path = dir.File("demo.vexa.fw.xml");
+    const Made made = MakeDemo({"rfc:142", path}, dir.File("err.txt"));
+    EXPECT_EQ(made.status, 2);
+    EXPECT_NE(made.err.find("no demo file for VX Runa Smart (reader type 142): the program has no reader model"),
+              std::string::npos)
+        << made.err;
+    EXPECT_FALSE(std::filesystem::exists(path));
+
+    // The reason holds: reading the information of such a reader fails.
+    Start(kRefusedType);
+    EXPECT_EQ(reader->ReadReaderInfo(NLDM_FRAME_STANDARD), nullptr);
+    EXPECT_EQ(reader->GetLastError(), NLDM_ERR_UNKNOWN_READER_TYPE);
 }
 
 TEST_F(DemoFile, BadArgumentsSayWhatWasWrong) {
