@@ -8,6 +8,7 @@
 #include <map>
 #include <ostream>
 #include <string>
+#include <string_view>
 #include <utility>
 #include <vector>
 
@@ -56,11 +57,32 @@ inline const Result* Find(const Results& results, const std::string& function, c
     return a == f->second.end() ? nullptr : &a->second;
 }
 
+// Whether the command line asks for another output than the console's
+// (--benchmark_format=json or csv): the library's own reporter then writes
+// it, without the summary.
+inline bool AsksForAnotherFormat(int argc, char** argv) {
+    constexpr std::string_view kFormat = "--benchmark_format=";
+    bool other = false;
+    for (int i = 1; i < argc; ++i) {
+        const std::string_view arg = argv[i];
+        if (arg.rfind(kFormat, 0) == 0) other = arg.substr(kFormat.size()) != "console";
+    }
+    return other;
+}
+
+// Runs the benchmarks: on the console with the summary at the end, or in
+// the format asked for. A --benchmark_out file is written by the library
+// in its --benchmark_out_format (JSON by default) either way.
 inline int Main(int argc, char** argv, Summary summary) {
+    const bool otherFormat = AsksForAnotherFormat(argc, argv);
     benchmark::Initialize(&argc, argv);
     if (benchmark::ReportUnrecognizedArguments(argc, argv)) return 1;
-    Reporter reporter(std::move(summary));
-    benchmark::RunSpecifiedBenchmarks(&reporter);
+    if (otherFormat) {
+        benchmark::RunSpecifiedBenchmarks();
+    } else {
+        Reporter reporter(std::move(summary));
+        benchmark::RunSpecifiedBenchmarks(&reporter);
+    }
     benchmark::Shutdown();
     return 0;
 }

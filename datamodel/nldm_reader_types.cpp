@@ -73,3 +73,9 @@ const char* GetReaderTypeName(unsigned int readerType) {
     }
     return "";
 }
+
+std::vector<unsigned int> GetNamedReaderTypes() {
+    std::vector<unsigned int> types;
+    for (const auto& entry : kReaderTypeNames) types.push_back(entry.type);
+    return types;
+}

@@ -1,6 +1,8 @@
 // Reader type codes and the model names that messages use for them.
 #pragma once
 
+#include <vector>
+
 enum : unsigned int {
     NLDM_RT_ARL_K10 = 11,
     NLDM_RT_ARL_K20 = 12,
@@ -71,3 +73,6 @@ enum : unsigned int {
 // The model name of readerType, "" for a code without a name. The text is
 // static.
 const char* GetReaderTypeName(unsigned int readerType);
+
+// Every reader type with a name, in the order of the name table.
+std::vector<unsigned int> GetNamedReaderTypes();

@@ -12,9 +12,20 @@ scripts/install-deps.sh
 
 build_dir=${BUILD_DIR:-build}
 jobs=$(scripts/jobs.sh)
-echo "demo: building vexa_fw_update and vexa_reader_sim in $build_dir/"
+echo "demo: building vexa_fw_update, vexa_reader_sim and nldm_make_demo_fwfile in $build_dir/" \
+  "(a minute or two on a fresh clone)"
 cmake -S . -B "$build_dir" -DCMAKE_BUILD_TYPE=RelWithDebInfo >/dev/null
-cmake --build "$build_dir" -j"$jobs" --target vexa_fw_update vexa_reader_sim >/dev/null
+# The build's progress lines show that it is at work; its other output
+# only when it fails.
+log=$(mktemp)
+if ! cmake --build "$build_dir" -j"$jobs" --target vexa_fw_update vexa_reader_sim nldm_make_demo_fwfile 2>&1 |
+  tee "$log" | { grep --line-buffered -E '^\[ *[0-9]+%\] (Built|Linking)' || true; }; then
+  cat "$log" >&2
+  rm -f "$log"
+  echo "demo: the build failed" >&2
+  exit 1
+fi
+rm -f "$log"
 bin=$(cd "$build_dir/bin" && pwd)
 
 firmware=$top/samples/demo_acc_vx_arl_w620_2.vexa.fw.xml

@@ -13,6 +13,10 @@ constexpr std::size_t kNumbersSize = 6;
 // Reader firmware from which the section holds numbers.
 constexpr std::uint8_t kNumbersFromMajor = 1;
 constexpr std::uint8_t kNumbersFromMinor = 99;
+// The word in an image's header that its version follows, and how far into
+// the image it is looked for.
+constexpr char kVersionWord[] = "FIRMWARE ";
+constexpr std::size_t kVersionSearchBytes = 256;
 
 }  // namespace
 
@@ -52,6 +56,27 @@ Bytes BarcodeSection(const BarcodeEngineConfig& engine, const Bytes& readerFirmw
         section[kVersionByte + offset + 2 * i + 1] = std::uint8_t(v[i] & 0xFF);
     }
     return section;
+}
+
+std::optional<Bytes> VersionNamedIn(const Bytes& image) {
+    const std::string head(image.begin(), image.begin() + static_cast<std::ptrdiff_t>(std::min(image.size(), kVersionSearchBytes)));
+    const std::size_t word = head.find(kVersionWord);
+    if (word == std::string::npos) return std::nullopt;
+    Bytes version;
+    std::size_t at = word + sizeof kVersionWord - 1;
+    for (int part = 0; part < 3; ++part) {
+        if (part > 0) {
+            if (at >= head.size() || head[at] != '.') return std::nullopt;
+            ++at;
+        }
+        unsigned value = 0;
+        std::size_t digits = 0;
+        for (; at < head.size() && head[at] >= '0' && head[at] <= '9' && digits < 4; ++at, ++digits)
+            value = value * 10 + unsigned(head[at] - '0');
+        if (digits == 0 || value > 0xFF) return std::nullopt;
+        version.push_back(std::uint8_t(value));
+    }
+    return version;
 }
 
 }  // namespace nlsim

@@ -59,4 +59,10 @@ private:
 // them where it fits.
 Bytes BarcodeSection(const BarcodeEngineConfig& engine, const Bytes& readerFirmware);
 
+// The version an image names in its header: the three dot-separated
+// decimal numbers behind the first "FIRMWARE " ("... FIRMWARE 01.02.04"
+// gives 1 2 4). A module that flashed such an image reports that version;
+// nothing when the image names none or a number is above 255.
+std::optional<Bytes> VersionNamedIn(const Bytes& image);
+
 }  // namespace nlsim

@@ -649,10 +649,29 @@ std::optional<FlashResult> SimReader::ModuleFrame(const Bytes& data) {
     return std::nullopt;
 }
 
+Bytes SimReader::ModuleImageLocked(std::uint8_t target) const {
+    if (target == kTargetWlanModule) return wlan_.Receiver().FileData();
+    Bytes image;
+    if (target == kTargetBarcode) {
+        for (const Bytes& record : barcode_.Records()) image.insert(image.end(), record.begin(), record.end());
+        return image;
+    }
+    const auto& all = loader_.Received();
+    for (auto it = all.rbegin(); it != all.rend(); ++it)
+        if (it->target == target) return it->image;
+    return image;
+}
+
 void SimReader::CommitVersion(std::uint8_t target) {
     auto it = config_.flash.find(target);
-    if (it == config_.flash.end() || it->second.newVersion.empty()) return;
+    if (it == config_.flash.end()) return;
     const FlashTargetConfig& f = it->second;
+    // The WLAN module and the barcode engine run the version of the image
+    // they flashed, unless a version is set for them.
+    Bytes newVersion = f.newVersion;
+    const bool module = target == kTargetWlan || target == kTargetWlanModule || target == kTargetBarcode;
+    if (newVersion.empty() && module) newVersion = VersionNamedIn(ModuleImageLocked(target)).value_or(Bytes{});
+    if (newVersion.empty()) return;
     if (target == kTargetWlanModule) {
         // The module is up to date and well again.
         Bytes& internal = config_.diag[0x04];
@@ -661,15 +680,15 @@ void SimReader::CommitVersion(std::uint8_t target) {
     }
     if (target == kTargetBarcode) {
         std::array<std::uint16_t, 3> version{};
-        for (std::size_t i = 0; i < version.size() && i < f.newVersion.size(); ++i) version[i] = f.newVersion[i];
+        for (std::size_t i = 0; i < version.size() && i < newVersion.size(); ++i) version[i] = newVersion[i];
         config_.barcode.version = version;
         config_.barcode.text.clear();
         return;
     }
     Bytes& record = config_.info[f.versionMode];
     record.resize(kModeSize, 0);
-    for (std::size_t i = 0; i < f.newVersion.size() && f.versionOffset + i < kModeSize; ++i)
-        record[f.versionOffset + i] = f.newVersion[i];
+    for (std::size_t i = 0; i < newVersion.size() && f.versionOffset + i < kModeSize; ++i)
+        record[f.versionOffset + i] = newVersion[i];
 }
 
 SimReader::Outcome SimReader::Piggyback(const Frame& frame) {

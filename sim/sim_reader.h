@@ -136,6 +136,9 @@ private:
     Outcome Flash(const Frame& frame);
     Outcome Piggyback(const Frame& frame);
     void CommitVersion(std::uint8_t target);
+    // The image a module target received last (the WLAN module's decoded
+    // file, the barcode engine's records one after the other).
+    Bytes ModuleImageLocked(std::uint8_t target) const;
     // Turns the terminal's answers into replies and acts on what it did.
     std::vector<Reply> FromTerminalLocked(std::vector<BootTerminal::Output> outputs);
     // Mode 0x0B from the barcode engine's version, as the firmware writes it.

@@ -207,12 +207,12 @@ int TerminalRun::Wait(int timeoutMs) {
     return status_;
 }
 
-SimulatedReader::SimulatedReader(const std::vector<std::string>& args) {
+SimulatedReader::SimulatedReader(const std::vector<std::string>& args, const std::string& program) {
     int out[2], err[2];
     if (pipe(out) != 0 || pipe(err) != 0) return;
     RunJob job;
     job.args = args;
-    ExecArgs exec(SimulatorPath(), job);
+    ExecArgs exec(program, job);
     pid_ = fork();
     if (pid_ == 0) {
         dup2(out[1], 1);

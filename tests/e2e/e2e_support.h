@@ -70,7 +70,8 @@ private:
 // vexa_reader_sim with the given options, serving until destroyed.
 class SimulatedReader {
 public:
-    explicit SimulatedReader(const std::vector<std::string>& args);
+    // program: the simulator to start (the build's by default).
+    explicit SimulatedReader(const std::vector<std::string>& args, const std::string& program = SimulatorPath());
     ~SimulatedReader();
     SimulatedReader(const SimulatedReader&) = delete;
     SimulatedReader& operator=(const SimulatedReader&) = delete;

@@ -33,10 +33,11 @@ protected:
 TEST_F(UpdateModules, RfcWlanAndBarcodeOnTheUsbBus) {
     // RFC 2.0.0, WLAN module 1.2.3, barcode engine 1.4.1; the file brings
     // 2.1.0, 1.2.4 and 1.4.2. Both modules are busy once after their start.
+    // No version is set for the modules: they read back what their images
+    // name, as in the README's demo.
     SimulatedReader sim({"--type=396", "--usb", "--bus-dir", bus.path(), "--version.rfc=2.0.0",
                          "--version.wlan=1.2.3", "--barcode.version=1.4.1", "--flash.03.new-version=2.1.0",
-                         "--flash.08.new-version=1.2.4", "--flash.0B.new-version=1.4.2", "--busy-internal=1",
-                         "--reboot-ms=300", "--trace"});
+                         "--busy-internal=1", "--reboot-ms=300", "--trace"});
     ASSERT_TRUE(sim.Ready());
     const RunResult run = RunTool(Console(kModulesFile, {"-usb", kDeviceId}));
     EXPECT_EQ(run.status, 0) << run.out << run.err;

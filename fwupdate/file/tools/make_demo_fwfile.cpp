@@ -24,7 +24,10 @@
 //   nldm_make_demo_fwfile rfc:TYPE FILE
 //       the RFC image of "rfc" for another reader type (the end-to-end tests
 //       make theirs so), named as the reader types are named, as the S2 or
-//       S3 records that the update of that type converts
+//       S3 records that the update of that type converts, with what the
+//       program's checks want of a file for that type (port types, model
+//       variants, a bank, the RFC CPU, or the version-1.3 form); a type no
+//       file can pass is refused with the reason
 //
 // The checksum key and start value come from the settings file beside the
 // program, as for every reader of the file.
@@ -102,6 +105,74 @@ const Demo kDemos[] = {
 // closing 0 and two trailing bytes.
 constexpr std::size_t kEngineHeader = 8;
 constexpr std::uint8_t kEngineRecordData = 60;
+
+// The ports a file for another reader type names.
+constexpr std::uint32_t kEveryPort = NLDM_FWUPD_PORT_SERIAL | NLDM_FWUPD_PORT_SERIAL_RS4XX | NLDM_FWUPD_PORT_TCP |
+                                     NLDM_FWUPD_PORT_WLAN | NLDM_FWUPD_PORT_USB | NLDM_FWUPD_PORT_BLUETOOTH;
+
+// The bank an RFC image of the readers that take their firmware bank by
+// bank is marked with.
+constexpr std::uint32_t kRfcBank = 1;
+
+// The RFC CPU of the demo readers: as the simulated reader reports it
+// (manufacturer 0, chip type 0, 0 kB of flash). The revision is not
+// checked; the flash size is, as some reader types require.
+constexpr std::uint32_t kDemoCpuManufacturer = 0;
+constexpr std::uint32_t kDemoCpuChipType = 0;
+constexpr std::uint32_t kDemoCpuFlashKb = 0;
+
+// What an RFC file for another reader type carries besides its image, so
+// that the program's checks take it for a reader of that type.
+struct TypeNeeds {
+    std::vector<unsigned> types;
+    std::uint32_t portTypes = 0;        // NLDM_FWUPD_PORT_* the file names (0: none)
+    std::vector<std::string> optional;  // the file's optional entries
+    bool bank = false;                  // the image is bank kRfcBank
+    bool cpuInfo = false;               // the item describes the demo reader's RFC CPU
+    bool firstVersion = false;          // a version-1.3 file
+    const char* refusal = nullptr;      // why no file of these types can pass
+};
+
+// Rows: the types; port types; optional entries; bank; CPU info; version
+// 1.3; refusal.
+const TypeNeeds kTypeNeeds[] = {
+    // Readers that refuse a file without port types: the file names every
+    // port. (A file that names ports is checked against the ports the
+    // reader reports, so the other types get none.)
+    {{NLDM_RT_ARL_H21, NLDM_RT_ARL_H21_X, NLDM_RT_ARL_H22, NLDM_RT_ARL_H23, NLDM_RT_ARL_E71, NLDM_RT_ARL_E71_X,
+      NLDM_RT_ARL_E72},
+     kEveryPort, {}, false, false, false, nullptr},
+    // Both models of the SFD.P30; the plain variant of the DX26.19-X.
+    {{NLDM_RT_SFD_P30}, 0, {"MODEL=B", "MODEL=C"}, false, false, false, nullptr},
+    {{NLDM_RT_DX26_19_X}, 0, {"DX"}, false, false, false, nullptr},
+    // The W410 and the OEM1 take their RFC firmware bank by bank.
+    {{NLDM_RT_ARL_W410, NLDM_RT_OEM1}, 0, {}, true, false, false, nullptr},
+    // A version-2.0 file lists the reader revisions it is for, and a file
+    // that lists the reader's revision counts as firmware with SAM on the
+    // SFD26 readers; a version-1.3 file lists none and fits the variant
+    // without SAM.
+    {{NLDM_RT_SFD26_X, NLDM_RT_SFD26}, 0, {}, false, false, true, nullptr},
+    // Readers whose checks want the file to describe the RFC CPU. The
+    // SFD35 and the GWS35 take a file without a bootloader on serial ports
+    // and USB only, which the file names.
+    {{NLDM_RT_ARL_W510, NLDM_RT_GWS_X61, NLDM_RT_W350N_K3, NLDM_RT_W350N_POE, NLDM_RT_GWS_X52},
+     0, {}, false, true, false, nullptr},
+    {{NLDM_RT_SFD35, NLDM_RT_GWS35}, NLDM_FWUPD_PORT_SERIAL | NLDM_FWUPD_PORT_USB, {}, false, true, false, nullptr},
+    // 142 is the base type of the Runa Smart models 398 and 654, which have
+    // demo files of their own.
+    {{NLDM_RT_RUNA_SMART}, 0, {}, false, false, false,
+     "the program has no reader model for this type and refuses a reader that reports it "
+     "(the Runa Smart models have types of their own)"},
+};
+
+const TypeNeeds kNoNeeds{};
+
+const TypeNeeds& NeedsOf(unsigned type) {
+    for (const TypeNeeds& needs : kTypeNeeds) {
+        if (std::find(needs.types.begin(), needs.types.end(), type) != needs.types.end()) return needs;
+    }
+    return kNoNeeds;
+}
 
 // Bytes of an S3 data record and the address step between two records.
 constexpr std::size_t kRecordBytes = 32;
@@ -197,42 +268,60 @@ std::unique_ptr<NLDM_FwUpdItem> MakeItem(const DemoItem& demo) {
     return item;
 }
 
-int Usage(const char* program) {
-    std::fprintf(stderr, "usage: %s [acc|rfc|rfc:TYPE|bank|modules|peripherals|bl|rfc-terminal] <output file>\n", program);
+constexpr const char* kKinds = "acc|rfc|rfc:TYPE|bank|modules|peripherals|bl|rfc-terminal";
+
+int Usage(const char* program, const std::string& problem = "") {
+    if (!problem.empty()) std::fprintf(stderr, "%s: %s\n", program, problem.c_str());
+    std::fprintf(stderr, "usage: %s [%s] <output file>\n", program, kKinds);
     return 2;
 }
+
+std::wstring Widened(const std::string& text) { return std::wstring(text.begin(), text.end()); }
 
 }  // namespace
 
 int main(int argc, char** argv) {
+    if (argc < 2 || argc > 3) return Usage(argv[0], argc < 2 ? "no output file given" : "too many arguments");
     // An option is never taken for the name of the file to write.
-    if (argc < 2 || argc > 3 || argv[argc - 1][0] == '-') return Usage(argv[0]);
-    std::string kind = argc == 3 ? argv[1] : "acc";
+    if (argv[argc - 1][0] == '-') return Usage(argv[0], std::string("not a file name: ") + argv[argc - 1]);
+    const std::string argument = argc == 3 ? argv[1] : "acc";
+    std::string kind = argument;
     // "rfc:TYPE": the RFC demo for a reader type of its own.
     unsigned otherType = 0;
     if (const std::size_t colon = kind.find(':'); colon != std::string::npos) {
         const std::string digits = kind.substr(colon + 1);
         kind.resize(colon);
-        if (kind != "rfc" || digits.empty() || digits.size() > 4 ||
-            digits.find_first_not_of("0123456789") != std::string::npos) {
-            return Usage(argv[0]);
-        }
+        if (kind != "rfc") return Usage(argv[0], "only rfc takes a reader type: " + argument);
+        if (digits.empty() || digits.size() > 4 || digits.find_first_not_of("0123456789") != std::string::npos)
+            return Usage(argv[0], "the reader type must be a decimal number: " + argument);
         otherType = static_cast<unsigned>(std::stoul(digits));
-        if (*GetReaderTypeName(otherType) == '\0') return Usage(argv[0]);
+        if (*GetReaderTypeName(otherType) == '\0')
+            return Usage(argv[0], "no reader type " + digits + " is known: " + argument);
     }
     const Demo* found = nullptr;
     for (const Demo& d : kDemos) {
         if (kind == d.kind) found = &d;
     }
-    if (found == nullptr) return Usage(argv[0]);
+    if (found == nullptr) return Usage(argv[0], "unknown kind of demo file: " + argument);
+    const TypeNeeds& needs = NeedsOf(otherType);
+    if (needs.refusal != nullptr) {
+        std::fprintf(stderr, "%s: no demo file for %s (reader type %u): %s\n", argv[0], GetReaderTypeName(otherType),
+                     otherType, needs.refusal);
+        return 2;
+    }
     Demo other = *found;
+    std::wstring otherComment;
     if (otherType != 0) {
         other.readerName = GetReaderTypeName(otherType);
         other.readerType = otherType;
+        other.portTypes = needs.portTypes;
         for (DemoItem& item : other.items) {
             const FwUpdDispatchRow* row = FindDispatchRow(item.controllerCode, otherType, false);
             if (row != nullptr && row->converter == FwUpdConverter::S2) item.form = Form::S2;
         }
+        otherComment = Widened(std::string("Demo firmware for the RFC of a ") + other.readerName + " (reader type " +
+                               std::to_string(otherType) + ")");
+        other.comment = otherComment.c_str();
     }
     const Demo* demo = &other;
     const char* output = argv[argc - 1];
@@ -254,23 +343,29 @@ int main(int argc, char** argv) {
     info.hasReaderRevision = info.hasReaderAssembly = true;
     info.portTypes = demo->portTypes;
     info.hasPortTypes = demo->portTypes != 0;
-    // Readers that refuse a file without its ports or its variant: the file
-    // is fit for every port, and for the plain variant of the DX26.19-X.
-    if (otherType == NLDM_RT_ARL_H23 || otherType == NLDM_RT_ARL_H22 || otherType == NLDM_RT_ARL_E72) {
-        info.hasPortTypes = true;
-        info.portTypes = NLDM_FWUPD_PORT_SERIAL | NLDM_FWUPD_PORT_TCP | NLDM_FWUPD_PORT_USB;
-    }
-    if (otherType == NLDM_RT_DX26_19_X) {
-        info.hasOptional = true;
-        info.optionalTexts = {"DX"};
-    }
+    info.hasOptional = !needs.optional.empty();
+    info.optionalTexts = needs.optional;
 
     for (const DemoItem& d : demo->items) {
-        model.items.emplace(d.controllerCode, MakeItem(d));
+        std::unique_ptr<NLDM_FwUpdItem> item = MakeItem(d);
+        item->bankNumberGiven = needs.bank;
+        item->bankNumber = needs.bank ? kRfcBank : 0;
+        if (needs.cpuInfo) {
+            item->optionalInfoGiven = true;
+            item->manufacturerId = kDemoCpuManufacturer;
+            item->chipTypeId = kDemoCpuChipType;
+            item->flashSize = kDemoCpuFlashKb;
+            item->verifyFlashSize = true;
+        }
+        model.items.emplace(d.controllerCode, std::move(item));
         model.controllerCodes.push_back(d.controllerCode);
     }
 
-    auto parser = std::make_unique<NLDM_XmlParser_ReaderFirmwareUpdateFileV2>(&model);
+    std::unique_ptr<FirmwareFileParser> parser;
+    if (needs.firstVersion)
+        parser = std::make_unique<NLDM_XmlParser_ReaderFirmwareUpdateFile>(&model);
+    else
+        parser = std::make_unique<NLDM_XmlParser_ReaderFirmwareUpdateFileV2>(&model);
     parser->SetToolVersion(kUpdateToolVersion);
     parser->InitPrologComment(demo->comment);
     const int rc = parser->SerializeOut(output, "", "", reinterpret_cast<const unsigned char*>(keys.key.data()),

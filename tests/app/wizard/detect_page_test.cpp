@@ -242,10 +242,45 @@ TEST_F(DetectPage, SeveralUsbReadersAreListedAndAClickConnectsThatOne) {
     EXPECT_EQ(RunWizard(), 0);
 }
 
+// The readers of the README's demos, each on the port its demo uses, are
+// named from the bundled database and can be taken.
+struct DemoReader {
+    unsigned type;
+    nlsim::PortKind port;
+    const char* settings;
+};
+
+class DemoReaderDetect : public DetectPage, public testing::WithParamInterface<DemoReader> {};
+
+TEST_P(DemoReaderDetect, IsListedByItsNameAndTaken) {
+    const DemoReader demo = GetParam();
+    AddReader(nlsim::DefaultConfig(demo.type), demo.port);
+    WriteSettings(demo.settings);
+    Then([&] {
+        ShowDetectPage();
+        UserClick(*frame->detectPage, IDC_FWUPD_DETECT);
+        Settle(kPageStartMs, [&] { return List().GetItemCount() > 0; });
+        ASSERT_EQ(List().GetItemCount(), 1);
+        EXPECT_EQ(List().GetItemText(0, 0), GetReaderTypeName(demo.type));
+        EXPECT_NE(List().GetItemText(0, 1), "VEXA ?");
+        EXPECT_TRUE(NextEnabled());
+        EXPECT_TRUE(BoxTexts().empty()) << testing::PrintToString(BoxTexts());
+        UserClick(*frame, IDC_FWUPD_CANCEL);
+    });
+    EXPECT_EQ(RunWizard(), 0);
+}
+
+INSTANTIATE_TEST_SUITE_P(ReadmeDemos, DemoReaderDetect,
+                         testing::Values(DemoReader{NLDM_RT_ARL_W620_2, nlsim::PortKind::Tcp, kTcpSettings},
+                                         DemoReader{NLDM_RT_SFD29, nlsim::PortKind::Tcp, kTcpSettings},
+                                         DemoReader{NLDM_RT_QDS_C2, nlsim::PortKind::Tcp, kTcpSettings},
+                                         DemoReader{NLDM_RT_ARL_H21_X, nlsim::PortKind::Serial, kSerialSettings},
+                                         DemoReader{NLDM_RT_PALMO_COMPACT_VK, nlsim::PortKind::Usb, kUsbSettings}));
+
 TEST_F(DetectPage, UnknownTypeIsListedButNotTaken) {
     // A type the reader object knows, but neither the database nor the
     // fallback table.
-    AddReader(nlsim::DefaultConfig(NLDM_RT_ARL_H40), nlsim::PortKind::Tcp);
+    AddReader(nlsim::DefaultConfig(NLDM_RT_ARL_E65), nlsim::PortKind::Tcp);
     WriteSettings(kTcpSettings);
     Then([&] {
         ShowDetectPage();

@@ -2,6 +2,7 @@
 
 #include <filesystem>
 #include <sstream>
+#include <string_view>
 
 #include "datamodel/nldm_reader_types.h"
 #include "datamodel/xml/nlrd_text_field.h"
@@ -92,6 +93,14 @@ const Entry kReaders[] = {
      NLRD_STATUS_FINAL, false, {{kRfc, {kMain128, kHwSettings}, 2}, {kAcc, {kAccMain}, 1}}, 2},
 };
 
+// Every other type of the program's name table is listed under its name,
+// with the name behind "VX " as its short name and family, so that the
+// wizard names each reader the program knows.
+Entry NamedOnly(unsigned type, const std::string& shortName) {
+    return {static_cast<int>(type), shortName.c_str(), 0, shortName.c_str(), "", "", "", true, true, true,
+            NLRD_COMM_SERIAL, 3, NLRD_STATUS_FINAL, false, {{kRfc, {kMain64}, 1}}, 1};
+}
+
 const char* const kClassNames[] = {"", "VX HF reader class", "VX UHF reader class", "VX handheld reader class"};
 
 void Fill(NLRD_XmlParser_ReaderMasterDatabase::EntryMap& map, const Entry& e, const char* name, bool isClass) {
@@ -130,6 +139,13 @@ void FillSampleDatabase(NLRD_XmlParser_ReaderMasterDatabase& db) {
     db.Clear();
     for (const Entry& e : kClasses) Fill(db.ClassEntries(), e, kClassNames[e.number], true);
     for (const Entry& e : kReaders) Fill(db.ReaderEntries(), e, GetReaderTypeName(static_cast<unsigned>(e.number)), false);
+    constexpr std::string_view kMaker = "VX ";
+    for (unsigned type : GetNamedReaderTypes()) {
+        if (db.ReaderEntries().count(static_cast<int>(type)) != 0) continue;
+        std::string_view name = GetReaderTypeName(type);
+        const std::string shortName(name.substr(name.rfind(kMaker, 0) == 0 ? kMaker.size() : 0));
+        Fill(db.ReaderEntries(), NamedOnly(type, shortName), GetReaderTypeName(type), false);
+    }
 }
 
 std::string DescribeEntries(const NLRD_XmlParser_ReaderMasterDatabase::EntryMap& entries) {

@@ -8,6 +8,7 @@
 
 #include <gtest/gtest.h>
 
+#include "datamodel/nldm_reader_types.h"
 #include "datamodel/xml/nlrd_master_database.h"
 #include "tests/datamodel/masterdb/sample_database_support.h"
 
@@ -38,6 +39,26 @@ TEST(SampleMasterDatabase, IsCurrentAndReadsCleanWithTheShippedKeys) {
     EXPECT_EQ(beside.SerializeIn((std::string(NLDM_BIN_DIR) + "/" + NLRD_MASTER_DATABASE_FILE_NAME).c_str(), "", "",
                                  key, keyLength),
               0);
+}
+
+TEST(SampleMasterDatabase, NamesEveryReaderTypeTheProgramKnows) {
+    NLRD_MasterDatabaseKeys keys;
+    ASSERT_EQ(ReadMasterDatabaseKeys(keys), 0);
+    // The copy beside the program is the one the wizard reads.
+    NLRD_XmlParser_ReaderMasterDatabase beside;
+    ASSERT_EQ(beside.SerializeIn((std::string(NLDM_BIN_DIR) + "/" + NLRD_MASTER_DATABASE_FILE_NAME).c_str(), "", "",
+                                 reinterpret_cast<const unsigned char*>(keys.key.data()),
+                                 static_cast<int>(keys.key.size())),
+              0);
+    const std::vector<unsigned> types = GetNamedReaderTypes();
+    ASSERT_FALSE(types.empty());
+    for (unsigned type : types) {
+        SCOPED_TRACE(type);
+        const NLRD_ReaderRecord* entry = beside.FindReaderEntry(static_cast<int>(type));
+        ASSERT_NE(entry, nullptr);
+        EXPECT_EQ(entry->name, std::string(GetReaderTypeName(type)));
+        EXPECT_NE(entry->family, std::string());
+    }
 }
 
 }  // namespace
