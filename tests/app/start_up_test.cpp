@@ -77,9 +77,8 @@ TEST_F(StartUpOnSim, ConsoleConnectionChecksAndRefusals) {
          NLDM_STATUS_AUTH_REQUIRED,
          "Trying to connect a reader at serial port 3 with busaddress 0...Connection Error\n" + std::string(kPress),
          false},
-        {"serial port 0", nullptr, nlsim::PortKind::Serial, with({"-serial", "0:0"}), -106,
-         "Trying to connect a reader at serial port 0 with busaddress 0...Connection Error\n" + std::string(kPress),
-         false},
+        // A port the port library does not know is refused before connecting.
+        {"serial port 0", nullptr, nlsim::PortKind::Serial, with({"-serial", "0:0"}), -106, "", false},
     };
     for (const ConnectCase& c : cases) {
         SCOPED_TRACE(c.name);
