@@ -3,6 +3,7 @@
 // identification and refusals, with their texts and exit codes.
 #include <gtest/gtest.h>
 
+#include <fstream>
 #include <functional>
 
 #include "app/vexa_fw_update_app.h"
@@ -19,7 +20,11 @@ const std::string kRightKeyText = "5A5A5A5A5A5A5A5A5A5A5A5A5A5A5A5A";
 
 constexpr const char* kPress = "\nPress enter key to exit\n";
 
-using StartUpOnSim = AppOnSim;
+class StartUpOnSim : public AppOnSim {
+protected:
+    // The firmware file must open before the reader is connected.
+    void SetUp() override { std::ofstream(workDir.path() + "/f.xml") << "<f/>\n"; }
+};
 
 struct ConnectCase {
     const char* name;
