@@ -212,6 +212,18 @@ TEST_F(Update, CtrlCDuringAConsoleRunIsIgnored) {
     EXPECT_EQ(run.Wait(10000), 0);
 }
 
+TEST_F(Update, APortNumberThatWouldWrapReachesNoReader) {
+    // 2^32 + P read into a 16-bit port would be P: the reader listening at P
+    // never sees a connection.
+    SimulatedReader sim(DemoReader({"--tcp", "--trace"}));
+    ASSERT_TRUE(sim.Ready());
+    const std::string wrapped = "127.0.0.1:" + std::to_string((1ull << 32) + sim.TcpPort());
+    const RunResult run = RunTool(Silent({"-tcp", wrapped}));
+    EXPECT_EQ(run.status, -106 & 0xFF);
+    EXPECT_EQ(run.err, "Parameter Error: port number is no number from 1 to 65535\n");
+    EXPECT_EQ(sim.Stop().find("tcp connected"), std::string::npos);
+}
+
 TEST_F(Update, ParallelRunsInOneFolderNeverMixTheirProtocolLogs) {
     // A station updating several readers at once from one folder: each run
     // writes a protocol log of its own, and silent mode leaves them all. A
