@@ -23,10 +23,13 @@ constexpr const char* kTcpValueMissing = "Parameter Error: ip-address and portnu
 constexpr const char* kTcpAddressMissing = "Parameter Error: ip-address is missing\n";
 constexpr const char* kTcpPortMissing = "Parameter Error: port number is missing\n";
 constexpr const char* kTcpAddressTooLong = "Parameter Error: ip-address is too long\n";
+constexpr const char* kTcpPortInvalid = "Parameter Error: port number is no number from 1 to 65535\n";
 constexpr const char* kSerialValueMissing = "Parameter Error: portnumber and busaddress are missing\n";
 constexpr const char* kSerialPortMissing = "Parameter Error: portnumber is missing\n";
 constexpr const char* kBusAddressMissing = "Parameter Error: busaddress is missing\n";
+constexpr const char* kSerialPortInvalid = "Parameter Error: portnumber is no number from 1 to 256\n";
 constexpr const char* kBusAddressInvalid = "Parameter Error: busaddress is no number from 0 to 255\n";
+constexpr const char* kCharTimeoutInvalid = "Parameter Error: chartimeoutmpy is no decimal number\n";
 constexpr const char* kDeviceIdInvalid = "Parameter Error: device-id is no decimal number\n";
 constexpr const char* kFileMissing = "Parameter Error: firmware filename is missing\n";
 constexpr const char* kFileTooLong = "Parameter Error: firmware filename is too long\n";
@@ -38,8 +41,22 @@ constexpr const char* kKeyNotHex = "Parameter Error: key of password is no hex n
 constexpr const char* kLogMissing = "Parameter Error: log filename is missing\n";
 constexpr const char* kLogTooLong = "Parameter Error: log filename is too long\n";
 constexpr const char* kValueTooLong = "Parameter Error: parameter value is too long\n";
+constexpr const char* kLogLevelInvalid = "Parameter Error: log-level is no number from 0 to 2\n";
 
-constexpr unsigned kMaxBusAddress = 255;
+// Ranges of the numeric fields. A number outside its field's range is
+// refused: read into a narrower field it would wrap and reach another port
+// or reader (4294967303 as port 7).
+constexpr unsigned long long kFirstTcpPort = 1;
+constexpr unsigned long long kLastTcpPort = 65535;
+// The serial ports that the port library knows.
+constexpr unsigned long long kFirstSerialPort = 1;
+constexpr unsigned long long kLastSerialPort = 256;
+constexpr unsigned long long kMaxBusAddress = 255;
+constexpr unsigned long long kMaxSerialLogLevel = 2;
+
+// Options that the help prints with their value joined by ':'
+// ("-seriallog:<log-level>"); the separate argument is taken as well.
+constexpr std::string_view kSerialLogOption = "-seriallog";
 
 // One field of a value: where it starts in the argument and its text.
 struct Field {
@@ -63,21 +80,15 @@ std::vector<Field> SplitFields(std::string_view value) {
     return fields;
 }
 
-// A decimal number made of digits only, at most max.
-bool ReadDecimal(const std::string& text, unsigned long long max, unsigned long long& value) {
+// A decimal number made of digits only, from min to max.
+bool ReadDecimal(std::string_view text, unsigned long long min, unsigned long long max, unsigned long long& value) {
     if (text.empty() || text.size() > std::numeric_limits<unsigned long long>::digits10) return false;
     value = 0;
     for (char c : text) {
         if (c < '0' || c > '9') return false;
         value = value * 10 + static_cast<unsigned>(c - '0');
     }
-    return value <= max;
-}
-
-// "%d": a field that is no number leaves target as it was.
-void ScanInt(const std::string& text, std::int32_t& target) {
-    int value = 0;
-    if (std::sscanf(text.c_str(), "%d", &value) == 1) target = value;
+    return value >= min && value <= max;
 }
 
 // Key type of a password type word, -1 for none.
@@ -114,7 +125,9 @@ public:
             else if (arg == "-log") refusal = Name(line_.logName, line_.logGiven, kLogMissing, kLogTooLong);
             else if (arg == "-nolog") line_.noLogGiven = true;
             else if (arg == "-prtlog") options_.protocolLogEnabled = 1;
-            else if (arg == "-seriallog") SerialLog();
+            else if (arg == kSerialLogOption) refusal = SerialLog(TakeValue());
+            else if (arg.starts_with(kSerialLogOption) && arg[kSerialLogOption.size()] == ':')
+                refusal = SerialLog(argv_[index_] + kSerialLogOption.size() + 1);
             else if (arg == "-help") line_.helpGiven = true;
             if (refusal) {
                 line_.refusal = refusal;
@@ -171,8 +184,10 @@ private:
         if (const char* refusal = TakeTwoFields(fields, kTcpValueMissing, kTcpAddressMissing, kTcpPortMissing))
             return refusal;
         if (fields[0].text.size() > NLDM_FwUpdOptions::kMaxTcpAddressLength) return kTcpAddressTooLong;
+        unsigned long long port = 0;
+        if (!ReadDecimal(fields[1].text, kFirstTcpPort, kLastTcpPort, port)) return kTcpPortInvalid;
         options_.tcpAddress = fields[0].text;
-        ScanInt(fields[1].text, options_.tcpPort);
+        options_.tcpPort = static_cast<std::int32_t>(port);
         line_.portValuesGiven = true;
         return nullptr;
     }
@@ -189,7 +204,7 @@ private:
         // A device id that is no decimal number must not select the first
         // device on the bus.
         unsigned long long id = 0;
-        if (!ReadDecimal(value, std::numeric_limits<std::uint32_t>::max(), id)) return kDeviceIdInvalid;
+        if (!ReadDecimal(value, 0, std::numeric_limits<std::uint32_t>::max(), id)) return kDeviceIdInvalid;
         options_.usbDeviceId = static_cast<std::uint32_t>(id);
         return nullptr;
     }
@@ -202,9 +217,17 @@ private:
             return refusal;
         // A bus address out of range must not reach another reader on the
         // bus through its low byte.
+        unsigned long long port = 0;
         unsigned long long busAddress = 0;
-        if (!ReadDecimal(fields[1].text, kMaxBusAddress, busAddress)) return kBusAddressInvalid;
-        ScanInt(fields[0].text, options_.serialPort);
+        if (!ReadDecimal(fields[0].text, kFirstSerialPort, kLastSerialPort, port)) return kSerialPortInvalid;
+        if (!ReadDecimal(fields[1].text, 0, kMaxBusAddress, busAddress)) return kBusAddressInvalid;
+        // The character timeout multiplier is not used; it must still be a
+        // number, as the help shows it.
+        unsigned long long unused = 0;
+        if (fields.size() > 2 &&
+            !ReadDecimal(fields[2].text, 0, std::numeric_limits<std::uint32_t>::max(), unused))
+            return kCharTimeoutInvalid;
+        options_.serialPort = static_cast<std::int32_t>(port);
         options_.busAddress = static_cast<std::uint8_t>(busAddress);
         line_.portValuesGiven = true;
         return nullptr;
@@ -258,12 +281,16 @@ private:
         return nullptr;
     }
 
-    void SerialLog() {
-        options_.serialLogEnabled = 1;
-        if (const char* value = TakeValue()) {
-            unsigned level = 0;
-            if (std::sscanf(value, "%u", &level) == 1) options_.serialLogLevel = level;
+    // "-seriallog" with its level (nullptr or "" for none), given as the
+    // next argument or joined by ':'.
+    const char* SerialLog(const char* value) {
+        unsigned long long level = 0;
+        if (value && *value) {
+            if (!ReadDecimal(value, 0, kMaxSerialLogLevel, level)) return kLogLevelInvalid;
+            options_.serialLogLevel = static_cast<unsigned>(level);
         }
+        options_.serialLogEnabled = 1;
+        return nullptr;
     }
 
     NLDM_CommandLine& line_;

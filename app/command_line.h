@@ -39,7 +39,9 @@ constexpr const char* kKeyEnvironmentVariable = "VEXA_FW_UPDATE_KEY";
 
 // Reads argv[1..argc-1] into line and options (which the caller has reset).
 // Option names are compared whole and case-sensitively; anything else is
-// skipped. An option's value is the next argument unless it begins with '-'.
+// skipped. An option's value is the next argument unless it begins with '-';
+// "-seriallog" also takes its level joined by ':', as the help shows it.
+// Every number must lie in its field's range (no wrapping).
 // Values with several fields are split at runs of ':'. A later option of the
 // same name overwrites an earlier one, except that a second port option is
 // refused. Returns 0, or kArgumentsMalformed at the first malformed argument

@@ -1,5 +1,7 @@
 #include "app/vexa_fw_update_app.h"
 
+#include <unistd.h>
+
 #include <cstdio>
 #include <string_view>
 
@@ -10,8 +12,12 @@
 #include "datamodel/nldm_memory.h"
 #include "datamodel/nldm_reader_types.h"
 #include "fwupdate/engine/nldm_fwupd_modes.h"
+#include "fwupdate/file/nldm_fwupd_checksum.h"
+#include "fwupdate/file/nldm_fwupd_errors.h"
 #include "platform/nlusb.h"
 #include "platform/os/safe_file.h"
+#include "platform/os/safe_read.h"
+#include "platform/os/secret_hold.h"
 #include "reader/nldm_commands.h"
 #include "reader/nldm_key_login.h"
 #include "reader/nldm_protocol_fields.h"
@@ -171,6 +177,9 @@ bool CVexa_fw_updateApp::InitInstance(int argc, char** argv) {
         module->SetDialogs(m_consoleDialogs.get());
     }
 
+    // The reader is not touched for a run that cannot read its files.
+    if (!CheckFilesBeforeConnecting(*module)) return false;
+
     m_exitCode = Connect(options);
     if (m_exitCode < 0) {
         SayConnectionCause(m_exitCode);
@@ -188,6 +197,36 @@ bool CVexa_fw_updateApp::InitInstance(int argc, char** argv) {
     if (console) EndConsoleRun(kEmptyLineAndPressEnter);
     m_reader.DisConnect();
     return true;
+}
+
+bool CVexa_fw_updateApp::CheckFilesBeforeConnecting(NLDM_FwUpdModule& module) {
+    std::string cause;
+    int code = 0;
+    const int file = nlos::OpenFileToRead(m_line.firmwareFile, nlos::kMaxFirmwareFileSize,
+                                          nlos::ReadRule::kRegularFile, &cause);
+    if (file >= 0) {
+        ::close(file);
+    } else {
+        cause = "cannot open " + m_line.firmwareFile + ": " + cause;
+        code = NLDM_FWUPD_ERR_FILE_NOT_SUPPORTED;
+    }
+    if (code == 0) {
+        // The settings file beside the program holds the file's checksum
+        // key: without it the file cannot be read either.
+        FirmwareFileKeys keys;
+        code = LoadFirmwareFileKeys(keys, &cause);
+        nlos::WipeText(keys.key);
+    }
+    if (code == 0) return true;
+
+    m_exitCode = code;
+    std::fprintf(stderr, "%s\n", cause.c_str());
+    if (IsConsoleRun()) {
+        std::string text = module.ErrorText(code);
+        if (code != NLDM_FWUPD_ERR_FILE_NOT_SUPPORTED) text += "\n" + cause;
+        EndConsoleRun("Update canceled with Error:\n" + text + "\n" + kEmptyLineAndPressEnter);
+    }
+    return false;
 }
 
 int CVexa_fw_updateApp::RunUpdate(NLDM_FwUpdModule& module) {

@@ -87,6 +87,12 @@ private:
     // One line on the error output with the cause of a failed connection:
     // the text of the code (the port library's for its codes) and the code.
     void SayConnectionCause(int code);
+    // Before any connection: the firmware file must be a regular file that
+    // can be opened (else NLDM_FWUPD_ERR_FILE_NOT_SUPPORTED) and the settings
+    // file must hold the file's checksum key (else its error). A failure is
+    // said on the error output with its cause and, in console mode, as the
+    // update's error; false then, with the exit code stored.
+    bool CheckFilesBeforeConnecting(NLDM_FwUpdModule& module);
     // Connects the reader by the options' port type (announced on the
     // console); the connection's result.
     int Connect(const NLDM_FwUpdOptions& options);

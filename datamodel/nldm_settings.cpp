@@ -1,11 +1,13 @@
 #include "datamodel/nldm_settings.h"
 
 #include <cstdlib>
-#include <fstream>
+#include <unistd.h>
+
 #include <mutex>
 
 #include "datamodel/nldm_errors.h"
 #include "platform/os/ini_profile.h"
+#include "platform/os/safe_read.h"
 
 namespace nldm {
 
@@ -29,10 +31,19 @@ void SetSettingsFilePath(const std::string& path) {
     g_pathOverride = path;
 }
 
+std::string SettingsFileRefusal() {
+    std::string why;
+    const int fd =
+        nlos::OpenFileToRead(SettingsFilePath(), nlos::kMaxSettingsFileSize, nlos::ReadRule::kRegularFile, &why);
+    if (fd < 0) return why;
+    ::close(fd);
+    return {};
+}
+
 int ReadKeySetting(const char* name, std::string& value, std::string* error) {
     const std::string path = SettingsFilePath();
-    if (!std::ifstream(path).good()) {
-        if (error) *error = "Settings file " + path + " cannot be read (setting " + name + ")";
+    if (std::string why = SettingsFileRefusal(); !why.empty()) {
+        if (error) *error = "Settings file " + path + " cannot be read: " + why + " (setting " + name + ")";
         return NLDM_ERR_OPEN_FILE;
     }
     if (!nlos::ProfileLookup(kKeysSection, name, path, value) || value.empty()) {

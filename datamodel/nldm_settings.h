@@ -24,6 +24,10 @@ std::string SettingsFilePath();
 // Points the settings at another file ("" goes back to the default).
 void SetSettingsFilePath(const std::string& path);
 
+// Why the settings file cannot be read ("No such file or directory", "it is
+// not a regular file", "it is larger than 1048576 bytes"); "" when it can.
+std::string SettingsFileRefusal();
+
 // Reads a text setting of [Keys]. On failure returns NLDM_ERR_OPEN_FILE (no
 // file) or NLDM_ERR_PARAMETER (no such setting) and, when error is given,
 // writes a text that names the file and the setting.

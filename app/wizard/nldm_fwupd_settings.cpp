@@ -20,10 +20,21 @@ constexpr unsigned kMaxIpPart = 255;
 constexpr unsigned kMaxTcpPort = 65535;
 constexpr const char* kDefaultTcpPort = "10001";
 
+// The file lies in a folder others may share: only a regular file of the
+// user's own, no link, is read (as only such a file is written).
+constexpr nlos::ReadRule kReadRule = nlos::ReadRule::kOwnFileNoLink;
+
 }  // namespace
 
 std::string NLDM_FwUpdSettings::Read(const char* section, const char* key, std::size_t size) const {
-    return nlos::ProfileGetString(section, key, "", size, path_);
+    return nlos::ProfileGetString(section, key, "", size, path_, kReadRule);
+}
+
+void NLDM_FwUpdSettings::SayIfRefused() const {
+    const std::string why = nlos::ProfileReadRefusal(path_, kReadRule);
+    if (!why.empty())
+        std::fprintf(stderr, "The settings file %s is not read (%s); the wizard starts with the defaults\n",
+                     path_.c_str(), why.c_str());
 }
 
 void NLDM_FwUpdSettings::Write(const char* section, const char* key, const std::string& value) const {
@@ -33,6 +44,7 @@ void NLDM_FwUpdSettings::Write(const char* section, const char* key, const std::
 
 NLDM_FwUpdPortSettings NLDM_FwUpdSettings::ReadPort(NLDM_FwUpdOptions& options) const {
     NLDM_FwUpdPortSettings page;
+    SayIfRefused();
 
     const std::string type = Read(kPortSection, "Type", kTypeSize);
     if (type.empty()) Write(kPortSection, "Type", "SERIAL");
@@ -95,6 +107,7 @@ NLDM_FwUpdPortSettings NLDM_FwUpdSettings::ReadPort(NLDM_FwUpdOptions& options) 
 }
 
 std::string NLDM_FwUpdSettings::ReadLastPath(NLDM_FwUpdOptions& options) const {
+    SayIfRefused();
     const std::string folder = Read(kLastPathSection, "Path", kPathSize);
     if (folder.empty()) {
         options.lastFirmwareFolder.clear();

@@ -2,7 +2,10 @@
 // chose (section Port) and the last firmware folder (section LastPath).
 //
 // Every key is read with the buffer size the wizard gives it (a longer value
-// is cut); a key that is missing or empty gets its default written. The
+// is cut); a key that is missing or empty gets its default written. Only a
+// regular file of the user's own (no link, at most 1 MiB) is read, as only
+// such a file is written; any other is said on the error output, and its
+// keys count as missing. The
 // values read go into the wizard's options and into what the Detect page and
 // the file page show; each change of a control writes its one key at once.
 #pragma once
@@ -55,6 +58,8 @@ private:
     // missing.
     std::string Read(const char* section, const char* key, std::size_t size) const;
     void Write(const char* section, const char* key, const std::string& value) const;
+    // Says on the error output when the file is there but refused.
+    void SayIfRefused() const;
 
     std::string path_;
 };

@@ -2,6 +2,9 @@
 
 #include <cstring>
 #include <sys/stat.h>
+#include <unistd.h>
+
+#include "platform/os/safe_read.h"
 
 namespace nldm {
 
@@ -10,7 +13,17 @@ TextFile::~TextFile() { Close(); }
 bool TextFile::Open(const char* path, const char* mode) {
     Close();
     if (!path || !mode) return false;
-    m_file = std::fopen(path, mode);
+    const bool readOnly = mode[0] == 'r' && std::strchr(mode, '+') == nullptr;
+    if (readOnly) {
+        // Only a regular file of a sane size is read: a pipe or a device at
+        // the name would hold or swamp the reader.
+        const int fd = nlos::OpenFileToRead(path, nlos::kMaxFirmwareFileSize, nlos::ReadRule::kRegularFile);
+        if (fd < 0) return false;
+        m_file = ::fdopen(fd, mode);
+        if (!m_file) ::close(fd);
+    } else {
+        m_file = std::fopen(path, mode);
+    }
     m_text = std::strchr(mode, 'b') == nullptr;
     return m_file != nullptr;
 }

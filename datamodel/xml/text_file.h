@@ -25,7 +25,9 @@ public:
     TextFile& operator=(const TextFile&) = delete;
 
     // Opens path with a C stream mode ("r", "w", "a", "r+", "rb", ...);
-    // closes a file opened before. False when it cannot be opened.
+    // closes a file opened before. False when it cannot be opened; a mode
+    // that only reads takes only a regular file up to the firmware file cap
+    // (errno says why not).
     bool Open(const char* path, const char* mode);
     // Flushes and closes; false when flushing or closing failed.
     bool Close();

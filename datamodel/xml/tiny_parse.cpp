@@ -2,9 +2,9 @@
 
 #include <tinyxml.h>
 
-#include <fstream>
-#include <iterator>
 #include <vector>
+
+#include "platform/os/safe_read.h"
 
 namespace nldm {
 namespace {
@@ -23,10 +23,9 @@ bool ParseTinyXml(TiXmlDocument& doc, std::string_view text) {
 }
 
 bool LoadTinyXmlFile(TiXmlDocument& doc, const std::string& path) {
-    std::ifstream in(path, std::ios::binary);
-    if (!in) return false;
-    const std::string raw((std::istreambuf_iterator<char>(in)), std::istreambuf_iterator<char>());
-    if (in.bad()) return false;
+    // Only a regular file of a sane size is read.
+    std::string raw;
+    if (!nlos::ReadWholeFile(path, nlos::kMaxFirmwareFileSize, nlos::ReadRule::kRegularFile, raw)) return false;
     std::string text;
     text.reserve(raw.size());
     for (std::size_t i = 0; i < raw.size(); ++i) {

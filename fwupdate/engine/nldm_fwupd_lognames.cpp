@@ -54,7 +54,7 @@ std::string LogSuffixPortPart(FwUpdPortClass port, std::string_view portText) {
 }
 
 std::string BuildLogSuffix(std::string_view modelName, const FwUpdLogStamp& stamp, FwUpdPortClass port,
-                           std::string_view portText) {
+                           std::string_view portText, int run) {
     // The stamp's texts without their separators: MMDDYY and HHMMSS.
     auto digits = [](const std::string& text) {
         std::string out;
@@ -64,7 +64,7 @@ std::string BuildLogSuffix(std::string_view modelName, const FwUpdLogStamp& stam
         return out;
     };
     return "_" + SafeFileNamePart(modelName) + "_D" + digits(stamp.date) + "_T" + digits(stamp.time) +
-           LogSuffixPortPart(port, portText) + ".txt";
+           LogSuffixPortPart(port, portText) + (run > 1 ? "_" + std::to_string(run) : std::string()) + ".txt";
 }
 
 bool UpdateLogNameAsGiven(bool wizard, std::string_view logName, std::string_view folder) {
@@ -77,7 +77,12 @@ std::string UpdateLogPath(bool wizard, std::string_view logName, std::string_vie
     return PathInLogFolder(folder, std::string(kUpdateLogBaseName) + std::string(suffix));
 }
 
-std::string ProtocolLogPath(std::string_view folder) { return PathInLogFolder(folder, kProtocolLogName); }
+std::string ProtocolLogPath(std::string_view folder, int run) {
+    if (run <= 1) return PathInLogFolder(folder, kProtocolLogName);
+    std::string name(kProtocolLogName);
+    name.insert(name.rfind('.'), "_" + std::to_string(run));
+    return PathInLogFolder(folder, name);
+}
 
 std::string KeptProtocolLogPath(std::string_view folder, std::string_view suffix) {
     return PathInLogFolder(folder, std::string(kKeptProtocolLogBaseName) + std::string(suffix));

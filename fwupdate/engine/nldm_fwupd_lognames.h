@@ -42,9 +42,15 @@ std::string PathInLogFolder(std::string_view folder, std::string_view name);
 // The port part of the suffix: "_SERIAL" + port number, "_USB" + Device-ID,
 // "_TCP" + host address, nothing for any other port.
 std::string LogSuffixPortPart(FwUpdPortClass port, std::string_view portText);
-// "_" + model name + "_D" + MMDDYY + "_T" + HHMMSS + port part + ".txt".
+// Runs of one second whose suffixes would be the same (readers behind one
+// host address, updated at the same time from one folder) are told apart
+// by a run number: the first run's suffix has none, later ones "_2" and up.
+constexpr int kMaxRunsPerSecond = 32;
+
+// "_" + model name + "_D" + MMDDYY + "_T" + HHMMSS + port part (+ "_" + run
+// from the second run on) + ".txt".
 std::string BuildLogSuffix(std::string_view modelName, const FwUpdLogStamp& stamp, FwUpdPortClass port,
-                           std::string_view portText);
+                           std::string_view portText, int run = 1);
 
 // The update log: outside the wizard a given log name goes into a usable
 // folder as it is, or else gets the suffix; the wizard and runs without a
@@ -52,7 +58,10 @@ std::string BuildLogSuffix(std::string_view modelName, const FwUpdLogStamp& stam
 std::string UpdateLogPath(bool wizard, std::string_view logName, std::string_view folder, std::string_view suffix);
 // Whether UpdateLogPath uses the log name as it is given (without suffix).
 bool UpdateLogNameAsGiven(bool wizard, std::string_view logName, std::string_view folder);
-std::string ProtocolLogPath(std::string_view folder);
+// The protocol log of a run: "nlarl_log.txt" for the first run of a folder
+// (run 1), "nlarl_log_<run>.txt" for a run that finds the names before held
+// by other runs going on at the same time.
+std::string ProtocolLogPath(std::string_view folder, int run = 1);
 std::string KeptProtocolLogPath(std::string_view folder, std::string_view suffix);
 // The serial-port library's log and its kept name, in the current directory.
 std::string SerialLogPath(std::string_view libraryVersion, std::string_view portNumber);

@@ -135,6 +135,7 @@ public:
     const std::string& LogRefusal() const { return logRefusal; }
     void KeepProtocolLog();
     void KeepSerialLog();
+    void DeleteProtocolLog();
     void DeleteSerialLog();
     const std::string& LastMessage() const { return lastMessage; }
     // The connected reader's model name ("" without a reader).
@@ -238,6 +239,10 @@ public:
     std::string mainLogPath;
     std::string protocolLogPath;
     std::string serialLogPath;
+    // The library logs this run opened: only these files are kept (renamed)
+    // or deleted at its end, never another put at their names meanwhile.
+    nlos::FileIdentity protocolLogFile;
+    nlos::FileIdentity serialLogFile;
     std::string logSuffix;
     std::string logFolder;
 
@@ -272,15 +277,23 @@ private:
     std::string PortTextOrUnknown(const char* name) const;
     // The suffix of reader, date, time and port as of now; stamp gets the
     // date and time used.
-    std::string BuildLogSuffixNow(FwUpdLogStamp& stamp) const;
+    std::string BuildLogSuffixNow(FwUpdLogStamp& stamp, int run = 1) const;
     // The suffix for kept library logs (made now when the run has none).
     std::string KeptLogSuffix();
-    // Whether no library log that an earlier run kept has a name of suffix.
-    bool KeptLogNamesFree(const std::string& suffix) const;
+    // The name of a library log that an earlier run kept with suffix, or ""
+    // when there is none.
+    std::string TakenKeptLogName(const std::string& suffix) const;
     // Makes the run's log suffix of the first second from now whose kept
     // log names are free and for which takeNames (which may open the update
-    // log) returns true; false when none was found in about 2 s.
-    bool ChooseLogSuffix(FwUpdLogStamp& stamp, const std::function<bool()>& takeNames);
+    // log) returns true; false when none was found in about 2 s. taken (when
+    // given) gets the last kept log name that stood in the way.
+    bool ChooseLogSuffix(FwUpdLogStamp& stamp, const std::function<bool()>& takeNames,
+                         std::string* taken = nullptr);
+    // Deletes, or renames to keptPath, the library log at path when it is
+    // still the file this run opened; anything else is left as it is and
+    // said on the error output (label names the log).
+    void FinishLibraryLog(const std::string& label, const std::string& path, const nlos::FileIdentity& file,
+                          const std::string* keptPath);
     void SwitchProtocolLogOff();
     void SwitchSerialLogOff();
     // Keeps (renames) or deletes the active library logs after a console
@@ -299,6 +312,9 @@ private:
     // A start refused because a log cannot be opened: the message to the
     // console, or in silent mode to the error output.
     int RefuseForLog(int code);
+    // A failure before the update log exists (no port, no reader answering):
+    // the last message, and in silent mode the cause on the error output.
+    void SayBeforeTheLog(std::string text, int code);
     // Ends the run's hold on the update log; with remove, the log goes too
     // while its name is still the run's own file.
     void CloseUpdateLog(bool remove);

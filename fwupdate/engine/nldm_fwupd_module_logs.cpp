@@ -25,6 +25,9 @@ constexpr int kVersionTextSize = 256;
 // (about 2 s).
 constexpr std::uint64_t kLogNamePauseMs = 250;
 constexpr int kLogNameAttempts = 9;
+// Runs at the same time in one folder: protocol log names tried before the
+// protocol log is refused.
+constexpr int kProtocolLogNames = 99;
 
 bool Exists(const std::string& path) { return access(path.c_str(), F_OK) == 0; }
 
@@ -42,14 +45,14 @@ std::string NLDM_FwUpdModule::PortTextOrUnknown(const char* name) const {
     return text.empty() ? kUnknownPortNumber : text;
 }
 
-std::string NLDM_FwUpdModule::BuildLogSuffixNow(FwUpdLogStamp& stamp) const {
+std::string NLDM_FwUpdModule::BuildLogSuffixNow(FwUpdLogStamp& stamp, int run) const {
     stamp = LogStampOf(nlos::WallSeconds());
     const FwUpdPortClass port = PortClassOfHandle(PortHandle());
     std::string portText;
     if (port == FwUpdPortClass::Serial) portText = PortTextOrUnknown("PortNr");
     if (port == FwUpdPortClass::Usb) portText = PortText("Device-ID");
     if (port == FwUpdPortClass::Tcp) portText = PortText("HostAdr");
-    return BuildLogSuffix(ReaderName(), stamp, port, portText);
+    return BuildLogSuffix(ReaderName(), stamp, port, portText, run);
 }
 
 std::string NLDM_FwUpdModule::ReaderName() const {
@@ -57,19 +60,29 @@ std::string NLDM_FwUpdModule::ReaderName() const {
     return std::string(reader->GetReaderName());
 }
 
-bool NLDM_FwUpdModule::KeptLogNamesFree(const std::string& suffix) const {
-    if (options.protocolLogActive && Exists(KeptProtocolLogPath(logFolder, suffix))) return false;
-    if (options.serialLogActive && PortClassOfHandle(PortHandle()) == FwUpdPortClass::Serial &&
-        Exists(KeptSerialLogPath(SerialLibraryVersion(), suffix)))
-        return false;
-    return true;
+std::string NLDM_FwUpdModule::TakenKeptLogName(const std::string& suffix) const {
+    if (options.protocolLogActive) {
+        std::string name = KeptProtocolLogPath(logFolder, suffix);
+        if (Exists(name)) return name;
+    }
+    if (options.serialLogActive && PortClassOfHandle(PortHandle()) == FwUpdPortClass::Serial) {
+        std::string name = KeptSerialLogPath(SerialLibraryVersion(), suffix);
+        if (Exists(name)) return name;
+    }
+    return {};
 }
 
-bool NLDM_FwUpdModule::ChooseLogSuffix(FwUpdLogStamp& stamp, const std::function<bool()>& takeNames) {
+bool NLDM_FwUpdModule::ChooseLogSuffix(FwUpdLogStamp& stamp, const std::function<bool()>& takeNames,
+                                       std::string* taken) {
     for (int attempt = 1; attempt <= kLogNameAttempts; ++attempt) {
         if (attempt > 1) nlos::SleepMs(kLogNamePauseMs);
-        logSuffix = BuildLogSuffixNow(stamp);
-        if (KeptLogNamesFree(logSuffix) && takeNames()) return true;
+        // Other runs of this second may hold the first names.
+        for (int run = 1; run <= kMaxRunsPerSecond; ++run) {
+            logSuffix = BuildLogSuffixNow(stamp, run);
+            const std::string takenName = TakenKeptLogName(logSuffix);
+            if (takenName.empty() && takeNames()) return true;
+            if (taken && !takenName.empty()) *taken = takenName;
+        }
     }
     return false;
 }
@@ -84,14 +97,24 @@ int NLDM_FwUpdModule::WriteLogHeader() {
     const std::string logName = mainLogPath;
     const bool asGiven = UpdateLogNameAsGiven(wizard, logName, logFolder);
     std::string why;
-    ChooseLogSuffix(stamp, [&] {
-        mainLogPath = UpdateLogPath(wizard, logName, logFolder, logSuffix);
-        // A log name given as it is may be overwritten; a name made of the
-        // time is this run's only.
-        const nlos::FileMode fileMode = asGiven ? nlos::FileMode::kReplace : nlos::FileMode::kCreateNew;
-        return mainLog.Open(mainLogPath, fileMode, "update log", &why) || asGiven || errno != EEXIST;
-    });
+    std::string taken;
+    ChooseLogSuffix(
+        stamp,
+        [&] {
+            mainLogPath = UpdateLogPath(wizard, logName, logFolder, logSuffix);
+            // A log name given as it is may be overwritten; a name made of
+            // the time is this run's only.
+            const nlos::FileMode fileMode = asGiven ? nlos::FileMode::kReplace : nlos::FileMode::kCreateNew;
+            return mainLog.Open(mainLogPath, fileMode, "update log", &why) || asGiven || errno != EEXIST;
+        },
+        &taken);
     if (!mainLog.IsOpen()) {
+        // Every name tried was taken by a log kept before: the last one is
+        // the reason.
+        if (why.empty()) {
+            mainLogPath = UpdateLogPath(wizard, logName, logFolder, logSuffix);
+            why = "the name of a log to keep is taken: " + taken;
+        }
         logRefusal = "The update log cannot be created: " + mainLogPath + " (" + why + ")";
         return NLDM_ERR_OPEN_FILE;
     }
@@ -119,14 +142,24 @@ void NLDM_FwUpdModule::CloseUpdateLog(bool remove) {
 
 int NLDM_FwUpdModule::EnableProtocolLog() {
     protocolLogPath = ProtocolLogPath(logFolder);
+    protocolLogFile = {};
     if (reader) {
-        nldm::HostProtocol().NLARL_SetReaderPara(reader->GetReaderHnd(), "LogFilename", protocolLogPath.c_str());
-        if (nldm::HostProtocol().NLARL_SetReaderPara(reader->GetReaderHnd(), "LogFile", "1") < 0) {
+        // Runs going on at the same time in one folder each write a log of
+        // their own: a name that another run holds is passed over.
+        bool opened = false;
+        for (int run = 1; run <= kProtocolLogNames && !opened; ++run) {
+            protocolLogPath = ProtocolLogPath(logFolder, run);
+            nldm::HostProtocol().NLARL_SetReaderPara(reader->GetReaderHnd(), "LogFilename", protocolLogPath.c_str());
+            opened = nldm::HostProtocol().NLARL_SetReaderPara(reader->GetReaderHnd(), "LogFile", "1") >= 0;
+            if (!opened && nlos::LastOpenRefusal() != nlos::kFileInUse) break;
+        }
+        if (!opened) {
             // The library opened nothing, so the run must not keep or delete
             // what lies at the name.
             logRefusal = "The protocol log cannot be opened: " + protocolLogPath + " (" + nlos::LastOpenRefusal() + ")";
             return NLDM_ERR_OPEN_FILE;
         }
+        protocolLogFile = nlos::IdentityAt(protocolLogPath);
     }
     options.protocolLogActive = 1;
     return 0;
@@ -141,6 +174,7 @@ int NLDM_FwUpdModule::EnableSerialLog() {
                      nlos::LastOpenRefusal() + ")";
         return NLDM_ERR_OPEN_FILE;
     }
+    serialLogFile = nlos::IdentityAt(SerialLogPath(SerialLibraryVersion(), PortTextOrUnknown("PortNr")));
     NLCOM_SetPortPara(port, "LogLevel", std::to_string(options.serialLogLevel).c_str());
     options.serialLogActive = 1;
     return 0;
@@ -155,21 +189,34 @@ void NLDM_FwUpdModule::SwitchSerialLogOff() {
     if (PortClassOfHandle(port) == FwUpdPortClass::Serial) NLCOM_SetPortPara(port, "LogFile", "0");
 }
 
+void NLDM_FwUpdModule::FinishLibraryLog(const std::string& label, const std::string& path,
+                                        const nlos::FileIdentity& file, const std::string* keptPath) {
+    std::string why;
+    const bool done = keptPath ? nlos::RenameIfSame(path, file, *keptPath, &why) : nlos::RemoveIfSame(path, file, &why);
+    // A log that is not there is simply not changed.
+    if (!done && nlos::IdentityAt(path).valid)
+        std::fprintf(stderr, "The %s %s is left as it is: %s\n", label.c_str(), path.c_str(), why.c_str());
+}
+
 void NLDM_FwUpdModule::DeleteSerialLog() {
     if (PortClassOfHandle(PortHandle()) != FwUpdPortClass::Serial) return;
-    std::remove(SerialLogPath(SerialLibraryVersion(), PortTextOrUnknown("PortNr")).c_str());
+    FinishLibraryLog("serial log", SerialLogPath(SerialLibraryVersion(), PortTextOrUnknown("PortNr")), serialLogFile,
+                     nullptr);
 }
 
 void NLDM_FwUpdModule::KeepSerialLog() {
     if (PortClassOfHandle(PortHandle()) != FwUpdPortClass::Serial) return;
     const std::string version = SerialLibraryVersion();
     serialLogPath = KeptSerialLogPath(version, KeptLogSuffix());
-    std::rename(SerialLogPath(version, PortTextOrUnknown("PortNr")).c_str(), serialLogPath.c_str());
+    FinishLibraryLog("serial log", SerialLogPath(version, PortTextOrUnknown("PortNr")), serialLogFile, &serialLogPath);
 }
 
 void NLDM_FwUpdModule::KeepProtocolLog() {
-    std::rename(protocolLogPath.c_str(), KeptProtocolLogPath(logFolder, KeptLogSuffix()).c_str());
+    const std::string kept = KeptProtocolLogPath(logFolder, KeptLogSuffix());
+    FinishLibraryLog("protocol log", protocolLogPath, protocolLogFile, &kept);
 }
+
+void NLDM_FwUpdModule::DeleteProtocolLog() { FinishLibraryLog("protocol log", protocolLogPath, protocolLogFile, nullptr); }
 
 std::string NLDM_FwUpdModule::KeptLogSuffix() {
     // A run that failed before its header has no suffix yet: the kept logs

@@ -133,6 +133,14 @@ int NLDM_FwUpdModule::SwitchLibraryLogs() {
     return result;
 }
 
+void NLDM_FwUpdModule::SayBeforeTheLog(std::string text, int code) {
+    // The update log does not exist yet: silent mode says the cause on the
+    // error output, as a failed connection is said, or the run would end
+    // without a word.
+    if (mode == NLDM_FWUPD_MODE_SILENT) std::fprintf(stderr, "Connection Error: %s (%d)\n", text.c_str(), code);
+    SetLastMessage(text, code);
+}
+
 int NLDM_FwUpdModule::RefuseForLog(int code) {
     // Nothing has been sent to the flash loader yet: the run stops here and
     // says why.
@@ -160,7 +168,7 @@ void NLDM_FwUpdModule::FinishConsoleLogs(bool keep) {
         if (keep) {
             KeepProtocolLog();
         } else {
-            std::remove(protocolLogPath.c_str());
+            DeleteProtocolLog();
         }
         options.protocolLogActive = 0;
         SwitchProtocolLogOff();
@@ -214,8 +222,7 @@ int NLDM_FwUpdModule::ExecuteUpdate(const char* firmwareFile) {
         // A negative handle is the reason; handle 0 carries none, and its
         // text "OK" would show a failed start as a success.
         const int reason = port < 0 ? port : NLDM_ERR_NOT_CONNECTED;
-        std::string text = ErrorText(reason);
-        SetLastMessage(text, reason);
+        SayBeforeTheLog(ErrorText(reason), reason);
         return SetLastError(NLDM_ERR_NOT_CONNECTED);
     }
 
@@ -223,13 +230,11 @@ int NLDM_FwUpdModule::ExecuteUpdate(const char* firmwareFile) {
         const int probe = reader->FindBaudRate(nullptr, kSerialProbeTimeoutMs, kSerialProbeFrameMode, nullptr, nullptr);
         if (probe == NLDM_STATUS_AUTH_REQUIRED) {
             // The reader answers but demands a login first.
-            std::string text = reader->GetStatusText(NLDM_STATUS_AUTH_REQUIRED);
-            SetLastMessage(text, NLDM_STATUS_AUTH_REQUIRED);
+            SayBeforeTheLog(reader->GetStatusText(NLDM_STATUS_AUTH_REQUIRED), NLDM_STATUS_AUTH_REQUIRED);
             return SetLastError(NLDM_STATUS_AUTH_REQUIRED);
         }
         if (probe != 0) {
-            std::string text = ErrorText(NLDM_ERR_NOT_CONNECTED);
-            SetLastMessage(text, NLDM_ERR_NOT_CONNECTED);
+            SayBeforeTheLog(ErrorText(NLDM_ERR_NOT_CONNECTED), NLDM_ERR_NOT_CONNECTED);
             return SetLastError(NLDM_ERR_NOT_CONNECTED);
         }
     }
@@ -248,7 +253,7 @@ int NLDM_FwUpdModule::ExecuteUpdate(const char* firmwareFile) {
             if (result == 0) result = NLDM_FWUPD_ERR_READER_INFO_MISSING;
             text = ErrorText(result);
         }
-        SetLastMessage(text, result);
+        SayBeforeTheLog(text, result);
         return SetLastError(result);
     }
     readerInfo = *info;

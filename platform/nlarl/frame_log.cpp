@@ -27,7 +27,7 @@ std::string Timestamp() {
 }  // namespace
 
 bool OpenLogFile(ReaderSettings& settings) {
-    return settings.log.Open(settings.logFilename, nlos::FileMode::kAppend, "protocol log");
+    return settings.log.Open(settings.logFilename, nlos::FileMode::kAppendHeld, "protocol log");
 }
 
 void LogSent(Reader& reader, std::span<const std::uint8_t> frame) {

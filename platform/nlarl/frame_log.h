@@ -17,8 +17,9 @@
 
 namespace nlarl {
 
-// Opens the settings' log file for appending (created when missing); false
-// when its name is refused or it cannot be opened.
+// Opens the settings' log file for appending (created when missing) and
+// holds it locked while it is open; false when its name is refused, another
+// open holds it (nlos::kFileInUse) or it cannot be opened.
 bool OpenLogFile(ReaderSettings& settings);
 
 // A request frame as sent.

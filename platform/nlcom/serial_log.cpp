@@ -24,7 +24,7 @@ std::string SerialLogFileName(const char* version, int portNumber) {
 
 bool SerialLog::Open(const std::string& path) {
     if (file_.IsOpen()) return true;
-    return file_.Open(path, nlos::FileMode::kAppend, "serial log");
+    return file_.Open(path, nlos::FileMode::kAppendHeld, "serial log");
 }
 
 void SerialLog::Close() { file_.Close(); }

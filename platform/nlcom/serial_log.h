@@ -23,8 +23,9 @@ public:
     SerialLog(const SerialLog&) = delete;
     SerialLog& operator=(const SerialLog&) = delete;
 
-    // Opens (appends to) the file; true when it is open. A name that is
-    // refused leaves the log closed.
+    // Opens (appends to) the file and holds it locked while it is open; true
+    // when it is open. A name that is refused, or a file that another open
+    // holds, leaves the log closed.
     bool Open(const std::string& path);
     void Close();
     bool IsOpen() const { return file_.IsOpen(); }

@@ -4,7 +4,8 @@
 
 #include <algorithm>
 #include <cctype>
-#include <fstream>
+#include <cerrno>
+#include <sstream>
 #include <vector>
 
 #include "platform/os/safe_file.h"
@@ -26,15 +27,18 @@ bool EqualNoCase(const std::string& a, const std::string& b) {
            });
 }
 
-std::vector<std::string> ReadLines(const std::string& path) {
-    std::vector<std::string> lines;
-    std::ifstream in(path, std::ios::binary);
+// The lines of the file; false (no lines) when it is missing or refused.
+bool ReadLines(const std::string& path, ReadRule rule, std::vector<std::string>& lines) {
+    lines.clear();
+    std::string text;
+    if (!ReadWholeFile(path, kMaxSettingsFileSize, rule, text)) return false;
+    std::istringstream in(text);
     std::string line;
     while (std::getline(in, line)) {
         if (!line.empty() && line.back() == '\r') line.pop_back();
         lines.push_back(line);
     }
-    return lines;
+    return true;
 }
 
 // "[Name]" gives Name; anything else gives false.
@@ -61,9 +65,11 @@ bool KeyValue(const std::string& line, std::string& key, std::string& value) {
 }  // namespace
 
 bool ProfileLookup(const std::string& section, const std::string& key, const std::string& path,
-                   std::string& value) {
+                   std::string& value, ReadRule rule) {
     bool inSection = false;
-    for (const auto& line : ReadLines(path)) {
+    std::vector<std::string> lines;
+    ReadLines(path, rule, lines);
+    for (const auto& line : lines) {
         std::string name, k, v;
         if (SectionName(line, name)) {
             inSection = EqualNoCase(name, section);
@@ -75,23 +81,36 @@ bool ProfileLookup(const std::string& section, const std::string& key, const std
     return false;
 }
 
+std::string ProfileReadRefusal(const std::string& path, ReadRule rule) {
+    std::string why;
+    const int fd = OpenFileToRead(path, kMaxSettingsFileSize, rule, &why);
+    if (fd >= 0) {
+        ::close(fd);
+        return {};
+    }
+    return errno == ENOENT ? std::string() : why;
+}
+
 std::string ProfileGetString(const std::string& section, const std::string& key,
-                             const std::string& fallback, const std::string& path) {
+                             const std::string& fallback, const std::string& path, ReadRule rule) {
     std::string value;
-    return ProfileLookup(section, key, path, value) ? value : fallback;
+    return ProfileLookup(section, key, path, value, rule) ? value : fallback;
 }
 
 std::string ProfileGetString(const std::string& section, const std::string& key, const std::string& fallback,
-                             std::size_t bufferSize, const std::string& path) {
+                             std::size_t bufferSize, const std::string& path, ReadRule rule) {
     if (bufferSize == 0) return {};
-    std::string value = ProfileGetString(section, key, fallback, path);
+    std::string value = ProfileGetString(section, key, fallback, path, rule);
     if (value.size() > bufferSize - 1) value.resize(bufferSize - 1);
     return value;
 }
 
 bool ProfileWriteString(const std::string& section, const std::string& key, const std::string& value,
                         const std::string& path) {
-    std::vector<std::string> lines = ReadLines(path);
+    // The file is written only as the user's own; one that cannot be read
+    // back (too large, not a file) is left alone rather than cut to one key.
+    std::vector<std::string> lines;
+    if (!ReadLines(path, ReadRule::kOwnFileNoLink, lines) && errno != ENOENT) return false;
     const std::string entry = key + "=" + value;
     bool sectionFound = false;
     bool replaced = false;

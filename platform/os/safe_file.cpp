@@ -1,6 +1,8 @@
 #include "platform/os/safe_file.h"
 
 #include <fcntl.h>
+#include <stdio.h>
+#include <sys/file.h>
 #include <sys/stat.h>
 #include <unistd.h>
 
@@ -28,13 +30,17 @@ std::string ErrorText(int error) { return std::strerror(error); }
 
 // Makes an open file ready for writing through its name: "" when it may be
 // written, else why not (with errno set).
-std::string Prepare(int fd, bool empty) {
+std::string Prepare(int fd, bool empty, bool held) {
     struct stat st{};
     if (::fstat(fd, &st) != 0) return ErrorText(errno);
     errno = EPERM;
     if (!S_ISREG(st.st_mode)) return "it is not a regular file";
     if (st.st_uid != ::geteuid()) return "it belongs to another user";
     if (st.st_nlink != 1) return "it has more than one name (hard link)";
+    if (held && ::flock(fd, LOCK_EX | LOCK_NB) != 0) {
+        if (errno != EWOULDBLOCK) return ErrorText(errno);
+        return kFileInUse;
+    }
     if (empty && ::ftruncate(fd, 0) != 0) return ErrorText(errno);
     // Writes block as for any file from here on.
     if (::fcntl(fd, F_SETFL, ::fcntl(fd, F_GETFL) & ~O_NONBLOCK) != 0) return ErrorText(errno);
@@ -45,7 +51,7 @@ std::string Prepare(int fd, bool empty) {
 int OpenName(const std::string& path, FileMode mode, bool& created, std::string& why) {
     // Non-blocking, so that a pipe planted at the name cannot hold the open.
     int flags = O_WRONLY | O_CLOEXEC | O_NOFOLLOW | O_NONBLOCK;
-    if (mode == FileMode::kAppend) flags |= O_APPEND;
+    if (mode == FileMode::kAppend || mode == FileMode::kAppendHeld) flags |= O_APPEND;
     for (int attempt = 1; attempt <= kOpenAttempts; ++attempt) {
         int fd = ::open(path.c_str(), flags | O_CREAT | O_EXCL, kNewFileMode);
         if (fd >= 0) {
@@ -100,7 +106,7 @@ bool SafeFile::Open(const std::string& path, FileMode mode, const std::string& l
     bool created = false;
     int fd = OpenName(path, mode, created, refusal);
     if (fd >= 0) {
-        refusal = Prepare(fd, mode == FileMode::kReplace && !created);
+        refusal = Prepare(fd, mode == FileMode::kReplace && !created, mode == FileMode::kAppendHeld);
         if (!refusal.empty()) {
             const int error = errno;
             ::close(fd);
@@ -151,6 +157,40 @@ bool SafeFile::IsAt(const std::string& path) const {
     struct stat open{}, named{};
     if (fd_ < 0 || ::fstat(fd_, &open) != 0 || ::lstat(path.c_str(), &named) != 0) return false;
     return open.st_dev == named.st_dev && open.st_ino == named.st_ino;
+}
+
+FileIdentity IdentityAt(const std::string& path) {
+    struct stat st{};
+    if (::lstat(path.c_str(), &st) != 0 || !S_ISREG(st.st_mode)) return {};
+    return {static_cast<unsigned long long>(st.st_dev), static_cast<unsigned long long>(st.st_ino), true};
+}
+
+namespace {
+
+// "" while path stands for identity, else why not.
+std::string CheckSame(const std::string& path, const FileIdentity& identity) {
+    const FileIdentity now = IdentityAt(path);
+    if (!now.valid) return ::access(path.c_str(), F_OK) == 0 ? "it is no longer a regular file" : ErrorText(ENOENT);
+    if (!identity.valid || now.device != identity.device || now.inode != identity.inode)
+        return "another file was put in its place";
+    return {};
+}
+
+}  // namespace
+
+bool RenameIfSame(const std::string& from, const FileIdentity& identity, const std::string& to, std::string* why) {
+    std::string refusal = CheckSame(from, identity);
+    if (refusal.empty() && ::renameat2(AT_FDCWD, from.c_str(), AT_FDCWD, to.c_str(), RENAME_NOREPLACE) != 0)
+        refusal = errno == EEXIST ? to + " exists already" : ErrorText(errno);
+    if (why) *why = refusal;
+    return refusal.empty();
+}
+
+bool RemoveIfSame(const std::string& path, const FileIdentity& identity, std::string* why) {
+    std::string refusal = CheckSame(path, identity);
+    if (refusal.empty() && ::unlink(path.c_str()) != 0) refusal = ErrorText(errno);
+    if (why) *why = refusal;
+    return refusal.empty();
 }
 
 std::string LastOpenRefusal() { return t_lastRefusal; }

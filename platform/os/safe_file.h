@@ -21,7 +21,14 @@ enum class FileMode {
     kAppend,     // a new file, or the existing one appended to
     kCreateNew,  // a new file only: an existing name is refused (errno EEXIST)
     kReplace,    // a new file, or the existing one emptied
+    // As kAppend, and held with an exclusive lock while open: a file that
+    // another open holds this way is refused (kFileInUse, errno EWOULDBLOCK),
+    // so that two runs never write into one log.
+    kAppendHeld,
 };
+
+// The refusal of a kAppendHeld file that another open holds.
+constexpr const char* kFileInUse = "it is in use by another run";
 
 class SafeFile {
 public:
@@ -52,6 +59,23 @@ private:
     std::string label_;
     bool failed_ = false;
 };
+
+// Which file a name stands for (device and inode), to tell later whether
+// the name still stands for the same file.
+struct FileIdentity {
+    unsigned long long device = 0;
+    unsigned long long inode = 0;
+    bool valid = false;
+};
+// The regular file at path itself (no link followed); invalid when there is
+// none.
+FileIdentity IdentityAt(const std::string& path);
+// Renames from to to, only while from still stands for identity and never
+// over an existing file at to; false otherwise, why (when given) says which.
+bool RenameIfSame(const std::string& from, const FileIdentity& identity, const std::string& to,
+                  std::string* why = nullptr);
+// Deletes path only while it still stands for identity.
+bool RemoveIfSame(const std::string& path, const FileIdentity& identity, std::string* why = nullptr);
 
 // Why the last Open of this thread refused its name or failed ("it is a
 // symbolic link", "Permission denied"); "" after a successful one.

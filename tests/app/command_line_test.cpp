@@ -80,8 +80,30 @@ TEST(ParseArguments, TableOfOptions) {
              EXPECT_EQ(o.tcpAddress, "192.168.10.10");
              EXPECT_EQ(o.tcpPort, 10001);
          }},
-        {"tcp port no number keeps the port", {"-tcp", "host:x"}, nullptr,
-         [](auto&, auto& o) { EXPECT_EQ(o.tcpPort, 0); }},
+        // Numbers outside their field never wrap into another port or level.
+        {"tcp port no number", {"-tcp", "host:x"}, "Parameter Error: port number is no number from 1 to 65535\n",
+         NoCheck},
+        {"tcp port 2^32 + 80", {"-tcp", "127.0.0.1:4294967376"},
+         "Parameter Error: port number is no number from 1 to 65535\n", NoCheck},
+        {"tcp port 65536", {"-tcp", "127.0.0.1:65536"},
+         "Parameter Error: port number is no number from 1 to 65535\n", NoCheck},
+        {"tcp port negative", {"-tcp", "127.0.0.1:-1"},
+         "Parameter Error: port number is no number from 1 to 65535\n", NoCheck},
+        {"tcp port 65535", {"-tcp", "127.0.0.1:65535"}, nullptr,
+         [](auto&, auto& o) { EXPECT_EQ(o.tcpPort, 65535); }},
+        {"serial port 2^32 + 7", {"-serial", "4294967303:0"},
+         "Parameter Error: portnumber is no number from 1 to 256\n", NoCheck},
+        {"serial port 0", {"-serial", "0:0"}, "Parameter Error: portnumber is no number from 1 to 256\n",
+         NoCheck},
+        {"serial port with a sign", {"-serial", "+3:0"}, "Parameter Error: portnumber is no number from 1 to 256\n",
+         NoCheck},
+        {"serial port 256", {"-serial", "256:0"}, nullptr, [](auto&, auto& o) { EXPECT_EQ(o.serialPort, 256); }},
+        {"serial timeout multiplier no number", {"-serial", "3:1:x"},
+         "Parameter Error: chartimeoutmpy is no decimal number\n", NoCheck},
+        {"seriallog level 2^32 + 2", {"-seriallog", "4294967298"},
+         "Parameter Error: log-level is no number from 0 to 2\n", NoCheck},
+        {"seriallog level 3 joined", {"-seriallog:3"}, "Parameter Error: log-level is no number from 0 to 2\n",
+         NoCheck},
         {"tcp address of 16 characters", {"-tcp", "1234567890123456:80"},
          "Parameter Error: ip-address is too long\n", NoCheck},
         {"tcp address of 15 characters", {"-tcp", "123456789012345:80"}, nullptr,
@@ -138,7 +160,18 @@ TEST(ParseArguments, TableOfOptions) {
              EXPECT_EQ(o.serialLogLevel, 0u);
              EXPECT_TRUE(l.noLogGiven);
          }},
-        {"seriallog with colon is no option", {"-seriallog:2"}, nullptr,
+        {"seriallog with the level joined as the help shows it", {"-seriallog:2", "-nolog"}, nullptr,
+         [](auto& l, auto& o) {
+             EXPECT_EQ(o.serialLogEnabled, 1);
+             EXPECT_EQ(o.serialLogLevel, 2u);
+             EXPECT_TRUE(l.noLogGiven);
+         }},
+        {"seriallog with an empty joined level", {"-seriallog:"}, nullptr,
+         [](auto&, auto& o) {
+             EXPECT_EQ(o.serialLogEnabled, 1);
+             EXPECT_EQ(o.serialLogLevel, 0u);
+         }},
+        {"seriallog joined to another word is no option", {"-seriallogs"}, nullptr,
          [](auto&, auto& o) { EXPECT_EQ(o.serialLogEnabled, 0); }},
         {"unknown options and stray values", {"-verbose", "stray", "-mode", "silent", "more"}, nullptr,
          [](auto& l, auto&) { EXPECT_EQ(l.modeWord, NLDM_FWUPD_MODE_SILENT); }},

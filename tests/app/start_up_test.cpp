@@ -3,6 +3,7 @@
 // identification and refusals, with their texts and exit codes.
 #include <gtest/gtest.h>
 
+#include <fstream>
 #include <functional>
 
 #include "app/vexa_fw_update_app.h"
@@ -19,7 +20,11 @@ const std::string kRightKeyText = "5A5A5A5A5A5A5A5A5A5A5A5A5A5A5A5A";
 
 constexpr const char* kPress = "\nPress enter key to exit\n";
 
-using StartUpOnSim = AppOnSim;
+class StartUpOnSim : public AppOnSim {
+protected:
+    // The firmware file must open before the reader is connected.
+    void SetUp() override { std::ofstream(workDir.path() + "/f.xml") << "<f/>\n"; }
+};
 
 struct ConnectCase {
     const char* name;
@@ -77,9 +82,8 @@ TEST_F(StartUpOnSim, ConsoleConnectionChecksAndRefusals) {
          NLDM_STATUS_AUTH_REQUIRED,
          "Trying to connect a reader at serial port 3 with busaddress 0...Connection Error\n" + std::string(kPress),
          false},
-        {"serial port 0", nullptr, nlsim::PortKind::Serial, with({"-serial", "0:0"}), -106,
-         "Trying to connect a reader at serial port 0 with busaddress 0...Connection Error\n" + std::string(kPress),
-         false},
+        // A port the port library does not know is refused before connecting.
+        {"serial port 0", nullptr, nlsim::PortKind::Serial, with({"-serial", "0:0"}), -106, "", false},
     };
     for (const ConnectCase& c : cases) {
         SCOPED_TRACE(c.name);

@@ -1,54 +1,69 @@
 // What the application hands the update: the firmware file, the log name,
 // "-nolog", the console callback, the key; and what a run leaves behind.
 // The firmware file here is one the update refuses, so the run fails after
-// its log header is written.
+// its log header is written; a file that cannot be opened at all, or a
+// missing settings file, ends the run before the reader is touched.
 #include <gtest/gtest.h>
 
+#include <sys/stat.h>
+
 #include <filesystem>
+#include <fstream>
 
 #include "datamodel/nldm_reader_types.h"
+#include "datamodel/nldm_settings.h"
 #include "tests/app/app_on_sim.h"
 
 namespace {
 
 constexpr int kFileNotSupported = -427;
-const std::string kMissingFile = "missing.vexa.fw.xml";
+const std::string kRefusedFile = "refused.vexa.fw.xml";
+const std::string kFileNotSupportedText =
+    "Error -427 in Firmware Update Service: firmware file is not supported. One or more required criteria checks "
+    "failed";
 const std::string kKeyText = "00112233445566778899AABBCCDDEEFF";
 
-using UpdateRun = AppOnSim;
+class UpdateRun : public AppOnSim {
+protected:
+    // A file that opens but is no firmware file.
+    void SetUp() override { std::ofstream(workDir.path() + "/" + kRefusedFile) << "<not-a-firmware-file/>\n"; }
+    std::vector<std::string> Logs() const {
+        std::vector<std::string> files = workDir.Files();
+        std::erase(files, kRefusedFile);
+        return files;
+    }
+};
 
 TEST_F(UpdateRun, ConsoleShowsTheFailureAndKeepsTheLog) {
     Attach(nlsim::DefaultConfig(NLDM_RT_ARL_W620_2), nlsim::PortKind::Tcp);
-    const Outcome outcome = Run({"-mode", "console", "-tcp", "reader.test:10001", "-file", kMissingFile});
+    const Outcome outcome = Run({"-mode", "console", "-tcp", "reader.test:10001", "-file", kRefusedFile});
     EXPECT_TRUE(outcome.completed);
     EXPECT_EQ(outcome.exitCode, kFileNotSupported);
     EXPECT_EQ(outcome.out,
               "Trying to connect a Reader over Ethernet with reader.test:10001...connected\n"
               "Detected Reader is...VX ARL.W620-2\n"
               "Start of firmware update...\n"
-              "Update canceled with Error:\n"
-              "Error -427 in Firmware Update Service: firmware file is not supported. One or more required "
-              "criteria checks failed\n"
-              "\nPress enter key to exit\n");
-    const std::vector<std::string> files = workDir.Files();
+              "Update canceled with Error:\n" +
+                  kFileNotSupportedText + "\n\nPress enter key to exit\n");
+    const std::vector<std::string> files = Logs();
     ASSERT_EQ(files.size(), 1u);
     EXPECT_EQ(files[0].rfind("FwUpdLogFile_VX ARL.W620-2_D040822_T103000_TCPreader.test", 0), 0u) << files[0];
 }
 
 TEST_F(UpdateRun, SilentPrintsNothingNamesItsLogAndNologLeavesNone) {
     Attach(nlsim::DefaultConfig(NLDM_RT_ARL_W620_2), nlsim::PortKind::Tcp);
-    Outcome outcome = Run({"-mode", "silent", "-tcp", "reader.test:10001", "-file", kMissingFile, "-log", "run1"},
+    Outcome outcome = Run({"-mode", "silent", "-tcp", "reader.test:10001", "-file", kRefusedFile, "-log", "run1"},
                           "");
     EXPECT_EQ(outcome.exitCode, kFileNotSupported);
     EXPECT_EQ(outcome.out, "");
-    std::vector<std::string> files = workDir.Files();
+    std::vector<std::string> files = Logs();
     ASSERT_EQ(files.size(), 1u);
     EXPECT_EQ(files[0], "run1_VX ARL.W620-2_D040822_T103000_TCPreader.test.txt");
 
     std::filesystem::remove(workDir.path() + "/" + files[0]);
-    outcome = Run({"-mode", "silent", "-tcp", "reader.test:10001", "-file", kMissingFile, "-nolog"}, "");
+    outcome = Run({"-mode", "silent", "-tcp", "reader.test:10001", "-file", kRefusedFile, "-nolog"}, "");
     EXPECT_EQ(outcome.exitCode, kFileNotSupported);
-    EXPECT_TRUE(workDir.Files().empty());
+    EXPECT_TRUE(Logs().empty());
 }
 
 TEST_F(UpdateRun, TheKeyAppearsInNoOutputAndNoLog) {
@@ -56,16 +71,68 @@ TEST_F(UpdateRun, TheKeyAppearsInNoOutputAndNoLog) {
     config.key = nlsim::Bytes{0x00, 0x11, 0x22, 0x33, 0x44, 0x55, 0x66, 0x77,
                               0x88, 0x99, 0xAA, 0xBB, 0xCC, 0xDD, 0xEE, 0xFF};
     Attach(config, nlsim::PortKind::Tcp);
-    const Outcome outcome = Run({"-mode", "console", "-tcp", "reader.test:10001", "-file", kMissingFile,
+    const Outcome outcome = Run({"-mode", "console", "-tcp", "reader.test:10001", "-file", kRefusedFile,
                                  "-password", "AES128:" + kKeyText, "-prtlog"});
     EXPECT_EQ(outcome.exitCode, kFileNotSupported);  // logged in and identified
     EXPECT_EQ(outcome.out.find(kKeyText), std::string::npos);
-    for (const std::string& name : workDir.Files()) {
+    ASSERT_FALSE(Logs().empty());
+    for (const std::string& name : Logs()) {
         SCOPED_TRACE(name);
         const std::string text = FileText(name);
         EXPECT_FALSE(text.empty());
         EXPECT_EQ(text.find(kKeyText), std::string::npos);
         EXPECT_EQ(text.find("00 11 22 33 44 55 66 77"), std::string::npos);
+    }
+}
+
+TEST_F(UpdateRun, AFileThatCannotBeReadEndsTheRunBeforeTheReaderIsTouched) {
+    ASSERT_EQ(mkfifo((workDir.path() + "/pipe.xml").c_str(), 0600), 0);
+    std::filesystem::create_directory(workDir.path() + "/folder.xml");
+    struct Case {
+        const char* name;
+        std::string file;
+        std::string settings;  // "" = the program's own
+        int exitCode;
+        std::string cause;     // on the error output
+        std::string console;   // the update's error on the console
+    } cases[] = {
+        {"missing", "missing.vexa.fw.xml", "", kFileNotSupported,
+         "cannot open missing.vexa.fw.xml: No such file or directory\n", kFileNotSupportedText},
+        {"a pipe, which would block the read", "pipe.xml", "", kFileNotSupported,
+         "cannot open pipe.xml: it is not a regular file\n", kFileNotSupportedText},
+        {"a folder", "folder.xml", "", kFileNotSupported, "cannot open folder.xml: Is a directory\n",
+         kFileNotSupportedText},
+        {"settings file missing", kRefusedFile, "missing.conf", -129,
+         "Settings file missing.conf cannot be read: No such file or directory (setting FirmwareFileChecksumKey)\n",
+         ""},
+        {"settings file a device that never ends", kRefusedFile, "/dev/zero", -129,
+         "Settings file /dev/zero cannot be read: it is not a regular file (setting FirmwareFileChecksumKey)\n",
+         ""},
+    };
+    for (const Case& c : cases) {
+        for (const char* mode : {"silent", "console"}) {
+            SCOPED_TRACE(std::string(c.name) + ", " + mode);
+            Attach(nlsim::DefaultConfig(NLDM_RT_ARL_W620_2), nlsim::PortKind::Tcp);
+            nldm::SetSettingsFilePath(c.settings);
+            testing::internal::CaptureStderr();
+            const Outcome outcome = Run({"-mode", mode, "-tcp", "reader.test:10001", "-file", c.file});
+            const std::string err = testing::internal::GetCapturedStderr();
+            nldm::SetSettingsFilePath("");
+            EXPECT_FALSE(outcome.completed);
+            EXPECT_EQ(outcome.exitCode, c.exitCode);
+            EXPECT_EQ(err, c.cause);
+            EXPECT_EQ(sim->GetTrace().Size(), 0u);
+            EXPECT_TRUE(sim->GetTrace().Events().empty());
+            if (std::string(mode) == "silent") {
+                EXPECT_EQ(outcome.out, "");
+            } else if (!c.console.empty()) {
+                EXPECT_EQ(outcome.out, "Update canceled with Error:\n" + c.console + "\n\nPress enter key to exit\n");
+            } else {
+                EXPECT_NE(outcome.out.find(c.cause), std::string::npos) << outcome.out;
+            }
+            EXPECT_EQ(Logs(), (std::vector<std::string>{"folder.xml", "pipe.xml"}));
+            Detach();
+        }
     }
 }
 

@@ -5,6 +5,8 @@
 #include <signal.h>
 #include <sys/stat.h>
 
+#include <fstream>
+
 #include "tests/e2e/e2e_support.h"
 
 using namespace e2e;
@@ -21,10 +23,17 @@ struct StartUpCase {
     bool holdInputOpen;
     int status;
     const char* approved;  // expected output; nullptr: none at all
-    const char* errorText;  // contained in the error output
+    std::string errorText;  // contained in the error output
 };
 
 TEST(StartUp, RefusalsTextsAndExitCodes) {
+    // A firmware file that opens, so that the cases that need one get past
+    // the file check, and files that cannot be read.
+    TempDir files;
+    const std::string file = files.path() + "/f.xml";
+    std::ofstream(file) << "<f/>\n";
+    const std::string pipe = files.path() + "/pipe.xml";
+    ASSERT_EQ(mkfifo(pipe.c_str(), 0600), 0);
     const StartUpCase cases[] = {
         {"no argument, input closed", {}, "", false, kRefused, "no_arguments", ""},
         {"no argument, enter", {}, "\n", false, kRefused, "no_arguments", ""},
@@ -50,7 +59,7 @@ TEST(StartUp, RefusalsTextsAndExitCodes) {
         {"wizard without a display", {"-mode", "wizard"}, "", true, kRefused, nullptr,
          "the wizard cannot start: "},
         // The console's text stays; the cause goes to the error output.
-        {"serial port without a device", {"-mode", "silent", "-serial", "99:0", "-file", "f"}, "", true,
+        {"serial port without a device", {"-mode", "silent", "-serial", "99:0", "-file", file}, "", true,
          -1007 & 0xFF, nullptr,
          "Connection Error: Error in Module NLCOM: No device behind this port number or device id (-1007)\n"},
         // Refused before any connection (nothing listens on port 1), the key
@@ -58,6 +67,15 @@ TEST(StartUp, RefusalsTextsAndExitCodes) {
         {"key that is no hex number",
          {"-mode", "console", "-tcp", "127.0.0.1:1", "-file", "f", "-password", "AES128:" + std::string(32, 'z')}, "",
          false, kMalformed, nullptr, "Parameter Error: key of password is no hex number\n"},
+        // Numbers that would wrap into another port reach no reader.
+        {"tcp port of 2^32 + 1", {"-mode", "silent", "-tcp", "127.0.0.1:4294967297", "-file", file}, "", true,
+         kMalformed, nullptr, "Parameter Error: port number is no number from 1 to 65535\n"},
+        // Files that cannot be read end the run before any connection
+        // (nothing listens on port 1), with the cause.
+        {"firmware file missing", {"-mode", "silent", "-tcp", "127.0.0.1:1", "-file", "new.vexa.fw.xml"}, "", true,
+         -427 & 0xFF, nullptr, "cannot open new.vexa.fw.xml: No such file or directory\n"},
+        {"firmware file a pipe", {"-mode", "silent", "-tcp", "127.0.0.1:1", "-file", pipe}, "", true, -427 & 0xFF,
+         nullptr, "cannot open " + pipe + ": it is not a regular file\n"},
     };
     for (const StartUpCase& c : cases) {
         SCOPED_TRACE(c.name);
@@ -123,7 +141,9 @@ TEST(StartUp, ListAllOnAnUnsafeBusFailsWithTheScansCode) {
     EXPECT_EQ(run.err, cause);
 
     // Connecting a device on that bus says the same.
-    job.args = {"-mode", "silent", "-usb", "5", "-file", "f"};
+    const std::string file = bus.path() + "/f.xml";
+    std::ofstream(file) << "<f/>\n";
+    job.args = {"-mode", "silent", "-usb", "5", "-file", file};
     job.holdInputOpen = true;
     const RunResult connect = RunTool(job);
     EXPECT_EQ(connect.status, -1122 & 0xFF);

@@ -9,7 +9,10 @@
 #include <algorithm>
 #include <cctype>
 #include <fstream>
+#include <memory>
+#include <set>
 #include <sstream>
+#include <thread>
 
 #include "tests/e2e/e2e_support.h"
 
@@ -245,6 +248,57 @@ TEST_F(Update, CtrlCDuringAConsoleRunIsIgnored) {
     EXPECT_LT(signalled, run.Output().find("4 of 4")) << run.Output();
     run.Type("\n");
     EXPECT_EQ(run.Wait(10000), 0);
+}
+
+TEST_F(Update, APortNumberThatWouldWrapReachesNoReader) {
+    // 2^32 + P read into a 16-bit port would be P: the reader listening at P
+    // never sees a connection.
+    SimulatedReader sim(DemoReader({"--tcp", "--trace"}));
+    ASSERT_TRUE(sim.Ready());
+    const std::string wrapped = "127.0.0.1:" + std::to_string((1ull << 32) + sim.TcpPort());
+    const RunResult run = RunTool(Silent({"-tcp", wrapped}));
+    EXPECT_EQ(run.status, -106 & 0xFF);
+    EXPECT_EQ(run.err, "Parameter Error: port number is no number from 1 to 65535\n");
+    EXPECT_EQ(sim.Stop().find("tcp connected"), std::string::npos);
+}
+
+TEST_F(Update, ParallelRunsInOneFolderNeverMixTheirProtocolLogs) {
+    // A station updating several readers at once from one folder: each run
+    // writes a protocol log of its own, and silent mode leaves them all. A
+    // reader shows in its log by its device id (in its reader information).
+    constexpr int kRuns = 4;
+    std::vector<std::unique_ptr<SimulatedReader>> readers;
+    for (int i = 0; i < kRuns; ++i) {
+        readers.push_back(std::make_unique<SimulatedReader>(
+            DemoReader({"--tcp"}, {"--device_id=00A1B2C" + std::to_string(i)})));
+        ASSERT_TRUE(readers.back()->Ready());
+    }
+    std::vector<RunResult> runs(kRuns);
+    std::vector<std::thread> threads;
+    for (int i = 0; i < kRuns; ++i)
+        threads.emplace_back([&, i] {
+            const auto at = static_cast<std::size_t>(i);
+            runs[at] = RunTool(Silent({"-tcp", Tcp(*readers[at]), "-prtlog"}));
+        });
+    for (std::thread& thread : threads) thread.join();
+    for (const RunResult& run : runs) EXPECT_EQ(run.status, 0) << run.err;
+
+    std::vector<std::string> logs;
+    for (const std::string& name : work.Files())
+        if (name.rfind("nlarl_log", 0) == 0) logs.push_back(name);
+    EXPECT_EQ(logs.size(), static_cast<std::size_t>(kRuns));
+    EXPECT_NE(std::find(logs.begin(), logs.end(), "nlarl_log.txt"), logs.end());
+    std::set<int> seen;
+    for (const std::string& name : logs) {
+        SCOPED_TRACE(name);
+        const std::string text = FileText(work.path() + "/" + name);
+        std::vector<int> inLog;
+        for (int i = 0; i < kRuns; ++i)
+            if (text.find("A1 B2 C" + std::to_string(i)) != std::string::npos) inLog.push_back(i);
+        ASSERT_EQ(inLog.size(), 1u) << text.substr(0, 2000);
+        seen.insert(inLog[0]);
+    }
+    EXPECT_EQ(seen.size(), static_cast<std::size_t>(kRuns));
 }
 
 }  // namespace

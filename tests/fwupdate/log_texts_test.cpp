@@ -46,9 +46,12 @@ TEST(LogNames, SuffixPerPortAndUnsafeModelNames) {
         FwUpdPortClass port;
         const char* portText;
         const char* suffix;
+        int run = 1;
     };
     const Case cases[] = {
         {"VX ARL.W410", FwUpdPortClass::Serial, "3", "_VX ARL.W410_D040822_T103005_SERIAL3.txt"},
+        // A second run of the same second and host address.
+        {"VX ARL.E82", FwUpdPortClass::Tcp, "127.0.0.1", "_VX ARL.E82_D040822_T103005_TCP127.0.0.1_2.txt", 2},
         {"VX ARL.W410", FwUpdPortClass::Serial, "XX", "_VX ARL.W410_D040822_T103005_SERIALXX.txt"},
         {"VX ARL.H40", FwUpdPortClass::Usb, "1a2b", "_VX ARL.H40_D040822_T103005_USB1a2b.txt"},
         {"VX ARL.E82", FwUpdPortClass::Tcp, "192.168.10.10", "_VX ARL.E82_D040822_T103005_TCP192.168.10.10.txt"},
@@ -58,7 +61,7 @@ TEST(LogNames, SuffixPerPortAndUnsafeModelNames) {
         {"a\\b:c*d?e\"f<g>h|i\tj", FwUpdPortClass::Tcp, "x/y", "_a_b_c_d_e_f_g_h_i_j_D040822_T103005_TCPx_y.txt"},
     };
     for (const auto& c : cases) {
-        EXPECT_EQ(BuildLogSuffix(c.model, kStamp, c.port, c.portText), c.suffix) << c.model;
+        EXPECT_EQ(BuildLogSuffix(c.model, kStamp, c.port, c.portText, c.run), c.suffix) << c.model;
     }
 }
 
@@ -85,6 +88,7 @@ TEST(LogNames, LogPaths) {
     }
     EXPECT_EQ(ProtocolLogPath(""), "nlarl_log.txt");
     EXPECT_EQ(ProtocolLogPath("/tmp/l"), "/tmp/l/nlarl_log.txt");
+    EXPECT_EQ(ProtocolLogPath("/tmp/l", 2), "/tmp/l/nlarl_log_2.txt");
     EXPECT_EQ(KeptProtocolLogPath("/tmp/l", suffix), "/tmp/l/NLARL_LogFile" + suffix);
     EXPECT_EQ(KeptProtocolLogPath(longFolder, suffix), "NLARL_LogFile" + suffix);
     EXPECT_EQ(SerialLogPath("3.1.0", "4"), "NLCOM_LogFile_V3.1.0_COM4.txt");

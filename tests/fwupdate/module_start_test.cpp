@@ -7,6 +7,7 @@
 
 #include "datamodel/nldm_errors.h"
 #include "platform/nlcom.h"
+#include "platform/os/clock.h"
 #include "engine_support.h"
 #include "fwupdate/file/nldm_fwupd_controllers.h"
 #include "reader/nldm_commands.h"
@@ -156,6 +157,33 @@ TEST_F(ModuleStart, SerialProbeBeforeTheRunOnlyOnSerialPorts) {
     // Without the probe the run goes on.
     EXPECT_EQ(Run(kSilent | NLDM_FWUPD_FLAG_NO_SERIAL_PROBE, AccFile()), 0);
     EXPECT_EQ(Called(), std::vector<FwUpdProcedure>{FwUpdProcedure::UpdateACC});
+}
+
+TEST_F(ModuleStart, APortWhereNoReaderAnswersIsSaidInSilentMode) {
+    // A serial line with nothing on it and a TCP/IP peer that never answers:
+    // the update log does not exist yet, so the error output says why.
+    struct Case {
+        Link link;
+        int result;
+    } cases[] = {{Link::Serial, NLDM_ERR_NOT_CONNECTED}, {Link::Tcp, 0}};
+    for (const Case& c : cases) {
+        Start(45, c.link);
+        StubProcedures();
+        nlsim::FaultRule mute;
+        mute.match.times = -1;
+        mute.action = nlsim::FaultAction::Drop;
+        sim->AddFault(mute);
+        testing::internal::CaptureStderr();
+        const int result = Run(kSilent, AccFile());
+        const std::string err = testing::internal::GetCapturedStderr();
+        if (c.result != 0) {
+            EXPECT_EQ(result, c.result);
+        }
+        EXPECT_LT(result, 0);
+        EXPECT_EQ(err, "Connection Error: " + module->LastMessage() + " (" + std::to_string(result) + ")\n");
+        EXPECT_TRUE(calls.empty());
+        EXPECT_TRUE(FilesStartingWith("FwUpdLogFile").empty());
+    }
 }
 
 TEST_F(ModuleStart, UsbAndTcpAreNeverProbed) {
@@ -476,6 +504,64 @@ TEST_F(ConsoleLibraryLogs, SilentRunLeavesTheLibraryLogsOn) {
     EXPECT_EQ(module->options.serialLogActive, 1);
     EXPECT_EQ(FilesStartingWith("nlarl_log.txt").size(), 1u);
     EXPECT_TRUE(FilesStartingWith("NLARL_LogFile").empty());
+}
+
+TEST_F(ConsoleLibraryLogs, OnlyTheFilesTheRunOpenedAreKeptOrDeleted) {
+    // While the run goes on, each library log is moved away and another file
+    // is put at its name: the end of the run neither renames nor deletes the
+    // planted files, and says so.
+    char version[256] = {};
+    ASSERT_EQ(NLCOM_GetDLLVersion(version), 0);
+    const std::string serialLog =
+        "NLCOM_LogFile_V" + std::string(version) + "_COM" + std::to_string(enginetest::kSerialPort) + ".txt";
+    for (const int result : {static_cast<int>(NLDM_FWUPD_ERR_UPLOAD), 0}) {
+        SCOPED_TRACE(result);
+        module->Procedures().Set(FwUpdProcedure::UpdateACC, [this, result, serialLog](NLDM_FwUpdModule* m) {
+            for (const std::string& name : {std::string("nlarl_log.txt"), serialLog}) {
+                std::filesystem::rename(dir.File(name), dir.File("moved_" + name));
+                fwtest::SaveFile(dir, name, "planted\n");
+            }
+            if (result != 0) m->errorFlag = true;
+            return m->SetLastError(result);
+        });
+        testing::internal::CaptureStderr();
+        EXPECT_EQ(Run(kConsole, file), result);
+        const std::string err = testing::internal::GetCapturedStderr();
+        EXPECT_EQ(Log(dir.File("nlarl_log.txt")), "planted\n");
+        EXPECT_EQ(Log(dir.File(serialLog)), "planted\n");
+        EXPECT_TRUE(FilesStartingWith("NLARL_LogFile").empty());
+        EXPECT_TRUE(FilesStartingWith("NLCOM_LogFile_V" + std::string(version) + "_VX").empty());
+        EXPECT_NE(err.find("The protocol log nlarl_log.txt is left as it is: another file was put in its place\n"),
+                  std::string::npos)
+            << err;
+        EXPECT_NE(err.find("The serial log " + serialLog + " is left as it is: another file was put in its place\n"),
+                  std::string::npos)
+            << err;
+        for (const auto& name : Files()) std::filesystem::remove(dir.File(name));
+        file = AccFile();
+    }
+}
+
+TEST_F(ConsoleLibraryLogs, EveryKeptNameTakenIsTheReasonTheUpdateLogIsRefused) {
+    StubProcedures();
+    // Kept protocol logs of earlier runs at every name of the next seconds.
+    const std::int64_t now = nlos::WallSeconds();
+    for (std::int64_t second = now; second < now + 10; ++second) {
+        for (int run = 1; run <= kMaxRunsPerSecond; ++run) {
+            fwtest::SaveFile(dir,
+                             "NLARL_LogFile" + BuildLogSuffix("VX ARL.W410", LogStampOf(second),
+                                                              FwUpdPortClass::Serial,
+                                                              std::to_string(enginetest::kSerialPort), run),
+                             "kept\n");
+        }
+    }
+    EXPECT_EQ(Run(kConsole, file), NLDM_ERR_OPEN_FILE);
+    const std::string message = module->LastMessage();
+    EXPECT_NE(message.find("The update log cannot be created: FwUpdLogFile_VX ARL.W410_D"), std::string::npos)
+        << message;
+    EXPECT_NE(message.find(" (the name of a log to keep is taken: NLARL_LogFile_VX ARL.W410_D"), std::string::npos)
+        << message;
+    EXPECT_TRUE(calls.empty());
 }
 
 }  // namespace

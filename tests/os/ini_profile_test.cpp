@@ -65,6 +65,25 @@ TEST_F(IniProfile, WriteRefusesALinkPlantedAtTheNameAndLeavesItsTargetAlone) {
     EXPECT_EQ(s.str(), "keep");
 }
 
+TEST_F(IniProfile, ReadsOnlyWhatTheRuleAllowsAndNeverCutsAFileItCannotReadBack) {
+    Write("[Port]\r\nCOM=3\r\n");
+    const std::string link = dir_ + "/link.ini";
+    std::filesystem::create_symlink(path_, link);
+    EXPECT_EQ(nlos::ProfileGetString("Port", "COM", "-", link), "3");
+    EXPECT_EQ(nlos::ProfileGetString("Port", "COM", "-", link, nlos::ReadRule::kOwnFileNoLink), "-");
+    EXPECT_EQ(nlos::ProfileReadRefusal(link, nlos::ReadRule::kOwnFileNoLink), "it is a symbolic link");
+    EXPECT_EQ(nlos::ProfileReadRefusal(dir_ + "/missing.ini", nlos::ReadRule::kOwnFileNoLink), "");
+    // A device that never ends reads as a missing file, at once.
+    EXPECT_EQ(nlos::ProfileGetString("Port", "COM", "-", "/dev/zero"), "-");
+    EXPECT_EQ(nlos::ProfileReadRefusal("/dev/zero", nlos::ReadRule::kRegularFile), "it is not a regular file");
+
+    // An own file above the cap is left as it is rather than cut to one key.
+    const std::string large = "[Port]\r\n" + std::string(nlos::kMaxSettingsFileSize, ';') + "\r\n";
+    Write(large);
+    EXPECT_FALSE(nlos::ProfileWriteString("Port", "COM", "4", path_));
+    EXPECT_EQ(Read(), large);
+}
+
 TEST(ProgramDirectory, IsTheTestProgramsFolder) {
     EXPECT_EQ(nlos::ProgramDirectory(), std::string(NLDM_BIN_DIR));
 }

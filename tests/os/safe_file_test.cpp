@@ -204,4 +204,51 @@ TEST_F(SafeFileTest, AFailedWriteIsSaidOnceAndListedForTheEnd) {
     EXPECT_EQ(Read("full.txt"), "12345678!");
 }
 
+TEST_F(SafeFileTest, AHeldFileIsRefusedToASecondOpenUntilItIsClosed) {
+    SafeFile first;
+    ASSERT_TRUE(first.Open(PathOf("log.txt"), FileMode::kAppendHeld, "protocol log"));
+    ASSERT_TRUE(first.Write("first\n"));
+    // Another run (here another open of this process) cannot write into it.
+    SafeFile second;
+    std::string why;
+    EXPECT_FALSE(second.Open(PathOf("log.txt"), FileMode::kAppendHeld, "protocol log", &why));
+    EXPECT_EQ(why, nlos::kFileInUse);
+    EXPECT_EQ(nlos::LastOpenRefusal(), nlos::kFileInUse);
+    first.Close();
+    ASSERT_TRUE(second.Open(PathOf("log.txt"), FileMode::kAppendHeld, "protocol log", &why)) << why;
+    ASSERT_TRUE(second.Write("second\n"));
+    second.Close();
+    EXPECT_EQ(Read("log.txt"), "first\nsecond\n");
+}
+
+TEST_F(SafeFileTest, RenameAndRemoveOnlyTheFileThatWasOpened) {
+    Write("log.txt", "own");
+    const nlos::FileIdentity own = nlos::IdentityAt(PathOf("log.txt"));
+    ASSERT_TRUE(own.valid);
+    // Another file put in its place is neither renamed nor deleted.
+    std::filesystem::rename(PathOf("log.txt"), PathOf("moved.txt"));
+    Write("log.txt", "planted");
+    std::string why;
+    EXPECT_FALSE(nlos::RenameIfSame(PathOf("log.txt"), own, PathOf("kept.txt"), &why));
+    EXPECT_EQ(why, "another file was put in its place");
+    EXPECT_FALSE(nlos::RemoveIfSame(PathOf("log.txt"), own, &why));
+    EXPECT_EQ(Read("log.txt"), "planted");
+    EXPECT_FALSE(std::filesystem::exists(PathOf("kept.txt")));
+    // Nor a link to the file.
+    std::filesystem::remove(PathOf("log.txt"));
+    std::filesystem::create_symlink(PathOf("moved.txt"), PathOf("log.txt"));
+    EXPECT_FALSE(nlos::RemoveIfSame(PathOf("log.txt"), own, &why));
+    EXPECT_TRUE(std::filesystem::exists(PathOf("moved.txt")));
+    // The file itself is renamed, never over an existing name, and deleted.
+    std::filesystem::remove(PathOf("log.txt"));
+    std::filesystem::rename(PathOf("moved.txt"), PathOf("log.txt"));
+    Write("taken.txt", "other");
+    EXPECT_FALSE(nlos::RenameIfSame(PathOf("log.txt"), own, PathOf("taken.txt"), &why));
+    EXPECT_EQ(why, PathOf("taken.txt") + " exists already");
+    EXPECT_EQ(Read("taken.txt"), "other");
+    EXPECT_TRUE(nlos::RenameIfSame(PathOf("log.txt"), own, PathOf("kept.txt"), &why)) << why;
+    EXPECT_TRUE(nlos::RemoveIfSame(PathOf("kept.txt"), own, &why)) << why;
+    EXPECT_FALSE(std::filesystem::exists(PathOf("kept.txt")));
+}
+
 }  // namespace

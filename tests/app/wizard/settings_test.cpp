@@ -1,5 +1,7 @@
 // The wizard's settings file: defaults written on a first start, the values
 // read back with their buffers and limits, single keys written.
+#include <cstdio>
+#include <filesystem>
 #include <fstream>
 #include <sstream>
 
@@ -99,6 +101,37 @@ TEST_F(Settings, EachControlWritesItsKey) {
     EXPECT_EQ(options.serialPort, 3);  // "-" keeps the number
     EXPECT_EQ(settings.ReadLastPath(options), "/srv/fw");
     EXPECT_EQ(options.lastFirmwareFolder, "/srv/fw");
+}
+
+TEST_F(Settings, ALinkOrADeviceAtTheNameIsNotReadAndIsSaid) {
+    // A link planted at the name, to a file with values of its own, and a
+    // device that never ends: both read as no file at all, leave the target
+    // alone and are said.
+    std::ofstream("planted.ini", std::ios::binary) << "[Port]\r\nType=TCP\r\nIPPort=7\r\n[LastPath]\r\nPath=/x\r\n";
+    for (const char* target : {"planted.ini", "/dev/zero"}) {
+        SCOPED_TRACE(target);
+        std::remove(kFwUpdSettingsFileName);
+        std::filesystem::create_symlink(target, kFwUpdSettingsFileName);
+        NLDM_FwUpdOptions fresh;
+        fresh.portType = NLDM_FWUPD_OPT_PORT_SERIAL;
+        fresh.tcpPort = 10001;
+        testing::internal::CaptureStderr();
+        const NLDM_FwUpdPortSettings page = settings.ReadPort(fresh);
+        const std::string folder = settings.ReadLastPath(fresh);
+        const std::string err = testing::internal::GetCapturedStderr();
+        EXPECT_EQ(fresh.portType, NLDM_FWUPD_OPT_PORT_SERIAL);
+        EXPECT_EQ(fresh.tcpPort, 10001);
+        EXPECT_FALSE(page.tcpPortSet);
+        EXPECT_EQ(folder, "");
+        EXPECT_NE(err.find("The settings file NOLTFirmwareUpdateTool.ini is not read (it is a symbolic link); the "
+                           "wizard starts with the defaults\n"),
+                  std::string::npos)
+            << err;
+    }
+    std::ifstream in("planted.ini", std::ios::binary);
+    std::ostringstream text;
+    text << in.rdbuf();
+    EXPECT_EQ(text.str(), "[Port]\r\nType=TCP\r\nIPPort=7\r\n[LastPath]\r\nPath=/x\r\n");
 }
 
 }  // namespace
