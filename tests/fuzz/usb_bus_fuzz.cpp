@@ -4,7 +4,8 @@
 //
 // Input: byte 0 is the length of the first device's information file, the
 // next bytes are that file and the rest is the second device's; a third
-// information file, beside no socket, holds the whole input.
+// information file, beside no socket, holds the whole input, and a plain
+// file named by its first bytes must not count as a device.
 #include <sys/socket.h>
 #include <sys/stat.h>
 #include <sys/un.h>
@@ -26,6 +27,7 @@ namespace {
 
 constexpr const char* kSocketNames[] = {"0000A1B2", "00C0FFEE"};
 constexpr char kLonelyInfo[] = "00000BAD.info";
+constexpr std::size_t kMaxPlantedName = 9;
 
 // A bus folder of this process with two device sockets (bound, not served:
 // a scan lists them, nobody answers), removed when the process ends.
@@ -42,8 +44,9 @@ public:
         std::error_code ec;
         std::filesystem::remove_all(path_, ec);
     }
+    std::string Path(const std::string& name) const { return path_ + "/" + name; }
     void Write(const std::string& name, const std::uint8_t* data, std::size_t size) const {
-        std::FILE* file = std::fopen((path_ + "/" + name).c_str(), "wb");
+        std::FILE* file = std::fopen(Path(name).c_str(), "wb");
         if (file == nullptr || (size != 0 && std::fwrite(data, 1, size, file) != size)) std::abort();
         std::fclose(file);
     }
@@ -60,6 +63,19 @@ private:
     }
     std::string path_;
 };
+
+// A file name of the input's first bytes ('/' and NUL made '_'), or empty
+// when it would name the folder or one of the device files.
+std::string PlantedName(const std::uint8_t* data, std::size_t size) {
+    std::string name(reinterpret_cast<const char*>(data), std::min(size, kMaxPlantedName));
+    std::replace(name.begin(), name.end(), '/', '_');
+    std::replace(name.begin(), name.end(), '\0', '_');
+    if (name.empty() || name == "." || name == "..") return "";
+    for (const char* socket : kSocketNames) {
+        if (name.rfind(socket, 0) == 0) return "";
+    }
+    return name;
+}
 
 // A text parameter of a scanned device: it must end within its buffer.
 void CheckParameter(int index, const char* name) {
@@ -79,6 +95,8 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
     folder.Write(std::string(kSocketNames[0]) + ".info", rest, first);
     folder.Write(std::string(kSocketNames[1]) + ".info", rest + first, size - (size == 0 ? 0 : 1) - first);
     folder.Write(kLonelyInfo, data, size);
+    const std::string planted = PlantedName(data, size);
+    if (!planted.empty()) folder.Write(planted, data, size);
 
     std::string listing;
     if (ListUsbDevices(listing) < 0) std::abort();
@@ -87,5 +105,6 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
         for (const char* name : {"Device-ID", "DeviceName", "PCSC-Name"}) CheckParameter(index, name);
     }
     if (std::count(listing.begin(), listing.end(), '\n') != static_cast<long>(std::size(kSocketNames))) std::abort();
+    if (!planted.empty()) std::remove(folder.Path(planted).c_str());
     return 0;
 }
