@@ -1,5 +1,7 @@
-// A reader behind serial port 77 of the in-process port seam, on the virtual
-// clock, that answers each request with the next piece of the fuzz input:
+// A reader behind serial port 77, TCP/IP address kTcpHost:kTcpPort and USB
+// device kUsbDeviceId of the in-process port seam (the USB bus folder left
+// empty), on the virtual clock, that answers each request with the next
+// piece of the fuzz input:
 //
 //   piece = L_hi L_lo M bytes[L]   (L = length, big-endian; M = mode byte)
 //   M even: a sound reply frame of the request (same frame kind, address and
@@ -12,6 +14,7 @@
 
 #include <cstddef>
 #include <cstdint>
+#include <cstdlib>
 #include <memory>
 #include <vector>
 
@@ -24,6 +27,9 @@ namespace fuzzreader {
 using Bytes = std::vector<std::uint8_t>;
 
 constexpr int kPortNumber = 77;
+constexpr char kTcpHost[] = "fuzzed.reader";
+constexpr int kTcpPort = 10001;
+constexpr std::uint32_t kUsbDeviceId = 0x00F0CA77;
 
 class Answers : public nlport::Peer {
 public:
@@ -60,11 +66,17 @@ private:
 struct Bench {
     Bench() : answers(std::make_shared<Answers>()) {
         nlos::InstallClock(&clock);
-        attachment = nlport::AttachSerial(kPortNumber, answers);
+        // No device socket of another process joins the bus.
+        ::setenv("NLUSB_BUS_DIR", "/nonexistent/fuzzed-reader-bus", 1);
+        serial = nlport::AttachSerial(kPortNumber, answers);
+        tcp = nlport::AttachTcp(kTcpHost, kTcpPort, answers);
+        usb = nlport::AttachUsb(kUsbDeviceId, answers);
     }
     nlos::VirtualClock clock;
     std::shared_ptr<Answers> answers;
-    std::unique_ptr<nlport::Attachment> attachment;
+    std::unique_ptr<nlport::Attachment> serial;
+    std::unique_ptr<nlport::Attachment> tcp;
+    std::unique_ptr<nlport::Attachment> usb;
 };
 
 inline Bench& TheBench() {

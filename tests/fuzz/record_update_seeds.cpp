@@ -1,9 +1,12 @@
 // Records the seed corpus of the update procedures' fuzz target: each
-// procedure runs against the simulated reader of a type it serves, and the
-// reader's answers become the input's answers, byte for byte (what the
-// reader says between the host's writes goes with the next answer).
-//   record_update_seeds <folder>   writes one seed per procedure there
+// procedure runs against the simulated reader of a type it serves, over
+// each port, and the reader's answers become the input's answers, byte for
+// byte (what the reader says between the host's writes goes with the next
+// answer).
+//   record_update_seeds <folder>   writes the seeds there, one for each
+//                                  procedure and port
 #include <cstdio>
+#include <cstdlib>
 #include <fstream>
 #include <map>
 #include <memory>
@@ -48,7 +51,7 @@ private:
 // The simulated reader, its answers kept as the pieces of a fuzz input.
 class Recorder final : public nlport::Peer {
 public:
-    explicit Recorder(nlsim::SimReader& reader) : reader_(reader, nlsim::PortKind::Serial) {}
+    Recorder(nlsim::SimReader& reader, nlsim::PortKind kind) : reader_(reader, kind) {}
     Bytes answers;
 
     void OnOpen(nlport::PeerLink& link) override { reader_.OnOpen(Kept(link)); }
@@ -91,6 +94,7 @@ nlsim::PeripheralConfig Device(std::uint8_t type, std::uint8_t address) {
 // A reader of the procedure's type with what the procedure updates.
 nlsim::ReaderConfig ReaderFor(const fuzzprocedures::Choice& choice) {
     nlsim::ReaderConfig config = nlsim::DefaultConfig(choice.readerType);
+    config.deviceId = fuzzreader::kUsbDeviceId;
     if (choice.procedure == &NLDM_FwUpdModule::UpdateRFC_XModem) config.startEntersBootTerminal = true;
     constexpr std::uint8_t kGpc = 1, kLed = 3, kUpc = 4;
     if (choice.controllerCode == NLDM_CTRL_GPC) config.peripherals = {Device(kGpc, 3)};
@@ -115,6 +119,31 @@ Bytes ImageFor(const fuzzprocedures::Choice& choice) {
     return image;
 }
 
+struct PortRow {
+    fuzzprocedures::Port port;
+    nlsim::PortKind kind;
+    const char* suffix;
+};
+
+constexpr PortRow kPorts[] = {
+    {fuzzprocedures::Port::Serial, nlsim::PortKind::Serial, ""},
+    {fuzzprocedures::Port::Tcp, nlsim::PortKind::Tcp, "_tcp"},
+    {fuzzprocedures::Port::Usb, nlsim::PortKind::Usb, "_usb"},
+};
+static_assert(std::size(kPorts) == fuzzprocedures::kPortCount);
+
+std::unique_ptr<nlport::Attachment> Attach(fuzzprocedures::Port port, std::shared_ptr<Recorder> recorder) {
+    switch (port) {
+    case fuzzprocedures::Port::Serial:
+        return nlport::AttachSerial(fuzzreader::kPortNumber, recorder);
+    case fuzzprocedures::Port::Tcp:
+        return nlport::AttachTcp(fuzzreader::kTcpHost, fuzzreader::kTcpPort, recorder);
+    case fuzzprocedures::Port::Usb:
+        return nlport::AttachUsb(fuzzreader::kUsbDeviceId, recorder);
+    }
+    return nullptr;
+}
+
 }  // namespace
 
 int main(int argc, char** argv) {
@@ -123,20 +152,24 @@ int main(int argc, char** argv) {
         return 2;
     }
     nlos::ScopedVirtualClock clock;
+    ::setenv("NLUSB_BUS_DIR", "/nonexistent/fuzzed-reader-bus", 1);
     for (std::size_t i = 0; i < std::size(fuzzprocedures::kProcedures); ++i) {
         const fuzzprocedures::Choice& choice = fuzzprocedures::kProcedures[i];
-        nlsim::SimReader reader(ReaderFor(choice));
-        auto recorder = std::make_shared<Recorder>(reader);
-        const auto attachment = nlport::AttachSerial(fuzzreader::kPortNumber, recorder);
-        const Bytes image = ImageFor(choice);
-        const fuzzprocedures::Outcome outcome =
-            fuzzprocedures::RunProcedure(choice, 0, image.data(), image.size());
-        const char head[] = {char(i), 0, char(image.size())};
-        std::ofstream seed(std::string(argv[1]) + "/" + kSeedNames[i], std::ios::binary);
-        seed.write(head, sizeof head);
-        for (const Bytes* part : {&image, static_cast<const Bytes*>(&recorder->answers)})
-            seed.write(reinterpret_cast<const char*>(part->data()), static_cast<std::streamsize>(part->size()));
-        std::printf("%-12s error %d, %d packages\n", kSeedNames[i], outcome.lastError, outcome.packageCount);
+        for (const PortRow& row : kPorts) {
+            nlsim::SimReader reader(ReaderFor(choice));
+            auto recorder = std::make_shared<Recorder>(reader, row.kind);
+            const auto attachment = Attach(row.port, recorder);
+            const Bytes image = ImageFor(choice);
+            const fuzzprocedures::Outcome outcome =
+                fuzzprocedures::RunProcedure(choice, 0, row.port, image.data(), image.size());
+            const char head[] = {char(i), 0, char(row.port), char(image.size())};
+            const std::string name = std::string(kSeedNames[i]) + row.suffix;
+            std::ofstream seed(std::string(argv[1]) + "/" + name, std::ios::binary);
+            seed.write(head, sizeof head);
+            for (const Bytes* part : {&image, static_cast<const Bytes*>(&recorder->answers)})
+                seed.write(reinterpret_cast<const char*>(part->data()), static_cast<std::streamsize>(part->size()));
+            std::printf("%-16s error %d, %d packages\n", name.c_str(), outcome.lastError, outcome.packageCount);
+        }
     }
     return 0;
 }

@@ -1,7 +1,8 @@
 // One run of an update procedure of the module against whatever reader sits
-// behind serial port fuzzreader::kPortNumber: the fuzz target of the update
-// procedures answers with fuzzed bytes, the recorder of its seeds with the
-// simulated reader.
+// behind the serial port, TCP/IP address or USB device of
+// tests/fuzz/fuzzed_reader.h: the fuzz target of the update procedures
+// answers with fuzzed bytes, the recorder of its seeds with the simulated
+// reader.
 #pragma once
 
 #include <cstddef>
@@ -32,6 +33,10 @@ constexpr std::uint8_t kFlagNewVersion = 0x08;
 constexpr std::uint8_t kFlagAnswerYes = 0x10;
 constexpr std::uint8_t kFlagSilent = 0x20;
 constexpr std::uint8_t kFlagBanks = 0x40;
+
+// How the reader is connected.
+enum class Port : std::uint8_t { Serial, Tcp, Usb };
+constexpr std::size_t kPortCount = 3;
 
 using Procedure = int (*)(NLDM_FwUpdModule*);
 using M = NLDM_FwUpdModule;
@@ -117,22 +122,41 @@ struct Outcome {
     bool Success() const { return connected && lastError == 0 && !errorFlag; }
 };
 
+inline int Connect(NLDM_ARLReaderModule& reader, Port port, NLDM_FwUpdOptions& options) {
+    switch (port) {
+    case Port::Serial:
+        options.portType = NLDM_FWUPD_OPT_PORT_SERIAL;
+        options.serialPort = fuzzreader::kPortNumber;
+        return reader.ConnectCOMM(fuzzreader::kPortNumber);
+    case Port::Tcp:
+        options.portType = NLDM_FWUPD_OPT_PORT_TCP;
+        options.tcpAddress = fuzzreader::kTcpHost;
+        options.tcpPort = fuzzreader::kTcpPort;
+        return reader.ConnectTCP(fuzzreader::kTcpHost, fuzzreader::kTcpPort);
+    case Port::Usb:
+        options.portType = NLDM_FWUPD_OPT_PORT_USB;
+        options.usbDeviceId = fuzzreader::kUsbDeviceId;
+        return reader.ConnectUSB(fuzzreader::kUsbDeviceId);
+    }
+    return -1;
+}
+
 // Connects, reads the reader's information as the module does before its
 // procedures (a failed read leaves it empty), and runs the procedure with
 // the run state of flags on an item of the image.
-inline Outcome RunProcedure(const Choice& choice, std::uint8_t flags, const std::uint8_t* image,
+inline Outcome RunProcedure(const Choice& choice, std::uint8_t flags, Port port, const std::uint8_t* image,
                             std::size_t imageLength) {
     Outcome outcome;
     NLDM_ARLReaderModule reader;
-    if (reader.ConnectCOMM(fuzzreader::kPortNumber) != 0) return outcome;
+    NLDM_FwUpdOptions options;
+    if (Connect(reader, port, options) != 0) return outcome;
     outcome.connected = true;
     {
         FixedDialogs dialogs((flags & kFlagAnswerYes) != 0);
         NLDM_FwUpdModule module(&reader);
         module.SetDialogs(&dialogs);
         module.mode = (flags & kFlagSilent) ? NLDM_FWUPD_MODE_SILENT : 0;
-        module.options.portType = NLDM_FWUPD_OPT_PORT_SERIAL;
-        module.options.serialPort = fuzzreader::kPortNumber;
+        module.options = options;
         const bool banks = (flags & kFlagBanks) != 0;
         const int code = choice.controllerCode;
         module.items.emplace(code, Item(code, flags, image, imageLength, banks ? 1u : 0u));
