@@ -1,8 +1,9 @@
 // Records the seed corpus of the update procedures' fuzz target: each
 // procedure runs against the simulated reader of a type it serves, over
 // each port, and the reader's answers become the input's answers, byte for
-// byte (what the reader says between the host's writes goes with the next
-// answer).
+// byte: what it sends on a write answers that write, what it says while the
+// host waits is said unasked, and what it says on a connect goes with the
+// next of those.
 //   record_update_seeds <folder>   writes the seeds there, one for each
 //                                  procedure and port
 #include <cstdio>
@@ -58,13 +59,11 @@ public:
     void OnClose(nlport::PeerLink& link) override { reader_.OnClose(Kept(link)); }
     void OnHostBytes(nlport::PeerLink& link, const std::uint8_t* data, std::size_t length) override {
         reader_.OnHostBytes(Kept(link), data, length);
-        // Raw bytes: the mode byte is odd.
-        answers.insert(answers.end(), {std::uint8_t(pending_.size() >> 8), std::uint8_t(pending_.size()), 1});
-        answers.insert(answers.end(), pending_.begin(), pending_.end());
-        pending_.clear();
+        Piece(fuzzreader::Answers::kRaw);
     }
     void OnHostWaits(nlport::PeerLink& link, std::uint64_t untilMs) override {
         reader_.OnHostWaits(Kept(link), untilMs);
+        if (!pending_.empty()) Piece(fuzzreader::Answers::kRaw | fuzzreader::Answers::kUnasked);
     }
     void OnLineSettings(nlport::PeerLink& link, const nlport::LineSettings& settings) override {
         reader_.OnLineSettings(Kept(link), settings);
@@ -72,6 +71,11 @@ public:
     bool Available() override { return reader_.Available(); }
 
 private:
+    void Piece(std::uint8_t mode) {
+        answers.insert(answers.end(), {std::uint8_t(pending_.size() >> 8), std::uint8_t(pending_.size()), mode});
+        answers.insert(answers.end(), pending_.begin(), pending_.end());
+        pending_.clear();
+    }
     // One kept link for each link, so that the reader sees the same one.
     KeptLink& Kept(nlport::PeerLink& link) {
         auto& kept = links_[&link];
