@@ -9,10 +9,10 @@
 // Input: byte 0 picks the procedure, byte 1 the run state (the flags of
 // tests/fuzz/update_procedures.h), byte 2 the port (serial, TCP/IP, USB),
 // byte 3 is the image's length N (0: a fixed image) and the next N bytes
-// the image; the rest is the reader's
-// answers to every frame it receives, its information first
-// (tests/fuzz/fuzzed_reader.h). tests/fuzz/record_update_seeds.cpp records
-// the seeds from the simulated reader.
+// the image; the rest is the reader's answers to every frame it receives,
+// its information first (tests/fuzz/fuzzed_reader.h).
+// tests/fuzz/record_update_seeds.cpp records the seeds from the simulated
+// reader.
 #include <cstddef>
 #include <cstdint>
 #include <cstdlib>
