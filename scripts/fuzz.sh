@@ -22,6 +22,12 @@ shopt -s nullglob
 for exe in "$build_dir"/bin/fuzz_*; do
   name=$(basename "$exe"); name=${name#fuzz_}
   corpus=tests/fuzz/corpus/$name
+  # The run replays the corpus first: without one that replay would be
+  # skipped unnoticed.
+  if [ -z "$(ls -A "$corpus" 2>/dev/null)" ]; then
+    echo "fuzz target $name: corpus folder $corpus is missing or empty"
+    exit 1
+  fi
   work=$(mktemp -d)
   echo "-- $name for ${seconds}s"
   # New inputs go to a scratch folder; the checked-in corpus stays as it is.
@@ -29,8 +35,7 @@ for exe in "$build_dir"/bin/fuzz_*; do
   # fixed (FUZZ_SEED) so that a run can be repeated; a longer run searches on
   # from where a shorter one stopped.
   status=0
-  "$exe" -seed="${FUZZ_SEED:-1}" -max_total_time="$seconds" -timeout=10 -rss_limit_mb=2048 -artifact_prefix="$work/" "$work" \
-    $( [ -d "$corpus" ] && echo "$corpus" ) >"$work/log" 2>&1 || status=$?
+  "$exe" -seed="${FUZZ_SEED:-1}" -max_total_time="$seconds" -timeout=10 -rss_limit_mb=2048 -artifact_prefix="$work/" "$work" "$corpus" >"$work/log" 2>&1 || status=$?
   if [ "$status" -ne 0 ]; then
     cat "$work/log"
     echo "fuzz target $name failed (exit $status)"
