@@ -84,7 +84,7 @@ inline constexpr Choice kProcedures[] = {
 class FixedDialogs final : public nlos::UserDialogs {
 public:
     explicit FixedDialogs(bool yes) : yes_(yes) {}
-    nlos::BoxAnswer MessageBox(std::string_view, std::string_view, nlos::BoxButtons buttons) override {
+    nlos::BoxAnswer MessageBox(std::string_view, std::string_view, nlos::BoxButtons buttons, nlos::BoxIcon) override {
         if (buttons == nlos::BoxButtons::Ok) return nlos::BoxAnswer::Ok;
         return yes_ ? nlos::BoxAnswer::Yes : nlos::BoxAnswer::No;
     }
