@@ -19,6 +19,8 @@
 
 #include <gtest/gtest.h>
 
+#include "tests/wizard_window/x_window_find.h"
+
 #include "platform/ui/dialog.h"
 #include "platform/ui/fltk/fltk_backend.h"
 #include "platform/ui/ui_context.h"
@@ -77,21 +79,7 @@ public:
     std::vector<std::string> notices;
 };
 
-Window FindByName(Display* display, Window window, const std::string& name) {
-    char* found = nullptr;
-    if (XFetchName(display, window, &found) && found) {
-        const bool match = name == found;
-        XFree(found);
-        if (match) return window;
-    }
-    Window root = 0, parent = 0, *children = nullptr;
-    unsigned count = 0;
-    if (!XQueryTree(display, window, &root, &parent, &children, &count)) return 0;
-    Window result = 0;
-    for (unsigned i = 0; i < count && !result; ++i) result = FindByName(display, children[i], name);
-    if (children) XFree(children);
-    return result;
-}
+using wizard_window::FindByName;
 
 class UiKeys : public ::testing::Test {
 protected:

@@ -26,6 +26,8 @@
 
 #include <gtest/gtest.h>
 
+#include "tests/wizard_window/x_window_find.h"
+
 // Xlib last: its macros (None, Bool, ...) clash with the test framework's
 // names.
 #include <X11/Xlib.h>
@@ -90,21 +92,7 @@ struct Image {
 // Escape) is no failure of the test.
 int IgnoreXErrors(Display*, XErrorEvent*) { return 0; }
 
-Window FindByName(Display* display, Window window, const std::string& name) {
-    char* found = nullptr;
-    if (XFetchName(display, window, &found) && found) {
-        const bool match = name == found;
-        XFree(found);
-        if (match) return window;
-    }
-    Window root = 0, parent = 0, *children = nullptr;
-    unsigned count = 0;
-    if (!XQueryTree(display, window, &root, &parent, &children, &count)) return 0;
-    Window result = 0;
-    for (unsigned i = 0; i < count && !result; ++i) result = FindByName(display, children[i], name);
-    if (children) XFree(children);
-    return result;
-}
+using wizard_window::FindByName;
 
 bool Viewable(Display* display, Window window) {
     XWindowAttributes attributes{};
