@@ -1,10 +1,9 @@
 // Generated data; do not edit by hand.
 #include <iterator>
 
-#include "nstables/nldm_namespace_fill.h"
-#include "reader/nldm_arl_reader.h"
+#include "nstables/nldm_namespace_tables.h"
 
-namespace {
+namespace nldm {
 
 constexpr nldm::NamespacePair kARL_E72Pairs[] = {
     {"AccessProtection.Lock_CFG0", "03 03 00 08 01 00 01"},
@@ -149,9 +148,4 @@ constexpr nldm::NamespacePair kARL_E72Pairs[] = {
 };
 static_assert(std::size(kARL_E72Pairs) == 139);
 
-}  // namespace
-
-void NLDM_ARLReader::InitNamespaceTable_ARL_E72() {
-    m_namespaceTable.clear();
-    nldm::InsertNamespacePairs(m_namespaceTable, kARL_E72Pairs);
-}
+}  // namespace nldm

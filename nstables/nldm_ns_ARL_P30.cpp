@@ -1,10 +1,9 @@
 // Generated data; do not edit by hand.
 #include <iterator>
 
-#include "nstables/nldm_namespace_fill.h"
-#include "reader/nldm_arl_reader.h"
+#include "nstables/nldm_namespace_tables.h"
 
-namespace {
+namespace nldm {
 
 constexpr nldm::NamespacePair kARL_P30Pairs[] = {
     {"AirInterface.TimeLimit", "03 03 01 06 02 00 00"},
@@ -72,9 +71,4 @@ constexpr nldm::NamespacePair kARL_P30Pairs[] = {
 };
 static_assert(std::size(kARL_P30Pairs) == 62);
 
-}  // namespace
-
-void NLDM_ARLReader::InitNamespaceTable_ARL_P30() {
-    m_namespaceTable.clear();
-    nldm::InsertNamespacePairs(m_namespaceTable, kARL_P30Pairs);
-}
+}  // namespace nldm

@@ -1,10 +1,9 @@
 // Generated data; do not edit by hand.
 #include <iterator>
 
-#include "nstables/nldm_namespace_fill.h"
-#include "reader/nldm_arl_reader.h"
+#include "nstables/nldm_namespace_tables.h"
 
-namespace {
+namespace nldm {
 
 constexpr nldm::NamespacePair kARL_W510Pairs[] = {
     {"AccessProtection.Lock_CFG0", "03 03 00 08 01 00 01"},
@@ -249,18 +248,4 @@ constexpr nldm::NamespacePair kARL_W510Pairs[] = {
 };
 static_assert(std::size(kARL_W510Pairs) == 238);
 
-}  // namespace
-
-void NLDM_ARLReader::InitNamespaceTable_ARL_W510() {
-    m_namespaceTable.clear();
-    InitNamespaceTable_ARL_W510_Part1();
-    InitNamespaceTable_ARL_W510_Part2();
-}
-
-void NLDM_ARLReader::InitNamespaceTable_ARL_W510_Part1() {
-    nldm::InsertNamespacePart(m_namespaceTable, kARL_W510Pairs, 1);
-}
-
-void NLDM_ARLReader::InitNamespaceTable_ARL_W510_Part2() {
-    nldm::InsertNamespacePart(m_namespaceTable, kARL_W510Pairs, 2);
-}
+}  // namespace nldm

@@ -1,10 +1,9 @@
 // Generated data; do not edit by hand.
 #include <iterator>
 
-#include "nstables/nldm_namespace_fill.h"
-#include "reader/nldm_arl_reader.h"
+#include "nstables/nldm_namespace_tables.h"
 
-namespace {
+namespace nldm {
 
 constexpr nldm::NamespacePair kARL_W620_1Pairs[] = {
     {"AccessProtection.Lock_CFG0", "03 03 00 08 01 00 01"},
@@ -327,23 +326,4 @@ constexpr nldm::NamespacePair kARL_W620_1Pairs[] = {
 };
 static_assert(std::size(kARL_W620_1Pairs) == 316);
 
-}  // namespace
-
-void NLDM_ARLReader::InitNamespaceTable_ARL_W620_1() {
-    m_namespaceTable.clear();
-    InitNamespaceTable_ARL_W620_1_Part1();
-    InitNamespaceTable_ARL_W620_1_Part2();
-    InitNamespaceTable_ARL_W620_1_Part3();
-}
-
-void NLDM_ARLReader::InitNamespaceTable_ARL_W620_1_Part1() {
-    nldm::InsertNamespacePart(m_namespaceTable, kARL_W620_1Pairs, 1);
-}
-
-void NLDM_ARLReader::InitNamespaceTable_ARL_W620_1_Part2() {
-    nldm::InsertNamespacePart(m_namespaceTable, kARL_W620_1Pairs, 2);
-}
-
-void NLDM_ARLReader::InitNamespaceTable_ARL_W620_1_Part3() {
-    nldm::InsertNamespacePart(m_namespaceTable, kARL_W620_1Pairs, 3);
-}
+}  // namespace nldm

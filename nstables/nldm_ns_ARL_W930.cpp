@@ -1,10 +1,9 @@
 // Generated data; do not edit by hand.
 #include <iterator>
 
-#include "nstables/nldm_namespace_fill.h"
-#include "reader/nldm_arl_reader.h"
+#include "nstables/nldm_namespace_tables.h"
 
-namespace {
+namespace nldm {
 
 constexpr nldm::NamespacePair kARL_W930Pairs[] = {
     {"AccessProtection.CryptoMode", "03 03 64 00 01 00 01"},
@@ -320,23 +319,4 @@ constexpr nldm::NamespacePair kARL_W930Pairs[] = {
 };
 static_assert(std::size(kARL_W930Pairs) == 309);
 
-}  // namespace
-
-void NLDM_ARLReader::InitNamespaceTable_ARL_W930() {
-    m_namespaceTable.clear();
-    InitNamespaceTable_ARL_W930_Part1();
-    InitNamespaceTable_ARL_W930_Part2();
-    InitNamespaceTable_ARL_W930_Part3();
-}
-
-void NLDM_ARLReader::InitNamespaceTable_ARL_W930_Part1() {
-    nldm::InsertNamespacePart(m_namespaceTable, kARL_W930Pairs, 1);
-}
-
-void NLDM_ARLReader::InitNamespaceTable_ARL_W930_Part2() {
-    nldm::InsertNamespacePart(m_namespaceTable, kARL_W930Pairs, 2);
-}
-
-void NLDM_ARLReader::InitNamespaceTable_ARL_W930_Part3() {
-    nldm::InsertNamespacePart(m_namespaceTable, kARL_W930Pairs, 3);
-}
+}  // namespace nldm

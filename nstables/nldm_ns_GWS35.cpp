@@ -1,10 +1,9 @@
 // Generated data; do not edit by hand.
 #include <iterator>
 
-#include "nstables/nldm_namespace_fill.h"
-#include "reader/nldm_arl_reader.h"
+#include "nstables/nldm_namespace_tables.h"
 
-namespace {
+namespace nldm {
 
 constexpr nldm::NamespacePair kGWS35Pairs[] = {
     {"AccessProtection.CryptoMode", "03 03 00 13 01 00 01"},
@@ -197,18 +196,4 @@ constexpr nldm::NamespacePair kGWS35Pairs[] = {
 };
 static_assert(std::size(kGWS35Pairs) == 185);
 
-}  // namespace
-
-void NLDM_ARLReader::InitNamespaceTable_GWS35() {
-    m_namespaceTable.clear();
-    InitNamespaceTable_GWS35_Part1();
-    InitNamespaceTable_GWS35_Part2();
-}
-
-void NLDM_ARLReader::InitNamespaceTable_GWS35_Part1() {
-    nldm::InsertNamespacePart(m_namespaceTable, kGWS35Pairs, 1);
-}
-
-void NLDM_ARLReader::InitNamespaceTable_GWS35_Part2() {
-    nldm::InsertNamespacePart(m_namespaceTable, kGWS35Pairs, 2);
-}
+}  // namespace nldm

@@ -1,10 +1,9 @@
 // Generated data; do not edit by hand.
 #include <iterator>
 
-#include "nstables/nldm_namespace_fill.h"
-#include "reader/nldm_arl_reader.h"
+#include "nstables/nldm_namespace_tables.h"
 
-namespace {
+namespace nldm {
 
 constexpr nldm::NamespacePair kGWS_X52Pairs[] = {
     {"AccessProtection.Lock_CFG0", "03 03 00 08 01 00 01"},
@@ -162,18 +161,4 @@ constexpr nldm::NamespacePair kGWS_X52Pairs[] = {
 };
 static_assert(std::size(kGWS_X52Pairs) == 151);
 
-}  // namespace
-
-void NLDM_ARLReader::InitNamespaceTable_GWS_X52() {
-    m_namespaceTable.clear();
-    InitNamespaceTable_GWS_X52_Part1();
-    InitNamespaceTable_GWS_X52_Part2();
-}
-
-void NLDM_ARLReader::InitNamespaceTable_GWS_X52_Part1() {
-    nldm::InsertNamespacePart(m_namespaceTable, kGWS_X52Pairs, 1);
-}
-
-void NLDM_ARLReader::InitNamespaceTable_GWS_X52_Part2() {
-    nldm::InsertNamespacePart(m_namespaceTable, kGWS_X52Pairs, 2);
-}
+}  // namespace nldm

@@ -1,10 +1,9 @@
 // Generated data; do not edit by hand.
 #include <iterator>
 
-#include "nstables/nldm_namespace_fill.h"
-#include "reader/nldm_arl_reader.h"
+#include "nstables/nldm_namespace_tables.h"
 
-namespace {
+namespace nldm {
 
 constexpr nldm::NamespacePair kGWS_X61Pairs[] = {
     {"AccessProtection.Lock_CFG0", "03 03 00 08 01 00 01"},
@@ -150,9 +149,4 @@ constexpr nldm::NamespacePair kGWS_X61Pairs[] = {
 };
 static_assert(std::size(kGWS_X61Pairs) == 139);
 
-}  // namespace
-
-void NLDM_ARLReader::InitNamespaceTable_GWS_X61() {
-    m_namespaceTable.clear();
-    nldm::InsertNamespacePairs(m_namespaceTable, kGWS_X61Pairs);
-}
+}  // namespace nldm

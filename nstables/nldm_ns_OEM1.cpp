@@ -1,10 +1,9 @@
 // Generated data; do not edit by hand.
 #include <iterator>
 
-#include "nstables/nldm_namespace_fill.h"
-#include "reader/nldm_arl_reader.h"
+#include "nstables/nldm_namespace_tables.h"
 
-namespace {
+namespace nldm {
 
 constexpr nldm::NamespacePair kOEM1Pairs[] = {
     {"AccessProtection.Lock_CFG0", "03 03 00 08 01 00 01"},
@@ -152,9 +151,4 @@ constexpr nldm::NamespacePair kOEM1Pairs[] = {
 };
 static_assert(std::size(kOEM1Pairs) == 142);
 
-}  // namespace
-
-void NLDM_ARLReader::InitNamespaceTable_OEM1() {
-    m_namespaceTable.clear();
-    nldm::InsertNamespacePairs(m_namespaceTable, kOEM1Pairs);
-}
+}  // namespace nldm

@@ -1,10 +1,9 @@
 // Generated data; do not edit by hand.
 #include <iterator>
 
-#include "nstables/nldm_namespace_fill.h"
-#include "reader/nldm_arl_reader.h"
+#include "nstables/nldm_namespace_tables.h"
 
-namespace {
+namespace nldm {
 
 constexpr nldm::NamespacePair kPalmo_compactPairs[] = {
     {"AirInterface.Antenna.UHF.No1.OutputPower", "03 03 09 30 01 00 00"},
@@ -223,18 +222,4 @@ constexpr nldm::NamespacePair kPalmo_compactPairs[] = {
 };
 static_assert(std::size(kPalmo_compactPairs) == 213);
 
-}  // namespace
-
-void NLDM_ARLReader::InitNamespaceTable_Palmo_compact() {
-    m_namespaceTable.clear();
-    InitNamespaceTable_Palmo_compact_Part1();
-    InitNamespaceTable_Palmo_compact_Part2();
-}
-
-void NLDM_ARLReader::InitNamespaceTable_Palmo_compact_Part1() {
-    nldm::InsertNamespacePart(m_namespaceTable, kPalmo_compactPairs, 1);
-}
-
-void NLDM_ARLReader::InitNamespaceTable_Palmo_compact_Part2() {
-    nldm::InsertNamespacePart(m_namespaceTable, kPalmo_compactPairs, 2);
-}
+}  // namespace nldm

@@ -1,10 +1,9 @@
 // Generated data; do not edit by hand.
 #include <iterator>
 
-#include "nstables/nldm_namespace_fill.h"
-#include "reader/nldm_arl_reader.h"
+#include "nstables/nldm_namespace_tables.h"
 
-namespace {
+namespace nldm {
 
 constexpr nldm::NamespacePair kPalmo_compact_vKPairs[] = {
     {"Barcode.DisplayMode", "03 03 100 02 01 00 02"},
@@ -122,9 +121,4 @@ constexpr nldm::NamespacePair kPalmo_compact_vKPairs[] = {
 };
 static_assert(std::size(kPalmo_compact_vKPairs) == 112);
 
-}  // namespace
-
-void NLDM_ARLReader::InitNamespaceTable_Palmo_compact_vK() {
-    m_namespaceTable.clear();
-    nldm::InsertNamespacePairs(m_namespaceTable, kPalmo_compact_vKPairs);
-}
+}  // namespace nldm

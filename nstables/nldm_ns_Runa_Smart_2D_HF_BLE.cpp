@@ -1,10 +1,9 @@
 // Generated data; do not edit by hand.
 #include <iterator>
 
-#include "nstables/nldm_namespace_fill.h"
-#include "reader/nldm_arl_reader.h"
+#include "nstables/nldm_namespace_tables.h"
 
-namespace {
+namespace nldm {
 
 constexpr nldm::NamespacePair kRuna_Smart_2D_HF_BLEPairs[] = {
     {"AirInterface.RFPower", "03 03 08 40 01 00 00"},
@@ -163,18 +162,4 @@ constexpr nldm::NamespacePair kRuna_Smart_2D_HF_BLEPairs[] = {
 };
 static_assert(std::size(kRuna_Smart_2D_HF_BLEPairs) == 153);
 
-}  // namespace
-
-void NLDM_ARLReader::InitNamespaceTable_Runa_Smart_2D_HF_BLE() {
-    m_namespaceTable.clear();
-    InitNamespaceTable_Runa_Smart_2D_HF_BLE_Part1();
-    InitNamespaceTable_Runa_Smart_2D_HF_BLE_Part2();
-}
-
-void NLDM_ARLReader::InitNamespaceTable_Runa_Smart_2D_HF_BLE_Part1() {
-    nldm::InsertNamespacePart(m_namespaceTable, kRuna_Smart_2D_HF_BLEPairs, 1);
-}
-
-void NLDM_ARLReader::InitNamespaceTable_Runa_Smart_2D_HF_BLE_Part2() {
-    nldm::InsertNamespacePart(m_namespaceTable, kRuna_Smart_2D_HF_BLEPairs, 2);
-}
+}  // namespace nldm

@@ -1,10 +1,9 @@
 // Generated data; do not edit by hand.
 #include <iterator>
 
-#include "nstables/nldm_namespace_fill.h"
-#include "reader/nldm_arl_reader.h"
+#include "nstables/nldm_namespace_tables.h"
 
-namespace {
+namespace nldm {
 
 constexpr nldm::NamespacePair kRuna_Smart_HF_BLEPairs[] = {
     {"AirInterface.RFPower", "03 03 08 40 01 00 00"},
@@ -43,9 +42,4 @@ constexpr nldm::NamespacePair kRuna_Smart_HF_BLEPairs[] = {
 };
 static_assert(std::size(kRuna_Smart_HF_BLEPairs) == 33);
 
-}  // namespace
-
-void NLDM_ARLReader::InitNamespaceTable_Runa_Smart_HF_BLE() {
-    m_namespaceTable.clear();
-    nldm::InsertNamespacePairs(m_namespaceTable, kRuna_Smart_HF_BLEPairs);
-}
+}  // namespace nldm

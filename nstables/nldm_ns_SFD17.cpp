@@ -1,10 +1,9 @@
 // Generated data; do not edit by hand.
 #include <iterator>
 
-#include "nstables/nldm_namespace_fill.h"
-#include "reader/nldm_arl_reader.h"
+#include "nstables/nldm_namespace_tables.h"
 
-namespace {
+namespace nldm {
 
 constexpr nldm::NamespacePair kSFD17Pairs[] = {
     {"AirInterface.RFPower", "03 03 03 08 01 00 00"},
@@ -58,9 +57,4 @@ constexpr nldm::NamespacePair kSFD17Pairs[] = {
 };
 static_assert(std::size(kSFD17Pairs) == 48);
 
-}  // namespace
-
-void NLDM_ARLReader::InitNamespaceTable_SFD17() {
-    m_namespaceTable.clear();
-    nldm::InsertNamespacePairs(m_namespaceTable, kSFD17Pairs);
-}
+}  // namespace nldm

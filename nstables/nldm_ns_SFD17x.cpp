@@ -1,10 +1,9 @@
 // Generated data; do not edit by hand.
 #include <iterator>
 
-#include "nstables/nldm_namespace_fill.h"
-#include "reader/nldm_arl_reader.h"
+#include "nstables/nldm_namespace_tables.h"
 
-namespace {
+namespace nldm {
 
 constexpr nldm::NamespacePair kSFD17xPairs[] = {
     {"AccessProtection.Lock_CFG0", "03 03 00 08 01 00 01"},
@@ -147,9 +146,4 @@ constexpr nldm::NamespacePair kSFD17xPairs[] = {
 };
 static_assert(std::size(kSFD17xPairs) == 137);
 
-}  // namespace
-
-void NLDM_ARLReader::InitNamespaceTable_SFD17x() {
-    m_namespaceTable.clear();
-    nldm::InsertNamespacePairs(m_namespaceTable, kSFD17xPairs);
-}
+}  // namespace nldm

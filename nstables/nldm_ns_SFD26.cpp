@@ -1,10 +1,9 @@
 // Generated data; do not edit by hand.
 #include <iterator>
 
-#include "nstables/nldm_namespace_fill.h"
-#include "reader/nldm_arl_reader.h"
+#include "nstables/nldm_namespace_tables.h"
 
-namespace {
+namespace nldm {
 
 constexpr nldm::NamespacePair kSFD26Pairs[] = {
     {"AccessProtection.Lock_CFG0", "03 03 15 04 01 00 02"},
@@ -113,9 +112,4 @@ constexpr nldm::NamespacePair kSFD26Pairs[] = {
 };
 static_assert(std::size(kSFD26Pairs) == 103);
 
-}  // namespace
-
-void NLDM_ARLReader::InitNamespaceTable_SFD26() {
-    m_namespaceTable.clear();
-    nldm::InsertNamespacePairs(m_namespaceTable, kSFD26Pairs);
-}
+}  // namespace nldm

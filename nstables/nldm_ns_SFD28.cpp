@@ -1,10 +1,9 @@
 // Generated data; do not edit by hand.
 #include <iterator>
 
-#include "nstables/nldm_namespace_fill.h"
-#include "reader/nldm_arl_reader.h"
+#include "nstables/nldm_namespace_tables.h"
 
-namespace {
+namespace nldm {
 
 constexpr nldm::NamespacePair kSFD28Pairs[] = {
     {"AccessProtection.Lock_CFG0", "03 03 15 04 01 00 02"},
@@ -111,9 +110,4 @@ constexpr nldm::NamespacePair kSFD28Pairs[] = {
 };
 static_assert(std::size(kSFD28Pairs) == 101);
 
-}  // namespace
-
-void NLDM_ARLReader::InitNamespaceTable_SFD28() {
-    m_namespaceTable.clear();
-    nldm::InsertNamespacePairs(m_namespaceTable, kSFD28Pairs);
-}
+}  // namespace nldm

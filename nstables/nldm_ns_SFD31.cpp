@@ -1,10 +1,9 @@
 // Generated data; do not edit by hand.
 #include <iterator>
 
-#include "nstables/nldm_namespace_fill.h"
-#include "reader/nldm_arl_reader.h"
+#include "nstables/nldm_namespace_tables.h"
 
-namespace {
+namespace nldm {
 
 constexpr nldm::NamespacePair kSFD31Pairs[] = {
     {"AccessProtection.CryptoMode", "03 03 01 04 01 00 01"},
@@ -71,9 +70,4 @@ constexpr nldm::NamespacePair kSFD31Pairs[] = {
 };
 static_assert(std::size(kSFD31Pairs) == 61);
 
-}  // namespace
-
-void NLDM_ARLReader::InitNamespaceTable_SFD31() {
-    m_namespaceTable.clear();
-    nldm::InsertNamespacePairs(m_namespaceTable, kSFD31Pairs);
-}
+}  // namespace nldm

@@ -1,10 +1,9 @@
 // Generated data; do not edit by hand.
 #include <iterator>
 
-#include "nstables/nldm_namespace_fill.h"
-#include "reader/nldm_arl_reader.h"
+#include "nstables/nldm_namespace_tables.h"
 
-namespace {
+namespace nldm {
 
 constexpr nldm::NamespacePair kSFD35Pairs[] = {
     {"AccessProtection.CryptoMode", "03 03 00 13 01 00 01"},
@@ -116,9 +115,4 @@ constexpr nldm::NamespacePair kSFD35Pairs[] = {
 };
 static_assert(std::size(kSFD35Pairs) == 104);
 
-}  // namespace
-
-void NLDM_ARLReader::InitNamespaceTable_SFD35() {
-    m_namespaceTable.clear();
-    nldm::InsertNamespacePairs(m_namespaceTable, kSFD35Pairs);
-}
+}  // namespace nldm

@@ -1,10 +1,9 @@
 // Generated data; do not edit by hand.
 #include <iterator>
 
-#include "nstables/nldm_namespace_fill.h"
-#include "reader/nldm_arl_reader.h"
+#include "nstables/nldm_namespace_tables.h"
 
-namespace {
+namespace nldm {
 
 constexpr nldm::NamespacePair kSFD38Pairs[] = {
     {"AirInterface.Antenna.HF.No1.OutputPower", "03 03 03 08 01 00 00"},
@@ -50,9 +49,4 @@ constexpr nldm::NamespacePair kSFD38Pairs[] = {
 };
 static_assert(std::size(kSFD38Pairs) == 40);
 
-}  // namespace
-
-void NLDM_ARLReader::InitNamespaceTable_SFD38() {
-    m_namespaceTable.clear();
-    nldm::InsertNamespacePairs(m_namespaceTable, kSFD38Pairs);
-}
+}  // namespace nldm

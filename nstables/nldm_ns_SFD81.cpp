@@ -1,10 +1,9 @@
 // Generated data; do not edit by hand.
 #include <iterator>
 
-#include "nstables/nldm_namespace_fill.h"
-#include "reader/nldm_arl_reader.h"
+#include "nstables/nldm_namespace_tables.h"
 
-namespace {
+namespace nldm {
 
 constexpr nldm::NamespacePair kSFD81Pairs[] = {
     {"AirInterface.TimeLimit", "03 03 01 06 02 00 00"},
@@ -22,9 +21,4 @@ constexpr nldm::NamespacePair kSFD81Pairs[] = {
 };
 static_assert(std::size(kSFD81Pairs) == 12);
 
-}  // namespace
-
-void NLDM_ARLReader::InitNamespaceTable_SFD81() {
-    m_namespaceTable.clear();
-    nldm::InsertNamespacePairs(m_namespaceTable, kSFD81Pairs);
-}
+}  // namespace nldm

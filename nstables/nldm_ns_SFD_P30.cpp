@@ -1,10 +1,9 @@
 // Generated data; do not edit by hand.
 #include <iterator>
 
-#include "nstables/nldm_namespace_fill.h"
-#include "reader/nldm_arl_reader.h"
+#include "nstables/nldm_namespace_tables.h"
 
-namespace {
+namespace nldm {
 
 constexpr nldm::NamespacePair kSFD_P30Pairs[] = {
     {"AirInterface.Antenna.HF.Miscellaneous.MinimumLevel", "03 03 03 06 01 00 04"},
@@ -90,9 +89,4 @@ constexpr nldm::NamespacePair kSFD_P30Pairs[] = {
 };
 static_assert(std::size(kSFD_P30Pairs) == 80);
 
-}  // namespace
-
-void NLDM_ARLReader::InitNamespaceTable_SFD_P30() {
-    m_namespaceTable.clear();
-    nldm::InsertNamespacePairs(m_namespaceTable, kSFD_P30Pairs);
-}
+}  // namespace nldm

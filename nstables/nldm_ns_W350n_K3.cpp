@@ -1,10 +1,9 @@
 // Generated data; do not edit by hand.
 #include <iterator>
 
-#include "nstables/nldm_namespace_fill.h"
-#include "reader/nldm_arl_reader.h"
+#include "nstables/nldm_namespace_tables.h"
 
-namespace {
+namespace nldm {
 
 constexpr nldm::NamespacePair kW350n_K3Pairs[] = {
     {"AccessProtection.Lock_CFG0", "03 03 00 08 01 00 01"},
@@ -144,9 +143,4 @@ constexpr nldm::NamespacePair kW350n_K3Pairs[] = {
 };
 static_assert(std::size(kW350n_K3Pairs) == 133);
 
-}  // namespace
-
-void NLDM_ARLReader::InitNamespaceTable_W350n_K3() {
-    m_namespaceTable.clear();
-    nldm::InsertNamespacePairs(m_namespaceTable, kW350n_K3Pairs);
-}
+}  // namespace nldm

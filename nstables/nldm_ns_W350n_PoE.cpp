@@ -1,10 +1,9 @@
 // Generated data; do not edit by hand.
 #include <iterator>
 
-#include "nstables/nldm_namespace_fill.h"
-#include "reader/nldm_arl_reader.h"
+#include "nstables/nldm_namespace_tables.h"
 
-namespace {
+namespace nldm {
 
 constexpr nldm::NamespacePair kW350n_PoEPairs[] = {
     {"AccessProtection.Lock_CFG0", "03 03 00 08 01 00 01"},
@@ -186,18 +185,4 @@ constexpr nldm::NamespacePair kW350n_PoEPairs[] = {
 };
 static_assert(std::size(kW350n_PoEPairs) == 175);
 
-}  // namespace
-
-void NLDM_ARLReader::InitNamespaceTable_W350n_PoE() {
-    m_namespaceTable.clear();
-    InitNamespaceTable_W350n_PoE_Part1();
-    InitNamespaceTable_W350n_PoE_Part2();
-}
-
-void NLDM_ARLReader::InitNamespaceTable_W350n_PoE_Part1() {
-    nldm::InsertNamespacePart(m_namespaceTable, kW350n_PoEPairs, 1);
-}
-
-void NLDM_ARLReader::InitNamespaceTable_W350n_PoE_Part2() {
-    nldm::InsertNamespacePart(m_namespaceTable, kW350n_PoEPairs, 2);
-}
+}  // namespace nldm

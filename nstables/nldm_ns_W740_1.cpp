@@ -1,10 +1,9 @@
 // Generated data; do not edit by hand.
 #include <iterator>
 
-#include "nstables/nldm_namespace_fill.h"
-#include "reader/nldm_arl_reader.h"
+#include "nstables/nldm_namespace_tables.h"
 
-namespace {
+namespace nldm {
 
 constexpr nldm::NamespacePair kW740_1Pairs[] = {
     {"AccessProtection.Categories", "03 03 01 00 04 00 00"},
@@ -217,18 +216,4 @@ constexpr nldm::NamespacePair kW740_1Pairs[] = {
 };
 static_assert(std::size(kW740_1Pairs) == 207);
 
-}  // namespace
-
-void NLDM_ARLReader::InitNamespaceTable_W740_1() {
-    m_namespaceTable.clear();
-    InitNamespaceTable_W740_1_Part1();
-    InitNamespaceTable_W740_1_Part2();
-}
-
-void NLDM_ARLReader::InitNamespaceTable_W740_1_Part1() {
-    nldm::InsertNamespacePart(m_namespaceTable, kW740_1Pairs, 1);
-}
-
-void NLDM_ARLReader::InitNamespaceTable_W740_1_Part2() {
-    nldm::InsertNamespacePart(m_namespaceTable, kW740_1Pairs, 2);
-}
+}  // namespace nldm

@@ -1,0 +1,48 @@
+// The namespace tables of the reader types as constant data: one array of
+// pairs per table, in byte order of the names, each defined in the source of
+// its table in this folder.
+#pragma once
+
+#include "nstables/nldm_namespace_fill.h"
+
+namespace nldm {
+
+extern const NamespacePair kARL_ANT_W6_19_K1Pairs[111];
+extern const NamespacePair kARL_ANT_W6_19_K2Pairs[111];
+extern const NamespacePair kARL_E30Pairs[113];
+extern const NamespacePair kARL_E72Pairs[139];
+extern const NamespacePair kARL_E82Pairs[170];
+extern const NamespacePair kARL_H21Pairs[96];
+extern const NamespacePair kARL_H22Pairs[96];
+extern const NamespacePair kARL_H23Pairs[110];
+extern const NamespacePair kARL_H40Pairs[123];
+extern const NamespacePair kARL_P30Pairs[62];
+extern const NamespacePair kARL_W410Pairs[181];
+extern const NamespacePair kARL_W510Pairs[238];
+extern const NamespacePair kARL_W620_1Pairs[316];
+extern const NamespacePair kARL_W620_2Pairs[273];
+extern const NamespacePair kARL_W930Pairs[309];
+extern const NamespacePair kGWS35Pairs[185];
+extern const NamespacePair kGWS_X52Pairs[151];
+extern const NamespacePair kGWS_X61Pairs[139];
+extern const NamespacePair kOEM1Pairs[142];
+extern const NamespacePair kPalmo_compactPairs[213];
+extern const NamespacePair kPalmo_compact_vKPairs[112];
+extern const NamespacePair kRuna_Smart_2D_HF_BLEPairs[153];
+extern const NamespacePair kRuna_Smart_HF_BLEPairs[33];
+extern const NamespacePair kSFD17Pairs[48];
+extern const NamespacePair kSFD17xPairs[137];
+extern const NamespacePair kSFD26Pairs[103];
+extern const NamespacePair kSFD28Pairs[101];
+extern const NamespacePair kSFD29Pairs[42];
+extern const NamespacePair kSFD31Pairs[61];
+extern const NamespacePair kSFD35Pairs[104];
+extern const NamespacePair kSFD38Pairs[40];
+extern const NamespacePair kSFD81Pairs[12];
+extern const NamespacePair kSFD83Pairs[147];
+extern const NamespacePair kSFD_P30Pairs[80];
+extern const NamespacePair kW350n_K3Pairs[133];
+extern const NamespacePair kW350n_PoEPairs[175];
+extern const NamespacePair kW740_1Pairs[207];
+
+}  // namespace nldm
