@@ -1,5 +1,6 @@
 // The reader object's namespace-table fill operations: each walks the
-// constant pairs of its table (nstables/) into the namespace table.
+// constant pairs of its table (nstables/) into the namespace table, or those
+// of a table made of the arrays of other tables.
 #include "nstables/nldm_namespace_fill.h"
 #include "nstables/nldm_namespace_tables.h"
 #include "reader/nldm_arl_reader.h"
@@ -41,7 +42,7 @@ void NLDM_ARLReader::InitNamespaceTable_SFD31() {
 
 void NLDM_ARLReader::InitNamespaceTable_SFD35() {
     m_namespaceTable.clear();
-    nldm::InsertNamespacePairs(m_namespaceTable, nldm::kSFD35Pairs);
+    nldm::InsertNamespacePairs(m_namespaceTable, nldm::kSFD35Table);
 }
 
 void NLDM_ARLReader::InitNamespaceTable_SFD38() {
@@ -109,11 +110,11 @@ void NLDM_ARLReader::InitNamespaceTable_Runa_Smart_2D_HF_BLE() {
 }
 
 void NLDM_ARLReader::InitNamespaceTable_Runa_Smart_2D_HF_BLE_Part1() {
-    nldm::InsertNamespacePart(m_namespaceTable, nldm::kRuna_Smart_2D_HF_BLEPairs, 1);
+    nldm::InsertNamespacePart(m_namespaceTable, nldm::kRuna_Smart_2D_HF_BLETable, 1);
 }
 
 void NLDM_ARLReader::InitNamespaceTable_Runa_Smart_2D_HF_BLE_Part2() {
-    nldm::InsertNamespacePart(m_namespaceTable, nldm::kRuna_Smart_2D_HF_BLEPairs, 2);
+    nldm::InsertNamespacePart(m_namespaceTable, nldm::kRuna_Smart_2D_HF_BLETable, 2);
 }
 
 void NLDM_ARLReader::InitNamespaceTable_Runa_Smart_HF_BLE() {
@@ -133,11 +134,11 @@ void NLDM_ARLReader::InitNamespaceTable_Palmo_compact() {
 }
 
 void NLDM_ARLReader::InitNamespaceTable_Palmo_compact_Part1() {
-    nldm::InsertNamespacePart(m_namespaceTable, nldm::kPalmo_compactPairs, 1);
+    nldm::InsertNamespacePart(m_namespaceTable, nldm::kPalmo_compactTable, 1);
 }
 
 void NLDM_ARLReader::InitNamespaceTable_Palmo_compact_Part2() {
-    nldm::InsertNamespacePart(m_namespaceTable, nldm::kPalmo_compactPairs, 2);
+    nldm::InsertNamespacePart(m_namespaceTable, nldm::kPalmo_compactTable, 2);
 }
 
 void NLDM_ARLReader::InitNamespaceTable_ARL_E30() {
@@ -289,12 +290,12 @@ void NLDM_ARLReader::InitNamespaceTable_ARL_E82_Part2() {
 
 void NLDM_ARLReader::InitNamespaceTable_OEM1() {
     m_namespaceTable.clear();
-    nldm::InsertNamespacePairs(m_namespaceTable, nldm::kOEM1Pairs);
+    nldm::InsertNamespacePairs(m_namespaceTable, nldm::kOEM1Table);
 }
 
 void NLDM_ARLReader::InitNamespaceTable_ARL_H22() {
     m_namespaceTable.clear();
-    nldm::InsertNamespacePairs(m_namespaceTable, nldm::kARL_H22Pairs);
+    nldm::InsertNamespacePairs(m_namespaceTable, nldm::kARL_H22Table);
 }
 
 void NLDM_ARLReader::InitNamespaceTable_ARL_H40() {
