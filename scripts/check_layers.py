@@ -161,9 +161,10 @@ def check_layers(root, files, use_exceptions):
                 continue
             elif use_exceptions and (mine, theirs) in KNOWN_UPWARD:
                 used_exceptions.add((mine, theirs))
+            elif layers.rank[theirs] == layers.rank[mine]:
+                findings.append(f"{where}: reaches beside its layer ({theirs} and {mine} are side by side)")
             else:
-                how = "beside" if layers.rank[theirs] == layers.rank[mine] else "above"
-                findings.append(f"{where}: runs up a layer ({theirs} is {how} {mine})")
+                findings.append(f"{where}: runs up a layer ({theirs} is above {mine})")
     if use_exceptions:
         for mine, theirs in KNOWN_UPWARD:
             if (mine, theirs) not in used_exceptions:

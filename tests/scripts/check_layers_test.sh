@@ -65,7 +65,7 @@ expect() {
 expect clean 0 "point down the layers" --without-exceptions
 expect up 1 'platform/os/sleep.cpp:2: #include "reader/reader.h": runs up a layer (reader is above platform/os)' \
   --without-exceptions -- platform/os/sleep.cpp platform/os/clock.h reader/reader.h
-expect beside 1 'platform/nlusb/usb.cpp:1: #include "platform/nlcom.h": runs up a layer (platform/nlcom is beside platform/nlusb)' \
+expect beside 1 'platform/nlusb/usb.cpp:1: #include "platform/nlcom.h": reaches beside its layer (platform/nlcom and platform/nlusb are side by side)' \
   --without-exceptions -- platform/nlusb/usb.cpp platform/nlcom.h
 expect sim_reaches_reader 1 'sim/peer.cpp:1: #include "reader/reader.h": the simulator may include only' \
   --without-exceptions -- sim/peer.cpp reader/reader.h
