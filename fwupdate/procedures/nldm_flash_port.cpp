@@ -1,5 +1,7 @@
 #include "fwupdate/procedures/nldm_flash_port.h"
 
+#include <iterator>
+
 #include "fwupdate/procedures/nldm_flash_host.h"
 #include "fwupdate/procedures/nldm_flashloader.h"
 #include "platform/nlcom.h"
@@ -179,6 +181,7 @@ int FlashPort::LastKind() {
 }
 
 void FlashPort::Close() {
+    static_assert(std::size(kSerialKeptNames) == kSerialKept);
     NLDM_ARLReaderModule& reader = host_.Reader();
     closedKind_ = Kind();
     switch (closedKind_) {

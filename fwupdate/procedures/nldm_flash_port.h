@@ -46,6 +46,9 @@ public:
     bool IsTimeout(int result);
 
     // --- parameters, through the port library directly ---
+    // (The flash-loader engine's port timeout, SetPortTimeout and
+    // RestoreTimeout, goes through the reader module, which records its
+    // failures; the terminal's settings here do not.)
     // The port's "Timeout" (ms as text) on a serial or USB port.
     void SetTimeout(const char* timeout);
     // A serial line's speed and frame (nothing on another port).
