@@ -21,8 +21,6 @@ constexpr int kTcpPortMin = 1;
 constexpr int kTcpPortMax = 65535;
 // Settings of a freshly connected serial port, in the order they are set.
 constexpr const char* kSerialDefaults[][2] = {{"BAUD", "38400"}, {"FRAME", "8E1"}, {"TIMEOUT", "3000"}};
-// Port handles of these kinds count as connected without a port type.
-constexpr int kPortKindBits = NLDM_PORTHND_USB | NLDM_PORTHND_TCP | NLDM_PORTHND_PI;
 // Texts of the port libraries fit this size.
 constexpr std::size_t kPortTextSize = 32;
 // Reader parameters read back from the host-protocol library.
@@ -242,5 +240,7 @@ bool NLDM_ARLReaderModule::IsConnected() {
     if (m_readerHnd == 0) return false;
     int portHandle = 0;
     if (ReadPortHandle(&portHandle) < 0) return false;
-    return portHandle > 0 && (portHandle & kPortKindBits) != 0;
+    // USB, TCP/IP and PI handles count as connected without a port type.
+    const int kind = NLDM_PortTypeOfHandle(portHandle);
+    return kind == NLDM_PORT_USB || kind == NLDM_PORT_TCP || kind == NLDM_PORT_PI;
 }

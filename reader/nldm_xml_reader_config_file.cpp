@@ -30,12 +30,14 @@ using PortParameterQuery = int (*)(int handle, const char* name, char* value);
 
 enum class PortKind { Usb, Tcp, Serial };
 
-// Any handle without the USB or TCP bit, no port at all among them, takes
-// the serial branch.
+// Any handle of neither a USB nor a TCP/IP port, no port at all among them,
+// takes the serial branch.
 PortKind PortKindOf(int portHandle) {
-    if (portHandle > 0 && (portHandle & NLDM_PORTHND_USB)) return PortKind::Usb;
-    if (portHandle > 0 && (portHandle & NLDM_PORTHND_TCP)) return PortKind::Tcp;
-    return PortKind::Serial;
+    switch (NLDM_PortTypeOfHandle(portHandle)) {
+    case NLDM_PORT_USB: return PortKind::Usb;
+    case NLDM_PORT_TCP: return PortKind::Tcp;
+    default: return PortKind::Serial;
+    }
 }
 
 // The text of a port parameter; false when the library does not give it.

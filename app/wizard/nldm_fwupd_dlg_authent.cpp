@@ -12,6 +12,7 @@
 #include "reader/nldm_commands.h"
 #include "reader/nldm_host_protocol.h"
 #include "reader/nldm_key_login.h"
+#include "reader/nldm_port.h"
 #include "reader/nldm_protocol_fields.h"
 
 namespace {
@@ -154,14 +155,13 @@ void NLDM_FwUpdDlgReaderAuthent::ShowLoginError(int result) {
         error[sizeof error - 1] = '\0';
         text = "Errorcode:..." + std::to_string(result) + "\n\n" + error;
         if (result == kErrNoPort) {
-            const int handle = reader->GetPortHnd();
             const char* hint = "Undefined Communication Mode";
-            if (handle > 0 && handle < 0x10000000)
-                hint = "Please select a serial Port";
-            else if (handle > 0 && (handle & 0x10000000))
-                hint = "Please select a USB-Reader";
-            else if (handle & 0x20000000)
-                hint = handle > 0 ? "Please connect a TCP/IP Reader-Server" : "Undefined Communication Mode";
+            switch (NLDM_PortTypeOfHandle(reader->GetPortHnd())) {
+            case NLDM_PORT_SERIAL: hint = "Please select a serial Port"; break;
+            case NLDM_PORT_USB: hint = "Please select a USB-Reader"; break;
+            case NLDM_PORT_TCP: hint = "Please connect a TCP/IP Reader-Server"; break;
+            default: break;
+            }
             text += std::string("\n\n") + hint;
         }
     } else {

@@ -3,11 +3,15 @@
 #include <cstdio>
 #include <ctime>
 
+#include "reader/nldm_port.h"
+
 FwUpdPortClass PortClassOfHandle(int portHandle) {
-    if (portHandle <= 0) return FwUpdPortClass::None;
-    if ((static_cast<unsigned>(portHandle) & 0xF0000000u) == 0) return FwUpdPortClass::Serial;
-    if (portHandle & 0x10000000) return FwUpdPortClass::Usb;
-    if (portHandle & 0x20000000) return FwUpdPortClass::Tcp;
+    switch (NLDM_PortTypeOfHandle(portHandle)) {
+    case NLDM_PORT_SERIAL: return FwUpdPortClass::Serial;
+    case NLDM_PORT_USB: return FwUpdPortClass::Usb;
+    case NLDM_PORT_TCP: return FwUpdPortClass::Tcp;
+    default: break;  // no port, or a PI port: no port part in the log names
+    }
     return FwUpdPortClass::None;
 }
 

@@ -143,7 +143,7 @@ void BarcodeFlow(FlashEngine& engine, const NLDM_FwUpdItem& item) {
     if (info.IsValid(NLDM_RDINFO_DEVICE_ID)) {
         std::uint32_t id = 0;
         for (int i = 0; i < 4; ++i) id = id << 8 | engine.ReaderInfoByte(NLDM_RDINFO_DEVICE_ID, i);
-        engine.SetDeviceId(id);
+        engine.Port().SetDeviceId(id);
     }
     const NLDM_FwUpdVersion readerFirmware(engine.ReaderInfoByte(NLDM_RDINFO_RFC_FIRMWARE, 0),
                                            engine.ReaderInfoByte(NLDM_RDINFO_RFC_FIRMWARE, 1),
@@ -167,7 +167,7 @@ void BarcodeFlow(FlashEngine& engine, const NLDM_FwUpdItem& item) {
     }
     // The engine restarts the reader on the USB bus, and only there can it
     // be waited for: on another port nothing is begun.
-    if (NLDM_PortTypeOfHandle(engine.PortHandle()) != NLDM_PORT_USB) {
+    if (engine.Port().Kind() != NLDM_PORT_USB) {
         engine.ShowLog("The barcode engine can only be updated over USB");
         engine.Fail(NLDM_FWUPD_ERR_PORT_TYPE);
         return;
@@ -179,10 +179,10 @@ void BarcodeFlow(FlashEngine& engine, const NLDM_FwUpdItem& item) {
     if (!engine.Activate() || !engine.Negotiate(image.size(), count) || !engine.Erase()) return;
     if (!UploadRecords(engine, image, count) || !InternalUpdate(engine)) return;
 
-    engine.CloseUsb();
+    engine.Port().Close();
     engine.ShowLogNoEnd("Waiting for reboot of Reader...");
     nlos::SleepMs(kRebootPauseMs);
-    if (!engine.OpenUsbTries(kReopenTries)) {
+    if (!engine.Port().ReopenTries(kReopenTries)) {
         engine.ShowLog("... timed out.");
         host.SetLastError(NLDM_FWUPD_ERR_RECONNECT);
         return;

@@ -32,8 +32,6 @@ constexpr int kMinBusyPolls = 180;
 // would allow about 66 minutes), a busy loop polls for 10 minutes at most.
 constexpr unsigned kMaxBusyPollingMs = 10 * 60 * 1000;
 constexpr int kMaxBusyPolls = static_cast<int>(kMaxBusyPollingMs / kPollPauseMs);
-// Room of a port parameter's text.
-constexpr int kPortParaSize = 32;
 // The maximum timeout's scale is given in percent.
 constexpr int kPercent = 100;
 // Bytes of the RFC firmware section that the 11-byte activate carries.
@@ -60,7 +58,7 @@ void RunFlashProcedure(FwUpdFlashHost& host, const FlashProcedure& procedure) {
 }
 
 FlashEngine::FlashEngine(FwUpdFlashHost& host, const FlashProcedure& procedure)
-    : host_(host), procedure_(procedure), frame_(nlfl::kHeaderSize + nlfl::kMaxPacketLength) {}
+    : host_(host), procedure_(procedure), frame_(nlfl::kHeaderSize + nlfl::kMaxPacketLength), port_(host) {}
 
 // --- messages ---
 
@@ -89,7 +87,7 @@ std::string FlashEngine::ReaderErrorText(int code) { return host_.Reader().GetEr
 
 // --- port ---
 
-int FlashEngine::PortHandle() { return host_.Reader().GetPortHnd(); }
+int FlashEngine::PortHandle() { return port_.Handle(); }
 
 void FlashEngine::RestoreTimeout() {
     if (timeoutSaved_ && timeoutChanged_) host_.Reader().SetPortPara("Timeout", savedTimeout_);
@@ -119,11 +117,7 @@ void FlashEngine::SetReaderInfoByte(unsigned char mode, int byte, unsigned char 
 }
 
 bool FlashEngine::RetryUntil(std::int64_t deadline, const std::function<bool()>& attempt) {
-    for (;;) {
-        if (attempt()) return true;
-        nlos::SleepMs(kPollPauseMs);
-        if (nlos::WallSeconds() > deadline) return false;
-    }
+    return RetryEverySecondUntil(deadline, attempt);
 }
 
 int FlashEngine::Send(const std::uint8_t* frame, int length, int replySize) {
@@ -232,7 +226,7 @@ void FlashEngine::Prepare(const NLDM_FwUpdItem& item) {
     host_.NotifyReset();
     NLDM_ARLReaderModule& reader = host_.Reader();
     timeoutSaved_ = reader.GetPortPara("Timeout", &savedTimeout_) == 0;
-    if (procedure_.readDeviceId) ReadDeviceId();
+    if (procedure_.readDeviceId) port_.ReadDeviceId();
     if (procedure_.titleFormat != nullptr) ShowLog(Title(item));
     switch (procedure_.reboot.versionSource) {
     case FlashVersionSource::None:
@@ -252,12 +246,6 @@ void FlashEngine::Prepare(const NLDM_FwUpdItem& item) {
         reader.SetData(NLDM_FIELD_RF_FLAGS, static_cast<unsigned char>(0));
         reader.SendProtocol(NLDM_CMD_RF_ON_OFF);
     }
-}
-
-void FlashEngine::ReadDeviceId() {
-    if (NLDM_PortTypeOfHandle(PortHandle()) != NLDM_PORT_USB) return;
-    char text[kPortParaSize] = "";
-    if (host_.Reader().GetPortPara("Device-ID", text) == 0) deviceId_ = nlfl::DeviceIdFromText(text);
 }
 
 std::string FlashEngine::Title(const NLDM_FwUpdItem& item) {
@@ -434,7 +422,7 @@ bool FlashEngine::Negotiate(std::size_t imageLength, int packageCount) {
         Fail(NLDM_FWUPD_ERR_ACTIVATE_UPLOAD);
         return false;
     }
-    if (procedure_.serialClamp > 0 && NLDM_PortTypeOfHandle(PortHandle()) == NLDM_PORT_SERIAL &&
+    if (procedure_.serialClamp > 0 && port_.Kind() == NLDM_PORT_SERIAL &&
         packetLength_ > procedure_.serialClamp) {
         packetLength_ = procedure_.serialClamp;
     }

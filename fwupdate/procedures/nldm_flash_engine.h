@@ -32,6 +32,7 @@
 
 #include "fwupdate/procedures/nldm_flash_host.h"
 #include "fwupdate/procedures/nldm_flash_info_windows.h"
+#include "fwupdate/procedures/nldm_flash_port.h"
 #include "fwupdate/procedures/nldm_flashloader.h"
 
 class FlashEngine;
@@ -317,8 +318,8 @@ public:
     const NLDM_FwUpdItem* ChooseItem();
     // The title of the procedure for the item.
     std::string Title(const NLDM_FwUpdItem& item);
-    // Reads the USB device id that the reopens use (on a USB port).
-    void ReadDeviceId();
+    // The reader's port: raw bytes, parameters, closing and opening again.
+    FlashPort& Port() { return port_; }
     bool BankPath() const { return bankPath_; }
     // A byte of a reader-information section of the module's copy (0 when
     // the mode has no section or the byte lies beyond it).
@@ -347,20 +348,6 @@ public:
     // Waits until attempt() succeeds: 1 s between attempts, false once a
     // check after the pause finds the wall clock past the deadline.
     bool RetryUntil(std::int64_t deadline, const std::function<bool()>& attempt);
-    // Closes the reader's TCP/IP connection (the module keeps no port), or
-    // its USB device.
-    void CloseTcp();
-    void CloseUsb();
-    // Connects to the options' TCP/IP address until it works (1 s apart);
-    // false past the deadline.
-    bool ConnectTcpUntil(std::int64_t deadline);
-    // Opens the USB device by its id until it is back (1 s apart) and makes
-    // it the reader's port; false when an open fails past the deadline.
-    bool OpenUsbUntil(std::int64_t deadline);
-    // Opens the USB device by its id in a number of tries, each a 1 s pause
-    // and an open; false when none worked.
-    bool OpenUsbTries(int tries);
-    void SetDeviceId(std::uint32_t id) { deviceId_ = id; }
     int MaxTimeout() const { return maxTimeout_; }
     // The last failure of a transfer that was tried four times.
     static std::string GiveUpText(const char* deviceName);
@@ -455,7 +442,7 @@ private:
     bool timeoutSaved_ = false;
     int savedTimeout_ = 0;
     bool timeoutChanged_ = false;
-    std::uint32_t deviceId_ = 0;
+    FlashPort port_;
     std::uint32_t versionValue_ = 0;
     int packetLength_ = 0;
     int maxTimeout_ = 0;

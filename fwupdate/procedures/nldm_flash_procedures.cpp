@@ -113,12 +113,10 @@ bool ResetRfcAndWait(FlashEngine& engine, const NLDM_FwUpdItem& item) {
         return reader.SendProtocol(NLDM_CMD_READER_INFO) >= 0;
     });
     if (!answered) failed();
-    if (NLDM_PortTypeOfHandle(engine.PortHandle()) == NLDM_PORT_TCP) {
-        reader.DisConnect();
-        reader.SetPortHnd(0);
-        const std::string address = host.TcpAddress();
-        const int port = host.TcpPort();
-        if (!engine.RetryUntil(deadline, [&] { return reader.ConnectTCP(address.c_str(), port) == 0; })) failed();
+    // A TCP/IP reader drops its connection when it restarts.
+    if (engine.Port().Kind() == NLDM_PORT_TCP) {
+        engine.Port().Close();
+        if (!engine.Port().ReopenUntil(deadline)) failed();
     }
     if (nlos::WallSeconds() <= deadline) {
         // Back after its reboot: logged in again before the next frame.

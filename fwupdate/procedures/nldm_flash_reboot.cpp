@@ -1,11 +1,9 @@
 // The reader's reboot after an update, as the flash-loader engine waits for
 // it: closing the port, polling or reconnecting per port type within a
-// deadline, the re-login; and the port moves that the reconnection after a
-// flash-loader start shares with it.
+// deadline, the re-login.
 #include "fwupdate/engine/nldm_fwupd_text.h"
 #include "fwupdate/file/nldm_fwupd_errors.h"
 #include "fwupdate/procedures/nldm_flash_engine.h"
-#include "platform/nlusb.h"
 #include "platform/os/clock.h"
 #include "reader/nldm_arl_reader_module.h"
 #include "reader/nldm_commands.h"
@@ -16,55 +14,12 @@
 
 namespace {
 
-// Pause between two attempts of a wait.
-constexpr unsigned kPollPauseMs = 1000;
 // Port "Timeout" of the serial reboot poll.
 constexpr char kRebootPollTimeout[] = "1000";
 // Version value 3.0.0 (its reboot takes longer).
 constexpr std::uint32_t kVersion300 = 0x030000;
 
 }  // namespace
-
-// --- port moves ---
-
-void FlashEngine::CloseTcp() {
-    NLDM_ARLReaderModule& reader = host_.Reader();
-    reader.DisConnect();
-    reader.SetPortHnd(0);
-}
-
-void FlashEngine::CloseUsb() { NLUSB_CloseDevice(PortHandle()); }
-
-bool FlashEngine::ConnectTcpUntil(std::int64_t deadline) {
-    NLDM_ARLReaderModule& reader = host_.Reader();
-    const std::string address = host_.TcpAddress();
-    const int port = host_.TcpPort();
-    return RetryUntil(deadline, [&] { return reader.ConnectTCP(address.c_str(), port) == 0; });
-}
-
-bool FlashEngine::OpenUsbUntil(std::int64_t deadline) {
-    for (;;) {
-        const int handle = NLUSB_OpenDevice(deviceId_);
-        if (handle > 0) {
-            host_.Reader().SetPortHnd(handle);
-            return true;
-        }
-        if (nlos::WallSeconds() > deadline) return false;
-        nlos::SleepMs(kPollPauseMs);
-    }
-}
-
-bool FlashEngine::OpenUsbTries(int tries) {
-    for (int attempt = 0; attempt < tries; ++attempt) {
-        nlos::SleepMs(kPollPauseMs);
-        const int handle = NLUSB_OpenDevice(deviceId_);
-        if (handle > 0) {
-            host_.Reader().SetPortHnd(handle);
-            return true;
-        }
-    }
-    return false;
-}
 
 // --- the reboot wait ---
 
@@ -82,9 +37,13 @@ bool FlashEngine::WantsRebootWait() {
 
 bool FlashEngine::RebootWait(const FlashRebootWait& wait) {
     NLDM_ARLReaderModule& reader = host_.Reader();
-    const int port = NLDM_PortTypeOfHandle(PortHandle());
-    if (port == NLDM_PORT_TCP && wait.closeTcp) CloseTcp();
-    if (port == NLDM_PORT_USB && wait.closeUsb) CloseUsb();
+    const int port = port_.Kind();
+    // What the wait does with this port: close it first, then poll it or
+    // open it again.
+    const bool close = (port == NLDM_PORT_TCP && wait.closeTcp) || (port == NLDM_PORT_USB && wait.closeUsb);
+    const bool poll = port == NLDM_PORT_SERIAL && wait.pollSerial;
+    const bool reopen = (port == NLDM_PORT_TCP && wait.reconnectTcp) || (port == NLDM_PORT_USB && wait.reopenUsb);
+    if (close) port_.Close();
     if (wait.internalUpdateMs > 0) {
         ShowLogNoEnd("Waiting for end of internal Update...");
         nlos::SleepMs(wait.internalUpdateMs);
@@ -106,7 +65,7 @@ bool FlashEngine::RebootWait(const FlashRebootWait& wait) {
     nlos::SleepMs(wait.pauseMs);
 
     bool back = true;
-    if (port == NLDM_PORT_SERIAL && wait.pollSerial) {
+    if (poll) {
         SetPortTimeoutText(kRebootPollTimeout);
         // A reader that demands a login answers its baud-rate probe with
         // 0x19: it is back, and is logged in again below.
@@ -114,10 +73,8 @@ bool FlashEngine::RebootWait(const FlashRebootWait& wait) {
             const int status = reader.SendProtocol(NLDM_CMD_GET_BAUD);
             return status == NLDM_STATUS_OK || status == NLDM_STATUS_AUTH_REQUIRED;
         });
-    } else if (port == NLDM_PORT_TCP && wait.reconnectTcp) {
-        back = ConnectTcpUntil(deadline);
-    } else if (port == NLDM_PORT_USB && wait.reopenUsb) {
-        back = OpenUsbUntil(deadline);
+    } else if (reopen) {
+        back = port_.ReopenUntil(deadline);
     }
     window.reset();
     if (!back) {

@@ -166,7 +166,7 @@ bool H40Confirm(FlashEngine& engine) { return ButtonConfirmation(engine, kInfoPo
 
 // Only a serial H23 wants its CPU reset and the scan button.
 bool H23CheckAndConfirm(FlashEngine& engine) {
-    if (NLDM_PortTypeOfHandle(engine.PortHandle()) != NLDM_PORT_SERIAL) return true;
+    if (engine.Port().Kind() != NLDM_PORT_SERIAL) return true;
     return CpuResetCheck(engine, NLDM_CMD_GET_BAUD) && ButtonConfirmation(engine, kInfoScanButton);
 }
 
@@ -206,10 +206,10 @@ Bytes E82ActivateParams(FlashEngine& engine) {
 // E30, H23: a USB reader comes back as a new device within 20 tries; the
 // other ports are left as they are. Then 1 s on every port.
 bool UsbReenumerationAfterReset(FlashEngine& engine, const NLDM_FwUpdItem&) {
-    if (NLDM_PortTypeOfHandle(engine.PortHandle()) == NLDM_PORT_USB) {
-        engine.CloseUsb();
+    if (engine.Port().Kind() == NLDM_PORT_USB) {
+        engine.Port().Close();
         engine.ShowLogNoEnd("Waiting for new enumeration of Reader...");
-        if (!engine.OpenUsbTries(kUsbReenumerationTries)) {
+        if (!engine.Port().ReopenTries(kUsbReenumerationTries)) {
             engine.RestoreTimeout();
             engine.ShowLog(FormatText("failed after %ds elapsed.", kUsbReenumerationTries));
             engine.Fail(NLDM_FWUPD_ERR_ENUMERATION);
@@ -221,49 +221,33 @@ bool UsbReenumerationAfterReset(FlashEngine& engine, const NLDM_FwUpdItem&) {
     // The device came back from its restart without its login: with a key
     // given it is logged in again before the update check. (A serial or
     // TCP/IP reader is not waited for, so not asked either.)
-    return NLDM_PortTypeOfHandle(engine.PortHandle()) != NLDM_PORT_USB || engine.Relogin();
-}
-
-// The serial port is closed and opened again until it works; it gets back
-// the line settings and timeout it had, since the reader answers only at
-// the baud rate it was found at.
-bool ReopenSerial(FlashEngine& engine, std::int64_t deadline) {
-    static constexpr const char* kKept[] = {"Baud", "Frame", "Timeout"};
-    constexpr int kParaSize = 32;
-    NLDM_ARLReaderModule& reader = engine.Host().Reader();
-    char kept[std::size(kKept)][kParaSize] = {};
-    bool read[std::size(kKept)] = {};
-    for (std::size_t i = 0; i < std::size(kKept); ++i) read[i] = reader.GetPortPara(kKept[i], kept[i]) == 0;
-    reader.DisConnect();
-    reader.SetPortHnd(0);
-    const int port = engine.Host().SerialPort();
-    if (!engine.RetryUntil(deadline, [&] { return reader.ConnectCOMM(port) == 0; })) return false;
-    for (std::size_t i = 0; i < std::size(kKept); ++i) {
-        if (read[i]) reader.SetPortPara(kKept[i], kept[i]);
-    }
-    return true;
+    return engine.Port().Kind() != NLDM_PORT_USB || engine.Relogin();
 }
 
 // DX26: the reader restarts for up to 20 s; a serial port is opened anew
 // and polled, a USB device opened again, a TCP/IP port left alone.
 bool Dx26WaitAfterReset(FlashEngine& engine, const NLDM_FwUpdItem&) {
     NLDM_ARLReaderModule& reader = engine.Host().Reader();
-    const int port = NLDM_PortTypeOfHandle(engine.PortHandle());
-    if (port == NLDM_PORT_USB) engine.CloseUsb();
+    FlashPort& readerPort = engine.Port();
+    const int port = readerPort.Kind();
+    if (port == NLDM_PORT_USB) readerPort.Close();
     engine.ShowLogNoEnd("Waiting for reboot of Reader...");
     const std::int64_t deadline = nlos::WallSeconds() + kDx26RebootSeconds;
     nlos::SleepMs(kDx26RebootPauseMs);
     bool back = true;
     if (port == NLDM_PORT_SERIAL) {
+        // The serial port is closed and opened again with the settings it
+        // had, since the reader answers only at the speed it was found at.
         // A reader that demands a login answers its baud-rate probe with
         // 0x19: it is back, and is logged in again below.
-        back = ReopenSerial(engine, deadline) && engine.RetryUntil(deadline, [&] {
+        readerPort.Close();
+        back = readerPort.ReopenUntil(deadline) && engine.RetryUntil(deadline, [&] {
                    const int status = reader.SendProtocol(NLDM_CMD_GET_BAUD);
                    return status == NLDM_STATUS_OK || status == NLDM_STATUS_AUTH_REQUIRED;
                });
     } else if (port == NLDM_PORT_USB) {
         nlos::SleepMs(kDx26UsbPauseMs);
-        back = engine.OpenUsbUntil(deadline);
+        back = readerPort.ReopenUntil(deadline);
     }
     if (back) {
         // A reader opened again after its restart has forgotten its login

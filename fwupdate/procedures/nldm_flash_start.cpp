@@ -32,16 +32,12 @@ bool FlashEngine::StartFlashLoader(const FlashStartStep& step) {
 }
 
 bool FlashEngine::ReconnectAfterStart(const FlashReconnect& reconnect) {
-    const int port = NLDM_PortTypeOfHandle(PortHandle());
+    const int port = port_.Kind();
     const bool tcp = port == NLDM_PORT_TCP && reconnect.reconnectTcp;
     const bool usb = port == NLDM_PORT_USB && reconnect.reopenUsb;
-    if (tcp) {
-        CloseTcp();
-        ShowLogNoEnd("Waiting for reconnection to Reader...");
-    }
-    if (usb) {
-        CloseUsb();
-        ShowLogNoEnd("Waiting for new enumeration of Reader...");
+    if (tcp || usb) {
+        port_.Close();
+        ShowLogNoEnd(usb ? "Waiting for new enumeration of Reader..." : "Waiting for reconnection to Reader...");
     }
 
     // A failure gives the saved port timeout back and ends the procedure.
@@ -53,7 +49,7 @@ bool FlashEngine::ReconnectAfterStart(const FlashReconnect& reconnect) {
     };
     if (usb && reconnect.usbTries > 0) {
         // A fixed number of tries, each a pause and an open.
-        if (!OpenUsbTries(reconnect.usbTries)) return fail(static_cast<unsigned>(reconnect.usbTries));
+        if (!port_.ReopenTries(reconnect.usbTries)) return fail(static_cast<unsigned>(reconnect.usbTries));
         if (!Relogin()) return false;
         ShowLog("OK");
     } else {
@@ -61,7 +57,7 @@ bool FlashEngine::ReconnectAfterStart(const FlashReconnect& reconnect) {
         if (reconnect.pollTimeoutMs > 0) SetPortTimeout(reconnect.pollTimeoutMs);
         const std::int64_t deadline = nlos::WallSeconds() + reconnect.seconds;
         if (usb || tcp) {
-            if (!(usb ? OpenUsbUntil(deadline) : ConnectTcpUntil(deadline))) return fail(reconnect.seconds);
+            if (!port_.ReopenUntil(deadline)) return fail(reconnect.seconds);
             // A new connection is not logged in: with a key the reader is
             // opened again before its loader is spoken to.
             if (!Relogin()) return false;

@@ -59,12 +59,12 @@ std::string FlashEngine::GiveUpText(const char* deviceName) {
 }
 
 int FlashEngine::RenewTcp() {
-    if (NLDM_PortTypeOfHandle(PortHandle()) != NLDM_PORT_TCP) return 0;
-    CloseTcp();
+    if (port_.Kind() != NLDM_PORT_TCP) return 0;
+    port_.Close();
     ShowLogNoEnd("Waiting for reconnection to Reader...");
     nlos::SleepMs(kRenewPauseMs);
     SetPortTimeout(kRenewTimeoutMs);
-    if (!ConnectTcpUntil(nlos::WallSeconds() + kRenewSeconds)) {
+    if (!port_.ReopenUntil(nlos::WallSeconds() + kRenewSeconds)) {
         RestoreTimeout();
         ShowLog(FormatText("failed after %us elapsed.", kRenewSeconds));
         Fail(NLDM_FWUPD_ERR_UPLOAD);

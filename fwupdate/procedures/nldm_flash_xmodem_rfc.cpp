@@ -8,8 +8,6 @@
 #include "fwupdate/engine/nldm_fwupd_text.h"
 #include "fwupdate/file/nldm_fwupd_controllers.h"
 #include "fwupdate/file/nldm_fwupd_errors.h"
-#include "platform/nlcom.h"
-#include "platform/nlusb.h"
 #include "platform/os/clock.h"
 #include "reader/nldm_arl_reader_module.h"
 #include "reader/nldm_commands.h"
@@ -30,10 +28,6 @@ constexpr char kUsbTerminalTimeout[] = "1000";
 constexpr char kEotTimeout[] = "1000";
 constexpr char kResetCharTimeout[] = "500";
 constexpr char kMoreTextTimeout[] = "1000";
-// The one interface of the reader's USB device.
-constexpr char kUsbInterface[] = "VEXA-RCI2";
-// Room of a port parameter's text.
-constexpr int kParaSize = 32;
 
 // Pauses.
 constexpr unsigned kRawExchangePauseMs = 20;
@@ -112,78 +106,13 @@ void XModemRfcUpdate::Fail(int code) {
 
 // --- raw traffic ---
 
-int XModemRfcUpdate::RawTransceive(const std::uint8_t* data, int length, std::uint8_t* reply, int size) {
-    const int handle = engine_.PortHandle();
-    if (port_ == NLDM_PORT_SERIAL) {
-        NLCOM_SetPortPara(handle, "UseVEXA", "0");
-        const int result = NLCOM_Transceive(handle, data, length, reply, size);
-        NLCOM_SetPortPara(handle, "UseVEXA", "1");
-        return result;
-    }
-    if (port_ == NLDM_PORT_USB) return NLUSB_Transceive(handle, kUsbInterface, 0, data, length, reply, size);
-    return 0;
-}
-
-int XModemRfcUpdate::RawTransmit(const std::uint8_t* data, int length) {
-    const int handle = engine_.PortHandle();
-    if (port_ == NLDM_PORT_SERIAL) {
-        NLCOM_SetPortPara(handle, "UseVEXA", "0");
-        const int result = NLCOM_Transmit(handle, data, length);
-        NLCOM_SetPortPara(handle, "UseVEXA", "1");
-        return result;
-    }
-    if (port_ == NLDM_PORT_USB) return NLUSB_Transmit(handle, kUsbInterface, data, length);
-    return 0;
-}
-
-int XModemRfcUpdate::RawTransmit(const char* text) {
-    return RawTransmit(reinterpret_cast<const std::uint8_t*>(text), static_cast<int>(std::strlen(text)));
-}
-
-int XModemRfcUpdate::RawReceive(std::uint8_t* buffer, int size) {
-    const int handle = engine_.PortHandle();
-    if (port_ == NLDM_PORT_SERIAL) {
-        NLCOM_SetPortPara(handle, "UseVEXA", "0");
-        const int result = NLCOM_Receive(handle, buffer, size);
-        NLCOM_SetPortPara(handle, "UseVEXA", "1");
-        return result;
-    }
-    if (port_ == NLDM_PORT_USB) return NLUSB_Receive(handle, kUsbInterface, buffer, size);
-    return 0;
-}
-
-int XModemRfcUpdate::RawReceiveWithin(std::uint8_t* buffer, int size, const char* timeout) {
-    const int handle = engine_.PortHandle();
-    if (port_ == NLDM_PORT_USB) {
-        NLUSB_SetDevicePara(handle, "Timeout", timeout);
-        return RawReceive(buffer, size);
-    }
-    char saved[kParaSize] = "";
-    NLCOM_GetPortPara(handle, "Timeout", saved);
-    NLCOM_SetPortPara(handle, "Timeout", timeout);
-    const int result = RawReceive(buffer, size);
-    NLCOM_SetPortPara(handle, "Timeout", saved);
-    return result;
-}
-
-bool XModemRfcUpdate::IsTimeout(int result) const {
-    return (port_ == NLDM_PORT_SERIAL && result == NLCOM_ERR_TIMEOUT) ||
-           (port_ == NLDM_PORT_USB && result == NLUSB_ERR_TIMEOUT);
+int XModemRfcUpdate::Write(const char* text) {
+    return engine_.Port().Write(reinterpret_cast<const std::uint8_t*>(text), static_cast<int>(std::strlen(text)));
 }
 
 bool XModemRfcUpdate::TransceiveRaw(const std::uint8_t* data, int length, std::uint8_t* reply, const char* timeout) {
-    const int handle = engine_.PortHandle();
     // The reply keeps its last byte as the end of its text.
-    const int size = kRawBufferSize - 1;
-    if (port_ == NLDM_PORT_SERIAL) {
-        char saved[kParaSize] = "";
-        NLCOM_GetPortPara(handle, "Timeout", saved);
-        NLCOM_SetPortPara(handle, "Timeout", timeout);
-        lastResult_ = RawTransceive(data, length, reply, size);
-        NLCOM_SetPortPara(handle, "Timeout", saved);
-    } else {
-        lastResult_ = RawTransceive(data, length, reply, size);
-    }
+    lastResult_ = engine_.Port().ExchangeWithin(data, length, reply, kRawBufferSize - 1, timeout);
     nlos::SleepMs(kRawExchangePauseMs);
     return lastResult_ >= 0;
 }
@@ -197,11 +126,11 @@ std::string XModemRfcUpdate::BufferText(int count, int from) const {
     return std::string(text, strnlen(text, static_cast<std::size_t>(end - start)));
 }
 
-void XModemRfcUpdate::SendCr() { RawTransmit(&nlxm::kCr, 1); }
+void XModemRfcUpdate::SendCr() { engine_.Port().Write(&nlxm::kCr, 1); }
 
 void XModemRfcUpdate::SendCanTexts(int count) {
     for (int i = 0; i < count; ++i) {
-        RawTransmit(nlxm::kCancelText);
+        Write(nlxm::kCancelText);
         nlos::SleepMs(kCanTextPauseMs);
     }
 }
@@ -213,25 +142,8 @@ void XModemRfcUpdate::NotifyRestart(const char* text) {
 
 // --- the port's settings ---
 
-void XModemRfcUpdate::SavePort() {
-    const int handle = engine_.PortHandle();
-    char text[kParaSize] = "";
-    if (port_ == NLDM_PORT_SERIAL) {
-        NLCOM_GetPortPara(handle, "Baud", text);
-        savedBaud_ = text;
-        NLCOM_GetPortPara(handle, "Frame", text);
-        savedFrame_ = text;
-        NLCOM_GetPortPara(handle, "Timeout", text);
-        savedTimeout_ = text;
-        portSaved_ = true;
-    } else if (port_ == NLDM_PORT_USB) {
-        portSaved_ = NLUSB_GetDevicePara(handle, "Timeout", text) == 0;
-        savedTimeout_ = text;
-    }
-}
-
 bool XModemRfcUpdate::PortServed() {
-    if (port_ == NLDM_PORT_SERIAL || port_ == NLDM_PORT_USB) return true;
+    if (kind_ == NLDM_PORT_SERIAL || kind_ == NLDM_PORT_USB) return true;
     // Refused before the flash loader is started: a reader started into its
     // bootloader terminal would be left there, unusable until powered off.
     engine_.ShowLog("\r\nPort type TCP/IP is not supported for XModem based firmware update.");
@@ -240,28 +152,13 @@ bool XModemRfcUpdate::PortServed() {
 }
 
 void XModemRfcUpdate::SetUpPort() {
-    const int handle = engine_.PortHandle();
-    if (port_ == NLDM_PORT_SERIAL) {
-        NLCOM_SetPortPara(handle, "Baud", kTerminalBaud);
-        NLCOM_SetPortPara(handle, "Frame", kTerminalFrame);
-        NLCOM_SetPortPara(handle, "Timeout", kTerminalTimeout);
-    } else {
-        NLUSB_SetDevicePara(handle, "Timeout", kUsbTerminalTimeout);
-    }
+    FlashPort& port = engine_.Port();
+    port.SetLine(kTerminalBaud, kTerminalFrame);
+    port.SetTimeout(kind_ == NLDM_PORT_SERIAL ? kTerminalTimeout : kUsbTerminalTimeout);
     nlos::SleepMs(kSetUpPauseMs);
 }
 
-void XModemRfcUpdate::RestorePort() {
-    if (!portSaved_) return;
-    const int handle = engine_.PortHandle();
-    if (port_ == NLDM_PORT_SERIAL) {
-        NLCOM_SetPortPara(handle, "Baud", savedBaud_.c_str());
-        NLCOM_SetPortPara(handle, "Frame", savedFrame_.c_str());
-        NLCOM_SetPortPara(handle, "Timeout", savedTimeout_.c_str());
-    } else if (port_ == NLDM_PORT_USB) {
-        NLUSB_SetDevicePara(handle, "Timeout", savedTimeout_.c_str());
-    }
-}
+void XModemRfcUpdate::RestorePort() { engine_.Port().Restore(saved_); }
 
 // --- the procedure ---
 
@@ -275,14 +172,14 @@ void XModemRfcUpdate::Run() {
         Fail(NLDM_FWUPD_ERR_FILE_INCOMPLETE);
         return;
     }
-    port_ = NLDM_PortTypeOfHandle(engine_.PortHandle());
-    engine_.ReadDeviceId();
+    kind_ = engine_.Port().Kind();
+    engine_.Port().ReadDeviceId();
     host_.NotifyReset();
     host_.SetPacketLength(static_cast<int>(nlxm::kDataSize));
     packageCount_ = nlxm::BlockCount(image_.size());
     host_.SetPackageCount(packageCount_);
     host_.NotifyRange();
-    SavePort();
+    saved_ = engine_.Port().Save();
     engine_.ShowLog(engine_.Title(*item));
 
     if (!PortServed() || !StartFlashLoader()) return;
@@ -369,11 +266,11 @@ XModemRfcUpdate::DialogueEnd XModemRfcUpdate::Dialogue() {
 bool XModemRfcUpdate::WakeTerminal() {
     engine_.ShowLog("2. Step: Enter Bootloader Terminal...");
     ClearBuffer();
-    const int received = RawReceive(buffer_, kRawBufferSize - 1);
+    const int received = engine_.Port().Read(buffer_, kRawBufferSize - 1);
     if (received > 0) {
         const std::string text = BufferText(received);
         if (HasPrompt(text)) {
-            engine_.ShowLog(port_ == NLDM_PORT_SERIAL ? WithoutLineBreak(text) : text);
+            engine_.ShowLog(kind_ == NLDM_PORT_SERIAL ? WithoutLineBreak(text) : text);
             return true;
         }
         engine_.ShowLog(text);
@@ -412,7 +309,7 @@ bool XModemRfcUpdate::WakeTerminal() {
 bool XModemRfcUpdate::TypeCommand(const char* command, const char* timeout) {
     // The USB channel carries a whole command; on the serial line every
     // character is echoed by the terminal.
-    if (port_ == NLDM_PORT_USB) return RawTransmit(command) >= 0;
+    if (kind_ == NLDM_PORT_USB) return Write(command) >= 0;
     for (const char* c = command; *c != '\0'; ++c) {
         ClearBuffer();
         const std::uint8_t byte = static_cast<std::uint8_t>(*c);
@@ -428,9 +325,9 @@ bool XModemRfcUpdate::SendFlashAll() {
         return false;
     }
     engine_.Text(nlxm::kFlashAllCommand);
-    engine_.Show(port_ == NLDM_PORT_USB);
+    engine_.Show(kind_ == NLDM_PORT_USB);
     engine_.Log(false);
-    if (port_ == NLDM_PORT_SERIAL) SendCr();
+    if (kind_ == NLDM_PORT_SERIAL) SendCr();
     return true;
 }
 
@@ -452,7 +349,7 @@ bool XModemRfcUpdate::RestartAfterFlashAllFailure() {
         engine_.Text("User selects restart of update");
         engine_.Log();
     }
-    if (port_ == NLDM_PORT_SERIAL) {
+    if (kind_ == NLDM_PORT_SERIAL) {
         SendCanTexts(kCanTextsBeforeRestart);
         SendCr();
     }
@@ -466,12 +363,12 @@ bool XModemRfcUpdate::WaitForC() {
     bool ready = false;
     while (!ready && failedReads_ < kFailedReadsForC) {
         ClearBuffer();
-        const int received = RawReceiveWithin(buffer_, kRawBufferSize - 1, kTerminalTimeout);
+        const int received = engine_.Port().ReadWithin(buffer_, kRawBufferSize - 1, kTerminalTimeout);
         if (received == 1) {
             ready = buffer_[0] == nlxm::kCrcRequest;
         } else if (received > 1) {
             const std::string text = BufferText(received);
-            engine_.Text(port_ == NLDM_PORT_USB ? text + "\n" : text);
+            engine_.Text(kind_ == NLDM_PORT_USB ? text + "\n" : text);
             engine_.Show(false);
             engine_.Log(false);
             if (nlxm::ContainsErrorWord(text)) {
@@ -487,7 +384,8 @@ bool XModemRfcUpdate::WaitForC() {
         // Stray bytes are read over only while the wait lasts.
         if (!ready && nlos::WallSeconds() > deadline) failedReads_ = kFailedReadsForC;
     }
-    if (port_ == NLDM_PORT_USB) NLUSB_SetDevicePara(engine_.PortHandle(), "Timeout", kUsbTerminalTimeout);
+    // A USB device kept the wait's timeout: the terminal's again.
+    if (engine_.Port().KeepsReadTimeout()) engine_.Port().SetTimeout(kUsbTerminalTimeout);
     if (ready) return true;
     engine_.Text("Get no response from the Bootloader Terminal. The NCG-Byte ('C') doesn't come");
     engine_.Log();
@@ -551,7 +449,8 @@ int XModemRfcUpdate::SendXModemBlock(std::span<const std::uint8_t> image) {
     for (;;) {
         if (Wizard() && host_.CancelFlag() && AskCancel()) return kXModemStop;
         ClearBuffer();
-        const int result = RawTransceive(block, static_cast<int>(nlxm::kBlockSize), buffer_, kRawBufferSize - 1);
+        const int result =
+            engine_.Port().Exchange(block, static_cast<int>(nlxm::kBlockSize), buffer_, kRawBufferSize - 1);
         if (result < 0) {
             engine_.Text(FormatText("Error in Reader communication. Error Code: %d", result));
             engine_.Log();
@@ -594,8 +493,8 @@ std::string XModemRfcUpdate::ReadMoreText(int keep, const char* timeout) {
     const auto read = [&] {
         const int room = kRawBufferSize - 1 - total;
         if (room <= 0) return 0;
-        const int n = timeout != nullptr ? RawReceiveWithin(buffer_ + total, room, timeout)
-                                         : RawReceive(buffer_ + total, room);
+        const int n = timeout != nullptr ? engine_.Port().ReadWithin(buffer_ + total, room, timeout)
+                                         : engine_.Port().Read(buffer_ + total, room);
         if (n > 0) total += n;
         return n;
     };
@@ -650,7 +549,7 @@ bool XModemRfcUpdate::SendEot() {
     ClearBuffer();
     // Receivers acknowledge the end only once the line has been quiet for
     // a while; an answer that comes late is no failure.
-    if (!TransceiveRaw(&nlxm::kEot, 1, buffer_, kEotTimeout) && !IsTimeout(lastResult_)) {
+    if (!TransceiveRaw(&nlxm::kEot, 1, buffer_, kEotTimeout) && !engine_.Port().IsTimeout(lastResult_)) {
         engine_.ShowLog("failed");
         Fail(NLDM_FWUPD_ERR_DELETE_FLASH);
         return false;
@@ -666,7 +565,7 @@ void XModemRfcUpdate::SendCancel() {
     engine_.Text("\n");
     engine_.Show(false);
     engine_.ShowLogNoEnd("3. Step: Send CAN to Reader...");
-    engine_.ShowLog(RawTransmit(kSenderCancel, static_cast<int>(sizeof kSenderCancel)) < 0 ? "failed" : "OK");
+    engine_.ShowLog(engine_.Port().Write(kSenderCancel, static_cast<int>(sizeof kSenderCancel)) < 0 ? "failed" : "OK");
 }
 
 void XModemRfcUpdate::FlashWait() {
@@ -674,14 +573,14 @@ void XModemRfcUpdate::FlashWait() {
     const std::int64_t deadline = nlos::WallSeconds() + kFlashWaitSeconds;
     for (;;) {
         ClearBuffer();
-        const int received = RawReceive(buffer_, kRawBufferSize - 1);
+        const int received = engine_.Port().Read(buffer_, kRawBufferSize - 1);
         // A late answer to the end of the transfer is not the terminal's text.
         std::string text = BufferText(received);
         const std::size_t begin =
             text.find_first_not_of(std::string{static_cast<char>(nlxm::kAck), static_cast<char>(nlxm::kNak)});
         text = begin == std::string::npos ? std::string() : text.substr(begin);
         if (!text.empty()) {
-            engine_.ShowLog(port_ == NLDM_PORT_SERIAL && HasPrompt(text) ? WithoutLineBreak(text) : text);
+            engine_.ShowLog(kind_ == NLDM_PORT_SERIAL && HasPrompt(text) ? WithoutLineBreak(text) : text);
             return;
         }
         if (nlos::WallSeconds() >= deadline) break;
@@ -700,7 +599,7 @@ bool XModemRfcUpdate::SendReset() {
         return false;
     }
     engine_.ShowLog("OK");
-    if (port_ == NLDM_PORT_SERIAL) SendCr();
+    if (kind_ == NLDM_PORT_SERIAL) SendCr();
     return true;
 }
 
@@ -724,10 +623,10 @@ void XModemRfcUpdate::WaitForReboot() {
         nlos::SleepMs(kRebootPauseMs);
         return;
     }
-    if (port_ != NLDM_PORT_USB) return;
+    if (kind_ != NLDM_PORT_USB) return;
     // This reader leaves the USB bus while it restarts.
-    engine_.CloseUsb();
-    if (!engine_.OpenUsbUntil(nlos::WallSeconds() + kReopenSeconds)) {
+    engine_.Port().Close();
+    if (!engine_.Port().ReopenUntil(nlos::WallSeconds() + kReopenSeconds)) {
         engine_.ShowLog(FormatText("failed after %llds elapsed.", static_cast<long long>(kReopenSeconds)));
         Fail(NLDM_FWUPD_ERR_ENUMERATION);
         return;

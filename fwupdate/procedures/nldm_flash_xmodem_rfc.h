@@ -55,14 +55,8 @@ private:
     void Fail(int code);
 
     // --- raw traffic of the port ---
-    int RawTransceive(const std::uint8_t* data, int length, std::uint8_t* reply, int size);
-    int RawTransmit(const std::uint8_t* data, int length);
-    int RawTransmit(const char* text);
-    int RawReceive(std::uint8_t* buffer, int size);
-    // A read with the serial port's or the USB device's "Timeout" set to
-    // timeout for it.
-    int RawReceiveWithin(std::uint8_t* buffer, int size, const char* timeout);
-    bool IsTimeout(int result) const;
+    // Writes a text without its end.
+    int Write(const char* text);
     void ClearBuffer();
     // What arrived as text: the first count bytes up to a zero byte.
     std::string BufferText(int count, int from = 0) const;
@@ -74,7 +68,6 @@ private:
     void SendCanTexts(int count);
 
     // --- the port's settings ---
-    void SavePort();
     // False, with the refusal, on a port the terminal cannot be reached
     // through (TCP/IP).
     bool PortServed();
@@ -107,7 +100,8 @@ private:
     FwUpdFlashHost& host_;
     FlashEngine engine_;
     std::span<const std::uint8_t> image_;
-    int port_ = 0;
+    // The kind of the port the update started on (NLDM_PORT_*).
+    int kind_ = 0;
     int packageNumber_ = 0;
     int packageCount_ = 0;
     std::uint8_t buffer_[kRawBufferSize] = {};
@@ -116,10 +110,8 @@ private:
     bool autoRestarted_ = false;
     bool userCancelled_ = false;
     bool failed_ = false;
-    bool portSaved_ = false;
-    std::string savedBaud_;
-    std::string savedFrame_;
-    std::string savedTimeout_;
+    // The port's settings before the terminal's, given back at the end.
+    FlashPort::Settings saved_;
 };
 
 // Every reader type whose RFC has no flash-loader procedure of its own.
