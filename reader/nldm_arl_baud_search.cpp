@@ -5,10 +5,10 @@
 
 #include "datamodel/nldm_errors.h"
 #include "reader/nldm_arl_reader.h"
-#include "reader/nldm_commands.h"
-#include "reader/nldm_port.h"
-#include "reader/nldm_port_functions.h"
-#include "reader/nldm_status.h"
+#include "reader/protocol/nldm_commands.h"
+#include "reader/protocol/nldm_port.h"
+#include "reader/protocol/nldm_port_functions.h"
+#include "reader/protocol/nldm_status.h"
 
 namespace {
 

@@ -7,10 +7,10 @@
 
 #include "datamodel/nldm_errors.h"
 #include "reader/nldm_arl_reader_module.h"
-#include "reader/nldm_commands.h"
-#include "reader/nldm_protocol_fields.h"
-#include "reader/nldm_request_fields.h"
-#include "reader/nldm_status.h"
+#include "reader/protocol/nldm_commands.h"
+#include "reader/protocol/nldm_protocol_fields.h"
+#include "reader/protocol/nldm_request_fields.h"
+#include "reader/protocol/nldm_status.h"
 
 namespace {
 

@@ -16,7 +16,7 @@
 
 #include "datamodel/xml/nldm_xml_reader_profile_file.h"
 #include "reader/nldm_arl_reader.h"
-#include "reader/nldm_port.h"
+#include "reader/protocol/nldm_port.h"
 
 // How a notification handler calls back: with the user data, the status
 // and the command byte (1), also with the remote address and port (2), or

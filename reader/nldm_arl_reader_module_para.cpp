@@ -6,8 +6,8 @@
 
 #include "datamodel/nldm_errors.h"
 #include "reader/nldm_arl_reader_module.h"
-#include "reader/nldm_host_protocol.h"
-#include "reader/nldm_port_functions.h"
+#include "reader/protocol/nldm_host_protocol.h"
+#include "reader/protocol/nldm_port_functions.h"
 
 namespace {
 

@@ -6,7 +6,7 @@
 #include "datamodel/nldm_errors.h"
 #include "datamodel/nldm_memory.h"
 #include "reader/nldm_arl_reader.h"
-#include "reader/nldm_protocol_fields.h"
+#include "reader/protocol/nldm_protocol_fields.h"
 #include "reader/nldm_report_sections.h"
 
 namespace {

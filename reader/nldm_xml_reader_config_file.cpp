@@ -14,8 +14,8 @@
 #include "datamodel/xml/xml_text.h"
 #include "datamodel/xml/xml_tree_steps.h"
 #include "platform/os/clock.h"
-#include "reader/nldm_port.h"
-#include "reader/nldm_port_functions.h"
+#include "reader/protocol/nldm_port.h"
+#include "reader/protocol/nldm_port_functions.h"
 
 namespace {
 

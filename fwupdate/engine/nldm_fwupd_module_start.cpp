@@ -11,7 +11,7 @@
 #include "fwupdate/engine/nldm_fwupd_module.h"
 #include "fwupdate/file/nldm_fwupd_parser.h"
 #include "reader/nldm_arl_reader_module.h"
-#include "reader/nldm_status.h"
+#include "reader/protocol/nldm_status.h"
 
 namespace {
 

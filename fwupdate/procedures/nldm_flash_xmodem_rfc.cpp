@@ -12,10 +12,10 @@
 #include "platform/nlusb.h"
 #include "platform/os/clock.h"
 #include "reader/nldm_arl_reader_module.h"
-#include "reader/nldm_commands.h"
-#include "reader/nldm_port.h"
+#include "reader/protocol/nldm_commands.h"
+#include "reader/protocol/nldm_port.h"
 #include "reader/nldm_reader_info.h"
-#include "reader/nldm_status.h"
+#include "reader/protocol/nldm_status.h"
 
 namespace nlfl {
 

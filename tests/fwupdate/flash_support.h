@@ -15,7 +15,7 @@
 
 #include "fwupdate/engine/nldm_fwupd_modes.h"
 #include "fwupdate/procedures/nldm_flash_host.h"
-#include "reader/nldm_host_protocol.h"
+#include "reader/protocol/nldm_host_protocol.h"
 #include "platform/os/clock.h"
 #include "reader/nldm_arl_reader_module.h"
 #include "sim/port_peer.h"

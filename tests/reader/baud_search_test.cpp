@@ -9,8 +9,8 @@
 #include <vector>
 
 #include "datamodel/nldm_errors.h"
-#include "reader/nldm_host_protocol.h"
-#include "reader/nldm_status.h"
+#include "reader/protocol/nldm_host_protocol.h"
+#include "reader/protocol/nldm_status.h"
 #include "sim/server.h"
 #include "tests/reader/module_support.h"
 

@@ -11,8 +11,8 @@
 #include <string>
 
 #include "datamodel/nldm_errors.h"
-#include "reader/nldm_commands.h"
-#include "reader/nldm_host_protocol.h"
+#include "reader/protocol/nldm_commands.h"
+#include "reader/protocol/nldm_host_protocol.h"
 #include "tests/reader/fake_host_protocol.h"
 #include "tests/reader/module_support.h"
 

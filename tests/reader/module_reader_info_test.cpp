@@ -9,9 +9,9 @@
 #include <vector>
 
 #include "datamodel/nldm_errors.h"
-#include "reader/nldm_commands.h"
-#include "reader/nldm_protocol_fields.h"
-#include "reader/nldm_status.h"
+#include "reader/protocol/nldm_commands.h"
+#include "reader/protocol/nldm_protocol_fields.h"
+#include "reader/protocol/nldm_status.h"
 #include "tests/reader/module_support.h"
 
 namespace {

@@ -1,6 +1,6 @@
 #include "tests/reader/module_support.h"
 
-#include "reader/nldm_commands.h"
+#include "reader/protocol/nldm_commands.h"
 
 namespace moduletest {
 

@@ -7,7 +7,7 @@
 #include <string>
 
 #include "reader/nldm_arl_reader_module.h"
-#include "reader/nldm_commands.h"
+#include "reader/protocol/nldm_commands.h"
 #include "sim/server.h"
 #include "tests/support/temp_env.h"
 

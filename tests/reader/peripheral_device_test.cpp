@@ -7,7 +7,7 @@
 #include <vector>
 
 #include "datamodel/nldm_errors.h"
-#include "reader/nldm_commands.h"
+#include "reader/protocol/nldm_commands.h"
 #include "tests/reader/module_support.h"
 
 namespace {

@@ -13,7 +13,7 @@
 #include <string>
 
 #include "platform/os/clock.h"
-#include "reader/nldm_port.h"
+#include "reader/protocol/nldm_port.h"
 #include "reader/nldm_arl_reader_module.h"
 #include "reader/nldm_report_reader_info.h"
 #include "sim/port_peer.h"

@@ -10,8 +10,8 @@
 
 #include "datamodel/nldm_errors.h"
 #include "datamodel/nldm_memory.h"
-#include "reader/nldm_commands.h"
-#include "reader/nldm_protocol_fields.h"
+#include "reader/protocol/nldm_commands.h"
+#include "reader/protocol/nldm_protocol_fields.h"
 #include "reader/nldm_report_reader_info.h"
 #include "reader/nldm_report_sections.h"
 #include "tests/reader/fake_host_protocol.h"

@@ -1,4 +1,4 @@
-#include "reader/nldm_request_fields.h"
+#include "reader/protocol/nldm_request_fields.h"
 
 #include <cstring>
 

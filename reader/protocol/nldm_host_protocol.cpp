@@ -1,4 +1,4 @@
-#include "reader/nldm_host_protocol.h"
+#include "reader/protocol/nldm_host_protocol.h"
 
 #include <atomic>
 
