@@ -21,7 +21,7 @@
 #include "reader/protocol/nldm_commands.h"
 #include "reader/nldm_key_login.h"
 #include "reader/protocol/nldm_protocol_fields.h"
-#include "reader/nldm_reader_info.h"
+#include "reader/records/nldm_reader_info.h"
 #include "reader/protocol/nldm_status.h"
 
 namespace {

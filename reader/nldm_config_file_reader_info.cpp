@@ -12,7 +12,7 @@
 #include "datamodel/nldm_reader_types.h"
 #include "datamodel/xml/xml_text.h"
 #include "datamodel/xml/xml_tree_steps.h"
-#include "reader/nldm_reader_info.h"
+#include "reader/records/nldm_reader_info.h"
 #include "reader/nldm_xml_reader_config_file.h"
 
 namespace {

@@ -8,7 +8,7 @@
 
 #include <string>
 
-#include "reader/nldm_reader_info.h"
+#include "reader/records/nldm_reader_info.h"
 
 // The data bytes of one section as the reader sent them: the mode's reply,
 // from the information record or from temporary protocol memory. For the LAN

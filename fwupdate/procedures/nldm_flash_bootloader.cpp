@@ -5,7 +5,7 @@
 #include "reader/nldm_arl_reader_module.h"
 #include "reader/protocol/nldm_commands.h"
 #include "reader/protocol/nldm_protocol_fields.h"
-#include "reader/nldm_reader_info.h"
+#include "reader/records/nldm_reader_info.h"
 #include "reader/protocol/nldm_status.h"
 
 namespace nlfl {

@@ -10,7 +10,7 @@
 #include "reader/protocol/nldm_commands.h"
 #include "reader/protocol/nldm_host_protocol.h"
 #include "reader/nldm_peripheral_device.h"
-#include "reader/nldm_reader_info.h"
+#include "reader/records/nldm_reader_info.h"
 #include "reader/protocol/nldm_status.h"
 
 namespace nlfl {

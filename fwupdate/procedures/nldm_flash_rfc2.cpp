@@ -11,7 +11,7 @@
 #include "reader/protocol/nldm_commands.h"
 #include "reader/protocol/nldm_port.h"
 #include "reader/protocol/nldm_protocol_fields.h"
-#include "reader/nldm_reader_info.h"
+#include "reader/records/nldm_reader_info.h"
 #include "reader/protocol/nldm_status.h"
 
 namespace nlfl {

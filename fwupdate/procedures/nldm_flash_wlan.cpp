@@ -9,7 +9,7 @@
 #include "fwupdate/procedures/nldm_kermit.h"
 #include "platform/os/clock.h"
 #include "reader/nldm_arl_reader_module.h"
-#include "reader/nldm_reader_info.h"
+#include "reader/records/nldm_reader_info.h"
 
 namespace nlfl {
 

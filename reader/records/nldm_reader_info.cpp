@@ -1,4 +1,4 @@
-#include "reader/nldm_reader_info.h"
+#include "reader/records/nldm_reader_info.h"
 
 #include <cstring>
 
