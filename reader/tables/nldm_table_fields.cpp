@@ -1,4 +1,4 @@
-#include "reader/records/nldm_table_fields.h"
+#include "reader/tables/nldm_table_fields.h"
 
 #include <algorithm>
 #include <cstddef>

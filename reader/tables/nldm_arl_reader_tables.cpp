@@ -8,7 +8,7 @@
 #include "datamodel/nldm_errors.h"
 #include "reader/nldm_arl_reader.h"
 #include "reader/records/nldm_record_tables.h"
-#include "reader/records/nldm_table_access.h"
+#include "reader/tables/nldm_table_access.h"
 
 using namespace nldm::tables;
 

@@ -7,7 +7,7 @@
 #include <string>
 
 #include "reader/records/nldm_buffered_read_record.h"
-#include "reader/records/nldm_table_fields.h"
+#include "reader/tables/nldm_table_fields.h"
 #include "reader/records/nldm_transponder_record.h"
 
 struct NLDM_TableRecord {

@@ -7,7 +7,7 @@
 #include "datamodel/nldm_convert.h"
 #include "datamodel/nldm_errors.h"
 #include "reader/records/nldm_epc.h"
-#include "reader/records/nldm_table_access.h"
+#include "reader/tables/nldm_table_access.h"
 
 namespace nldm::tables {
 
