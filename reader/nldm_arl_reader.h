@@ -62,7 +62,7 @@ public:
     const char* GetStatusText(unsigned char status) override;
 
     // The port handle lives in the host-protocol library as the reader
-    // parameter "PortHnd"; its bits tell the port kind (reader/nldm_port.h).
+    // parameter "PortHnd"; its bits tell the port kind (reader/protocol/nldm_port.h).
     int SetPortHnd(int portHandle) override;
     int GetPortHnd() override;
     // NLDM_FRAME_STANDARD or NLDM_FRAME_ADVANCED ("FRAMESUPPORT").

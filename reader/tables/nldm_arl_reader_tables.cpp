@@ -1,6 +1,7 @@
 // The record tables of the reader object: creating the records, sizes and
-// valid lengths, resets, and the checks that every table operation makes
-// before it touches a record.
+// valid lengths, resets, the checks that every table operation makes
+// before it touches a record, and the one setting of its owner that a
+// transponder record reads.
 #include <algorithm>
 #include <cstring>
 #include <new>
@@ -20,6 +21,10 @@ constexpr int kBufferedReadBlocks = 256;
 constexpr int kBufferedReadBlockSize = 4;
 constexpr int kTransponderBlocks = 256;
 constexpr int kTransponderBlockSize = 32;
+
+// Bit 4 of the 0xB0 request's mode byte: inventory records in the extended
+// layout.
+constexpr char kExtendedLayoutBit[] = "03 10 08 01 01 04 01";
 
 constexpr std::uint32_t kSetters =
     kSetHexBlock | kSetBlock | kSetHex | kSetU64 | kSetU32 | kSetByte | kSetBool | kSetArray;
@@ -50,6 +55,11 @@ void ZeroTransponder(NLDM_TransponderRecord& record) {
 }
 
 }  // namespace
+
+bool NLDM_TransponderRecord::InventoryLayoutExtended() const {
+    unsigned char bit = 0;
+    return owner && owner->GetData(kExtendedLayoutBit, &bit) >= 0 && bit != 0;
+}
 
 int NLDM_ARLReader::FindTableRecord(std::uint32_t member, int index, int table, unsigned int id,
                                     NLDM_TableRecord& out) {
