@@ -1,11 +1,11 @@
-#include "reader/nldm_report_sections.h"
+#include "reader/report/nldm_report_sections.h"
 
 #include <algorithm>
 #include <cstdarg>
 #include <cstdio>
 #include <cstring>
 
-#include "reader/nldm_report_text.h"
+#include "reader/report/nldm_report_text.h"
 
 NldmSectionData::NldmSectionData(const unsigned char* bytes, int count) {
     m_count = std::clamp(count, 0, kMaxBytes);

@@ -1,4 +1,4 @@
-#include "reader/nldm_report_reader_info.h"
+#include "reader/report/nldm_report_reader_info.h"
 
 #include <cstdio>
 
@@ -7,7 +7,7 @@
 #include "datamodel/nldm_memory.h"
 #include "reader/nldm_arl_reader.h"
 #include "reader/protocol/nldm_protocol_fields.h"
-#include "reader/nldm_report_sections.h"
+#include "reader/report/nldm_report_sections.h"
 
 namespace {
 

@@ -6,7 +6,7 @@
 #include "datamodel/nldm_convert.h"
 #include "datamodel/nldm_shown_text.h"
 #include "datamodel/nldm_reader_types.h"
-#include "reader/nldm_report_text.h"
+#include "reader/report/nldm_report_text.h"
 
 namespace nldm::report {
 namespace {

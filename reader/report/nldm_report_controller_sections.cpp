@@ -6,7 +6,7 @@
 
 #include "datamodel/nldm_reader_types.h"
 #include "reader/nldm_arl_reader.h"
-#include "reader/nldm_report_text.h"
+#include "reader/report/nldm_report_text.h"
 #include "reader/protocol/nldm_request_fields.h"
 
 namespace nldm::report {

@@ -3,7 +3,7 @@
 
 #include <string>
 
-#include "reader/nldm_report_sections.h"
+#include "reader/report/nldm_report_sections.h"
 
 namespace nldm::report {
 
