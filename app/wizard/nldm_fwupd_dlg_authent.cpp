@@ -8,7 +8,7 @@
 #include "platform/os/secret_hold.h"
 #include "platform/ui/data_exchange.h"
 #include "platform/ui/ui_context.h"
-#include "reader/nldm_arl_reader_module.h"
+#include "reader/connection/nldm_arl_reader_module.h"
 #include "reader/protocol/nldm_commands.h"
 #include "reader/protocol/nldm_host_protocol.h"
 #include "reader/nldm_key_login.h"

@@ -13,7 +13,7 @@
 #include "platform/nlcom.h"
 #include "platform/os/clock.h"
 #include "reader/protocol/nldm_host_protocol.h"
-#include "reader/nldm_arl_reader_module.h"
+#include "reader/connection/nldm_arl_reader_module.h"
 
 namespace {
 

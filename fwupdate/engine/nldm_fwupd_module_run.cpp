@@ -14,7 +14,7 @@
 #include "fwupdate/engine/nldm_fwupd_dispatch.h"
 #include "fwupdate/engine/nldm_fwupd_module.h"
 #include "reader/protocol/nldm_commands.h"
-#include "reader/nldm_arl_reader_module.h"
+#include "reader/connection/nldm_arl_reader_module.h"
 #include "reader/protocol/nldm_status.h"
 
 namespace {

@@ -15,7 +15,7 @@
 #include "fwupdate/engine/nldm_fwupd_text.h"
 #include "platform/nlusb.h"
 #include "reader/protocol/nldm_commands.h"
-#include "reader/nldm_arl_reader_module.h"
+#include "reader/connection/nldm_arl_reader_module.h"
 #include "reader/protocol/nldm_status.h"
 
 namespace {

@@ -7,7 +7,7 @@
 #include "fwupdate/procedures/nldm_flash_engine.h"
 #include "platform/nlusb.h"
 #include "platform/os/clock.h"
-#include "reader/nldm_arl_reader_module.h"
+#include "reader/connection/nldm_arl_reader_module.h"
 #include "reader/protocol/nldm_commands.h"
 #include "reader/nldm_key_login.h"
 #include "reader/protocol/nldm_port.h"

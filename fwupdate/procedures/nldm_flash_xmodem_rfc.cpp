@@ -11,7 +11,7 @@
 #include "platform/nlcom.h"
 #include "platform/nlusb.h"
 #include "platform/os/clock.h"
-#include "reader/nldm_arl_reader_module.h"
+#include "reader/connection/nldm_arl_reader_module.h"
 #include "reader/protocol/nldm_commands.h"
 #include "reader/protocol/nldm_port.h"
 #include "reader/records/nldm_reader_info.h"

@@ -17,7 +17,7 @@
 #include "fwupdate/procedures/nldm_flash_host.h"
 #include "reader/protocol/nldm_host_protocol.h"
 #include "platform/os/clock.h"
-#include "reader/nldm_arl_reader_module.h"
+#include "reader/connection/nldm_arl_reader_module.h"
 #include "sim/port_peer.h"
 #include "sim/sim_reader.h"
 

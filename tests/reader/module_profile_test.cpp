@@ -5,7 +5,7 @@
 
 #include <string>
 
-#include "reader/nldm_arl_reader_module.h"
+#include "reader/connection/nldm_arl_reader_module.h"
 #include "tests/reader/fake_host_protocol.h"
 #include "tests/support/temp_env.h"
 

@@ -12,7 +12,7 @@
 
 #include "datamodel/nldm_base.h"
 #include "platform/os/clock.h"
-#include "reader/nldm_arl_reader_module.h"
+#include "reader/connection/nldm_arl_reader_module.h"
 #include "reader/protocol/nldm_port_functions.h"
 #include "sim/port_peer.h"
 #include "sim/sim_reader.h"

@@ -6,7 +6,7 @@
 #include <memory>
 #include <string>
 
-#include "reader/nldm_arl_reader_module.h"
+#include "reader/connection/nldm_arl_reader_module.h"
 #include "reader/protocol/nldm_commands.h"
 #include "sim/server.h"
 #include "tests/support/temp_env.h"

@@ -6,7 +6,7 @@
 #include <vector>
 
 #include "datamodel/nldm_errors.h"
-#include "reader/nldm_arl_reader_module.h"
+#include "reader/connection/nldm_arl_reader_module.h"
 #include "reader/records/nldm_record_tables.h"
 #include "tests/reader/fake_host_protocol.h"
 

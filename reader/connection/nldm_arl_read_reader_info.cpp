@@ -6,7 +6,7 @@
 #include <span>
 
 #include "datamodel/nldm_errors.h"
-#include "reader/nldm_arl_reader_module.h"
+#include "reader/connection/nldm_arl_reader_module.h"
 #include "reader/protocol/nldm_commands.h"
 #include "reader/protocol/nldm_protocol_fields.h"
 #include "reader/protocol/nldm_request_fields.h"

@@ -5,7 +5,7 @@
 #include <cstring>
 
 #include "datamodel/nldm_errors.h"
-#include "reader/nldm_arl_reader_module.h"
+#include "reader/connection/nldm_arl_reader_module.h"
 #include "reader/protocol/nldm_host_protocol.h"
 #include "reader/protocol/nldm_port_functions.h"
 

@@ -1,6 +1,6 @@
 // The reader module's connections: its reader handle, connecting and
 // disconnecting per port kind, and the port type that a port handle gives.
-#include "reader/nldm_arl_reader_module.h"
+#include "reader/connection/nldm_arl_reader_module.h"
 
 #include <cstdio>
 #include <cstdlib>
