@@ -13,7 +13,7 @@
 #include "datamodel/xml/xml_text.h"
 #include "datamodel/xml/xml_tree_steps.h"
 #include "reader/records/nldm_reader_info.h"
-#include "reader/nldm_xml_reader_config_file.h"
+#include "reader/config/nldm_xml_reader_config_file.h"
 
 namespace {
 

@@ -1,5 +1,5 @@
 // Writing and reading the reader configuration file.
-#include "reader/nldm_xml_reader_config_file.h"
+#include "reader/config/nldm_xml_reader_config_file.h"
 
 #include <cstdint>
 #include <ctime>
