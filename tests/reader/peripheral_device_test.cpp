@@ -8,7 +8,7 @@
 
 #include "datamodel/nldm_errors.h"
 #include "reader/protocol/nldm_commands.h"
-#include "tests/reader/module_support.h"
+#include "tests/reader/connection/module_support.h"
 
 namespace {
 

@@ -1,4 +1,4 @@
-#include "tests/reader/module_support.h"
+#include "tests/reader/connection/module_support.h"
 
 #include "reader/protocol/nldm_commands.h"
 

@@ -12,7 +12,7 @@
 #include "reader/protocol/nldm_commands.h"
 #include "reader/protocol/nldm_protocol_fields.h"
 #include "reader/protocol/nldm_status.h"
-#include "tests/reader/module_support.h"
+#include "tests/reader/connection/module_support.h"
 
 namespace {
 

@@ -14,7 +14,7 @@
 #include "reader/protocol/nldm_commands.h"
 #include "reader/protocol/nldm_host_protocol.h"
 #include "tests/reader/fake_host_protocol.h"
-#include "tests/reader/module_support.h"
+#include "tests/reader/connection/module_support.h"
 
 namespace {
 

@@ -12,7 +12,7 @@
 #include "reader/protocol/nldm_host_protocol.h"
 #include "reader/protocol/nldm_status.h"
 #include "sim/server.h"
-#include "tests/reader/module_support.h"
+#include "tests/reader/connection/module_support.h"
 
 namespace {
 
