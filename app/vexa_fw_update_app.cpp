@@ -18,11 +18,11 @@
 #include "platform/os/safe_file.h"
 #include "platform/os/safe_read.h"
 #include "platform/os/secret_hold.h"
-#include "reader/nldm_commands.h"
+#include "reader/protocol/nldm_commands.h"
 #include "reader/nldm_key_login.h"
-#include "reader/nldm_protocol_fields.h"
-#include "reader/nldm_reader_info.h"
-#include "reader/nldm_status.h"
+#include "reader/protocol/nldm_protocol_fields.h"
+#include "reader/records/nldm_reader_info.h"
+#include "reader/protocol/nldm_status.h"
 
 namespace {
 

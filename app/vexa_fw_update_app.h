@@ -22,7 +22,7 @@
 #include "fwupdate/engine/nldm_fwupd_options.h"
 #include "platform/os/user_dialogs.h"
 #include "platform/ui/backend.h"
-#include "reader/nldm_arl_reader_module.h"
+#include "reader/connection/nldm_arl_reader_module.h"
 
 // Exit code of a refusal (library versions, no argument, "-help", a
 // parameter check, the wizard) and of a malformed command line.

@@ -20,7 +20,7 @@
 #include "fwupdate/engine/nldm_fwupd_modes.h"
 #include "fwupdate/procedures/nldm_flashloader.h"
 #include "platform/os/user_dialogs.h"
-#include "reader/nldm_arl_reader_module.h"
+#include "reader/connection/nldm_arl_reader_module.h"
 #include "sim/server.h"
 #include "sim/sim_reader.h"
 

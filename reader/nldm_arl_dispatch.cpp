@@ -5,12 +5,12 @@
 #include "datamodel/nldm_errors.h"
 #include "platform/proto/secret.h"
 #include "reader/nldm_arl_reader.h"
-#include "reader/nldm_commands.h"
-#include "reader/nldm_host_protocol.h"
-#include "reader/nldm_protocol_fields.h"
+#include "reader/protocol/nldm_commands.h"
+#include "reader/protocol/nldm_host_protocol.h"
+#include "reader/protocol/nldm_protocol_fields.h"
 #include "reader/records/nldm_record_tables.h"
-#include "reader/nldm_request_fields.h"
-#include "reader/nldm_status.h"
+#include "reader/protocol/nldm_request_fields.h"
+#include "reader/protocol/nldm_status.h"
 
 namespace {
 

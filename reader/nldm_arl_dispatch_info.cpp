@@ -6,11 +6,11 @@
 #include "datamodel/nldm_base.h"
 #include "platform/os/clock.h"
 #include "reader/nldm_arl_reader.h"
-#include "reader/nldm_host_protocol.h"
-#include "reader/nldm_port.h"
-#include "reader/nldm_protocol_fields.h"
-#include "reader/nldm_request_fields.h"
-#include "reader/nldm_status.h"
+#include "reader/protocol/nldm_host_protocol.h"
+#include "reader/protocol/nldm_port.h"
+#include "reader/protocol/nldm_protocol_fields.h"
+#include "reader/protocol/nldm_request_fields.h"
+#include "reader/protocol/nldm_status.h"
 
 namespace {
 

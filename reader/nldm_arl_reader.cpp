@@ -8,9 +8,9 @@
 #include <cstring>
 
 #include "datamodel/nldm_errors.h"
-#include "reader/nldm_host_protocol.h"
-#include "reader/nldm_port.h"
-#include "reader/nldm_protocol_fields.h"
+#include "reader/protocol/nldm_host_protocol.h"
+#include "reader/protocol/nldm_port.h"
+#include "reader/protocol/nldm_protocol_fields.h"
 
 namespace {
 

@@ -23,7 +23,7 @@
 
 #include "datamodel/nldm_database.h"
 #include "reader/nldm_peripheral_device.h"
-#include "reader/nldm_reader_info.h"
+#include "reader/records/nldm_reader_info.h"
 #include "reader/records/nldm_buffered_read_record.h"
 #include "reader/records/nldm_channel_analysis.h"
 #include "reader/records/nldm_transponder_record.h"
@@ -62,7 +62,7 @@ public:
     const char* GetStatusText(unsigned char status) override;
 
     // The port handle lives in the host-protocol library as the reader
-    // parameter "PortHnd"; its bits tell the port kind (reader/nldm_port.h).
+    // parameter "PortHnd"; its bits tell the port kind (reader/protocol/nldm_port.h).
     int SetPortHnd(int portHandle) override;
     int GetPortHnd() override;
     // NLDM_FRAME_STANDARD or NLDM_FRAME_ADVANCED ("FRAMESUPPORT").

@@ -6,7 +6,7 @@
 
 #include "datamodel/nldm_reader_types.h"
 #include "reader/nldm_arl_reader.h"
-#include "reader/nldm_protocol_fields.h"
+#include "reader/protocol/nldm_protocol_fields.h"
 
 namespace {
 

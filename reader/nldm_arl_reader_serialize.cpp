@@ -5,7 +5,7 @@
 #include "datamodel/nldm_errors.h"
 #include "datamodel/nldm_reader_types.h"
 #include "reader/nldm_arl_reader.h"
-#include "reader/nldm_xml_reader_config_file.h"
+#include "reader/config/nldm_xml_reader_config_file.h"
 
 namespace {
 

@@ -6,8 +6,8 @@
 #include "datamodel/nldm_errors.h"
 #include "datamodel/nldm_reader_types.h"
 #include "reader/nldm_arl_reader.h"
-#include "reader/nldm_host_protocol.h"
-#include "reader/nldm_protocol_fields.h"
+#include "reader/protocol/nldm_host_protocol.h"
+#include "reader/protocol/nldm_protocol_fields.h"
 
 namespace {
 

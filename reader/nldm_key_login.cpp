@@ -3,8 +3,8 @@
 #include <array>
 
 #include "reader/nldm_arl_reader.h"
-#include "reader/nldm_commands.h"
-#include "reader/nldm_protocol_fields.h"
+#include "reader/protocol/nldm_commands.h"
+#include "reader/protocol/nldm_protocol_fields.h"
 
 namespace {
 

@@ -7,8 +7,8 @@
 
 #include "datamodel/nldm_errors.h"
 #include "reader/nldm_arl_reader.h"
-#include "reader/nldm_commands.h"
-#include "reader/nldm_host_protocol.h"
+#include "reader/protocol/nldm_commands.h"
+#include "reader/protocol/nldm_host_protocol.h"
 
 std::unique_ptr<NldmArlPeripheralDevice> NldmArlPeripheralDevice::Create(NLDM_ARLReader* reader,
                                                                          unsigned char busAddress, int peripheralType) {

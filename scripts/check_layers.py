@@ -67,7 +67,6 @@ KNOWN_UPWARD = [
 # folders are all in one entry.
 KNOWN_CIRCLES = [
     ["datamodel", "datamodel/xml"],
-    ["reader", "reader/records"],
     ["fwupdate/engine", "fwupdate/file", "fwupdate/procedures"],
     ["app", "app/wizard"],
 ]

@@ -8,12 +8,12 @@
 #include "platform/os/secret_hold.h"
 #include "platform/ui/data_exchange.h"
 #include "platform/ui/ui_context.h"
-#include "reader/nldm_arl_reader_module.h"
-#include "reader/nldm_commands.h"
-#include "reader/nldm_host_protocol.h"
+#include "reader/connection/nldm_arl_reader_module.h"
+#include "reader/protocol/nldm_commands.h"
+#include "reader/protocol/nldm_host_protocol.h"
 #include "reader/nldm_key_login.h"
-#include "reader/nldm_port.h"
-#include "reader/nldm_protocol_fields.h"
+#include "reader/protocol/nldm_port.h"
+#include "reader/protocol/nldm_protocol_fields.h"
 
 namespace {
 

@@ -14,7 +14,7 @@
 #include "fwupdate/file/nldm_fwupd_checksum.h"
 #include "fwupdate/file/nldm_fwupd_controllers.h"
 #include "platform/ui/data_exchange.h"
-#include "reader/nldm_arl_reader_module.h"
+#include "reader/connection/nldm_arl_reader_module.h"
 
 namespace {
 

@@ -23,8 +23,8 @@
 #include "platform/os/ini_profile.h"
 #include "platform/ui/files.h"
 #include "platform/ui/ui_context.h"
-#include "reader/nldm_arl_reader_module.h"
-#include "reader/nldm_host_protocol.h"
+#include "reader/connection/nldm_arl_reader_module.h"
+#include "reader/protocol/nldm_host_protocol.h"
 
 namespace {
 

@@ -5,7 +5,7 @@
 
 #include <string>
 
-#include "reader/nldm_reader_info.h"
+#include "reader/records/nldm_reader_info.h"
 
 class NLRD_XmlParser_ReaderMasterDatabase;
 

@@ -8,7 +8,7 @@
 #include <vector>
 
 #include "fwupdate/file/nldm_fwupd_item.h"
-#include "reader/nldm_reader_info.h"
+#include "reader/records/nldm_reader_info.h"
 
 struct FwUpdSummary {
     std::string text;                // the lines, each ended by "\n"

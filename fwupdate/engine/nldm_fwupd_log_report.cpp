@@ -1,7 +1,7 @@
 // The reader-information report of the update log's header.
 #include "fwupdate/engine/nldm_fwupd_module.h"
-#include "reader/nldm_arl_reader_module.h"
-#include "reader/nldm_report_reader_info.h"
+#include "reader/connection/nldm_arl_reader_module.h"
+#include "reader/report/nldm_report_reader_info.h"
 
 std::string ReaderInfoReport(NLDM_ARLReaderModule* reader) {
     std::string report;

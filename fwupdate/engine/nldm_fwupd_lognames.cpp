@@ -3,7 +3,7 @@
 #include <cstdio>
 #include <ctime>
 
-#include "reader/nldm_port.h"
+#include "reader/protocol/nldm_port.h"
 
 FwUpdPortClass PortClassOfHandle(int portHandle) {
     switch (NLDM_PortTypeOfHandle(portHandle)) {

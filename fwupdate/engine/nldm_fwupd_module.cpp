@@ -4,7 +4,7 @@
 #include <system_error>
 
 #include "datamodel/nldm_errors.h"
-#include "reader/nldm_arl_reader_module.h"
+#include "reader/connection/nldm_arl_reader_module.h"
 
 namespace {
 

@@ -27,7 +27,7 @@
 #include "platform/os/event.h"
 #include "platform/os/safe_file.h"
 #include "platform/os/user_dialogs.h"
-#include "reader/nldm_reader_info.h"
+#include "reader/records/nldm_reader_info.h"
 
 class NLDM_ARLReaderModule;
 struct FwUpdDispatchRow;

@@ -12,8 +12,8 @@
 #include "fwupdate/engine/nldm_fwupd_module.h"
 #include "platform/nlcom.h"
 #include "platform/os/clock.h"
-#include "reader/nldm_host_protocol.h"
-#include "reader/nldm_arl_reader_module.h"
+#include "reader/protocol/nldm_host_protocol.h"
+#include "reader/connection/nldm_arl_reader_module.h"
 
 namespace {
 

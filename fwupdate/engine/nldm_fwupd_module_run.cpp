@@ -13,9 +13,9 @@
 #include "fwupdate/file/nldm_fwupd_converters.h"
 #include "fwupdate/engine/nldm_fwupd_dispatch.h"
 #include "fwupdate/engine/nldm_fwupd_module.h"
-#include "reader/nldm_commands.h"
-#include "reader/nldm_arl_reader_module.h"
-#include "reader/nldm_status.h"
+#include "reader/protocol/nldm_commands.h"
+#include "reader/connection/nldm_arl_reader_module.h"
+#include "reader/protocol/nldm_status.h"
 
 namespace {
 

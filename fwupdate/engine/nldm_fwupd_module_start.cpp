@@ -10,8 +10,8 @@
 #include "fwupdate/file/nldm_fwupd_checksum.h"
 #include "fwupdate/engine/nldm_fwupd_module.h"
 #include "fwupdate/file/nldm_fwupd_parser.h"
-#include "reader/nldm_arl_reader_module.h"
-#include "reader/nldm_status.h"
+#include "reader/connection/nldm_arl_reader_module.h"
+#include "reader/protocol/nldm_status.h"
 
 namespace {
 

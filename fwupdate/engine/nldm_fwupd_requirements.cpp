@@ -14,9 +14,9 @@
 #include "fwupdate/file/nldm_fwupd_parser.h"
 #include "fwupdate/engine/nldm_fwupd_text.h"
 #include "platform/nlusb.h"
-#include "reader/nldm_commands.h"
-#include "reader/nldm_arl_reader_module.h"
-#include "reader/nldm_status.h"
+#include "reader/protocol/nldm_commands.h"
+#include "reader/connection/nldm_arl_reader_module.h"
+#include "reader/protocol/nldm_status.h"
 
 namespace {
 

@@ -10,10 +10,10 @@
 #include "fwupdate/file/nldm_fwupd_numbers.h"
 #include "fwupdate/procedures/nldm_image_reader.h"
 #include "platform/os/clock.h"
-#include "reader/nldm_arl_reader_module.h"
-#include "reader/nldm_host_protocol.h"
-#include "reader/nldm_port.h"
-#include "reader/nldm_reader_info.h"
+#include "reader/connection/nldm_arl_reader_module.h"
+#include "reader/protocol/nldm_host_protocol.h"
+#include "reader/protocol/nldm_port.h"
+#include "reader/records/nldm_reader_info.h"
 
 namespace nlfl {
 

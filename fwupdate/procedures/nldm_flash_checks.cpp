@@ -6,10 +6,10 @@
 #include "fwupdate/engine/nldm_fwupd_text.h"
 #include "fwupdate/file/nldm_fwupd_errors.h"
 #include "fwupdate/procedures/nldm_flash_engine.h"
-#include "reader/nldm_arl_reader_module.h"
-#include "reader/nldm_commands.h"
-#include "reader/nldm_protocol_fields.h"
-#include "reader/nldm_status.h"
+#include "reader/connection/nldm_arl_reader_module.h"
+#include "reader/protocol/nldm_commands.h"
+#include "reader/protocol/nldm_protocol_fields.h"
+#include "reader/protocol/nldm_status.h"
 
 namespace {
 

@@ -13,7 +13,7 @@
 
 #include "fwupdate/file/nldm_fwupd_item.h"
 #include "platform/os/user_dialogs.h"
-#include "reader/nldm_reader_info.h"
+#include "reader/records/nldm_reader_info.h"
 
 class NLDM_ARLReaderModule;
 

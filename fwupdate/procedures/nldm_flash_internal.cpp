@@ -6,8 +6,8 @@
 #include "fwupdate/engine/nldm_fwupd_text.h"
 #include "fwupdate/procedures/nldm_flash_engine.h"
 #include "platform/os/clock.h"
-#include "reader/nldm_arl_reader_module.h"
-#include "reader/nldm_host_protocol.h"
+#include "reader/connection/nldm_arl_reader_module.h"
+#include "reader/protocol/nldm_host_protocol.h"
 
 namespace {
 

@@ -6,12 +6,12 @@
 #include "fwupdate/file/nldm_fwupd_controllers.h"
 #include "fwupdate/file/nldm_fwupd_errors.h"
 #include "platform/os/clock.h"
-#include "reader/nldm_arl_reader_module.h"
-#include "reader/nldm_commands.h"
-#include "reader/nldm_host_protocol.h"
+#include "reader/connection/nldm_arl_reader_module.h"
+#include "reader/protocol/nldm_commands.h"
+#include "reader/protocol/nldm_host_protocol.h"
 #include "reader/nldm_peripheral_device.h"
-#include "reader/nldm_reader_info.h"
-#include "reader/nldm_status.h"
+#include "reader/records/nldm_reader_info.h"
+#include "reader/protocol/nldm_status.h"
 
 namespace nlfl {
 

@@ -7,8 +7,8 @@
 #include "platform/nlcom.h"
 #include "platform/nlusb.h"
 #include "platform/os/clock.h"
-#include "reader/nldm_arl_reader_module.h"
-#include "reader/nldm_port.h"
+#include "reader/connection/nldm_arl_reader_module.h"
+#include "reader/protocol/nldm_port.h"
 
 namespace {
 

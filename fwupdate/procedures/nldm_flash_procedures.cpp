@@ -3,10 +3,10 @@
 #include "fwupdate/file/nldm_fwupd_controllers.h"
 #include "fwupdate/file/nldm_fwupd_errors.h"
 #include "platform/os/clock.h"
-#include "reader/nldm_arl_reader_module.h"
-#include "reader/nldm_commands.h"
-#include "reader/nldm_port.h"
-#include "reader/nldm_protocol_fields.h"
+#include "reader/connection/nldm_arl_reader_module.h"
+#include "reader/protocol/nldm_commands.h"
+#include "reader/protocol/nldm_port.h"
+#include "reader/protocol/nldm_protocol_fields.h"
 
 namespace nlfl {
 

@@ -4,8 +4,8 @@
 #include <iterator>
 
 #include "fwupdate/file/nldm_fwupd_controllers.h"
-#include "reader/nldm_arl_reader_module.h"
-#include "reader/nldm_reader_info.h"
+#include "reader/connection/nldm_arl_reader_module.h"
+#include "reader/records/nldm_reader_info.h"
 
 namespace nlfl {
 

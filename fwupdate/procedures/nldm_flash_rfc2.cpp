@@ -7,12 +7,12 @@
 #include "fwupdate/file/nldm_fwupd_errors.h"
 #include "fwupdate/procedures/nldm_flash_rfc.h"
 #include "platform/os/clock.h"
-#include "reader/nldm_arl_reader_module.h"
-#include "reader/nldm_commands.h"
-#include "reader/nldm_port.h"
-#include "reader/nldm_protocol_fields.h"
-#include "reader/nldm_reader_info.h"
-#include "reader/nldm_status.h"
+#include "reader/connection/nldm_arl_reader_module.h"
+#include "reader/protocol/nldm_commands.h"
+#include "reader/protocol/nldm_port.h"
+#include "reader/protocol/nldm_protocol_fields.h"
+#include "reader/records/nldm_reader_info.h"
+#include "reader/protocol/nldm_status.h"
 
 namespace nlfl {
 

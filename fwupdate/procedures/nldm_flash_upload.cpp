@@ -7,10 +7,10 @@
 #include "fwupdate/file/nldm_fwupd_errors.h"
 #include "fwupdate/procedures/nldm_flash_engine.h"
 #include "platform/os/clock.h"
-#include "reader/nldm_arl_reader_module.h"
-#include "reader/nldm_host_protocol.h"
-#include "reader/nldm_port.h"
-#include "reader/nldm_status.h"
+#include "reader/connection/nldm_arl_reader_module.h"
+#include "reader/protocol/nldm_host_protocol.h"
+#include "reader/protocol/nldm_port.h"
+#include "reader/protocol/nldm_status.h"
 
 namespace {
 

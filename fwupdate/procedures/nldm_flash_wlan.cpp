@@ -8,8 +8,8 @@
 #include "fwupdate/file/nldm_fwupd_version.h"
 #include "fwupdate/procedures/nldm_kermit.h"
 #include "platform/os/clock.h"
-#include "reader/nldm_arl_reader_module.h"
-#include "reader/nldm_reader_info.h"
+#include "reader/connection/nldm_arl_reader_module.h"
+#include "reader/records/nldm_reader_info.h"
 
 namespace nlfl {
 

@@ -10,14 +10,11 @@
 #include <cstring>
 
 #include "datamodel/nldm_errors.h"
-#include "reader/nldm_arl_reader.h"
 #include "reader/records/nldm_reply_cursor.h"
 #include "reader/records/nldm_transponder_record.h"
 #include "reader/records/nldm_uhf_identification.h"
 
 namespace {
-
-constexpr char kExtendedLayoutBit[] = "03 10 08 01 01 04 01";
 
 // Record-flags byte of the extended layout.
 constexpr unsigned char kHasIdentification = 0x01;
@@ -247,15 +244,6 @@ int DecodeExtended(NLDM_ReplyCursor& c, Fields& f, int readMemoryLength, MemoryC
 }
 
 using Decoder = int (*)(NLDM_ReplyCursor&, Fields&, int, MemoryCopies&);
-
-}  // namespace
-
-bool NLDM_TransponderRecord::InventoryLayoutExtended() const {
-    unsigned char bit = 0;
-    return owner && owner->GetData(kExtendedLayoutBit, &bit) >= 0 && bit != 0;
-}
-
-namespace {
 
 int DecodeAndStore(NLDM_TransponderRecord& record, const unsigned char* reply, int length, int* pos,
                    bool clearEpc, Decoder decode) {

@@ -9,9 +9,9 @@
 #include "platform/proto/protocol_log.h"
 #include "platform/proto/secret.h"
 #include "reader/nldm_arl_reader.h"
-#include "reader/nldm_commands.h"
-#include "reader/nldm_host_protocol.h"
-#include "reader/nldm_request_fields.h"
+#include "reader/protocol/nldm_commands.h"
+#include "reader/protocol/nldm_host_protocol.h"
+#include "reader/protocol/nldm_request_fields.h"
 #include "reader/transponder/nldm_transponder.h"
 
 namespace {

@@ -7,7 +7,7 @@
 #include <cstdint>
 #include <vector>
 
-#include "reader/nldm_request_fields.h"
+#include "reader/protocol/nldm_request_fields.h"
 #include "reader/records/nldm_transponder_record.h"
 #include "reader/transponder/nldm_transponder.h"
 

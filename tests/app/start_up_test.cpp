@@ -9,7 +9,7 @@
 #include "app/vexa_fw_update_app.h"
 #include "datamodel/nldm_reader_types.h"
 #include "platform/nlusb.h"
-#include "reader/nldm_status.h"
+#include "reader/protocol/nldm_status.h"
 #include "tests/app/app_on_sim.h"
 
 namespace {

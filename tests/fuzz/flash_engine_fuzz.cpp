@@ -13,7 +13,7 @@
 
 #include "fwupdate/engine/nldm_fwupd_module.h"
 #include "fwupdate/file/nldm_fwupd_controllers.h"
-#include "reader/nldm_arl_reader_module.h"
+#include "reader/connection/nldm_arl_reader_module.h"
 #include "tests/fuzz/fuzzed_reader.h"
 
 namespace {

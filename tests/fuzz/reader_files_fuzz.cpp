@@ -15,7 +15,7 @@
 #include "datamodel/xml/nldm_xml_reader_profile_file.h"
 #include "datamodel/xml/xml_text.h"
 #include "reader/nldm_arl_reader.h"
-#include "reader/nldm_xml_reader_config_file.h"
+#include "reader/config/nldm_xml_reader_config_file.h"
 
 namespace {
 

@@ -10,8 +10,8 @@
 #include <string>
 
 #include "fwupdate/engine/nldm_fwupd_module.h"
-#include "reader/nldm_arl_reader_module.h"
-#include "reader/nldm_report_reader_info.h"
+#include "reader/connection/nldm_arl_reader_module.h"
+#include "reader/report/nldm_report_reader_info.h"
 #include "tests/fuzz/fuzzed_reader.h"
 
 namespace {

@@ -13,7 +13,7 @@
 #include <cstring>
 #include <vector>
 
-#include "reader/nldm_arl_reader_module.h"
+#include "reader/connection/nldm_arl_reader_module.h"
 #include "reader/records/nldm_record_tables.h"
 
 namespace {

@@ -14,7 +14,7 @@
 #include <cstdlib>
 #include <vector>
 
-#include "reader/nldm_arl_reader_module.h"
+#include "reader/connection/nldm_arl_reader_module.h"
 #include "reader/records/nldm_record_tables.h"
 #include "reader/transponder/nldm_transponder.h"
 

@@ -15,7 +15,7 @@
 #include "fwupdate/engine/nldm_fwupd_modes.h"
 #include "fwupdate/file/nldm_fwupd_controllers.h"
 #include "platform/os/user_dialogs.h"
-#include "reader/nldm_arl_reader_module.h"
+#include "reader/connection/nldm_arl_reader_module.h"
 #include "tests/fuzz/fuzzed_reader.h"
 
 namespace fuzzprocedures {

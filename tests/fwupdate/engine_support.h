@@ -16,7 +16,7 @@
 #include "fwupdate/engine/nldm_fwupd_module.h"
 #include "platform/os/clock.h"
 #include "platform/os/user_dialogs.h"
-#include "reader/nldm_arl_reader_module.h"
+#include "reader/connection/nldm_arl_reader_module.h"
 #include "sim/port_peer.h"
 #include "sim/sim_reader.h"
 

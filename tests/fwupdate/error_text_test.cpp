@@ -6,7 +6,7 @@
 #include "fwupdate/file/nldm_fwupd_base.h"
 #include "fwupdate/file/nldm_fwupd_errors.h"
 #include "fwupdate/engine/nldm_fwupd_module.h"
-#include "reader/nldm_arl_reader_module.h"
+#include "reader/connection/nldm_arl_reader_module.h"
 
 namespace {
 

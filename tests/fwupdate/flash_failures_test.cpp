@@ -8,7 +8,7 @@
 #include "fwupdate/procedures/nldm_flash_procedures.h"
 #include "fwupdate/file/nldm_fwupd_controllers.h"
 #include "fwupdate/file/nldm_fwupd_errors.h"
-#include "reader/nldm_host_protocol.h"
+#include "reader/protocol/nldm_host_protocol.h"
 #include "tests/fwupdate/flash_support.h"
 
 namespace {

@@ -5,9 +5,9 @@
 
 #include "fwupdate/procedures/nldm_flash_port.h"
 #include "platform/os/clock.h"
-#include "reader/nldm_commands.h"
-#include "reader/nldm_port.h"
-#include "reader/nldm_status.h"
+#include "reader/protocol/nldm_commands.h"
+#include "reader/protocol/nldm_port.h"
+#include "reader/protocol/nldm_status.h"
 #include "tests/fwupdate/flash_support.h"
 
 namespace {

@@ -7,8 +7,8 @@
 #include "fwupdate/procedures/nldm_flash_procedures.h"
 #include "fwupdate/file/nldm_fwupd_controllers.h"
 #include "fwupdate/file/nldm_fwupd_errors.h"
-#include "reader/nldm_commands.h"
-#include "reader/nldm_protocol_fields.h"
+#include "reader/protocol/nldm_commands.h"
+#include "reader/protocol/nldm_protocol_fields.h"
 #include "tests/fwupdate/flash_support.h"
 
 namespace {

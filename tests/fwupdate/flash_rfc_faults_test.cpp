@@ -13,7 +13,7 @@
 #include "fwupdate/procedures/nldm_flash_banks.h"
 #include "fwupdate/procedures/nldm_flash_rfc.h"
 #include "platform/os/clock.h"
-#include "reader/nldm_host_protocol.h"
+#include "reader/protocol/nldm_host_protocol.h"
 #include "tests/fwupdate/flash_rfc_support.h"
 
 namespace {

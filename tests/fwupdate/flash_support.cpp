@@ -3,10 +3,10 @@
 #include <algorithm>
 #include <cstdio>
 
-#include "reader/nldm_commands.h"
-#include "reader/nldm_host_protocol.h"
-#include "reader/nldm_port.h"
-#include "reader/nldm_protocol_fields.h"
+#include "reader/protocol/nldm_commands.h"
+#include "reader/protocol/nldm_host_protocol.h"
+#include "reader/protocol/nldm_port.h"
+#include "reader/protocol/nldm_protocol_fields.h"
 
 namespace flashtest {
 

@@ -15,9 +15,9 @@
 
 #include "fwupdate/engine/nldm_fwupd_modes.h"
 #include "fwupdate/procedures/nldm_flash_host.h"
-#include "reader/nldm_host_protocol.h"
+#include "reader/protocol/nldm_host_protocol.h"
 #include "platform/os/clock.h"
-#include "reader/nldm_arl_reader_module.h"
+#include "reader/connection/nldm_arl_reader_module.h"
 #include "sim/port_peer.h"
 #include "sim/sim_reader.h"
 

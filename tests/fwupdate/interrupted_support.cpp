@@ -3,7 +3,7 @@
 #include <cstdio>
 
 #include "platform/nlcom.h"
-#include "reader/nldm_host_protocol.h"
+#include "reader/protocol/nldm_host_protocol.h"
 
 namespace sweeptest {
 

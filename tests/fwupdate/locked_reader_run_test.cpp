@@ -6,7 +6,7 @@
 
 #include "engine_support.h"
 #include "fwupdate/file/nldm_fwupd_controllers.h"
-#include "reader/nldm_commands.h"
+#include "reader/protocol/nldm_commands.h"
 #include "reader/nldm_key_login.h"
 
 namespace {

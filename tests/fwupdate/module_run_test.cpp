@@ -11,7 +11,7 @@
 #include "datamodel/nldm_errors.h"
 #include "engine_support.h"
 #include "fwupdate/file/nldm_fwupd_controllers.h"
-#include "reader/nldm_commands.h"
+#include "reader/protocol/nldm_commands.h"
 #include "records_support.h"
 
 namespace {

@@ -10,8 +10,8 @@
 #include "platform/os/clock.h"
 #include "engine_support.h"
 #include "fwupdate/file/nldm_fwupd_controllers.h"
-#include "reader/nldm_commands.h"
-#include "reader/nldm_status.h"
+#include "reader/protocol/nldm_commands.h"
+#include "reader/protocol/nldm_status.h"
 
 namespace {
 

@@ -5,7 +5,7 @@
 #include "fwupdate/engine/nldm_fwupd_module.h"
 #include "fwupdate/engine/nldm_fwupd_options.h"
 #include "platform/os/secret_hold.h"
-#include "reader/nldm_arl_reader_module.h"
+#include "reader/connection/nldm_arl_reader_module.h"
 
 namespace {
 

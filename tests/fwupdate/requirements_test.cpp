@@ -8,7 +8,7 @@
 #include "engine_support.h"
 #include "fwupdate/file/nldm_fwupd_controllers.h"
 #include "fwupdate/file/nldm_fwupd_parser.h"
-#include "reader/nldm_commands.h"
+#include "reader/protocol/nldm_commands.h"
 
 namespace {
 

@@ -7,8 +7,8 @@
 #include "datamodel/nldm_errors.h"
 #include "engine_support.h"
 #include "fwupdate/file/nldm_fwupd_controllers.h"
-#include "reader/nldm_commands.h"
-#include "reader/nldm_status.h"
+#include "reader/protocol/nldm_commands.h"
+#include "reader/protocol/nldm_status.h"
 #include "sim/server.h"
 
 namespace {

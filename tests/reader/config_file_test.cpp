@@ -16,8 +16,8 @@
 
 #include "datamodel/nldm_errors.h"
 #include "datamodel/xml/xml_text.h"
-#include "reader/nldm_port.h"
-#include "reader/nldm_xml_reader_config_file.h"
+#include "reader/protocol/nldm_port.h"
+#include "reader/config/nldm_xml_reader_config_file.h"
 #include "tests/reader/fake_host_protocol.h"
 #include "tests/support/temp_env.h"
 #include "tests/support/xml_lint.h"

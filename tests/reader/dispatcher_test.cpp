@@ -8,9 +8,9 @@
 
 #include "datamodel/nldm_errors.h"
 #include "platform/os/clock.h"
-#include "reader/nldm_commands.h"
-#include "reader/nldm_port.h"
-#include "reader/nldm_protocol_fields.h"
+#include "reader/protocol/nldm_commands.h"
+#include "reader/protocol/nldm_port.h"
+#include "reader/protocol/nldm_protocol_fields.h"
 #include "tests/reader/fake_host_protocol.h"
 
 namespace {

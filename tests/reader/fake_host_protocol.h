@@ -13,7 +13,7 @@
 
 #include "datamodel/nldm_loader.h"
 #include "reader/nldm_arl_reader.h"
-#include "reader/nldm_host_protocol.h"
+#include "reader/protocol/nldm_host_protocol.h"
 
 namespace readertest {
 

@@ -7,8 +7,8 @@
 #include <vector>
 
 #include "datamodel/nldm_errors.h"
-#include "reader/nldm_commands.h"
-#include "tests/reader/module_support.h"
+#include "reader/protocol/nldm_commands.h"
+#include "tests/reader/connection/module_support.h"
 
 namespace {
 

@@ -3,7 +3,7 @@
 
 #include <climits>
 
-#include "reader/nldm_port.h"
+#include "reader/protocol/nldm_port.h"
 
 namespace {
 

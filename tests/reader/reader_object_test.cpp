@@ -6,8 +6,8 @@
 #include <string>
 
 #include "datamodel/nldm_errors.h"
-#include "reader/nldm_port.h"
-#include "reader/nldm_protocol_fields.h"
+#include "reader/protocol/nldm_port.h"
+#include "reader/protocol/nldm_protocol_fields.h"
 #include "tests/reader/fake_host_protocol.h"
 
 namespace {

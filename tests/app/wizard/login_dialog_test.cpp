@@ -10,7 +10,7 @@
 #include "datamodel/nldm_reader_types.h"
 #include "platform/os/secret_hold.h"
 #include "platform/ui/user_input.h"
-#include "reader/nldm_protocol_fields.h"
+#include "reader/protocol/nldm_protocol_fields.h"
 #include "tests/app/wizard/wizard_support.h"
 
 namespace {

@@ -15,7 +15,7 @@
 #include "fwupdate/engine/nldm_fwupd_modes.h"
 #include "fwupdate/file/nldm_fwupd_controllers.h"
 #include "platform/ui/user_input.h"
-#include "reader/nldm_host_protocol.h"
+#include "reader/protocol/nldm_host_protocol.h"
 #include "tests/app/wizard/wizard_support.h"
 
 namespace {

@@ -13,9 +13,9 @@
 #include <string>
 
 #include "platform/os/clock.h"
-#include "reader/nldm_port.h"
-#include "reader/nldm_arl_reader_module.h"
-#include "reader/nldm_report_reader_info.h"
+#include "reader/protocol/nldm_port.h"
+#include "reader/connection/nldm_arl_reader_module.h"
+#include "reader/report/nldm_report_reader_info.h"
 #include "sim/port_peer.h"
 #include "sim/sim_reader.h"
 

@@ -10,10 +10,10 @@
 
 #include "datamodel/nldm_errors.h"
 #include "datamodel/nldm_memory.h"
-#include "reader/nldm_commands.h"
-#include "reader/nldm_protocol_fields.h"
-#include "reader/nldm_report_reader_info.h"
-#include "reader/nldm_report_sections.h"
+#include "reader/protocol/nldm_commands.h"
+#include "reader/protocol/nldm_protocol_fields.h"
+#include "reader/report/nldm_report_reader_info.h"
+#include "reader/report/nldm_report_sections.h"
 #include "tests/reader/fake_host_protocol.h"
 
 namespace {

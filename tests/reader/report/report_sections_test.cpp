@@ -7,7 +7,7 @@
 #include <vector>
 
 #include "reader/nldm_arl_reader.h"
-#include "reader/nldm_report_sections.h"
+#include "reader/report/nldm_report_sections.h"
 
 namespace {
 

@@ -4,8 +4,8 @@
 #include <gtest/gtest.h>
 
 #include "datamodel/nldm_errors.h"
-#include "reader/nldm_arl_reader_module.h"
-#include "reader/nldm_commands.h"
+#include "reader/connection/nldm_arl_reader_module.h"
+#include "reader/protocol/nldm_commands.h"
 #include "tests/reader/transponder/transponder_host.h"
 
 namespace {

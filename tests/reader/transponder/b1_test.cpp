@@ -4,7 +4,7 @@
 #include <gtest/gtest.h>
 
 #include "datamodel/nldm_errors.h"
-#include "reader/nldm_commands.h"
+#include "reader/protocol/nldm_commands.h"
 #include "tests/reader/transponder/transponder_host.h"
 
 namespace {

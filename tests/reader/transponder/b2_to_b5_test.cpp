@@ -7,7 +7,7 @@
 #include <cstring>
 
 #include "datamodel/nldm_errors.h"
-#include "reader/nldm_commands.h"
+#include "reader/protocol/nldm_commands.h"
 #include "tests/reader/transponder/transponder_host.h"
 
 namespace {

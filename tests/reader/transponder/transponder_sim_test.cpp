@@ -6,8 +6,8 @@
 #include <memory>
 #include <string>
 
-#include "reader/nldm_arl_reader_module.h"
-#include "reader/nldm_commands.h"
+#include "reader/connection/nldm_arl_reader_module.h"
+#include "reader/protocol/nldm_commands.h"
 #include "sim/description.h"
 #include "sim/server.h"
 #include "tests/reader/transponder/transponder_host.h"
