@@ -5,7 +5,7 @@
 #include <cstdio>
 #include <string_view>
 
-#include "app/banner.h"
+#include "app/base/banner.h"
 #include "app/usb_listing.h"
 #include "datamodel/nldm_access_constant.h"
 #include "datamodel/nldm_errors.h"

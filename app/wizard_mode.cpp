@@ -4,24 +4,19 @@
 
 #include "app/vexa_fw_update_app.h"
 #include "app/wizard/nldm_fwupd_wizard_session.h"
+#include "platform/os/ini_profile.h"
 #include "platform/ui/ui_context.h"
-#ifdef NLDM_HAVE_FLTK
-#include "platform/ui/fltk/fltk_backend.h"
-#endif
+#include "platform/ui/window_library.h"
 
 namespace {
 
 // The caption of the message boxes that name none of their own.
 constexpr const char* kWizardProgramName = "NOLT Firmware Update Tool";
 
-// The windows of the display, or null with the reason.
+// The windows of the display, through the window library beside the
+// program, or null with the reason.
 std::unique_ptr<nlui::Backend> OpenDisplay(std::string& why) {
-#ifdef NLDM_HAVE_FLTK
-    return nlui::OpenFltkBackend(why);
-#else
-    why = "this build shows no windows (it was made without FLTK)";
-    return nullptr;
-#endif
+    return nlui::OpenWindowLibrary(nlos::ProgramDirectory(), why);
 }
 
 }  // namespace

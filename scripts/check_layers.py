@@ -68,7 +68,6 @@ KNOWN_UPWARD = [
 KNOWN_CIRCLES = [
     ["datamodel", "datamodel/xml"],
     ["fwupdate/engine", "fwupdate/file", "fwupdate/procedures"],
-    ["app", "app/wizard"],
 ]
 
 SOURCE_SUFFIXES = (".h", ".hpp", ".cpp", ".cc", ".c", ".cxx", ".inc")

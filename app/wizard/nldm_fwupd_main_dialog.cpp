@@ -5,7 +5,7 @@
 #include <string>
 #include <vector>
 
-#include "app/banner.h"
+#include "app/base/banner.h"
 #include "app/wizard/nldm_fwupd_dlg_detect.h"
 #include "app/wizard/nldm_fwupd_dlg_options.h"
 #include "app/wizard/nldm_fwupd_dlg_processupd.h"

@@ -1,4 +1,4 @@
-#include "app/banner.h"
+#include "app/base/banner.h"
 
 #include <ctime>
 
