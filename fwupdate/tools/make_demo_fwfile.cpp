@@ -43,7 +43,7 @@
 #include "fwupdate/file/nldm_fwupd_controllers.h"
 #include "fwupdate/file/nldm_fwupd_parser.h"
 #include "datamodel/nldm_reader_types.h"
-#include "fwupdate/engine/nldm_fwupd_dispatch.h"
+#include "fwupdate/procedures/nldm_flash_dispatch.h"
 #include "platform/proto/crc16.h"
 
 namespace {
@@ -316,7 +316,7 @@ int main(int argc, char** argv) {
         other.readerType = otherType;
         other.portTypes = needs.portTypes;
         for (DemoItem& item : other.items) {
-            const FwUpdDispatchRow* row = FindDispatchRow(item.controllerCode, otherType, false);
+            const FwUpdDispatchRow* row = FindDispatchRow(FwUpdDispatchTable(), item.controllerCode, otherType, false);
             if (row != nullptr && row->converter == FwUpdConverter::S2) item.form = Form::S2;
         }
         otherComment = Widened(std::string("Demo firmware for the RFC of a ") + other.readerName + " (reader type " +

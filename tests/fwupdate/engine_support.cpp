@@ -1,4 +1,5 @@
 #include "engine_support.h"
+#include "fwupdate/procedures/nldm_flash_dispatch.h"
 
 #include <unistd.h>
 
@@ -91,7 +92,7 @@ void EngineOnSim::Start(unsigned type, Link link, const std::function<void(nlsim
         ASSERT_EQ(reader->ConnectUSB(sim->Config().deviceId), 0);
         break;
     }
-    module = std::make_unique<NLDM_FwUpdModule>(reader.get());
+    module = std::make_unique<NLDM_FwUpdModule>(reader.get(), FwUpdDispatchTable());
     module->SetDialogs(&dialogs);
 }
 
@@ -107,9 +108,8 @@ std::string EngineOnSim::WriteFile(const fwtest::FileDesc& desc, const std::stri
 
 void EngineOnSim::Load(const fwtest::FileDesc& desc) { fwtest::FillModel(desc, *module); }
 
-void EngineOnSim::StubProcedures(FwUpdProcedure failing, int failWith) {
-    for (std::size_t i = 0; i < kFwUpdProcedureCount; ++i) {
-        const auto procedure = static_cast<FwUpdProcedure>(i);
+void EngineOnSim::StubProcedures(const std::string& failing, int failWith) {
+    for (const std::string& procedure : module->Procedures().Names()) {
         module->Procedures().Set(procedure, [this, procedure, failing, failWith](NLDM_FwUpdModule* m) {
             calls.push_back({procedure, m->updateNumber, m->waitForRebootFlag, m->bankFlag, m->bankNumber,
                              m->bankCode});
@@ -122,8 +122,8 @@ void EngineOnSim::StubProcedures(FwUpdProcedure failing, int failWith) {
     }
 }
 
-std::vector<FwUpdProcedure> EngineOnSim::Called() const {
-    std::vector<FwUpdProcedure> called;
+std::vector<std::string> EngineOnSim::Called() const {
+    std::vector<std::string> called;
     for (const auto& call : calls) called.push_back(call.procedure);
     return called;
 }

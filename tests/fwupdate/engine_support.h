@@ -64,7 +64,7 @@ public:
 
 // What a procedure stub saw of the run state when it was called.
 struct ProcedureCall {
-    FwUpdProcedure procedure;
+    std::string procedure;
     int updateNumber;
     bool waitForReboot;
     bool bankFlag;
@@ -114,8 +114,8 @@ protected:
     // Every procedure of the table becomes a stub that records its call and
     // sets failWith as last error (with the error flag) when its procedure
     // is failing.
-    void StubProcedures(FwUpdProcedure failing = FwUpdProcedure::None, int failWith = 0);
-    std::vector<FwUpdProcedure> Called() const;
+    void StubProcedures(const std::string& failing = "", int failWith = 0);
+    std::vector<std::string> Called() const;
     std::string Log(const std::string& path) const { return fwtest::ReadFileBytes(path); }
     // Files of the folder, by name.
     std::vector<std::string> Files() const;

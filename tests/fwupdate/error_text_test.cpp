@@ -6,6 +6,7 @@
 #include "fwupdate/file/nldm_fwupd_base.h"
 #include "fwupdate/file/nldm_fwupd_errors.h"
 #include "fwupdate/engine/nldm_fwupd_module.h"
+#include "fwupdate/procedures/nldm_flash_dispatch.h"
 #include "reader/nldm_arl_reader_module.h"
 
 namespace {
@@ -50,7 +51,7 @@ TEST(FwUpdErrorText, EveryServiceTextFitsWithRoomForLineEnds) {
 
 TEST(FwUpdErrorText, ModuleHandsOtherCodesToTheReader) {
     NLDM_ARLReaderModule reader;
-    NLDM_FwUpdModule module(&reader);
+    NLDM_FwUpdModule module(&reader, FwUpdDispatchTable());
     module.SetLastError(NLDM_FWUPD_ERR_UPLOAD);
     struct Case {
         int code;

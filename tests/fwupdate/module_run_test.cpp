@@ -11,6 +11,7 @@
 #include "datamodel/nldm_errors.h"
 #include "engine_support.h"
 #include "fwupdate/file/nldm_fwupd_controllers.h"
+#include "fwupdate/procedures/nldm_flash_dispatch.h"
 #include "reader/nldm_commands.h"
 #include "records_support.h"
 
@@ -22,7 +23,7 @@ using enginetest::EngineOnSim;
 using enginetest::FileOf;
 using enginetest::Link;
 using enginetest::ProcedureCall;
-using P = FwUpdProcedure;
+using P = std::string;
 
 // Counts the converter calls and converts as the module does.
 class SpyModule : public NLDM_FwUpdModule {
@@ -70,7 +71,7 @@ protected:
     void Prepare(unsigned type, const std::vector<NLDM_FwUpdItem>& items,
                  const std::function<void(nlsim::ReaderConfig&)>& change = {}) {
         Start(type, Link::Tcp, change);
-        auto spyModule = std::make_unique<SpyModule>(reader.get());
+        auto spyModule = std::make_unique<SpyModule>(reader.get(), FwUpdDispatchTable());
         spy = spyModule.get();
         module = std::move(spyModule);
         module->SetDialogs(&dialogs);
@@ -97,7 +98,7 @@ protected:
 TEST_F(ModuleRun, ControllersInFileOrderWithTheirNumbers) {
     Prepare(44, {Image(NLDM_CTRL_ACC), Image(NLDM_CTRL_FPGA), Image(NLDM_CTRL_RFC)});
     EXPECT_EQ(module->RunUpdates(), 0);
-    EXPECT_EQ(Called(), (std::vector<P>{P::UpdateACC_ARL_W620_1, P::UpdateFPGA_ARL_W620_1, P::UpdateRFC_XModem}));
+    EXPECT_EQ(Called(), (std::vector<P>{"UpdateACC_ARL_W620_1", "UpdateFPGA_ARL_W620_1", "UpdateRFC_XModem"}));
     EXPECT_EQ(calls[2].updateNumber, 3);
     // The reader's (empty) result text ends the log.
     EXPECT_EQ(Log(dir.File("run.log")), "\r\nUpdate 1:\r\n\r\n\r\nUpdate 2:\r\n\r\n\r\nUpdate 3:\r\n"
@@ -107,10 +108,10 @@ TEST_F(ModuleRun, ControllersInFileOrderWithTheirNumbers) {
 
 TEST_F(ModuleRun, FirstFailingProcedureEndsTheRun) {
     Prepare(44, {Image(NLDM_CTRL_ACC), Image(NLDM_CTRL_FPGA), Image(NLDM_CTRL_RFC)});
-    StubProcedures(P::UpdateFPGA_ARL_W620_1, NLDM_FWUPD_ERR_RESET);
+    StubProcedures("UpdateFPGA_ARL_W620_1", NLDM_FWUPD_ERR_RESET);
     EXPECT_EQ(module->RunUpdates(), NLDM_FWUPD_ERR_RESET);
     EXPECT_EQ(module->GetLastError(), NLDM_FWUPD_ERR_RESET);
-    EXPECT_EQ(Called(), (std::vector<P>{P::UpdateACC_ARL_W620_1, P::UpdateFPGA_ARL_W620_1}));
+    EXPECT_EQ(Called(), (std::vector<P>{"UpdateACC_ARL_W620_1", "UpdateFPGA_ARL_W620_1"}));
     EXPECT_TRUE(dialogs.beeps.empty());
     EXPECT_FALSE(Sent(NLDM_CMD_RD_DIAG));
 }
@@ -146,7 +147,7 @@ TEST_F(ModuleRun, WaitForRebootRule) {
 TEST_F(ModuleRun, LoneRfcOfType20HasNoUpdateLineAndNoResultText) {
     Prepare(20, {RecordItem('2', NLDM_CTRL_RFC)});
     EXPECT_EQ(module->RunUpdates(), 0);
-    EXPECT_EQ(Called(), std::vector<P>{P::UpdateRFC_DX26_19_X});
+    EXPECT_EQ(Called(), std::vector<P>{"UpdateRFC_DX26_19_X"});
     EXPECT_EQ(spy->conversions, (std::vector<SpyModule::Conversion>{{'2', NLDM_CTRL_RFC, false, 0}}));
     EXPECT_EQ(Log(dir.File("run.log")), "\r\n");
     EXPECT_FALSE(Sent(NLDM_CMD_RD_DIAG));
@@ -242,7 +243,7 @@ TEST_F(ModuleRun, ControllersWithoutAProcedureAreSkippedWithALine) {
             dialogs.beeps.clear();
             EXPECT_EQ(module->RunUpdates(), 0);
             EXPECT_FALSE(module->errorFlag);
-            EXPECT_EQ(Called(), std::vector<P>{P::UpdateACC});
+            EXPECT_EQ(Called(), std::vector<P>{"UpdateACC"});
             const std::string update = first ? "Update 1:" : "Update 2:";
             EXPECT_NE(Log(dir.File("run.log")).find(update + "\n\r\n" + c.line + "\n\r\n"), std::string::npos)
                 << Log(dir.File("run.log"));
@@ -261,11 +262,11 @@ TEST_F(ModuleRun, ReaderVariantsOfType86) {
         std::vector<P> called;
     };
     const Case cases[] = {
-        {0, NLDM_CTRL_RFC, 0, {P::UpdateRFC_SFD17}},
-        {1, NLDM_CTRL_RFC, 0, {P::UpdateRFC_SFD29}},
+        {0, NLDM_CTRL_RFC, 0, {"UpdateRFC_SFD17"}},
+        {1, NLDM_CTRL_RFC, 0, {"UpdateRFC_SFD29"}},
         {2, NLDM_CTRL_RFC, NLDM_FWUPD_ERR_DEVICE_REQUIREMENT, {}},
         {0, NLDM_CTRL_BL, 0, {}},
-        {1, NLDM_CTRL_BL, 0, {P::UpdateBL_SFD29}},
+        {1, NLDM_CTRL_BL, 0, {"UpdateBL_SFD29"}},
         {3, NLDM_CTRL_BL, NLDM_FWUPD_ERR_DEVICE_REQUIREMENT, {}},
     };
     for (const auto& c : cases) {
@@ -293,7 +294,7 @@ TEST_F(ModuleRun, BootloaderOfType64OnlyWhenNeeded) {
         bl.firmwareVersion = c.version;
         Prepare(64, {bl}, reader64);
         EXPECT_EQ(module->RunUpdates(), 0) << c.version;
-        EXPECT_EQ(Called(), c.updated ? std::vector<P>{P::UpdateBL_ARL_H40} : std::vector<P>{}) << c.version;
+        EXPECT_EQ(Called(), c.updated ? std::vector<P>{"UpdateBL_ARL_H40"} : std::vector<P>{}) << c.version;
         EXPECT_EQ(Log(dir.File("run.log")).find("Firmware Update of BL not nessesary\r\n") != std::string::npos,
                   !c.updated)
             << c.version;
@@ -307,7 +308,7 @@ TEST_F(ModuleRun, BootloaderOfType64OnlyWhenNeeded) {
         c.info[0x00][1] = 0;
     });
     EXPECT_EQ(module->RunUpdates(), 0);
-    EXPECT_EQ(Called(), std::vector<P>{P::UpdateBL_ARL_H40});
+    EXPECT_EQ(Called(), std::vector<P>{"UpdateBL_ARL_H40"});
 }
 
 TEST_F(ModuleRun, ConversionsAsTheTableSays) {
@@ -334,7 +335,7 @@ TEST_F(ModuleRun, ConversionsAsTheTableSays) {
     // Module banks: the bank code is the item's code.
     Prepare(121, {RecordItem('3', 0x60021)});
     EXPECT_EQ(module->RunUpdates(), 0);
-    ASSERT_EQ(Called(), std::vector<P>{P::UpdateBank_QDS_C2});
+    ASSERT_EQ(Called(), std::vector<P>{"UpdateBank_QDS_C2"});
     EXPECT_EQ(calls[0].bankCode, 0x60021);
 }
 
@@ -348,7 +349,7 @@ TEST_F(ModuleRun, ResultTextAndFactoryDefaultNote) {
     module->mode = NLDM_FWUPD_MODE_CONSOLE;
     module->callback = &ConsoleRecorder::Callback;
     module->userData = &console;
-    module->Procedures().Set(P::UpdateACC, [](NLDM_FwUpdModule* m) {
+    module->Procedures().Set("UpdateACC", [](NLDM_FwUpdModule* m) {
         m->factoryDefaultFlag = true;
         return 0;
     });
@@ -432,7 +433,7 @@ TEST_F(ModuleRun, ThreadedStartReturnsAtOnceAndTheWorkerEnds) {
     ASSERT_TRUE(module->WaitForWorker(nlos::Clock::kInfinite));
     EXPECT_FALSE(module->runningFlag);
     EXPECT_FALSE(module->busyFlag);
-    EXPECT_EQ(Called(), std::vector<P>{P::UpdateACC});
+    EXPECT_EQ(Called(), std::vector<P>{"UpdateACC"});
     ASSERT_FALSE(console.calls.empty());
     EXPECT_EQ(console.calls.back(), (CallbackCall{0, NLDM_FWUPD_CB_DONE, 0, 0, false, ""}));
 }
@@ -441,7 +442,7 @@ TEST_F(ModuleRun, ThreadedStartReturnsAtOnceAndTheWorkerEnds) {
 // ends, and the page learns the result.
 TEST_F(ModuleRun, FailedWizardRunEndsTheLogWithTheError) {
     Prepare(45, {Image(NLDM_CTRL_ACC)});
-    StubProcedures(P::UpdateACC, NLDM_FWUPD_ERR_UPLOAD);
+    StubProcedures("UpdateACC", NLDM_FWUPD_ERR_UPLOAD);
     QuietWizard wizard(dialogs);
     module->mode = NLDM_FWUPD_MODE_WIZARD;
     module->mainDialog = &wizard;
@@ -482,7 +483,7 @@ int WaitUntilCancelled(NLDM_FwUpdModule* module, LongWait& wait) {
 TEST_F(ModuleRun, CancelEndsAWorkerInALongWait) {
     Prepare(45, {Image(NLDM_CTRL_ACC)});
     LongWait wait;
-    module->Procedures().Set(P::UpdateACC, [&](NLDM_FwUpdModule* m) { return WaitUntilCancelled(m, wait); });
+    module->Procedures().Set("UpdateACC", [&](NLDM_FwUpdModule* m) { return WaitUntilCancelled(m, wait); });
     ASSERT_EQ(module->StartWorker(), 0);
     EXPECT_EQ(module->StartWorker(), NLDM_ERR_TASK_STILL_RUNNING);
     while (!wait.started) std::this_thread::yield();
@@ -495,7 +496,7 @@ TEST_F(ModuleRun, CancelEndsAWorkerInALongWait) {
     EXPECT_EQ(Log(dir.File("run.log")), "\r\n");
 
     // A later start clears the cancel and runs again.
-    module->Procedures().Set(P::UpdateACC, [](NLDM_FwUpdModule*) { return 0; });
+    module->Procedures().Set("UpdateACC", [](NLDM_FwUpdModule*) { return 0; });
     ASSERT_EQ(module->StartWorker(), 0);
     ASSERT_TRUE(module->WaitForWorker(nlos::Clock::kInfinite));
     EXPECT_EQ(module->GetLastError(), 0);
@@ -505,7 +506,7 @@ TEST_F(ModuleRun, CancelEndsAWorkerInALongWait) {
 TEST_F(ModuleRun, DestroyingTheModuleCancelsAndJoinsItsWorker) {
     Prepare(45, {Image(NLDM_CTRL_ACC)});
     LongWait wait;
-    module->Procedures().Set(P::UpdateACC, [&](NLDM_FwUpdModule* m) { return WaitUntilCancelled(m, wait); });
+    module->Procedures().Set("UpdateACC", [&](NLDM_FwUpdModule* m) { return WaitUntilCancelled(m, wait); });
     ASSERT_EQ(module->StartWorker(), 0);
     while (!wait.started) std::this_thread::yield();
     module.reset();

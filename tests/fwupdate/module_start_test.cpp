@@ -6,6 +6,7 @@
 #include <gtest/gtest.h>
 
 #include "datamodel/nldm_errors.h"
+#include "fwupdate/procedures/nldm_flash_dispatch.h"
 #include "platform/nlcom.h"
 #include "platform/os/clock.h"
 #include "engine_support.h"
@@ -89,7 +90,7 @@ TEST_F(ModuleStart, ArgumentsAndModes) {
                                                          text + "\n"}}));
     EXPECT_TRUE(sim->GetTrace().Entries().empty());
 
-    NLDM_FwUpdModule orphan(nullptr);
+    NLDM_FwUpdModule orphan(nullptr, FwUpdDispatchTable());
     EXPECT_EQ(orphan.StartUpdate(nullptr, "x.xml", nullptr, nullptr, kSilent, nullptr), NLDM_ERR_NULL_POINTER);
 }
 
@@ -156,7 +157,7 @@ TEST_F(ModuleStart, SerialProbeBeforeTheRunOnlyOnSerialPorts) {
 
     // Without the probe the run goes on.
     EXPECT_EQ(Run(kSilent | NLDM_FWUPD_FLAG_NO_SERIAL_PROBE, AccFile()), 0);
-    EXPECT_EQ(Called(), std::vector<FwUpdProcedure>{FwUpdProcedure::UpdateACC});
+    EXPECT_EQ(Called(), std::vector<std::string>{"UpdateACC"});
 }
 
 TEST_F(ModuleStart, APortWhereNoReaderAnswersIsSaidInSilentMode) {
@@ -254,7 +255,7 @@ TEST_F(ModuleStart, UpdateLogNameTakenOverDuringTheRunKeepsTheRunsLines) {
     StubProcedures();
     // While the ACC procedure runs, the log is moved away and another file
     // put at its name.
-    module->Procedures().Set(FwUpdProcedure::UpdateACC, [this](NLDM_FwUpdModule* m) {
+    module->Procedures().Set("UpdateACC", [this](NLDM_FwUpdModule* m) {
         std::filesystem::rename(m->mainLogPath, dir.File("moved.log"));
         fwtest::SaveFile(dir, std::filesystem::path(m->mainLogPath).filename(), "planted\n");
         std::string line = "line of the run";
@@ -269,7 +270,7 @@ TEST_F(ModuleStart, UpdateLogNameTakenOverDuringTheRunKeepsTheRunsLines) {
     EXPECT_NE(log.find("\r\nline of the run\r\nUpdate canceled with Error:\r\n"), std::string::npos) << log;
 
     // A successful run deletes its log only while the name is still its own.
-    module->Procedures().Set(FwUpdProcedure::UpdateACC, [this](NLDM_FwUpdModule* m) {
+    module->Procedures().Set("UpdateACC", [this](NLDM_FwUpdModule* m) {
         std::filesystem::rename(m->mainLogPath, dir.File("moved2.log"));
         fwtest::SaveFile(dir, std::filesystem::path(m->mainLogPath).filename(), "planted\n");
         return 0;
@@ -349,7 +350,7 @@ TEST_F(ModuleStart, UpdateLogStaysAfterFailureOrWhenKeptIsAsked) {
     EXPECT_EQ(FilesStartingWith("kept.log").size(), 1u);
 
     module->options.keepLogs = 0;
-    StubProcedures(FwUpdProcedure::UpdateACC, NLDM_FWUPD_ERR_UPLOAD);
+    StubProcedures("UpdateACC", NLDM_FWUPD_ERR_UPLOAD);
     EXPECT_EQ(Run(kSilent, file, "failed.log"), NLDM_FWUPD_ERR_UPLOAD);
     EXPECT_EQ(FilesStartingWith("failed.log").size(), 1u);
 }
@@ -425,7 +426,7 @@ TEST_F(ConsoleLibraryLogs, DeletedAfterSuccessKeptAndRenamedAfterFailure) {
     EXPECT_EQ(module->options.protocolLogActive, 0);
     EXPECT_EQ(module->options.serialLogActive, 0);
 
-    StubProcedures(FwUpdProcedure::UpdateACC, NLDM_FWUPD_ERR_UPLOAD);
+    StubProcedures("UpdateACC", NLDM_FWUPD_ERR_UPLOAD);
     EXPECT_EQ(Run(kConsole, file), NLDM_FWUPD_ERR_UPLOAD);
     EXPECT_TRUE(FilesStartingWith("nlarl_log").empty());
     const auto kept = FilesStartingWith("NLARL_LogFile_VX ARL.W410_D");
@@ -485,7 +486,7 @@ TEST_F(ConsoleLibraryLogs, RunsOfOneSecondKeepTheirOwnLogs) {
 }
 
 TEST_F(ConsoleLibraryLogs, NoLogFlagWritesNothingAndSwitchesNothing) {
-    StubProcedures(FwUpdProcedure::UpdateACC, NLDM_FWUPD_ERR_UPLOAD);
+    StubProcedures("UpdateACC", NLDM_FWUPD_ERR_UPLOAD);
     EXPECT_EQ(Run(kConsole | NLDM_FWUPD_FLAG_NO_LOG, file, "none.log"), NLDM_FWUPD_ERR_UPLOAD);
     EXPECT_EQ(Files(), std::vector<std::string>{"fw.vexa.fw.xml"});
     EXPECT_EQ(module->options.protocolLogActive, 0);
@@ -498,7 +499,7 @@ TEST_F(ConsoleLibraryLogs, NoLogFlagWritesNothingAndSwitchesNothing) {
 }
 
 TEST_F(ConsoleLibraryLogs, SilentRunLeavesTheLibraryLogsOn) {
-    StubProcedures(FwUpdProcedure::UpdateACC, NLDM_FWUPD_ERR_UPLOAD);
+    StubProcedures("UpdateACC", NLDM_FWUPD_ERR_UPLOAD);
     EXPECT_EQ(Run(kSilent, file), NLDM_FWUPD_ERR_UPLOAD);
     EXPECT_EQ(module->options.protocolLogActive, 1);
     EXPECT_EQ(module->options.serialLogActive, 1);
@@ -516,7 +517,7 @@ TEST_F(ConsoleLibraryLogs, OnlyTheFilesTheRunOpenedAreKeptOrDeleted) {
         "NLCOM_LogFile_V" + std::string(version) + "_COM" + std::to_string(enginetest::kSerialPort) + ".txt";
     for (const int result : {static_cast<int>(NLDM_FWUPD_ERR_UPLOAD), 0}) {
         SCOPED_TRACE(result);
-        module->Procedures().Set(FwUpdProcedure::UpdateACC, [this, result, serialLog](NLDM_FwUpdModule* m) {
+        module->Procedures().Set("UpdateACC", [this, result, serialLog](NLDM_FwUpdModule* m) {
             for (const std::string& name : {std::string("nlarl_log.txt"), serialLog}) {
                 std::filesystem::rename(dir.File(name), dir.File("moved_" + name));
                 fwtest::SaveFile(dir, name, "planted\n");

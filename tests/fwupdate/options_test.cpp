@@ -4,6 +4,7 @@
 #include "datamodel/nldm_settings.h"
 #include "fwupdate/engine/nldm_fwupd_module.h"
 #include "fwupdate/engine/nldm_fwupd_options.h"
+#include "fwupdate/procedures/nldm_flash_dispatch.h"
 #include "platform/os/secret_hold.h"
 #include "reader/nldm_arl_reader_module.h"
 
@@ -48,7 +49,7 @@ TEST(FwUpdOptions, ResetWithoutTheSettingLeavesNoKey) {
 
 TEST(FwUpdOptions, ModuleKeepsAFullCopy) {
     NLDM_ARLReaderModule reader;
-    NLDM_FwUpdModule module(&reader);
+    NLDM_FwUpdModule module(&reader, FwUpdDispatchTable());
     NLDM_FwUpdOptions fresh;
     module.GetOptions(fresh);
     EXPECT_EQ(fresh.key.size(), 64u);  // the module resets its record

@@ -7,6 +7,7 @@
 #include <gtest/gtest.h>
 
 #include "engine_support.h"
+#include "fwupdate/procedures/nldm_flash_dispatch.h"
 #include "fwupdate/procedures/nldm_flashloader.h"
 #include "fwupdate/file/nldm_fwupd_controllers.h"
 #include "sim/server.h"
@@ -84,7 +85,7 @@ TEST_P(AccEndToEnd, ImageArrivesWhole) {
         break;
     }
     ASSERT_EQ(connected, 0);
-    module = std::make_unique<NLDM_FwUpdModule>(&reader);
+    module = std::make_unique<NLDM_FwUpdModule>(&reader, FwUpdDispatchTable());
     const fwtest::Bytes image = fwtest::PatternBytes(5000);
     const std::string file = fwtest::SaveFile(
         dir, "acc.vexa.fw.xml",

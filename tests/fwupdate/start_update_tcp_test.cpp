@@ -7,6 +7,7 @@
 #include "datamodel/nldm_errors.h"
 #include "engine_support.h"
 #include "fwupdate/file/nldm_fwupd_controllers.h"
+#include "fwupdate/procedures/nldm_flash_dispatch.h"
 #include "reader/nldm_commands.h"
 #include "reader/nldm_status.h"
 #include "sim/server.h"
@@ -28,10 +29,10 @@ protected:
         ASSERT_TRUE(server->OpenTcp(0, &error)) << error;
         server->Start();
         ASSERT_EQ(reader.ConnectTCP("127.0.0.1", server->TcpPort()), 0);
-        module = std::make_unique<NLDM_FwUpdModule>(&reader);
+        module = std::make_unique<NLDM_FwUpdModule>(&reader, FwUpdDispatchTable());
         // The ACC procedure asks the reader for its software version and
         // fails when told to.
-        module->Procedures().Set(FwUpdProcedure::UpdateACC, [this](NLDM_FwUpdModule* m) {
+        module->Procedures().Set("UpdateACC", [this](NLDM_FwUpdModule* m) {
             ++procedureRuns;
             if (m->reader->SendProtocol(NLDM_CMD_SOFT_VERSION) != 0 || failProcedure) {
                 m->errorFlag = true;

@@ -1,3 +1,4 @@
+#include "fwupdate/procedures/nldm_flash_dispatch.h"
 #include "tests/app/wizard/wizard_support.h"
 
 #include <filesystem>
@@ -15,7 +16,7 @@
 void WizardTest::SetUp() {
     g_wizardOptions = NLDM_FwUpdOptions();
     ui = std::make_unique<nlui::UiContext>(backend);
-    module = std::make_unique<NLDM_FwUpdModule>(&reader);
+    module = std::make_unique<NLDM_FwUpdModule>(&reader, FwUpdDispatchTable());
     module->SetWizardFactory(MakeWizardFactory(*ui, [this](NLDM_FwUpdWizardSession& s) { frame = &s.Frame(); }));
 }
 
