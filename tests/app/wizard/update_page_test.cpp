@@ -21,7 +21,7 @@
 #include "platform/ui/user_input.h"
 #include "reader/nldm_host_protocol.h"
 #include "tests/app/wizard/wizard_support.h"
-#include "tests/fwupdate/fwfile_support.h"
+#include "tests/fwupdate/support/fwfile_support.h"
 
 namespace {
 

@@ -7,7 +7,7 @@
 #include "app/wizard/nldm_fwupd_dlg_selfile.h"
 #include "app/wizard/nldm_fwupd_wizard_ids.h"
 #include "platform/ui/user_input.h"
-#include "tests/fwupdate/fwfile_support.h"
+#include "tests/fwupdate/support/fwfile_support.h"
 
 #include "app/wizard/nldm_fwupd_wizard_options.h"
 #include "app/wizard/nldm_fwupd_wizard_session.h"
