@@ -19,10 +19,10 @@
 
 #include "fwupdate/file/nldm_fwupd_base.h"
 #include "fwupdate/file/nldm_fwupd_errors.h"
+#include "fwupdate/engine/nldm_fwupd_dispatch.h"
 #include "fwupdate/engine/nldm_fwupd_lognames.h"
 #include "fwupdate/engine/nldm_fwupd_modes.h"
 #include "fwupdate/engine/nldm_fwupd_options.h"
-#include "fwupdate/engine/nldm_fwupd_dispatch.h"
 #include "fwupdate/engine/nldm_fwupd_procedures.h"
 #include "fwupdate/engine/nldm_fwupd_wizard.h"
 #include "platform/os/event.h"
