@@ -14,6 +14,7 @@
 #include "fwupdate/engine/nldm_fwupd_modes.h"
 #include "fwupdate/file/nldm_fwupd_checksum.h"
 #include "fwupdate/file/nldm_fwupd_errors.h"
+#include "fwupdate/procedures/nldm_flash_dispatch.h"
 #include "platform/nlusb.h"
 #include "platform/os/safe_file.h"
 #include "platform/os/safe_read.h"
@@ -170,7 +171,7 @@ bool CVexa_fw_updateApp::InitInstance(int argc, char** argv) {
     }
 
     // The update module lives for this run only.
-    const auto module = std::make_unique<NLDM_FwUpdModule>(&m_reader);
+    const auto module = std::make_unique<NLDM_FwUpdModule>(&m_reader, FwUpdDispatchTable());
     module->SetOptions(options);
     if (console) {
         m_consoleDialogs = std::make_unique<nlos::ConsoleDialogs>(m_console.In(), m_console.Out());

@@ -5,6 +5,7 @@
 #include "app/vexa_fw_update_app.h"
 #include "app/wizard/nldm_fwupd_wizard_session.h"
 #include "platform/os/ini_profile.h"
+#include "fwupdate/procedures/nldm_flash_dispatch.h"
 #include "platform/ui/ui_context.h"
 #include "platform/ui/window_library.h"
 
@@ -39,7 +40,7 @@ bool CVexa_fw_updateApp::RunWizard(const NLDM_FwUpdOptions& options) {
     ui.SetProgramName(kWizardProgramName);
     {
         // The module ends (its worker joined) before the windows' context.
-        const auto module = std::make_unique<NLDM_FwUpdModule>(&m_reader);
+        const auto module = std::make_unique<NLDM_FwUpdModule>(&m_reader, FwUpdDispatchTable());
         module->SetOptions(options);
         module->SetWizardFactory(MakeWizardFactory(ui));
         m_exitCode = RunUpdate(*module);

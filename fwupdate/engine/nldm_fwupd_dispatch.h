@@ -1,7 +1,11 @@
 // Which conversion and which procedure the update run uses for a controller
-// code on a reader type: the table of rows, and the choice for one item.
+// code on a reader type: the form of the rows, and the choice for one item.
+// The rows themselves name the procedures, so they are built with them
+// (fwupdate/procedures/nldm_flash_dispatch.h); the update module is given
+// them when it is made.
 #pragma once
 
+#include <span>
 #include <vector>
 
 #include "fwupdate/engine/nldm_fwupd_procedures.h"
@@ -38,15 +42,18 @@ struct FwUpdDispatchRow {
     bool withBank;                     // the converter takes the item's bank number
     FwUpdProcedure procedure;
     FwUpdRowRule rule = FwUpdRowRule::None;
-    FwUpdProcedure variant0 = FwUpdProcedure::None;
+    FwUpdProcedure variant0 = {};
 };
 
 // The rows in the order they are tried.
-const std::vector<FwUpdDispatchRow>& FwUpdDispatchTable();
+using FwUpdDispatchRows = std::span<const FwUpdDispatchRow>;
 
-// The first row that serves the code on the reader type, or null when none
-// does. partitioned tells whether the item has partitions.
-const FwUpdDispatchRow* FindDispatchRow(int code, unsigned readerType, bool partitioned);
+// The first of the rows that serves the code on the reader type, or null
+// when none does. partitioned tells whether the item has partitions.
+const FwUpdDispatchRow* FindDispatchRow(FwUpdDispatchRows rows, int code, unsigned readerType, bool partitioned);
+
+// Every procedure the rows name (variants too), under its name.
+FwUpdProcedureTable ProceduresOf(FwUpdDispatchRows rows);
 
 // Whether the run knows the controller code at all (1 .. 11 or a module
 // bank); unknown codes end the run with NLDM_FWUPD_ERR_UNSUPPORTED_CONTROLLER.

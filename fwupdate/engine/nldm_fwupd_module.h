@@ -4,10 +4,10 @@
 // run, the log paths, the worker thread and the event of the wizard's notice
 // handshake.
 //
-// The update procedures are static operations that take the module; they
-// read and write the run state below by its field names, report through
-// Notify and WriteLog, and leave their outcome in the module's last error
-// and error flag.
+// The update procedures (fwupdate/procedures/) take the module; the dispatch
+// rows the module is made with name them. They read and write the run state
+// below by its field names, report through Notify and WriteLog, and leave
+// their outcome in the module's last error and error flag.
 #pragma once
 
 #include <atomic>
@@ -19,6 +19,7 @@
 
 #include "fwupdate/file/nldm_fwupd_base.h"
 #include "fwupdate/file/nldm_fwupd_errors.h"
+#include "fwupdate/engine/nldm_fwupd_dispatch.h"
 #include "fwupdate/engine/nldm_fwupd_lognames.h"
 #include "fwupdate/engine/nldm_fwupd_modes.h"
 #include "fwupdate/engine/nldm_fwupd_options.h"
@@ -30,7 +31,6 @@
 #include "reader/records/nldm_reader_info.h"
 
 class NLDM_ARLReaderModule;
-struct FwUpdDispatchRow;
 
 // The reader-information report of the log header (every valid section of
 // the reader's information record).
@@ -47,7 +47,10 @@ constexpr std::uint64_t kWizardNoticeWaitMs = 3000;
 
 class NLDM_FwUpdModule : public NLDM_FwUpdBase {
 public:
-    explicit NLDM_FwUpdModule(NLDM_ARLReaderModule* reader);
+    // The run picks each controller's conversion and procedure from the
+    // dispatch rows (the program's are FwUpdDispatchTable()); they must
+    // outlive the module.
+    NLDM_FwUpdModule(NLDM_ARLReaderModule* reader, FwUpdDispatchRows dispatch);
     // Cancels a running worker and waits for it to end.
     virtual ~NLDM_FwUpdModule();
     NLDM_FwUpdModule(const NLDM_FwUpdModule&) = delete;
@@ -169,39 +172,6 @@ public:
     void SetWizardFactory(NLDM_FwUpdWizardFactory factory) { wizardFactory = std::move(factory); }
     // The event the update page sets when it has handled a notice.
     nlos::Event& NoticeHandled() { return event; }
-
-    // ---- Update procedures -------------------------------------------------
-    static int UpdateFPGA_ARL_W620_2(NLDM_FwUpdModule* module);
-    static int UpdateFPGA_ARL_W620_1(NLDM_FwUpdModule* module);
-    static int UpdateRFC_ARL_ANT_GPC(NLDM_FwUpdModule* module);
-    static int UpdateRFC_DX26_19_X(NLDM_FwUpdModule* module);
-    static int UpdateRFC_ARL_W620_2(NLDM_FwUpdModule* module);
-    static int UpdateRFC_ARL_W410(NLDM_FwUpdModule* module);
-    static int UpdateRFC_ARL_E30(NLDM_FwUpdModule* module);
-    static int UpdateRFC_ARL_E82(NLDM_FwUpdModule* module);
-    static int UpdateRFC_ARL_H23(NLDM_FwUpdModule* module);
-    static int UpdateRFC_ARL_H40(NLDM_FwUpdModule* module);
-    static int UpdateRFC_SFD26(NLDM_FwUpdModule* module);
-    static int UpdateRFC_SFD17(NLDM_FwUpdModule* module);
-    static int UpdateRFC_SFD29(NLDM_FwUpdModule* module);
-    static int UpdateRFC_XModem(NLDM_FwUpdModule* module);
-    static int UpdateACC(NLDM_FwUpdModule* module);
-    static int UpdateACC_ARL_W620_1(NLDM_FwUpdModule* module);
-    static int UpdateACCPartitions_ARL_W620_1(NLDM_FwUpdModule* module);
-    static int UpdateBL_ARL_W620_2(NLDM_FwUpdModule* module);
-    static int UpdateBL_ARL_W410(NLDM_FwUpdModule* module);
-    static int UpdateBL_ARL_H40(NLDM_FwUpdModule* module);
-    static int UpdateBL_SFD35(NLDM_FwUpdModule* module);
-    static int UpdateBL_SFD29(NLDM_FwUpdModule* module);
-    static int UpdateKB_SFD35(NLDM_FwUpdModule* module);
-    static int UpdateGPC_ARL_W620_2(NLDM_FwUpdModule* module);
-    static int UpdateGPC_ARL_W620_1(NLDM_FwUpdModule* module);
-    static int UpdateWLAN_ARL_H40(NLDM_FwUpdModule* module);
-    static int UpdateWLAN_Palmo_compact(NLDM_FwUpdModule* module);
-    static int UpdateLEDC_ARL_W620_2(NLDM_FwUpdModule* module);
-    static int UpdateUPC_ARL_ANT_W6_19_K1(NLDM_FwUpdModule* module);
-    static int UpdateBC_Palmo_compact_vK(NLDM_FwUpdModule* module);
-    static int UpdateBank_QDS_C2(NLDM_FwUpdModule* module);
 
     // ---- Module state ------------------------------------------------------
     NLDM_ARLReaderModule* reader;            // never owned
@@ -327,6 +297,7 @@ private:
     nlos::Event event{true};
     nlos::Event workerDone{true, true};
     std::thread worker;
+    FwUpdDispatchRows dispatchRows;
     FwUpdProcedureTable procedures;
     nlos::SilentDialogs silentDialogs;
     nlos::ConsoleDialogs consoleDialogs;

@@ -156,7 +156,7 @@ int NLDM_FwUpdModule::RunUpdates() {
 
         if (!IsKnownControllerCode(code))
             return FailRun(NLDM_FWUPD_ERR_UNSUPPORTED_CONTROLLER, ErrorText(NLDM_FWUPD_ERR_UNSUPPORTED_CONTROLLER));
-        const FwUpdDispatchRow* row = FindDispatchRow(code, readerType, item->partitioned);
+        const FwUpdDispatchRow* row = FindDispatchRow(dispatchRows, code, readerType, item->partitioned);
         if (!row) {
             // A known controller this reader type has no procedure for (an
             // SCR, a WLAN module of a type without one) is left as it is and
@@ -206,14 +206,14 @@ int NLDM_FwUpdModule::RunUpdates() {
                 return FailRun(NLDM_FWUPD_ERR_DEVICE_REQUIREMENT, ErrorText(NLDM_FWUPD_ERR_DEVICE_REQUIREMENT));
             }
             // Variant 0 of this reader has no bootloader of its own to update.
-            if (procedure == FwUpdProcedure::None) continue;
+            if (!procedure.name) continue;
         }
         if (row->rule == FwUpdRowRule::ModuleBank) bankCode = code;
 
-        const NLDM_FwUpdProcedureFn* fn = procedures.Find(procedure);
+        const NLDM_FwUpdProcedureFn* fn = procedures.Find(procedure.name);
         if (!fn) {
             return FailRun(NLDM_FWUPD_ERR_UNSUPPORTED_CONTROLLER,
-                           std::string("Update procedure ") + FwUpdProcedureName(procedure) + " is not available");
+                           std::string("Update procedure ") + procedure.name + " is not available");
         }
         SetLastError(0);
         (*fn)(this);

@@ -1,5 +1,5 @@
-// The update module as the host of the flash-loader engine, and the
-// module's procedures that run on the engine.
+// The update module as the host of the flash-loader engine, and the form in
+// which the module runs a procedure of the engine.
 #pragma once
 
 #include "fwupdate/procedures/nldm_flash_host.h"
@@ -53,6 +53,12 @@ private:
     NLDM_FwUpdModule& module_;
 };
 
-class FwUpdProcedureTable;
-// Puts the procedures of the flash-loader engine into a procedure table.
-void RegisterFlashProcedures(FwUpdProcedureTable& table);
+// Runs a procedure of the flash-loader engine on the module, as the module's
+// operation of the same name: 0, the outcome in the module's last error and
+// error flag.
+template <void (*Procedure)(FwUpdFlashHost&)>
+int RunOnModule(NLDM_FwUpdModule* module) {
+    FwUpdModuleFlashHost host(*module);
+    Procedure(host);
+    return 0;
+}

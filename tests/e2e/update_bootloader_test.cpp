@@ -11,7 +11,7 @@
 
 #include "fwupdate/file/nldm_fwupd_controllers.h"
 #include "tests/e2e/e2e_support.h"
-#include "tests/fwupdate/fwfile_support.h"
+#include "tests/fwupdate/support/fwfile_support.h"
 
 using namespace e2e;
 

@@ -14,6 +14,9 @@
 #include "fwupdate/engine/nldm_fwupd_module.h"
 #include "fwupdate/file/nldm_fwupd_controllers.h"
 #include "reader/connection/nldm_arl_reader_module.h"
+#include "fwupdate/procedures/nldm_flash_dispatch.h"
+#include "fwupdate/procedures/nldm_flash_module_host.h"
+#include "fwupdate/procedures/nldm_flash_procedures.h"
 #include "tests/fuzz/fuzzed_reader.h"
 
 namespace {
@@ -29,12 +32,12 @@ struct Choice {
 };
 
 constexpr Choice kProcedures[] = {
-    {&NLDM_FwUpdModule::UpdateACC, NLDM_CTRL_ACC},
-    {&NLDM_FwUpdModule::UpdateACC_ARL_W620_1, NLDM_CTRL_ACC},
-    {&NLDM_FwUpdModule::UpdateACCPartitions_ARL_W620_1, NLDM_CTRL_ACC},
-    {&NLDM_FwUpdModule::UpdateFPGA_ARL_W620_2, NLDM_CTRL_FPGA},
-    {&NLDM_FwUpdModule::UpdateFPGA_ARL_W620_1, NLDM_CTRL_FPGA},
-    {&NLDM_FwUpdModule::UpdateKB_SFD35, NLDM_CTRL_KB},
+    {&RunOnModule<&nlfl::UpdateACC>, NLDM_CTRL_ACC},
+    {&RunOnModule<&nlfl::UpdateACC_ARL_W620_1>, NLDM_CTRL_ACC},
+    {&RunOnModule<&nlfl::UpdateACCPartitions_ARL_W620_1>, NLDM_CTRL_ACC},
+    {&RunOnModule<&nlfl::UpdateFPGA_ARL_W620_2>, NLDM_CTRL_FPGA},
+    {&RunOnModule<&nlfl::UpdateFPGA_ARL_W620_1>, NLDM_CTRL_FPGA},
+    {&RunOnModule<&nlfl::UpdateKB_SFD35>, NLDM_CTRL_KB},
 };
 
 std::unique_ptr<NLDM_FwUpdItem> Item(int code, std::uint8_t flags) {
@@ -65,7 +68,7 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
     NLDM_ARLReaderModule reader;
     if (reader.ConnectCOMM(fuzzreader::kPortNumber) != 0) return 0;
     {
-        NLDM_FwUpdModule module(&reader);
+        NLDM_FwUpdModule module(&reader, FwUpdDispatchTable());
         module.items.emplace(choice.controllerCode, Item(choice.controllerCode, flags));
         module.waitForRebootFlag = (flags & 0x01) != 0;
         if (flags & 0x02) {

@@ -99,7 +99,7 @@ nlsim::PeripheralConfig Device(std::uint8_t type, std::uint8_t address) {
 nlsim::ReaderConfig ReaderFor(const fuzzprocedures::Choice& choice) {
     nlsim::ReaderConfig config = nlsim::DefaultConfig(choice.readerType);
     config.deviceId = fuzzreader::kUsbDeviceId;
-    if (choice.procedure == &NLDM_FwUpdModule::UpdateRFC_XModem) config.startEntersBootTerminal = true;
+    if (choice.procedure == &RunOnModule<&nlfl::UpdateRFC_XModem>) config.startEntersBootTerminal = true;
     constexpr std::uint8_t kGpc = 1, kLed = 3, kUpc = 4;
     if (choice.controllerCode == NLDM_CTRL_GPC) config.peripherals = {Device(kGpc, 3)};
     if (choice.controllerCode == NLDM_CTRL_LEDC) config.peripherals = {Device(kLed, 7)};

@@ -14,6 +14,16 @@
 #include "fwupdate/engine/nldm_fwupd_module.h"
 #include "fwupdate/engine/nldm_fwupd_modes.h"
 #include "fwupdate/file/nldm_fwupd_controllers.h"
+#include "fwupdate/procedures/nldm_flash_banks.h"
+#include "fwupdate/procedures/nldm_flash_barcode.h"
+#include "fwupdate/procedures/nldm_flash_bootloader.h"
+#include "fwupdate/procedures/nldm_flash_dispatch.h"
+#include "fwupdate/procedures/nldm_flash_module_host.h"
+#include "fwupdate/procedures/nldm_flash_peripherals.h"
+#include "fwupdate/procedures/nldm_flash_rfc.h"
+#include "fwupdate/procedures/nldm_flash_rfc2.h"
+#include "fwupdate/procedures/nldm_flash_wlan.h"
+#include "fwupdate/procedures/nldm_flash_xmodem_rfc.h"
 #include "platform/os/user_dialogs.h"
 #include "reader/connection/nldm_arl_reader_module.h"
 #include "tests/fuzz/fuzzed_reader.h"
@@ -39,7 +49,6 @@ enum class Port : std::uint8_t { Serial, Tcp, Usb };
 constexpr std::size_t kPortCount = 3;
 
 using Procedure = int (*)(NLDM_FwUpdModule*);
-using M = NLDM_FwUpdModule;
 
 struct Choice {
     Procedure procedure;
@@ -53,31 +62,31 @@ struct Choice {
 };
 
 inline constexpr Choice kProcedures[] = {
-    {&M::UpdateRFC_ARL_ANT_GPC, NLDM_CTRL_RFC, false, 13},
-    {&M::UpdateRFC_DX26_19_X, NLDM_CTRL_RFC, false, 20},
-    {&M::UpdateRFC_ARL_W620_2, NLDM_CTRL_RFC, false, 43},
-    {&M::UpdateRFC_ARL_W410, NLDM_CTRL_RFC, false, 45},
-    {&M::UpdateRFC_ARL_E30, NLDM_CTRL_RFC, false, 50},
-    {&M::UpdateRFC_ARL_E82, NLDM_CTRL_RFC, false, 54},
-    {&M::UpdateRFC_ARL_H23, NLDM_CTRL_RFC, false, 62},
-    {&M::UpdateRFC_ARL_H40, NLDM_CTRL_RFC, false, 64},
-    {&M::UpdateRFC_SFD26, NLDM_CTRL_RFC, false, 82},
-    {&M::UpdateRFC_SFD17, NLDM_CTRL_RFC, false, 86},
-    {&M::UpdateRFC_SFD29, NLDM_CTRL_RFC, false, 86},
-    {&M::UpdateRFC_XModem, NLDM_CTRL_RFC, false, 80},
-    {&M::UpdateBL_ARL_W620_2, NLDM_CTRL_BL, false, 43},
-    {&M::UpdateBL_ARL_W410, NLDM_CTRL_BL, false, 45},
-    {&M::UpdateBL_ARL_H40, NLDM_CTRL_BL, false, 64},
-    {&M::UpdateBL_SFD35, NLDM_CTRL_BL, true, 84},
-    {&M::UpdateBL_SFD29, NLDM_CTRL_BL, false, 86},
-    {&M::UpdateGPC_ARL_W620_2, NLDM_CTRL_GPC, true, 43},
-    {&M::UpdateGPC_ARL_W620_1, NLDM_CTRL_GPC, true, 44},
-    {&M::UpdateLEDC_ARL_W620_2, NLDM_CTRL_LEDC, true, 43},
-    {&M::UpdateUPC_ARL_ANT_W6_19_K1, NLDM_CTRL_UPC, true, 130},
-    {&M::UpdateWLAN_ARL_H40, NLDM_CTRL_WLAN, true, 64},
-    {&M::UpdateWLAN_Palmo_compact, NLDM_CTRL_WLAN, true, 396},
-    {&M::UpdateBC_Palmo_compact_vK, NLDM_CTRL_BC, true, 396},
-    {&M::UpdateBank_QDS_C2, kBankCode, false, 121},
+    {&RunOnModule<&nlfl::UpdateRFC_ARL_ANT_GPC>, NLDM_CTRL_RFC, false, 13},
+    {&RunOnModule<&nlfl::UpdateRFC_DX26_19_X>, NLDM_CTRL_RFC, false, 20},
+    {&RunOnModule<&nlfl::UpdateRFC_ARL_W620_2>, NLDM_CTRL_RFC, false, 43},
+    {&RunOnModule<&nlfl::UpdateRFC_ARL_W410>, NLDM_CTRL_RFC, false, 45},
+    {&RunOnModule<&nlfl::UpdateRFC_ARL_E30>, NLDM_CTRL_RFC, false, 50},
+    {&RunOnModule<&nlfl::UpdateRFC_ARL_E82>, NLDM_CTRL_RFC, false, 54},
+    {&RunOnModule<&nlfl::UpdateRFC_ARL_H23>, NLDM_CTRL_RFC, false, 62},
+    {&RunOnModule<&nlfl::UpdateRFC_ARL_H40>, NLDM_CTRL_RFC, false, 64},
+    {&RunOnModule<&nlfl::UpdateRFC_SFD26>, NLDM_CTRL_RFC, false, 82},
+    {&RunOnModule<&nlfl::UpdateRFC_SFD17>, NLDM_CTRL_RFC, false, 86},
+    {&RunOnModule<&nlfl::UpdateRFC_SFD29>, NLDM_CTRL_RFC, false, 86},
+    {&RunOnModule<&nlfl::UpdateRFC_XModem>, NLDM_CTRL_RFC, false, 80},
+    {&RunOnModule<&nlfl::UpdateBL_ARL_W620_2>, NLDM_CTRL_BL, false, 43},
+    {&RunOnModule<&nlfl::UpdateBL_ARL_W410>, NLDM_CTRL_BL, false, 45},
+    {&RunOnModule<&nlfl::UpdateBL_ARL_H40>, NLDM_CTRL_BL, false, 64},
+    {&RunOnModule<&nlfl::UpdateBL_SFD35>, NLDM_CTRL_BL, true, 84},
+    {&RunOnModule<&nlfl::UpdateBL_SFD29>, NLDM_CTRL_BL, false, 86},
+    {&RunOnModule<&nlfl::UpdateGPC_ARL_W620_2>, NLDM_CTRL_GPC, true, 43},
+    {&RunOnModule<&nlfl::UpdateGPC_ARL_W620_1>, NLDM_CTRL_GPC, true, 44},
+    {&RunOnModule<&nlfl::UpdateLEDC_ARL_W620_2>, NLDM_CTRL_LEDC, true, 43},
+    {&RunOnModule<&nlfl::UpdateUPC_ARL_ANT_W6_19_K1>, NLDM_CTRL_UPC, true, 130},
+    {&RunOnModule<&nlfl::UpdateWLAN_ARL_H40>, NLDM_CTRL_WLAN, true, 64},
+    {&RunOnModule<&nlfl::UpdateWLAN_Palmo_compact>, NLDM_CTRL_WLAN, true, 396},
+    {&RunOnModule<&nlfl::UpdateBC_Palmo_compact_vK>, NLDM_CTRL_BC, true, 396},
+    {&RunOnModule<&nlfl::UpdateBank_QDS_C2>, kBankCode, false, 121},
 };
 
 // Message boxes answered at once, all alike; no window is shown.
@@ -153,7 +162,7 @@ inline Outcome RunProcedure(const Choice& choice, std::uint8_t flags, Port port,
     outcome.connected = true;
     {
         FixedDialogs dialogs((flags & kFlagAnswerYes) != 0);
-        NLDM_FwUpdModule module(&reader);
+        NLDM_FwUpdModule module(&reader, FwUpdDispatchTable());
         module.SetDialogs(&dialogs);
         module.mode = (flags & kFlagSilent) ? NLDM_FWUPD_MODE_SILENT : 0;
         module.options = options;

@@ -23,7 +23,7 @@
 #include "fwupdate/file/nldm_fwupd_controllers.h"
 #include "platform/ui/user_input.h"
 #include "tests/app/wizard/wizard_support.h"
-#include "tests/fwupdate/fwfile_support.h"
+#include "tests/fwupdate/support/fwfile_support.h"
 
 namespace {
 

@@ -221,8 +221,8 @@ void RunUntilCancelled(NLDM_FwUpdModule& module, std::atomic<int>& steps) {
     item->controllerCode = NLDM_CTRL_ACC;
     module.items.emplace(NLDM_CTRL_ACC, std::move(item));
     module.controllerCodes = {NLDM_CTRL_ACC};
-    for (std::size_t p = 0; p < kFwUpdProcedureCount; ++p)
-        module.Procedures().Set(static_cast<FwUpdProcedure>(p), [&steps](NLDM_FwUpdModule* m) {
+    for (const std::string& procedure : module.Procedures().Names())
+        module.Procedures().Set(procedure, [&steps](NLDM_FwUpdModule* m) {
             while (!m->IsCancelled()) {
                 std::string text = "step";
                 m->Notify(text, true, NLDM_FWUPD_NOTIFY_PROGRESS);

@@ -21,7 +21,7 @@
 #include "platform/ui/user_input.h"
 #include "reader/protocol/nldm_host_protocol.h"
 #include "tests/app/wizard/wizard_support.h"
-#include "tests/fwupdate/fwfile_support.h"
+#include "tests/fwupdate/support/fwfile_support.h"
 
 namespace {
 
@@ -154,7 +154,7 @@ TEST_F(UpdatePage, TwoUpdatesTickTheirBoxesCountPackagesAndLeaveNoLogs) {
 }
 
 TEST_F(UpdatePage, FailedRunKeepsItsLogsSwitchedOffAndClosedForGood) {
-    module->Procedures().Set(FwUpdProcedure::UpdateACC, [](NLDM_FwUpdModule* m) {
+    module->Procedures().Set("UpdateACC", [](NLDM_FwUpdModule* m) {
         std::string text = "ACC refused";
         m->Notify(text, true, NLDM_FWUPD_NOTIFY_PROGRESS);
         m->SetLastError(NLDM_FWUPD_ERR_FIRMWARE_REQUIREMENT);
@@ -199,7 +199,7 @@ TEST_F(UpdatePage, FailedRunKeepsItsLogsSwitchedOffAndClosedForGood) {
 }
 
 TEST_F(UpdatePage, NoLogRunNeverShowsTheLogButton) {
-    module->Procedures().Set(FwUpdProcedure::UpdateFPGA_ARL_W620_2, [](NLDM_FwUpdModule* m) {
+    module->Procedures().Set("UpdateFPGA_ARL_W620_2", [](NLDM_FwUpdModule* m) {
         m->SetLastError(NLDM_FWUPD_ERR_FIRMWARE_REQUIREMENT);
         return 0;
     });

@@ -1,3 +1,4 @@
+#include "fwupdate/procedures/nldm_flash_dispatch.h"
 #include "tests/app/wizard/wizard_support.h"
 
 #include <filesystem>
@@ -6,7 +7,7 @@
 #include "app/wizard/nldm_fwupd_dlg_selfile.h"
 #include "app/wizard/nldm_fwupd_wizard_ids.h"
 #include "platform/ui/user_input.h"
-#include "tests/fwupdate/fwfile_support.h"
+#include "tests/fwupdate/support/fwfile_support.h"
 
 #include "app/wizard/nldm_fwupd_wizard_options.h"
 #include "app/wizard/nldm_fwupd_wizard_session.h"
@@ -15,7 +16,7 @@
 void WizardTest::SetUp() {
     g_wizardOptions = NLDM_FwUpdOptions();
     ui = std::make_unique<nlui::UiContext>(backend);
-    module = std::make_unique<NLDM_FwUpdModule>(&reader);
+    module = std::make_unique<NLDM_FwUpdModule>(&reader, FwUpdDispatchTable());
     module->SetWizardFactory(MakeWizardFactory(*ui, [this](NLDM_FwUpdWizardSession& s) { frame = &s.Frame(); }));
 }
 
