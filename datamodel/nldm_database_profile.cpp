@@ -12,8 +12,8 @@
 #include "datamodel/nldm_convert.h"
 #include "datamodel/nldm_data_array.h"
 #include "datamodel/nldm_database.h"
-#include "datamodel/nldm_errors.h"
-#include "datamodel/xml/nldm_xml_reader_profile_file.h"
+#include "datamodel/base/nldm_errors.h"
+#include "datamodel/nldm_xml_reader_profile_file.h"
 
 namespace {
 

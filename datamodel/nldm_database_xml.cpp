@@ -11,7 +11,7 @@
 
 #include "datamodel/nldm_data_array.h"
 #include "datamodel/nldm_database.h"
-#include "datamodel/nldm_errors.h"
+#include "datamodel/base/nldm_errors.h"
 #include "datamodel/xml/nldm_xml_base.h"
 
 namespace {

@@ -5,7 +5,7 @@
 #include <cstring>
 #include <span>
 
-#include "datamodel/nldm_errors.h"
+#include "datamodel/base/nldm_errors.h"
 #include "reader/nldm_arl_reader_module.h"
 #include "reader/nldm_commands.h"
 #include "reader/nldm_protocol_fields.h"

@@ -6,7 +6,7 @@
 #include <cstdlib>
 #include <cstring>
 
-#include "datamodel/nldm_errors.h"
+#include "datamodel/base/nldm_errors.h"
 #include "reader/nldm_host_protocol.h"
 #include "reader/nldm_port_functions.h"
 

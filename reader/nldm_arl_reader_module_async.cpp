@@ -2,7 +2,7 @@
 #include <cstdio>
 #include <cstring>
 
-#include "datamodel/nldm_errors.h"
+#include "datamodel/base/nldm_errors.h"
 #include "reader/nldm_arl_reader_module.h"
 #include "reader/nldm_protocol_fields.h"
 #include "reader/nldm_request_fields.h"

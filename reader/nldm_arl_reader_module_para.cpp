@@ -4,7 +4,7 @@
 #include <cstdlib>
 #include <cstring>
 
-#include "datamodel/nldm_errors.h"
+#include "datamodel/base/nldm_errors.h"
 #include "reader/nldm_arl_reader_module.h"
 #include "reader/nldm_host_protocol.h"
 #include "reader/nldm_port_functions.h"

@@ -6,7 +6,7 @@
 #include <new>
 #include <string_view>
 
-#include "datamodel/nldm_errors.h"
+#include "datamodel/base/nldm_errors.h"
 #include "datamodel/xml/xml_text.h"
 #include "platform/os/large_buffer.h"
 

@@ -3,7 +3,7 @@
 #include <cstring>
 #include <system_error>
 
-#include "datamodel/nldm_errors.h"
+#include "datamodel/base/nldm_errors.h"
 #include "reader/nldm_arl_reader_module.h"
 
 namespace {

@@ -10,7 +10,7 @@
 #include <string>
 #include <string_view>
 
-#include "datamodel/nldm_errors.h"
+#include "datamodel/base/nldm_errors.h"
 #include "datamodel/xml/xml_text.h"
 #include "fwupdate/file/nldm_fwupd_base.h"
 #include "fwupdate/file/nldm_fwupd_checksum.h"

@@ -9,8 +9,8 @@
 #include <string>
 #include <unistd.h>
 
-#include "datamodel/xml/nlrd_element_values.h"
-#include "datamodel/xml/nlrd_master_database.h"
+#include "datamodel/xml_framework/nlrd_element_values.h"
+#include "datamodel/masterdb/nlrd_master_database.h"
 #include "datamodel/xml/xml_text.h"
 
 namespace {

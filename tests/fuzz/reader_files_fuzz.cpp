@@ -12,7 +12,7 @@
 #include <vector>
 
 #include "datamodel/xml/nldm_xml_base.h"
-#include "datamodel/xml/nldm_xml_reader_profile_file.h"
+#include "datamodel/nldm_xml_reader_profile_file.h"
 #include "datamodel/xml/xml_text.h"
 #include "reader/nldm_arl_reader.h"
 #include "reader/nldm_xml_reader_config_file.h"

@@ -10,7 +10,7 @@
 #include <vector>
 
 #include "datamodel/xml/nldm_xml_base.h"
-#include "datamodel/xml/nldm_xml_parser.h"
+#include "datamodel/xml_framework/nldm_xml_parser.h"
 #include "datamodel/xml/xml_text.h"
 
 namespace {

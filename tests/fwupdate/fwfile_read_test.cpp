@@ -4,8 +4,8 @@
 
 #include <gtest/gtest.h>
 
-#include "datamodel/nldm_errors.h"
-#include "datamodel/nldm_settings.h"
+#include "datamodel/base/nldm_errors.h"
+#include "datamodel/base/nldm_settings.h"
 #include "fwfile_support.h"
 #include "fwupdate/file/nldm_fwupd_checksum.h"
 #include "fwupdate/file/nldm_fwupd_controllers.h"

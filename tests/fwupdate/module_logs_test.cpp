@@ -7,7 +7,7 @@
 
 #include <gtest/gtest.h>
 
-#include "datamodel/nldm_errors.h"
+#include "datamodel/base/nldm_errors.h"
 #include "engine_support.h"
 
 namespace {

@@ -2,7 +2,7 @@
 // last message, the end notice and the update log's lines.
 #include <gtest/gtest.h>
 
-#include "datamodel/nldm_errors.h"
+#include "datamodel/base/nldm_errors.h"
 #include "engine_support.h"
 
 namespace {

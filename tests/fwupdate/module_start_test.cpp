@@ -5,7 +5,7 @@
 
 #include <gtest/gtest.h>
 
-#include "datamodel/nldm_errors.h"
+#include "datamodel/base/nldm_errors.h"
 #include "platform/nlcom.h"
 #include "platform/os/clock.h"
 #include "engine_support.h"

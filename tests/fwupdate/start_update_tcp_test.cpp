@@ -4,7 +4,7 @@
 
 #include <gtest/gtest.h>
 
-#include "datamodel/nldm_errors.h"
+#include "datamodel/base/nldm_errors.h"
 #include "engine_support.h"
 #include "fwupdate/file/nldm_fwupd_controllers.h"
 #include "reader/nldm_commands.h"

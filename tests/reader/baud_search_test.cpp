@@ -8,7 +8,7 @@
 #include <thread>
 #include <vector>
 
-#include "datamodel/nldm_errors.h"
+#include "datamodel/base/nldm_errors.h"
 #include "reader/nldm_host_protocol.h"
 #include "reader/nldm_status.h"
 #include "sim/server.h"

@@ -14,7 +14,7 @@
 #include <string>
 #include <vector>
 
-#include "datamodel/nldm_errors.h"
+#include "datamodel/base/nldm_errors.h"
 #include "datamodel/xml/xml_text.h"
 #include "reader/nldm_port.h"
 #include "reader/nldm_xml_reader_config_file.h"

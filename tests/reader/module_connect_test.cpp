@@ -10,7 +10,7 @@
 #include <filesystem>
 #include <string>
 
-#include "datamodel/nldm_errors.h"
+#include "datamodel/base/nldm_errors.h"
 #include "reader/nldm_commands.h"
 #include "reader/nldm_host_protocol.h"
 #include "tests/reader/fake_host_protocol.h"

@@ -8,7 +8,7 @@
 #include <string>
 #include <vector>
 
-#include "datamodel/nldm_errors.h"
+#include "datamodel/base/nldm_errors.h"
 #include "reader/nldm_commands.h"
 #include "reader/nldm_protocol_fields.h"
 #include "reader/nldm_status.h"

@@ -6,7 +6,7 @@
 #include <utility>
 #include <vector>
 
-#include "datamodel/nldm_errors.h"
+#include "datamodel/base/nldm_errors.h"
 #include "reader/nldm_commands.h"
 #include "tests/reader/module_support.h"
 

@@ -5,7 +5,7 @@
 #include <cstring>
 #include <string>
 
-#include "datamodel/nldm_errors.h"
+#include "datamodel/base/nldm_errors.h"
 #include "reader/nldm_port.h"
 #include "reader/nldm_protocol_fields.h"
 #include "tests/reader/fake_host_protocol.h"

@@ -4,7 +4,7 @@
 
 #include <vector>
 
-#include "datamodel/nldm_errors.h"
+#include "datamodel/base/nldm_errors.h"
 #include "reader/nldm_protocol_fields.h"
 #include "tests/reader/fake_host_protocol.h"
 

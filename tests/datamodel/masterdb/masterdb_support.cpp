@@ -2,7 +2,7 @@
 
 #include <gtest/gtest.h>
 
-#include "datamodel/xml/nlrd_element_values.h"
+#include "datamodel/xml_framework/nlrd_element_values.h"
 #include "datamodel/xml/xml_text.h"
 
 namespace masterdb_test {

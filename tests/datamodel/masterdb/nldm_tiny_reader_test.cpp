@@ -4,8 +4,8 @@
 
 #include <gtest/gtest.h>
 
-#include "datamodel/nldm_errors.h"
-#include "datamodel/xml/nldm_xml_tiny_reader.h"
+#include "datamodel/base/nldm_errors.h"
+#include "datamodel/xml_framework/nldm_xml_tiny_reader.h"
 #include "tests/datamodel/xml/xml_test_support.h"
 
 namespace {

@@ -4,9 +4,9 @@
 
 #include <gtest/gtest.h>
 
-#include "datamodel/nldm_errors.h"
-#include "datamodel/xml/nlrd_master_database.h"
-#include "datamodel/xml/nlrd_text_field.h"
+#include "datamodel/base/nldm_errors.h"
+#include "datamodel/masterdb/nlrd_master_database.h"
+#include "datamodel/xml_framework/nlrd_text_field.h"
 #include "tests/datamodel/masterdb/masterdb_support.h"
 #include "tests/datamodel/masterdb/sample_database_support.h"
 

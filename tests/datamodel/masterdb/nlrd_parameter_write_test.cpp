@@ -5,9 +5,9 @@
 
 #include <gtest/gtest.h>
 
-#include "datamodel/nldm_errors.h"
-#include "datamodel/xml/nlrd_parameter_record.h"
-#include "datamodel/xml/nlrd_text_field.h"
+#include "datamodel/base/nldm_errors.h"
+#include "datamodel/xml_framework/nlrd_parameter_record.h"
+#include "datamodel/xml_framework/nlrd_text_field.h"
 #include "tests/datamodel/masterdb/masterdb_support.h"
 
 namespace {

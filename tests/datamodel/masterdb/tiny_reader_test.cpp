@@ -4,8 +4,8 @@
 
 #include <gtest/gtest.h>
 
-#include "datamodel/nldm_errors.h"
-#include "datamodel/xml/nlrd_xml_tiny_reader.h"
+#include "datamodel/base/nldm_errors.h"
+#include "datamodel/xml_framework/nlrd_xml_tiny_reader.h"
 #include "tests/datamodel/masterdb/masterdb_support.h"
 
 namespace {

@@ -7,7 +7,7 @@
 #include <string>
 #include <vector>
 
-#include "datamodel/nldm_errors.h"
+#include "datamodel/base/nldm_errors.h"
 #include "datamodel/xml/nldm_xml_base.h"
 #include "datamodel/xml/xml_text.h"
 #include "tests/datamodel/fake_database.h"

@@ -4,7 +4,7 @@
 
 #include <gtest/gtest.h>
 
-#include "datamodel/nldm_errors.h"
+#include "datamodel/base/nldm_errors.h"
 #include "datamodel/xml/nldm_xml_base.h"
 #include "tests/datamodel/xml/xml_test_support.h"
 

@@ -4,9 +4,9 @@
 
 #include <gtest/gtest.h>
 
-#include "datamodel/nldm_errors.h"
-#include "datamodel/xml/nldm_xml_adapters.h"
-#include "datamodel/xml/nldm_xml_parser.h"
+#include "datamodel/base/nldm_errors.h"
+#include "datamodel/xml_framework/nldm_xml_adapters.h"
+#include "datamodel/xml_framework/nldm_xml_parser.h"
 #include "datamodel/xml/xml_text.h"
 #include "platform/os/clock.h"
 #include "tests/datamodel/xml/xml_test_support.h"

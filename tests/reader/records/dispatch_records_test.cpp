@@ -4,7 +4,7 @@
 
 #include <string>
 
-#include "datamodel/nldm_errors.h"
+#include "datamodel/base/nldm_errors.h"
 #include "reader/nldm_commands.h"
 #include "reader/records/nldm_record_tables.h"
 #include "tests/reader/fake_host_protocol.h"

@@ -3,7 +3,7 @@
 // information, block status, the select's card data and the error bytes.
 #include <gtest/gtest.h>
 
-#include "datamodel/nldm_errors.h"
+#include "datamodel/base/nldm_errors.h"
 #include "reader/nldm_arl_reader_module.h"
 #include "reader/nldm_commands.h"
 #include "tests/reader/transponder/transponder_host.h"

@@ -3,7 +3,7 @@
 // ranges that must stay within a record.
 #include <gtest/gtest.h>
 
-#include "datamodel/nldm_errors.h"
+#include "datamodel/base/nldm_errors.h"
 #include "reader/nldm_commands.h"
 #include "tests/reader/transponder/transponder_host.h"
 

@@ -4,7 +4,7 @@
 // block-write bound and record append.
 #include <gtest/gtest.h>
 
-#include "datamodel/nldm_errors.h"
+#include "datamodel/base/nldm_errors.h"
 #include "reader/nldm_commands.h"
 #include "tests/reader/transponder/transponder_host.h"
 
