@@ -1,7 +1,8 @@
 // The framework of the data manager's versioned XML documents (the firmware
-// update files): the file header, the reader and writer interfaces that a
-// document reaches its tree through, and the abstract document that owns one
-// of each.
+// update files): the reader and writer interfaces that a document reaches its
+// tree through (the file header's values are in
+// datamodel/fileheader/nldm_xml_file_header.h), and the abstract document
+// that owns one of each.
 //
 // A document kind derives from NLDM_XmlParser_Base, implements SerializeIn,
 // SerializeOut and CalcChecksum, and reads and writes its elements only
@@ -14,41 +15,13 @@
 #include <string_view>
 
 #include "datamodel/fileheader/nldm_base64.h"
+#include "datamodel/fileheader/nldm_xml_file_header.h"
 #include "datamodel/xml/nldm_xml_base.h"
 
 // Reader kinds of NLDM_XmlParser_Base: the in-house document, or the
 // TinyXML-based reader.
 constexpr int NLDM_XML_READER_NLDM = 1;
 constexpr int NLDM_XML_READER_TINY = 2;
-
-// Document versions (major * 256 + minor).
-constexpr int NLDM_XML_DOC_VERSION_1_3 = 0x103;
-constexpr int NLDM_XML_DOC_VERSION_2_0 = 0x200;
-
-// Values of the file header.
-struct NLDM_XmlFileHeader {
-    // Longest texts the fields take; longer texts from a file are not stored.
-    static constexpr std::size_t kMaxDocumentType = 63;
-    static constexpr std::size_t kMaxVendor = 63;
-    static constexpr std::size_t kMaxComment = 511;
-
-    std::int32_t minToolVersion = 0;         // major * 256 + minor (version 2.0 headers)
-    std::int32_t documentVersion = 0;        // major * 256 + minor
-    std::int32_t libraryVersion = 0;         // a * 65536 + b * 256 + c of "a.b.c"
-    std::int32_t libraryServiceVersion = 0;  // the same form (version 2.0 headers)
-    std::uint32_t checksum = 0;
-    std::string documentType;
-    std::string vendor;
-    std::string comment;
-
-    void Clear() { *this = NLDM_XmlFileHeader(); }
-};
-
-// Vendor a header carries when the caller names none.
-constexpr const char* NLDM_XML_DEFAULT_VENDOR = "NOLT ELECTRONIC";
-// Library version texts the writers put into headers.
-constexpr const char* NLDM_XML_LIBRARY_VERSION = "05.06.03";
-constexpr const char* NLDM_XML_SERVICE_VERSION = "08.10.00";
 
 class NLDM_XmlParser_Base;
 
