@@ -158,7 +158,7 @@ void NLDM_XMLReaderProfileFile::ReadReaderValues(NLDM_XMLElement* readerElement)
     for (const auto& version : versions) {
         NLDM_XMLElement* element = FindElement(L"firmware-version", L"controller-type", version.controller, false, true);
         if (!element) continue;
-        AddChild(readerElement, element);
+        AddChild(readerElement, NLDM_XMLElementPtr(element));
         std::uint32_t packed = 0;
         if (ValueText(element, text) && ParseVersion(text, packed)) {
             info.firmwareVersions[version.key] = packed;

@@ -84,31 +84,33 @@ int NLRD_XmlParser_ReaderMasterDatabase::SerializeOut(const char* path, const ch
     const std::string root = (rootName && *rootName) ? rootName : kDefaultRoot;
     NLDM_XMLElement* rootElement = CreateElement(nldm::Widen(root), true, false);
     if (!rootElement) return Fail(GetLastError());
-    AddChild(nullptr, rootElement);
+    // A tree left in the writer already has a root: the new one is refused
+    // (and freed), and the old tree is not written as the data base.
+    if (AddChild(nullptr, NLDM_XMLElementPtr(rootElement)) != 0) return Fail(GetLastError());
     if (const int rc = WriteFileHeader(rootElement, vendor); rc < 0) return SetLastError(rc);
 
     m_vendorElementName = *vendor ? "vendor" : "nolt";
     NLDM_XMLElement* classList = CreateElement(L"class-type-list", true, false);
     if (!classList) return Fail(GetLastError());
-    AddChild(rootElement, classList);
+    AddChild(rootElement, NLDM_XMLElementPtr(classList));
     if (!*vendor) {
         for (const auto& [number, entry] : m_classEntries) {
             NLDM_XMLElement* element = CreateElement(L"class", true, false);
             if (!element) return Fail(GetLastError());
-            AddChild(classList, element);
+            AddChild(classList, NLDM_XMLElementPtr(element));
             if (const int rc = WriteEntry(*entry, NLRD_ENTRY_CLASS, element); rc != 0) return rc;
         }
     }
     NLDM_XMLElement* readerList = CreateElement(L"reader-type-list", true, false);
     if (!readerList) return Fail(GetLastError());
-    AddChild(rootElement, readerList);
+    AddChild(rootElement, NLDM_XMLElementPtr(readerList));
     for (const auto& [number, entry] : m_readerEntries) {
         NLDM_XMLElement* element = CreateElement(L"reader", true, false);
         if (!element) return Fail(GetLastError());
-        AddChild(readerList, element);
+        AddChild(readerList, NLDM_XMLElementPtr(element));
         NLDM_XMLElement* vendorElement = CreateElement(nldm::Widen(m_vendorElementName), true, false);
         if (!vendorElement) return Fail(GetLastError());
-        AddChild(element, vendorElement);
+        AddChild(element, NLDM_XMLElementPtr(vendorElement));
         if (const int rc = WriteEntry(*entry, NLRD_ENTRY_READER, vendorElement); rc != 0) return rc;
     }
 
@@ -126,7 +128,7 @@ int NLRD_XmlParser_ReaderMasterDatabase::WriteEntry(NLRD_ReaderRecord& record, i
         NLDM_XMLElement* e = CreateElement(name, false, false);
         if (!e) return false;
         SetElementText(e, text);
-        AddChild(to, e);
+        AddChild(to, NLDM_XMLElementPtr(e));
         return true;
     };
     const auto text = [&](const wchar_t* name, const char (&field)[NLRD_RECORD_TEXT_SIZE]) {
@@ -143,7 +145,7 @@ int NLRD_XmlParser_ReaderMasterDatabase::WriteEntry(NLRD_ReaderRecord& record, i
 
     NLDM_XMLElement* comm = CreateElement(L"comm-interfaces", false, false);
     if (!comm) return Fail(GetLastError());
-    AddChild(parent, comm);
+    AddChild(parent, NLDM_XMLElementPtr(comm));
     if (!add(comm, L"has-usb", nlrd::FlagText(record.hasUsb)) || !add(comm, L"has-tcp", nlrd::FlagText(record.hasTcp)) ||
         !add(comm, L"has-serial", nlrd::FlagText(record.hasSerial)) ||
         !add(comm, L"pref-comm-interface", InterfaceKeyword(record.preferredInterface)) ||
@@ -152,7 +154,7 @@ int NLRD_XmlParser_ReaderMasterDatabase::WriteEntry(NLRD_ReaderRecord& record, i
         return Fail(GetLastError());
     NLDM_XMLElement* misc = CreateElement(L"miscellaneous", false, false);
     if (!misc) return Fail(GetLastError());
-    AddChild(parent, misc);
+    AddChild(parent, NLDM_XMLElementPtr(misc));
     if (!add(misc, L"support-qsw", nlrd::FlagText(record.supportQsw))) return Fail(GetLastError());
     return 0;
 }
@@ -165,14 +167,14 @@ int NLRD_XmlParser_ReaderMasterDatabase::WriteControllers(NLRD_ReaderRecord* rec
         if (!keyword) return Fail(NLDM_ERR_XML_CONTROLLER_TYPE);
         NLDM_XMLElement* element = CreateElement(L"controller", true, false);
         if (!element) return Fail(GetLastError());
-        AddChild(parent, element);
+        AddChild(parent, NLDM_XMLElementPtr(element));
         AddAttribute(element, L"type", keyword);
         for (const auto& [bankType, bank] : controller->memoryBanks) {
             const wchar_t* bankKeyword = BankKeyword(bankType);
             if (!bankKeyword) return Fail(NLDM_ERR_XML_MEMORY_BANK_TYPE);
             NLDM_XMLElement* bankElement = CreateElement(L"memory-bank", true, false);
             if (!bankElement) return Fail(GetLastError());
-            AddChild(element, bankElement);
+            AddChild(element, NLDM_XMLElementPtr(bankElement));
             AddAttribute(bankElement, L"type", bankKeyword);
             const std::pair<const wchar_t*, int> values[] = {{L"first-cfg-block", bank->firstCfgBlock},
                                                              {L"last-cfg-block", bank->lastCfgBlock},
@@ -181,7 +183,7 @@ int NLRD_XmlParser_ReaderMasterDatabase::WriteControllers(NLRD_ReaderRecord* rec
                 NLDM_XMLElement* e = CreateElement(name, false, false);
                 if (!e) return Fail(GetLastError());
                 SetElementText(e, nlrd::NumberText(value));
-                AddChild(bankElement, e);
+                AddChild(bankElement, NLDM_XMLElementPtr(e));
             }
         }
     }

@@ -31,8 +31,8 @@ int NLDM_XmlParser_NldmReader::LoadFromString(const std::wstring& text) {
 
 void NLDM_XmlParser_NldmReader::DeleteTree() { NLDM_XMLBase::DeleteTree(); }
 
-int NLDM_XmlParser_NldmReader::AddChild(NLDM_XMLElement* parent, NLDM_XMLElement* child) {
-    return NLDM_XMLBase::AddChild(parent, child);
+int NLDM_XmlParser_NldmReader::AddChild(NLDM_XMLElement* parent, NLDM_XMLElementPtr child) {
+    return NLDM_XMLBase::AddChild(parent, std::move(child));
 }
 
 NLDM_XMLElement* NLDM_XmlParser_NldmReader::Found(NLDM_XMLElement* element) {
@@ -91,6 +91,6 @@ int NLDM_XmlParser_NldmWriter::AddAttribute(NLDM_XMLElement* element, const std:
     return NLDM_XMLBase::AddAttribute(element, name, value);
 }
 
-int NLDM_XmlParser_NldmWriter::AddChild(NLDM_XMLElement* parent, NLDM_XMLElement* child) {
-    return NLDM_XMLBase::AddChild(parent, child);
+int NLDM_XmlParser_NldmWriter::AddChild(NLDM_XMLElement* parent, NLDM_XMLElementPtr child) {
+    return NLDM_XMLBase::AddChild(parent, std::move(child));
 }

@@ -18,7 +18,7 @@ public:
     int LoadDocument() override;
     int LoadFromString(const std::wstring& text) override;
     void DeleteTree() override;
-    int AddChild(NLDM_XMLElement* parent, NLDM_XMLElement* child) override;
+    int AddChild(NLDM_XMLElement* parent, NLDM_XMLElementPtr child) override;
     NLDM_XMLElement* FindElement(const std::wstring& name, const std::wstring& attributeName, int level,
                                  bool next) override;
     NLDM_XMLElement* FindElement(const std::wstring& name, int level, bool next) override;
@@ -49,5 +49,5 @@ public:
     NLDM_XMLElement* CreateElement(const std::wstring& name, bool lineBreak, bool empty) override;
     int SetElementText(NLDM_XMLElement* element, const std::wstring& text) override;
     int AddAttribute(NLDM_XMLElement* element, const std::wstring& name, const std::wstring& value) override;
-    int AddChild(NLDM_XMLElement* parent, NLDM_XMLElement* child) override;
+    int AddChild(NLDM_XMLElement* parent, NLDM_XMLElementPtr child) override;
 };

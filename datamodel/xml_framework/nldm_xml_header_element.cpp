@@ -103,12 +103,13 @@ int NLDM_XmlParser_Reader::ReadHeader(NLDM_XMLElement* parent, const char* vendo
     }
     // A reader that keeps no tree frees what it is handed back; fileHeader
     // is then only passed along as the parent, never looked at.
-    AddChild(parent, fileHeader);
+    AddChild(parent, NLDM_XMLElementPtr(fileHeader));
 
     bool next = false;
     for (const Child& child : Layout(version2)) {
         if (child.field == Field::Date || child.field == Field::Time) continue;
-        NLDM_XMLElement* element = FindElement(child.name, kChildLevel, next);
+        // Freed here when the header is refused, else handed back below.
+        NLDM_XMLElementPtr element(FindElement(child.name, kChildLevel, next));
         next = true;
         if (!element) {
             DeleteTree();
@@ -130,7 +131,6 @@ int NLDM_XmlParser_Reader::ReadHeader(NLDM_XMLElement* parent, const char* vendo
         case Field::Vendor: {
             const std::string_view expected = ExpectedVendor(vendor);
             if (element->text != nldm::Widen(expected)) {
-                delete element;
                 DeleteTree();
                 return SetOwnerError(NLDM_ERR_XML_FILE_TYPE);
             }
@@ -156,7 +156,7 @@ int NLDM_XmlParser_Reader::ReadHeader(NLDM_XMLElement* parent, const char* vendo
         case Field::Time:
             break;
         }
-        AddChild(fileHeader, element);
+        AddChild(fileHeader, std::move(element));
     }
     return SetOwnerError(0);
 }
@@ -185,7 +185,7 @@ int NLDM_XmlParser_Writer::WriteHeader(NLDM_XMLElement* parent, const char* vend
         DeleteTree();
         return OwnerError();
     }
-    AddChild(parent, fileHeader);
+    AddChild(parent, NLDM_XMLElementPtr(fileHeader));
 
     // Date and time come from one reading of the clock.
     const std::time_t now = static_cast<std::time_t>(nlos::WallSeconds());
@@ -210,7 +210,7 @@ int NLDM_XmlParser_Writer::WriteHeader(NLDM_XMLElement* parent, const char* vend
             return OwnerError();
         }
         SetElementText(element, nldm::Widen(text));
-        AddChild(fileHeader, element);
+        AddChild(fileHeader, NLDM_XMLElementPtr(element));
     }
     return SetOwnerError(0);
 }

@@ -44,7 +44,7 @@ public:
     virtual int LoadDocument() = 0;
     virtual int LoadFromString(const std::wstring& text) = 0;
     virtual void DeleteTree() = 0;
-    virtual int AddChild(NLDM_XMLElement* parent, NLDM_XMLElement* child) = 0;
+    virtual int AddChild(NLDM_XMLElement* parent, NLDM_XMLElementPtr child) = 0;
     virtual NLDM_XMLElement* FindElement(const std::wstring& name, const std::wstring& attributeName, int level,
                                          bool next) = 0;
     virtual NLDM_XMLElement* FindElement(const std::wstring& name, int level, bool next) = 0;
@@ -93,7 +93,7 @@ public:
     virtual NLDM_XMLElement* CreateElement(const std::wstring& name, bool lineBreak, bool empty) = 0;
     virtual int SetElementText(NLDM_XMLElement* element, const std::wstring& text) = 0;
     virtual int AddAttribute(NLDM_XMLElement* element, const std::wstring& name, const std::wstring& value) = 0;
-    virtual int AddChild(NLDM_XMLElement* parent, NLDM_XMLElement* child) = 0;
+    virtual int AddChild(NLDM_XMLElement* parent, NLDM_XMLElementPtr child) = 0;
 
     // Version 2.0 file header.
     int WriteFileHeaderV2(NLDM_XMLElement* parent, const char* vendor);
@@ -145,7 +145,7 @@ public:
     int SetElementText(NLDM_XMLElement* element, const std::wstring& text);
     int AddAttribute(NLDM_XMLElement* element, const std::wstring& name, const std::wstring& value);
     // To the writer in writer mode, else to the reader.
-    int AddChild(NLDM_XMLElement* parent, NLDM_XMLElement* child);
+    int AddChild(NLDM_XMLElement* parent, NLDM_XMLElementPtr child);
     void DeleteTree();
     void SetPrologComment(const std::wstring& text);
     int WriteDocument();

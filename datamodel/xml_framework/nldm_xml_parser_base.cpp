@@ -79,9 +79,10 @@ int NLDM_XmlParser_Base::AddAttribute(NLDM_XMLElement* element, const std::wstri
     return m_writer ? m_writer->AddAttribute(element, name, value) : SetLastError(NLDM_ERR_NULL_POINTER);
 }
 
-int NLDM_XmlParser_Base::AddChild(NLDM_XMLElement* parent, NLDM_XMLElement* child) {
-    if (m_writerMode) return m_writer ? m_writer->AddChild(parent, child) : SetLastError(NLDM_ERR_NULL_POINTER);
-    return m_reader ? m_reader->AddChild(parent, child) : SetLastError(NLDM_ERR_NULL_POINTER);
+int NLDM_XmlParser_Base::AddChild(NLDM_XMLElement* parent, NLDM_XMLElementPtr child) {
+    if (m_writerMode)
+        return m_writer ? m_writer->AddChild(parent, std::move(child)) : SetLastError(NLDM_ERR_NULL_POINTER);
+    return m_reader ? m_reader->AddChild(parent, std::move(child)) : SetLastError(NLDM_ERR_NULL_POINTER);
 }
 
 void NLDM_XmlParser_Base::DeleteTree() {

@@ -4,8 +4,8 @@ int NLDM_XmlParser_TinyReader::Report(int code) {
     return code == TinyElementReader::kKeepLastError ? 0 : SetOwnerError(code);
 }
 
-int NLDM_XmlParser_TinyReader::AddChild(NLDM_XMLElement*, NLDM_XMLElement* child) {
-    FreeXmlElement(child);
+int NLDM_XmlParser_TinyReader::AddChild(NLDM_XMLElement*, NLDM_XMLElementPtr) {
+    // The reader keeps no tree: the element handed back is freed here.
     return SetOwnerError(0);
 }
 

@@ -24,8 +24,8 @@ public:
     int LoadFromString(const std::wstring& text) override { return Report(m_reader.LoadFromString(text)); }
     // The reader keeps no tree.
     void DeleteTree() override {}
-    // Frees child.
-    int AddChild(NLDM_XMLElement* parent, NLDM_XMLElement* child) override;
+    // Frees child: there is no tree to hang it into.
+    int AddChild(NLDM_XMLElement* parent, NLDM_XMLElementPtr child) override;
     NLDM_XMLElement* FindElement(const std::wstring& name, const std::wstring& attributeName, int level,
                                  bool next) override;
     NLDM_XMLElement* FindElement(const std::wstring& name, int level, bool next) override;

@@ -5,6 +5,7 @@
 #pragma once
 
 #include <string>
+#include <utility>
 
 #include "datamodel/xml_framework/nlrd_xml_base.h"
 
@@ -15,19 +16,19 @@ public:
     ~HeldElement() {
         if (!m_element) return;
         const int lastError = m_owner.GetLastError();
-        m_owner.AddChild(m_parent, m_element);
+        m_owner.AddChild(m_parent, std::move(m_element));
         m_owner.SetLastError(lastError);
     }
     HeldElement(const HeldElement&) = delete;
     HeldElement& operator=(const HeldElement&) = delete;
 
-    NLDM_XMLElement* get() const { return m_element; }
+    NLDM_XMLElement* get() const { return m_element.get(); }
     explicit operator bool() const { return m_element != nullptr; }
 
 private:
     NLRD_XmlParser_Base& m_owner;
     NLDM_XMLElement* m_parent;
-    NLDM_XMLElement* m_element;
+    NLDM_XMLElementPtr m_element;
 };
 
 // Lookups through the document's reader, each result held below parent.

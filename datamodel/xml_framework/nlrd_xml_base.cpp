@@ -56,8 +56,8 @@ int NLRD_XmlParser_Base::GetAttribute(NLDM_XMLElement* element, int index, std::
     return m_reader->GetAttribute(element, index, name, value);
 }
 
-int NLRD_XmlParser_Base::AddChild(NLDM_XMLElement* parent, NLDM_XMLElement* child) {
-    return m_writerMode ? m_writer->AddChild(parent, child) : m_reader->AddChild(parent, child);
+int NLRD_XmlParser_Base::AddChild(NLDM_XMLElement* parent, NLDM_XMLElementPtr child) {
+    return m_writerMode ? m_writer->AddChild(parent, std::move(child)) : m_reader->AddChild(parent, std::move(child));
 }
 
 void NLRD_XmlParser_Base::DeleteTree() {

@@ -34,7 +34,7 @@ public:
     int GetAttribute(NLDM_XMLElement* element, int index, std::string& name, std::string& value);
     // Writer mode: the child joins the writer's tree; otherwise a found
     // element is handed back to the reader, which releases it.
-    int AddChild(NLDM_XMLElement* parent, NLDM_XMLElement* child);
+    int AddChild(NLDM_XMLElement* parent, NLDM_XMLElementPtr child);
     void DeleteTree();
     NLDM_XMLElement* CreateElement(const std::wstring& name, bool lineBreak, bool emptyElement);
     int SetElementText(NLDM_XMLElement* element, const std::wstring& text);

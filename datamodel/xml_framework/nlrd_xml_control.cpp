@@ -203,12 +203,12 @@ int NLRD_XmlParser_Writer::WriteControl(NLRD_ParameterRecord* record, NLDM_XMLEl
         if (!e) return false;
         AddAttribute(e, L"format", nlrd::ValueFormatKeyword(format));
         SetElementText(e, nldm::Widen(TextField(value)));
-        AddChild(parent, e);
+        AddChild(parent, NLDM_XMLElementPtr(e));
         return true;
     };
     const auto plainElement = [&](NLDM_XMLElement* parent, const wchar_t* name) {
         NLDM_XMLElement* e = CreateElement(name, false, false);
-        if (e) AddChild(parent, e);
+        if (e) AddChild(parent, NLDM_XMLElementPtr(e));
         return e;
     };
 

@@ -32,7 +32,7 @@ public:
     virtual int LoadFromString(const std::wstring& text) = 0;
     virtual void DeleteTree() = 0;
     // Hands a found element back; the reader releases it.
-    virtual int AddChild(NLDM_XMLElement* parent, NLDM_XMLElement* child) = 0;
+    virtual int AddChild(NLDM_XMLElement* parent, NLDM_XMLElementPtr child) = 0;
     virtual NLDM_XMLElement* FindElement(const std::wstring& name, const std::wstring& attributeName,
                                          int level, bool next) = 0;
     // A first lookup (next false) or a following lookup (next true) at level.
@@ -76,7 +76,7 @@ public:
     virtual NLDM_XMLElement* CreateElement(const std::wstring& name, bool lineBreak, bool emptyElement) = 0;
     virtual int SetElementText(NLDM_XMLElement* element, const std::wstring& text) = 0;
     virtual int AddAttribute(NLDM_XMLElement* element, const std::wstring& name, const std::wstring& value) = 0;
-    virtual int AddChild(NLDM_XMLElement* parent, NLDM_XMLElement* child) = 0;
+    virtual int AddChild(NLDM_XMLElement* parent, NLDM_XMLElementPtr child) = 0;
 
     void SetOwner(NLRD_XmlParser_Base* owner) { m_owner = owner; }
 

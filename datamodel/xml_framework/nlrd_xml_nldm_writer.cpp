@@ -46,7 +46,7 @@ int NLRD_XmlParser_NldmWriter::AddAttribute(NLDM_XMLElement* element, const std:
     return PassOn();
 }
 
-int NLRD_XmlParser_NldmWriter::AddChild(NLDM_XMLElement* parent, NLDM_XMLElement* child) {
-    NLDM_XMLBase::AddChild(parent, child);
+int NLRD_XmlParser_NldmWriter::AddChild(NLDM_XMLElement* parent, NLDM_XMLElementPtr child) {
+    NLDM_XMLBase::AddChild(parent, std::move(child));
     return PassOn();
 }

@@ -19,7 +19,7 @@ public:
     NLDM_XMLElement* CreateElement(const std::wstring& name, bool lineBreak, bool emptyElement) override;
     int SetElementText(NLDM_XMLElement* element, const std::wstring& text) override;
     int AddAttribute(NLDM_XMLElement* element, const std::wstring& name, const std::wstring& value) override;
-    int AddChild(NLDM_XMLElement* parent, NLDM_XMLElement* child) override;
+    int AddChild(NLDM_XMLElement* parent, NLDM_XMLElementPtr child) override;
 
 private:
     // The document's last error, copied to the owner.

@@ -154,7 +154,7 @@ int NLRD_XmlParser_Writer::WriteParameter(NLRD_ParameterRecord* record, NLDM_XML
         if (!e) return false;
         AddAttribute(e, L"format", nlrd::ValueFormatKeyword(format));
         SetElementText(e, nldm::Widen(TextField(value)));
-        AddChild(parent, e);
+        AddChild(parent, NLDM_XMLElementPtr(e));
         return true;
     };
 

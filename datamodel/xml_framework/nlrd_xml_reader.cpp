@@ -52,8 +52,8 @@ int NLRD_XmlParser_Reader::ReadFileHeader(NLDM_XMLElement* parent, const char* v
     }
     // Hands the children and then the file-header element back.
     const auto fail = [&](NLDM_XMLElement* child, int code) {
-        if (child) AddChild(fileHeader, child);
-        AddChild(parent, fileHeader);
+        if (child) AddChild(fileHeader, NLDM_XMLElementPtr(child));
+        AddChild(parent, NLDM_XMLElementPtr(fileHeader));
         DeleteTree();
         return SetLastError(code);
     };
@@ -87,8 +87,8 @@ int NLRD_XmlParser_Reader::ReadFileHeader(NLDM_XMLElement* parent, const char* v
             std::uint32_t checksum = 0;
             if (nldm::ScanUnsigned(word, checksum)) header.checksum = static_cast<int>(checksum);
         }
-        AddChild(fileHeader, element);
+        AddChild(fileHeader, NLDM_XMLElementPtr(element));
     }
-    AddChild(parent, fileHeader);
+    AddChild(parent, NLDM_XMLElementPtr(fileHeader));
     return SetLastError(0);
 }

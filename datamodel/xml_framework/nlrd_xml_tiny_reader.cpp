@@ -4,8 +4,8 @@ int NLRD_XmlParser_TinyReader::Report(int code) {
     return code == TinyElementReader::kKeepLastError ? 0 : SetLastError(code);
 }
 
-int NLRD_XmlParser_TinyReader::AddChild(NLDM_XMLElement*, NLDM_XMLElement* child) {
-    FreeXmlElement(child);
+int NLRD_XmlParser_TinyReader::AddChild(NLDM_XMLElement*, NLDM_XMLElementPtr) {
+    // The reader keeps no tree: the element handed back is freed here.
     return SetLastError(0);
 }
 

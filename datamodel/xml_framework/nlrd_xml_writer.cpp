@@ -28,14 +28,14 @@ NLDM_XMLElement* NLRD_XmlParser_Writer::AddTextElement(NLDM_XMLElement* parent, 
     NLDM_XMLElement* element = CreateElement(name, false, false);
     if (!element) return nullptr;
     SetElementText(element, text);
-    AddChild(parent, element);
-    return element;
+    // A refused element (a second root) is freed by AddChild: null then.
+    return AddChild(parent, NLDM_XMLElementPtr(element)) == 0 ? element : nullptr;
 }
 
 NLDM_XMLElement* NLRD_XmlParser_Writer::AddParentElement(NLDM_XMLElement* parent, const std::wstring& name) {
     NLDM_XMLElement* element = CreateElement(name, true, false);
-    if (element) AddChild(parent, element);
-    return element;
+    if (!element) return nullptr;
+    return AddChild(parent, NLDM_XMLElementPtr(element)) == 0 ? element : nullptr;
 }
 
 int NLRD_XmlParser_Writer::WriteFileHeader(NLDM_XMLElement* parent, const char* vendor) {

@@ -6,16 +6,11 @@ namespace nldm {
 
 namespace {
 
+// The element below parent (or as the root), or null when the document
+// refuses it (a second root): AddChild has then freed it and its last error
+// stays.
 NLDM_XMLElement* HangIn(NLDM_XMLBase& doc, NLDM_XMLElement* parent, NLDM_XMLElement* element) {
-    if (doc.AddChild(parent, element) != 0) {
-        // A second root: the element is still ours and is freed; the last
-        // error of AddChild stays.
-        const int code = doc.GetLastError();
-        doc.DeleteElement(element);
-        doc.SetLastError(code);
-        return nullptr;
-    }
-    return element;
+    return doc.AddChild(parent, NLDM_XMLElementPtr(element)) == 0 ? element : nullptr;
 }
 
 // Opens path, checks that it is an XML document with the root element

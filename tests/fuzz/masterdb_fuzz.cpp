@@ -57,9 +57,9 @@ void ReadParameter(const std::uint8_t* data, std::size_t size) {
         NLRD_ParameterRecord record;
         record.control = &control;
         doc.Reader()->ReadParameter(&record, parameter, 2);
-        doc.Reader()->AddChild(root, parameter);
+        doc.Reader()->AddChild(root, NLDM_XMLElementPtr(parameter));
     }
-    doc.Reader()->AddChild(nullptr, root);
+    doc.Reader()->AddChild(nullptr, NLDM_XMLElementPtr(root));
 }
 
 }  // namespace

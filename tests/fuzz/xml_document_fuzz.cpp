@@ -58,9 +58,9 @@ void Search(NLDM_XMLBase& xml, const std::vector<std::wstring>& names, std::uint
                 for (int a = 0; a <= static_cast<int>(found->attributes.size()); ++a) xml.GetAttribute(found, a, n, v);
                 if (!root) {
                     root = found;
-                    xml.AddChild(nullptr, root);
+                    xml.AddChild(nullptr, NLDM_XMLElementPtr(root));
                 } else {
-                    xml.AddChild(root, found);
+                    xml.AddChild(root, NLDM_XMLElementPtr(found));
                 }
             }
         }

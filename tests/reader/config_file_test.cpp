@@ -190,7 +190,7 @@ protected:
         NLDM_XMLReaderConfigFile file;
         file.SetReaderInfo(&record);
         NLDM_XMLElement* root = file.CreateElement(L"VEXA", true, false);
-        file.AddChild(nullptr, root);
+        file.AddChild(nullptr, NLDM_XMLElementPtr(root));
         EXPECT_EQ(file.SerializeReaderInfo(&reader, root), 0);
         std::wstring text;
         file.GetDocumentText(text);

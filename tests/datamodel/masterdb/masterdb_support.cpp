@@ -15,7 +15,7 @@ LoadedDocument::LoadedDocument(const std::string& text, const std::wstring& root
 
 LoadedDocument::~LoadedDocument() {
     child.reset();
-    if (root) doc.AddChild(nullptr, root);
+    if (root) doc.AddChild(nullptr, NLDM_XMLElementPtr(root));
 }
 
 NLDM_XMLElement* LoadedDocument::Child(const std::wstring& name) {

@@ -39,7 +39,7 @@ TEST(NldmTinyReader, ReadsAHeaderTheInHouseWriterWrote) {
     writer.Header().documentVersion = 0x200;
     writer.Header().checksum = 4242;
     NLDM_XMLElement* root = writer.CreateElement(L"NOLT", true, false);
-    writer.AddChild(nullptr, root);
+    writer.AddChild(nullptr, NLDM_XMLElementPtr(root));
     ASSERT_EQ(writer.WriteFileHeader(root, ""), 0);
     std::wstring text;
     writer.Writer()->GetDocumentText(text);

@@ -60,7 +60,7 @@ TEST(NlrdTinyReader, OpenLoadAndClose) {
     ASSERT_NE(a, nullptr);
     EXPECT_EQ(a->text, L"x");
     reader->DeleteTree();  // nothing to free: the caller owns what it found
-    EXPECT_EQ(doc.AddChild(nullptr, root), 0);  // frees root
+    EXPECT_EQ(doc.AddChild(nullptr, NLDM_XMLElementPtr(root)), 0);  // frees root
     EXPECT_EQ(reader->CloseDocument(), 0);
     EXPECT_EQ(doc.FindElement(L"NOLT", 0, false), nullptr);
 

@@ -21,7 +21,7 @@ struct Doc {
 
     Doc() {
         root = xml.CreateElement(L"VEXA", true, false);
-        xml.AddChild(nullptr, root);
+        xml.AddChild(nullptr, NLDM_XMLElementPtr(root));
     }
     explicit Doc(const std::string& body) : Doc() {
         xml.SetDocumentText(nldm::Widen("<VEXA>\n" + body + "</VEXA>\n"));
