@@ -2,7 +2,7 @@
 
 #include <cstdio>
 
-#include "datamodel/nldm_errors.h"
+#include "datamodel/base/nldm_errors.h"
 #include "platform/nlarl.h"
 #include "platform/nlcom.h"
 #include "platform/nlfu.h"

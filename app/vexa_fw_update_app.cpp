@@ -8,7 +8,7 @@
 #include "app/base/banner.h"
 #include "app/usb_listing.h"
 #include "datamodel/nldm_access_constant.h"
-#include "datamodel/nldm_errors.h"
+#include "datamodel/base/nldm_errors.h"
 #include "datamodel/nldm_memory.h"
 #include "datamodel/nldm_reader_types.h"
 #include "fwupdate/engine/nldm_fwupd_modes.h"

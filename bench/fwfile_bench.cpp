@@ -34,7 +34,7 @@
 
 #include "bench/bench_summary.h"
 
-#include "datamodel/xml/nldm_base64.h"
+#include "datamodel/fileheader/nldm_base64.h"
 #include "fwupdate/file/nldm_fwupd_base.h"
 #include "fwupdate/file/nldm_fwupd_checksum.h"
 #include "fwupdate/file/nldm_fwupd_controllers.h"

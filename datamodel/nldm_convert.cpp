@@ -2,7 +2,7 @@
 
 #include <cstring>
 
-#include "datamodel/nldm_errors.h"
+#include "datamodel/base/nldm_errors.h"
 
 namespace {
 

@@ -3,8 +3,8 @@
 #include <algorithm>
 
 #include "datamodel/nldm_convert.h"
-#include "datamodel/nldm_errors.h"
-#include "datamodel/xml/xml_number_scan.h"
+#include "datamodel/base/nldm_errors.h"
+#include "datamodel/xml_framework/xml_number_scan.h"
 #include "datamodel/xml/xml_text.h"
 
 namespace nldm {

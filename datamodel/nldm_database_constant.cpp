@@ -6,7 +6,7 @@
 
 #include "datamodel/nldm_convert.h"
 #include "datamodel/nldm_database.h"
-#include "datamodel/nldm_errors.h"
+#include "datamodel/base/nldm_errors.h"
 #include "datamodel/nldm_memory_run.h"
 
 namespace {

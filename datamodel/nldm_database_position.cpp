@@ -3,7 +3,7 @@
 #include <cstring>
 
 #include "datamodel/nldm_database.h"
-#include "datamodel/nldm_errors.h"
+#include "datamodel/base/nldm_errors.h"
 
 namespace {
 

@@ -12,8 +12,8 @@
 #include "datamodel/nldm_convert.h"
 #include "datamodel/nldm_data_array.h"
 #include "datamodel/nldm_database.h"
-#include "datamodel/nldm_errors.h"
-#include "datamodel/xml/nldm_xml_reader_profile_file.h"
+#include "datamodel/base/nldm_errors.h"
+#include "datamodel/nldm_xml_reader_profile_file.h"
 
 namespace {
 
@@ -45,8 +45,8 @@ int NLDM_DataBase::SerializeProfileOut(NLDM_XMLBase* doc, NLDM_XMLElement* paren
     doc->AddAttribute(array.get(), L"name", kProfileArrayName);
     doc->AddAttribute(array.get(), L"blocks", std::to_wstring(count));
     doc->AddAttribute(array.get(), L"size", std::to_wstring(size));
-    NLDM_XMLElement* arrayInTree = array.release();
-    doc->AddChild(parent, arrayInTree);
+    NLDM_XMLElement* arrayInTree = array.get();
+    doc->AddChild(parent, std::move(array));
 
     for (int n = 0; n < count; ++n) {
         NLDM_XMLElement* block = doc->CreateElement(nldm::BlockElementName(L"CFG", n), false, true);
@@ -60,15 +60,17 @@ int NLDM_DataBase::SerializeProfileOut(NLDM_XMLBase* doc, NLDM_XMLElement* paren
         doc->AddAttribute(block, L"mask", mask);
         for (int j = 0; j < size; ++j)
             doc->AddAttribute(block, nldm::ByteAttributeName(j), nldm::HexByte(config[first + static_cast<std::size_t>(j)]));
-        doc->AddChild(arrayInTree, block);
+        doc->AddChild(arrayInTree, NLDM_XMLElementPtr(block));
     }
     return 0;
 }
 
 int NLDM_DataBase::SerializeProfileIn(NLDM_XMLBase* doc, NLDM_XMLElement* parent) {
     if (!parent || !doc) return NLDM_ERR_NULL_POINTER;
-    NLDM_XMLElement* array = doc->FindElement(L"data-array", L"name", kProfileArrayName, false, true);
-    if (!array) return doc->GetLastError();
+    // Freed here when its layout is refused, else handed to the tree.
+    NLDM_XMLElementPtr found(doc->FindElement(L"data-array", L"name", kProfileArrayName, false, true));
+    if (!found) return doc->GetLastError();
+    NLDM_XMLElement* array = found.get();
 
     std::vector<unsigned char>& config = *Memory(NLDM_MEM_READER_EEPROM_PARA);
     std::vector<unsigned char>& masks = *Memory(NLDM_MEM_PROFILE_MASK);
@@ -76,11 +78,8 @@ int NLDM_DataBase::SerializeProfileIn(NLDM_XMLBase* doc, NLDM_XMLElement* parent
     const nldm::DataArrayLayout layout = nldm::ReadDataArrayLayout(*doc, array);
     // 64-byte blocks are refused here although a profile of them can be
     // written.
-    if (const int rc = nldm::CheckDataArrayLayout(layout, {32, 16, 4}, room)) {
-        doc->DeleteElement(array);
-        return SetLastError(rc);
-    }
-    doc->AddChild(parent, array);
+    if (const int rc = nldm::CheckDataArrayLayout(layout, {32, 16, 4}, room)) return SetLastError(rc);
+    doc->AddChild(parent, std::move(found));
 
     // Without a "blocks" or a "size" there is no byte to read.
     const long long blocks = layout.size > 0 ? layout.blocks : 0;
@@ -94,7 +93,7 @@ int NLDM_DataBase::SerializeProfileIn(NLDM_XMLBase* doc, NLDM_XMLElement* parent
             doc->CloseDocument();
             return doc->GetLastError();
         }
-        doc->AddChild(array, block);
+        doc->AddChild(array, NLDM_XMLElementPtr(block));
 
         // The first attribute, whatever its name, is the mask. A mask that
         // is not exactly one block of hex bytes counts as all zero: it

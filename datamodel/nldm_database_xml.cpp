@@ -11,7 +11,7 @@
 
 #include "datamodel/nldm_data_array.h"
 #include "datamodel/nldm_database.h"
-#include "datamodel/nldm_errors.h"
+#include "datamodel/base/nldm_errors.h"
 #include "datamodel/xml/nldm_xml_base.h"
 
 namespace {
@@ -87,8 +87,8 @@ int NLDM_DataBase::SerializeOut(int memId, NLDM_XMLBase* doc, NLDM_XMLElement* p
     doc->AddAttribute(array.get(), L"name", form->name);
     doc->AddAttribute(array.get(), L"blocks", std::to_wstring(count));
     doc->AddAttribute(array.get(), L"size", std::to_wstring(size));
-    NLDM_XMLElement* arrayInTree = array.release();
-    doc->AddChild(parent, arrayInTree);
+    NLDM_XMLElement* arrayInTree = array.get();
+    doc->AddChild(parent, std::move(array));
 
     for (int n = form->firstBlock; n < count; ++n) {
         NLDM_XMLElement* block = doc->CreateElement(nldm::BlockElementName(BlockPrefix(memId), n), false, true);
@@ -98,7 +98,7 @@ int NLDM_DataBase::SerializeOut(int memId, NLDM_XMLBase* doc, NLDM_XMLElement* p
             const bool lastByteZero = j == size - 1 && bytes[j] == 0;
             doc->AddAttribute(block, nldm::ByteAttributeName(j), lastByteZero ? L"03" : nldm::HexByte(bytes[j]));
         }
-        doc->AddChild(arrayInTree, block);
+        doc->AddChild(arrayInTree, NLDM_XMLElementPtr(block));
     }
     return 0;
 }
@@ -116,8 +116,8 @@ int NLDM_DataBase::SerializeIn(int memId, NLDM_XMLBase* doc, NLDM_XMLElement* pa
     if (const int rc = nldm::CheckDataArrayLayout(layout, {64, 32, 16, 4}, static_cast<long long>(image.size())))
         return SetLastError(rc);
 
-    NLDM_XMLElement* arrayInTree = array.release();
-    doc->AddChild(parent, arrayInTree);
+    NLDM_XMLElement* arrayInTree = array.get();
+    doc->AddChild(parent, std::move(array));
 
     // Without a "blocks" or a "size" there is no byte to read.
     const long long blocks = layout.size > 0 ? layout.blocks : 0;
@@ -128,7 +128,7 @@ int NLDM_DataBase::SerializeIn(int memId, NLDM_XMLBase* doc, NLDM_XMLElement* pa
         // of the block elements does not matter.
         NLDM_XMLElement* block = doc->FindElement(nldm::BlockElementName(BlockPrefix(memId), n), true, false, false);
         if (!block) continue;
-        doc->AddChild(arrayInTree, block);
+        doc->AddChild(arrayInTree, NLDM_XMLElementPtr(block));
         unsigned char* bytes = image.data() + static_cast<std::size_t>(n) * static_cast<std::size_t>(size);
         for (int j = 0; j < size; ++j) {
             if (doc->GetAttribute(block, j, name, value) != 0 || name != "b" + std::to_string(j))

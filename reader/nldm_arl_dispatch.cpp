@@ -2,7 +2,7 @@
 // the command table whose replies go to temporary protocol memory only.
 #include <cstring>
 
-#include "datamodel/nldm_errors.h"
+#include "datamodel/base/nldm_errors.h"
 #include "platform/proto/secret.h"
 #include "reader/nldm_arl_reader.h"
 #include "reader/protocol/nldm_commands.h"

@@ -9,7 +9,7 @@
 #include <cstring>
 #include <vector>
 
-#include "datamodel/nldm_errors.h"
+#include "datamodel/base/nldm_errors.h"
 #include "datamodel/nldm_memory.h"
 #include "reader/nldm_arl_reader.h"
 #include "reader/protocol/nldm_host_protocol.h"

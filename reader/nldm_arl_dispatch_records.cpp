@@ -4,7 +4,7 @@
 #include <algorithm>
 #include <cstdlib>
 
-#include "datamodel/nldm_errors.h"
+#include "datamodel/base/nldm_errors.h"
 #include "reader/nldm_arl_reader.h"
 #include "reader/protocol/nldm_protocol_fields.h"
 #include "reader/protocol/nldm_commands.h"

@@ -2,7 +2,7 @@
 // choice of the memories that the file carries.
 #include <vector>
 
-#include "datamodel/nldm_errors.h"
+#include "datamodel/base/nldm_errors.h"
 #include "datamodel/nldm_reader_types.h"
 #include "reader/nldm_arl_reader.h"
 #include "reader/config/nldm_xml_reader_config_file.h"

@@ -3,7 +3,7 @@
 #include <cstdio>
 #include <iterator>
 
-#include "datamodel/nldm_errors.h"
+#include "datamodel/base/nldm_errors.h"
 #include "datamodel/nldm_reader_types.h"
 #include "reader/nldm_arl_reader.h"
 #include "reader/protocol/nldm_host_protocol.h"

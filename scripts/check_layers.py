@@ -17,9 +17,6 @@ the tree is clean, 1 on a finding, 2 on a wrong command line.
   scripts/check_layers.py                   check this tree
   scripts/check_layers.py --report-only     print the findings, exit 0
   scripts/check_layers.py --root DIR        check the tree at DIR
-  scripts/check_layers.py --without-exceptions
-                                            check as if KNOWN_UPWARD and
-                                            KNOWN_CIRCLES were empty
 """
 
 import argparse
@@ -54,21 +51,6 @@ SIM_MAY_INCLUDE = ["platform/os", "platform/proto", "platform/nlport"]
 
 # Tests and benchmarks include any header of the tree.
 FREE = ["tests", "bench"]
-
-# Known exceptions, each to be deleted as soon as what it excuses is gone.
-# The check fails on an exception that no longer matches anything, so these
-# lists only shrink.
-#
-# (including component, included component).
-KNOWN_UPWARD = [
-]
-# Circles between folders, to be broken (for example by moving the headers
-# both sides use into a folder of their own). A circle is excused when its
-# folders are all in one entry.
-KNOWN_CIRCLES = [
-    ["datamodel", "datamodel/xml"],
-    ["fwupdate/engine", "fwupdate/file", "fwupdate/procedures"],
-]
 
 SOURCE_SUFFIXES = (".h", ".hpp", ".cpp", ".cc", ".c", ".cxx", ".inc")
 INCLUDE = re.compile(r'^\s*#\s*include\s*([<"])([^">]+)[">]')
@@ -130,11 +112,10 @@ class Layers:
         return best
 
 
-def check_layers(root, files, use_exceptions):
+def check_layers(root, files):
     layers = Layers()
     known = set(files)
     findings = []
-    used_exceptions = set()
     for path in files:
         if any(within(path, free) for free in FREE):
             continue
@@ -154,17 +135,10 @@ def check_layers(root, files, use_exceptions):
                 findings.append(f"{where}: product code may not include {target.split('/')[0]}/")
             elif theirs == mine or layers.rank[theirs] > layers.rank[mine]:
                 continue
-            elif use_exceptions and (mine, theirs) in KNOWN_UPWARD:
-                used_exceptions.add((mine, theirs))
             elif layers.rank[theirs] == layers.rank[mine]:
                 findings.append(f"{where}: reaches beside its layer ({theirs} and {mine} are side by side)")
             else:
                 findings.append(f"{where}: runs up a layer ({theirs} is above {mine})")
-    if use_exceptions:
-        for mine, theirs in KNOWN_UPWARD:
-            if (mine, theirs) not in used_exceptions:
-                findings.append(f"scripts/check_layers.py: KNOWN_UPWARD lists {mine} -> {theirs}, "
-                                "which no include uses any more: delete it")
     return findings
 
 
@@ -221,7 +195,7 @@ def circles_in(edges):
     return found
 
 
-def check_circles(root, files, use_exceptions):
+def check_circles(root, files):
     product = [f for f in files if not any(within(f, free) for free in FREE)]
     known = set(files)
     folders = {""}
@@ -240,25 +214,15 @@ def check_circles(root, files, use_exceptions):
                 if a != b:
                     graphs[folder].setdefault(a, {}).setdefault(b, f'{path}:{number}: #include "{name}"')
     findings = []
-    used_exceptions = set()
     for folder in sorted(graphs):
         edges = graphs[folder]
         for members in circles_in(edges):
-            excuse = next((i for i, k in enumerate(KNOWN_CIRCLES) if set(members) <= set(k)), None)
-            if use_exceptions and excuse is not None:
-                used_exceptions.add(excuse)
-                continue
             lines = [f"circle between the folders {', '.join(members)}:"]
             for a in members:
                 for b in members:
                     if b in edges.get(a, {}):
                         lines.append(f"  {edges[a][b]} ({a} -> {b})")
             findings.append("\n".join(lines))
-    if use_exceptions:
-        for i, members in enumerate(KNOWN_CIRCLES):
-            if i not in used_exceptions:
-                findings.append(f"scripts/check_layers.py: KNOWN_CIRCLES lists {', '.join(members)}, "
-                                "which form no circle any more: delete it")
     return findings
 
 
@@ -267,13 +231,10 @@ def main(argv):
     parser.add_argument("--root", default=os.path.join(os.path.dirname(os.path.abspath(__file__)), ".."),
                         help="the top of the tree (default: this script's tree)")
     parser.add_argument("--report-only", action="store_true", help="print the findings but exit 0")
-    parser.add_argument("--without-exceptions", action="store_true",
-                        help="check as if there were no known exceptions")
     args = parser.parse_args(argv)
     root = os.path.abspath(args.root)
     files = source_files(root)
-    use_exceptions = not args.without_exceptions
-    findings = check_layers(root, files, use_exceptions) + check_circles(root, files, use_exceptions)
+    findings = check_layers(root, files) + check_circles(root, files)
     for finding in findings:
         print(finding)
     if findings:

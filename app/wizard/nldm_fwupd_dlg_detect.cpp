@@ -13,7 +13,7 @@
 #include "app/wizard/nldm_fwupd_wizard_options.h"
 #include "datamodel/nldm_convert.h"
 #include "datamodel/nldm_reader_types.h"
-#include "datamodel/xml/nlrd_master_database.h"
+#include "datamodel/masterdb/nlrd_master_database.h"
 #include "fwupdate/engine/nldm_fwupd_lognames.h"
 #include "fwupdate/engine/nldm_fwupd_module.h"
 #include "platform/nlcom.h"

@@ -7,7 +7,7 @@
 #include "app/wizard/nldm_fwupd_templates.h"
 #include "app/wizard/nldm_fwupd_wizard_ids.h"
 #include "app/wizard/nldm_fwupd_wizard_options.h"
-#include "datamodel/xml/nldm_xml_parser.h"
+#include "datamodel/xml_framework/nldm_xml_parser.h"
 #include "fwupdate/engine/nldm_fwupd_module.h"
 #include "fwupdate/file/nldm_fwupd_checksum.h"
 #include "platform/ui/data_exchange.h"

@@ -15,7 +15,7 @@
 
 #include "app/wizard/nldm_fwupd_base_dialog.h"
 #include "app/wizard/nldm_fwupd_settings.h"
-#include "datamodel/xml/nlrd_master_database.h"
+#include "datamodel/masterdb/nlrd_master_database.h"
 #include "platform/ui/dialog.h"
 
 class NLDM_ARLReaderModule;

@@ -3,7 +3,7 @@
 #include <cstdio>
 
 #include "datamodel/nldm_reader_types.h"
-#include "datamodel/xml/nlrd_master_database.h"
+#include "datamodel/masterdb/nlrd_master_database.h"
 
 namespace {
 

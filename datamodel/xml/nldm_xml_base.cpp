@@ -6,7 +6,7 @@
 #include <new>
 #include <string_view>
 
-#include "datamodel/nldm_errors.h"
+#include "datamodel/base/nldm_errors.h"
 #include "datamodel/xml/xml_text.h"
 #include "platform/os/large_buffer.h"
 
@@ -100,13 +100,13 @@ int NLDM_XMLBase::SetElementText(NLDM_XMLElement* element, const std::wstring& t
     return SetLastError(0);
 }
 
-int NLDM_XMLBase::AddChild(NLDM_XMLElement* parent, NLDM_XMLElement* child) {
+int NLDM_XMLBase::AddChild(NLDM_XMLElement* parent, NLDM_XMLElementPtr child) {
     if (!child) return SetLastError(NLDM_ERR_NULL_POINTER);
     if (!parent) {
         if (!m_roots.empty()) return SetLastError(NLDM_ERR_PARAMETER);
-        m_roots.emplace_back(child);
+        m_roots.push_back(std::move(child));
     } else {
-        parent->children.emplace_back(child);
+        parent->children.push_back(std::move(child));
     }
     return SetLastError(0);
 }

@@ -12,7 +12,8 @@
 // a file written from it would.
 //
 // Elements returned by CreateElement and the finders belong to the caller
-// until they are hung into the tree with AddChild; DeleteTree frees the tree.
+// until they are handed to the tree with AddChild, which takes them as a
+// NLDM_XMLElementPtr; DeleteTree frees the tree.
 //
 // The search positions (window and level table) belong to the document
 // object: a document is searched by one thread at a time, and different
@@ -46,6 +47,9 @@ struct NLDM_XMLElement {
     // Written as a start tag ending in "/>", with no text and no end tag.
     bool empty = false;
 };
+
+// An element owned by whoever holds it: the caller, until AddChild takes it.
+using NLDM_XMLElementPtr = std::unique_ptr<NLDM_XMLElement>;
 
 // Number of nesting levels of the level finder (0 to 14).
 constexpr int NLDM_XML_LEVELS = 15;
@@ -83,8 +87,9 @@ public:
     // sets the empty flag and keeps the stored text.
     int SetElementText(NLDM_XMLElement* element, const std::wstring& text);
     // Hands child to the tree: below parent, or as the root when parent is
-    // null (one root only: -106, and the child stays the caller's).
-    int AddChild(NLDM_XMLElement* parent, NLDM_XMLElement* child);
+    // null. The tree owns it on success; a refused child (none: -121, a
+    // second root: -106) is freed.
+    int AddChild(NLDM_XMLElement* parent, NLDM_XMLElementPtr child);
     // Frees an element that is not in the tree; the last error is kept on
     // success.
     int DeleteElement(NLDM_XMLElement* element);

@@ -12,7 +12,7 @@
 #include <memory>
 #include <new>
 
-#include "datamodel/nldm_errors.h"
+#include "datamodel/base/nldm_errors.h"
 #include "datamodel/xml/nldm_xml_base.h"
 #include "datamodel/xml/xml_text.h"
 

@@ -1,5 +1,5 @@
 // Writing trees of the in-house XML document as text.
-#include "datamodel/nldm_errors.h"
+#include "datamodel/base/nldm_errors.h"
 #include "datamodel/xml/nldm_xml_base.h"
 #include "datamodel/xml/xml_text.h"
 

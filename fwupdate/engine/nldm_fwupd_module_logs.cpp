@@ -7,7 +7,7 @@
 
 #include <unistd.h>
 
-#include "datamodel/nldm_errors.h"
+#include "datamodel/base/nldm_errors.h"
 #include "fwupdate/engine/nldm_fwupd_logheader.h"
 #include "fwupdate/engine/nldm_fwupd_module.h"
 #include "platform/nlcom.h"

@@ -1,6 +1,6 @@
 #include "fwupdate/engine/nldm_fwupd_options.h"
 
-#include "datamodel/nldm_settings.h"
+#include "datamodel/base/nldm_settings.h"
 #include "platform/os/secret_hold.h"
 
 NLDM_FwUpdOptions::~NLDM_FwUpdOptions() { nlos::WipeText(key); }

@@ -6,7 +6,7 @@
 #include <string>
 
 #include "datamodel/nldm_convert.h"
-#include "datamodel/nldm_errors.h"
+#include "datamodel/base/nldm_errors.h"
 #include "datamodel/nldm_reader_types.h"
 #include "fwupdate/file/nldm_fwupd_controllers.h"
 #include "fwupdate/file/nldm_fwupd_fileinfo.h"

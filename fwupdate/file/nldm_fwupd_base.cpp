@@ -2,7 +2,7 @@
 
 #include <new>
 
-#include "datamodel/nldm_errors.h"
+#include "datamodel/base/nldm_errors.h"
 #include "fwupdate/file/nldm_fwupd_errors.h"
 #include "fwupdate/file/nldm_fwupd_parser.h"
 #include "platform/proto/crc16.h"

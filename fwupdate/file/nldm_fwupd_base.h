@@ -8,7 +8,7 @@
 #include <vector>
 
 #include "datamodel/xml/nldm_xml_base.h"
-#include "datamodel/xml/nldm_xml_parser.h"
+#include "datamodel/xml_framework/nldm_xml_parser.h"
 #include "fwupdate/file/nldm_fwupd_fileinfo.h"
 #include "fwupdate/file/nldm_fwupd_item.h"
 

@@ -1,6 +1,6 @@
 #include "fwupdate/file/nldm_fwupd_checksum.h"
 
-#include "datamodel/nldm_settings.h"
+#include "datamodel/base/nldm_settings.h"
 #include "fwupdate/file/nldm_fwupd_numbers.h"
 #include "platform/proto/crc16.h"
 

@@ -2,7 +2,7 @@
 
 #include <cstdio>
 
-#include "datamodel/nldm_errors.h"
+#include "datamodel/base/nldm_errors.h"
 #include "fwupdate/file/nldm_fwupd_base.h"
 
 namespace {

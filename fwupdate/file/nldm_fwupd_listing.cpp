@@ -5,7 +5,7 @@
 #include <cstdio>
 #include <string_view>
 
-#include "datamodel/nldm_errors.h"
+#include "datamodel/base/nldm_errors.h"
 #include "datamodel/xml/text_file.h"
 #include "fwupdate/file/nldm_fwupd_errors.h"
 #include "fwupdate/file/nldm_fwupd_numbers.h"

@@ -1,7 +1,7 @@
 #include "fwupdate/file/nldm_fwupd_parser.h"
 
-#include "datamodel/nldm_errors.h"
-#include "datamodel/nldm_settings.h"
+#include "datamodel/base/nldm_errors.h"
+#include "datamodel/base/nldm_settings.h"
 #include "datamodel/xml/xml_text.h"
 #include "fwupdate/file/nldm_fwupd_base.h"
 #include "fwupdate/file/nldm_fwupd_checksum.h"

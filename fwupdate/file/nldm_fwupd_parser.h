@@ -6,7 +6,7 @@
 
 #include <string>
 
-#include "datamodel/xml/nldm_xml_parser.h"
+#include "datamodel/xml_framework/nldm_xml_parser.h"
 #include "fwupdate/file/nldm_fwupd_fileinfo.h"
 
 class NLDM_FwUpdBase;

@@ -10,7 +10,7 @@
 #include <string>
 #include <string_view>
 
-#include "datamodel/nldm_errors.h"
+#include "datamodel/base/nldm_errors.h"
 #include "datamodel/xml/xml_text.h"
 #include "fwupdate/file/nldm_fwupd_base.h"
 #include "fwupdate/file/nldm_fwupd_checksum.h"
@@ -74,10 +74,7 @@ public:
         const std::wstring rootText = nldm::Widen(rootName && *rootName ? rootName : m_parser.m_kind.defaultRoot);
         NLDM_XMLElement* root = m_parser.FindElement(rootText, kRootLevel, false);
         if (!root) return FailWithSearchError();
-        if (m_parser.AddChild(nullptr, root) != 0) {
-            delete root;
-            return Fail(m_parser.GetLastError());
-        }
+        if (m_parser.AddChild(nullptr, NLDM_XMLElementPtr(root)) != 0) return Fail(m_parser.GetLastError());
         if (const int rc = m_parser.ReadFileHeader(root, vendor); rc < 0) {
             m_parser.DeleteTree();
             return m_parser.SetLastError(rc);
@@ -119,10 +116,7 @@ private:
                           std::string_view* inPlace = nullptr) {
         NLDM_XMLElement* element = inPlace ? m_parser.FindElementInPlace(name, level, true, *inPlace)
                                            : m_parser.FindElement(name, level, true);
-        if (element && m_parser.AddChild(parent, element) != 0) {
-            delete element;
-            return nullptr;
-        }
+        if (element && m_parser.AddChild(parent, NLDM_XMLElementPtr(element)) != 0) return nullptr;
         return element;
     }
 

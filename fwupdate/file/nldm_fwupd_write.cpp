@@ -5,7 +5,7 @@
 #include <new>
 #include <string>
 
-#include "datamodel/nldm_errors.h"
+#include "datamodel/base/nldm_errors.h"
 #include "datamodel/xml/xml_text.h"
 #include "fwupdate/file/nldm_fwupd_base.h"
 #include "fwupdate/file/nldm_fwupd_checksum.h"
@@ -58,10 +58,7 @@ public:
         const std::wstring rootText = nldm::Widen(rootName && *rootName ? rootName : kind.defaultRoot);
         NLDM_XMLElement* root = m_parser.CreateElement(rootText, true, false);
         if (!root) return Fail(m_parser.GetLastError());
-        if (m_parser.AddChild(nullptr, root) != 0) {
-            delete root;
-            return Fail(NLDM_ERR_PARAMETER);
-        }
+        if (m_parser.AddChild(nullptr, NLDM_XMLElementPtr(root)) != 0) return Fail(NLDM_ERR_PARAMETER);
         if (const int rc = m_parser.WriteFileHeader(root, vendor); rc < 0) return Fail(rc);
         if (const int rc = WriteReader(root); rc != 0) return Fail(rc);
         if (const int rc = WriteControllers(root); rc != 0) return Fail(rc);
@@ -92,10 +89,7 @@ private:
     // is empty).
     NLDM_XMLElement* Add(NLDM_XMLElement* parent, const wchar_t* name, bool container = false) {
         NLDM_XMLElement* element = m_parser.CreateElement(name, container, false);
-        if (element && m_parser.AddChild(parent, element) != 0) {
-            delete element;
-            return nullptr;
-        }
+        if (element && m_parser.AddChild(parent, NLDM_XMLElementPtr(element)) != 0) return nullptr;
         return element;
     }
 

@@ -8,12 +8,12 @@
 #include <cstdio>
 
 #include "datamodel/nldm_database.h"
-#include "datamodel/nldm_errors.h"
+#include "datamodel/base/nldm_errors.h"
 #include "datamodel/nldm_reader_types.h"
 #include "datamodel/xml/xml_text.h"
-#include "datamodel/xml/xml_tree_steps.h"
 #include "reader/records/nldm_reader_info.h"
 #include "reader/config/nldm_xml_reader_config_file.h"
+#include "datamodel/xml_framework/xml_tree_steps.h"
 
 namespace {
 

@@ -3,7 +3,7 @@
 #include <cstdio>
 #include <cstdlib>
 
-#include "datamodel/nldm_errors.h"
+#include "datamodel/base/nldm_errors.h"
 #include "reader/nldm_arl_reader.h"
 #include "reader/protocol/nldm_commands.h"
 #include "reader/protocol/nldm_port.h"

@@ -5,12 +5,12 @@
 #include <cstring>
 #include <span>
 
-#include "datamodel/nldm_errors.h"
 #include "reader/connection/nldm_arl_reader_module.h"
 #include "reader/protocol/nldm_commands.h"
 #include "reader/protocol/nldm_protocol_fields.h"
 #include "reader/protocol/nldm_request_fields.h"
 #include "reader/protocol/nldm_status.h"
+#include "datamodel/base/nldm_errors.h"
 
 namespace {
 

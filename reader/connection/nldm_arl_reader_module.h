@@ -14,7 +14,7 @@
 // said below.
 #pragma once
 
-#include "datamodel/xml/nldm_xml_reader_profile_file.h"
+#include "datamodel/nldm_xml_reader_profile_file.h"
 #include "reader/nldm_arl_reader.h"
 #include "reader/protocol/nldm_port.h"
 

@@ -2,10 +2,10 @@
 #include <cstdio>
 #include <cstring>
 
-#include "datamodel/nldm_errors.h"
 #include "reader/connection/nldm_arl_reader_module.h"
 #include "reader/protocol/nldm_protocol_fields.h"
 #include "reader/protocol/nldm_request_fields.h"
+#include "datamodel/base/nldm_errors.h"
 #include "reader/records/nldm_record_tables.h"
 
 namespace {

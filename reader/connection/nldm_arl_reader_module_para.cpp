@@ -4,10 +4,10 @@
 #include <cstdlib>
 #include <cstring>
 
-#include "datamodel/nldm_errors.h"
 #include "reader/connection/nldm_arl_reader_module.h"
 #include "reader/protocol/nldm_host_protocol.h"
 #include "reader/protocol/nldm_port_functions.h"
+#include "datamodel/base/nldm_errors.h"
 
 namespace {
 

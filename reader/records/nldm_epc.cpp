@@ -4,7 +4,7 @@
 #include <cstdio>
 #include <iterator>
 
-#include "datamodel/nldm_errors.h"
+#include "datamodel/base/nldm_errors.h"
 
 namespace {
 

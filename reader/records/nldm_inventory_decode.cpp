@@ -9,7 +9,7 @@
 #include <algorithm>
 #include <cstring>
 
-#include "datamodel/nldm_errors.h"
+#include "datamodel/base/nldm_errors.h"
 #include "reader/records/nldm_reply_cursor.h"
 #include "reader/records/nldm_transponder_record.h"
 #include "reader/records/nldm_uhf_identification.h"

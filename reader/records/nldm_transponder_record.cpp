@@ -5,7 +5,7 @@
 #include <algorithm>
 #include <cstring>
 
-#include "datamodel/nldm_errors.h"
+#include "datamodel/base/nldm_errors.h"
 #include "reader/records/nldm_reply_cursor.h"
 
 namespace {

@@ -3,7 +3,7 @@
 #include <cstdio>
 
 #include "datamodel/nldm_access_constant.h"
-#include "datamodel/nldm_errors.h"
+#include "datamodel/base/nldm_errors.h"
 #include "datamodel/nldm_memory.h"
 #include "reader/nldm_arl_reader.h"
 #include "reader/protocol/nldm_protocol_fields.h"

@@ -1,5 +1,5 @@
 // Filling table 1 from the data sets of a read-buffer or input reply.
-#include "datamodel/nldm_errors.h"
+#include "datamodel/base/nldm_errors.h"
 #include "reader/nldm_arl_reader.h"
 #include "reader/protocol/nldm_protocol_fields.h"
 #include "reader/protocol/nldm_request_fields.h"

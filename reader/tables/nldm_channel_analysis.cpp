@@ -1,7 +1,7 @@
 // Storing a 0x68 reply into table 3.
 #include <new>
 
-#include "datamodel/nldm_errors.h"
+#include "datamodel/base/nldm_errors.h"
 #include "reader/nldm_arl_reader.h"
 
 namespace {

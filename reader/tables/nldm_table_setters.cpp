@@ -6,7 +6,7 @@
 #include <vector>
 
 #include "datamodel/nldm_convert.h"
-#include "datamodel/nldm_errors.h"
+#include "datamodel/base/nldm_errors.h"
 #include "reader/nldm_arl_reader.h"
 #include "reader/records/nldm_record_tables.h"
 #include "reader/tables/nldm_table_access.h"

@@ -5,7 +5,7 @@
 #include <cstring>
 
 #include "datamodel/nldm_convert.h"
-#include "datamodel/nldm_errors.h"
+#include "datamodel/base/nldm_errors.h"
 #include "reader/records/nldm_epc.h"
 #include "reader/tables/nldm_table_access.h"
 

@@ -5,7 +5,7 @@
 #include <algorithm>
 #include <vector>
 
-#include "datamodel/nldm_errors.h"
+#include "datamodel/base/nldm_errors.h"
 #include "platform/proto/protocol_log.h"
 #include "platform/proto/secret.h"
 #include "reader/nldm_arl_reader.h"

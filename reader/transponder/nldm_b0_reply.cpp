@@ -3,7 +3,7 @@
 // record, and the card data of a select into memory 10.
 #include <algorithm>
 
-#include "datamodel/nldm_errors.h"
+#include "datamodel/base/nldm_errors.h"
 #include "reader/nldm_arl_reader.h"
 #include "reader/transponder/nldm_b0_fields.h"
 

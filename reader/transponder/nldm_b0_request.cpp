@@ -1,7 +1,7 @@
 // Requests of command 0xB0: the sub-command and the mode byte, then the
 // layout of the sub-command; 0x01, 0x24, 0x27, 0x29 and 0xA1 in code of
 // their own.
-#include "datamodel/nldm_errors.h"
+#include "datamodel/base/nldm_errors.h"
 #include "reader/nldm_arl_reader.h"
 #include "reader/transponder/nldm_b0_fields.h"
 

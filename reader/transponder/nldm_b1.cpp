@@ -4,7 +4,7 @@
 // layout; "matched" UIDs must belong to a record of table 2.
 #include <algorithm>
 
-#include "datamodel/nldm_errors.h"
+#include "datamodel/base/nldm_errors.h"
 #include "reader/nldm_arl_reader.h"
 #include "reader/transponder/nldm_transponder_rules.h"
 

@@ -1,6 +1,6 @@
 // Command 0xB2: a second ISO host command; its 0x2B reply carries the ISO
 // 14443 protocol information of the selected transponder.
-#include "datamodel/nldm_errors.h"
+#include "datamodel/base/nldm_errors.h"
 #include "reader/nldm_arl_reader.h"
 #include "reader/transponder/nldm_transponder_rules.h"
 

@@ -3,7 +3,7 @@
 // reply fields.
 #include <algorithm>
 
-#include "datamodel/nldm_errors.h"
+#include "datamodel/base/nldm_errors.h"
 #include "reader/nldm_arl_reader.h"
 #include "reader/records/nldm_record_tables.h"
 #include "reader/transponder/nldm_transponder_rules.h"

@@ -5,7 +5,7 @@
 // record's memory.
 #include <algorithm>
 
-#include "datamodel/nldm_errors.h"
+#include "datamodel/base/nldm_errors.h"
 #include "platform/proto/secret.h"
 #include "reader/nldm_arl_reader.h"
 #include "reader/transponder/nldm_transponder_rules.h"

@@ -5,7 +5,7 @@
 #include <string>
 
 #include "datamodel/nldm_convert.h"
-#include "datamodel/nldm_errors.h"
+#include "datamodel/base/nldm_errors.h"
 #include "platform/proto/secret.h"
 #include "reader/nldm_arl_reader.h"
 #include "reader/records/nldm_record_tables.h"

@@ -4,7 +4,7 @@
 
 #include <cstring>
 
-#include "datamodel/nldm_errors.h"
+#include "datamodel/base/nldm_errors.h"
 
 namespace {
 

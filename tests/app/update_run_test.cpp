@@ -11,7 +11,7 @@
 #include <fstream>
 
 #include "datamodel/nldm_reader_types.h"
-#include "datamodel/nldm_settings.h"
+#include "datamodel/base/nldm_settings.h"
 #include "tests/app/app_on_sim.h"
 
 namespace {

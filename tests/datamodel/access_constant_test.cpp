@@ -1,7 +1,7 @@
 #include <gtest/gtest.h>
 
 #include "datamodel/nldm_access_constant.h"
-#include "datamodel/nldm_errors.h"
+#include "datamodel/base/nldm_errors.h"
 
 namespace {
 

@@ -5,7 +5,7 @@
 #include <gtest/gtest.h>
 
 #include "datamodel/nldm_convert.h"
-#include "datamodel/nldm_errors.h"
+#include "datamodel/base/nldm_errors.h"
 
 namespace {
 

@@ -3,7 +3,7 @@
 #pragma once
 
 #include "datamodel/nldm_database.h"
-#include "datamodel/nldm_errors.h"
+#include "datamodel/base/nldm_errors.h"
 
 class FakeDatabase : public NLDM_DataBase {
 public:

@@ -5,8 +5,8 @@
 
 #include <gtest/gtest.h>
 
-#include "datamodel/nldm_errors.h"
-#include "datamodel/nldm_settings.h"
+#include "datamodel/base/nldm_errors.h"
+#include "datamodel/base/nldm_settings.h"
 
 namespace {
 

@@ -6,7 +6,7 @@
 #include <cstring>
 #include <vector>
 
-#include "datamodel/xml/nldm_base64.h"
+#include "datamodel/fileheader/nldm_base64.h"
 
 extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size) {
     const auto length = static_cast<unsigned>(size);

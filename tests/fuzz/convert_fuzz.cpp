@@ -10,7 +10,7 @@
 
 #include "datamodel/nldm_access_constant.h"
 #include "datamodel/nldm_convert.h"
-#include "datamodel/nldm_errors.h"
+#include "datamodel/base/nldm_errors.h"
 
 namespace {
 

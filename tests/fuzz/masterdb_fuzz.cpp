@@ -9,8 +9,8 @@
 #include <string>
 #include <unistd.h>
 
-#include "datamodel/xml/nlrd_element_values.h"
-#include "datamodel/xml/nlrd_master_database.h"
+#include "datamodel/xml_framework/nlrd_element_values.h"
+#include "datamodel/masterdb/nlrd_master_database.h"
 #include "datamodel/xml/xml_text.h"
 
 namespace {
@@ -57,9 +57,9 @@ void ReadParameter(const std::uint8_t* data, std::size_t size) {
         NLRD_ParameterRecord record;
         record.control = &control;
         doc.Reader()->ReadParameter(&record, parameter, 2);
-        doc.Reader()->AddChild(root, parameter);
+        doc.Reader()->AddChild(root, NLDM_XMLElementPtr(parameter));
     }
-    doc.Reader()->AddChild(nullptr, root);
+    doc.Reader()->AddChild(nullptr, NLDM_XMLElementPtr(root));
 }
 
 }  // namespace

@@ -8,8 +8,8 @@
 #include <string>
 #include <vector>
 
-#include "datamodel/nldm_errors.h"
-#include "datamodel/nldm_settings.h"
+#include "datamodel/base/nldm_errors.h"
+#include "datamodel/base/nldm_settings.h"
 #include "platform/os/ini_profile.h"
 #include "tests/fuzz/input_file.h"
 

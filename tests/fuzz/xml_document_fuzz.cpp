@@ -10,7 +10,7 @@
 #include <vector>
 
 #include "datamodel/xml/nldm_xml_base.h"
-#include "datamodel/xml/nldm_xml_parser.h"
+#include "datamodel/xml_framework/nldm_xml_parser.h"
 #include "datamodel/xml/xml_text.h"
 
 namespace {
@@ -58,9 +58,9 @@ void Search(NLDM_XMLBase& xml, const std::vector<std::wstring>& names, std::uint
                 for (int a = 0; a <= static_cast<int>(found->attributes.size()); ++a) xml.GetAttribute(found, a, n, v);
                 if (!root) {
                     root = found;
-                    xml.AddChild(nullptr, root);
+                    xml.AddChild(nullptr, NLDM_XMLElementPtr(root));
                 } else {
-                    xml.AddChild(root, found);
+                    xml.AddChild(root, NLDM_XMLElementPtr(found));
                 }
             }
         }

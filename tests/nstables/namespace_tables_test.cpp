@@ -7,7 +7,7 @@
 #include <map>
 #include <string>
 
-#include "datamodel/nldm_errors.h"
+#include "datamodel/base/nldm_errors.h"
 #include "nstables/nldm_namespace_fill.h"
 #include "reader/nldm_arl_reader.h"
 #include "reader/protocol/nldm_host_protocol.h"

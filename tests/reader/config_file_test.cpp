@@ -14,7 +14,7 @@
 #include <string>
 #include <vector>
 
-#include "datamodel/nldm_errors.h"
+#include "datamodel/base/nldm_errors.h"
 #include "datamodel/xml/xml_text.h"
 #include "reader/protocol/nldm_port.h"
 #include "reader/config/nldm_xml_reader_config_file.h"
@@ -190,7 +190,7 @@ protected:
         NLDM_XMLReaderConfigFile file;
         file.SetReaderInfo(&record);
         NLDM_XMLElement* root = file.CreateElement(L"VEXA", true, false);
-        file.AddChild(nullptr, root);
+        file.AddChild(nullptr, NLDM_XMLElementPtr(root));
         EXPECT_EQ(file.SerializeReaderInfo(&reader, root), 0);
         std::wstring text;
         file.GetDocumentText(text);

@@ -9,7 +9,7 @@
 #include <string>
 
 #include "datamodel/nldm_base.h"
-#include "datamodel/nldm_errors.h"
+#include "datamodel/base/nldm_errors.h"
 #include "platform/os/clock.h"
 #include "reader/protocol/nldm_commands.h"
 #include "reader/nldm_key_login.h"

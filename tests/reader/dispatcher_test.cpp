@@ -6,7 +6,7 @@
 #include <string>
 #include <vector>
 
-#include "datamodel/nldm_errors.h"
+#include "datamodel/base/nldm_errors.h"
 #include "platform/os/clock.h"
 #include "reader/protocol/nldm_commands.h"
 #include "reader/protocol/nldm_port.h"

@@ -2,8 +2,7 @@
 # scripts/check_layers.py on tiny trees: a clean one, and the same tree with
 # one more file that breaks a rule (an include up or beside a layer, the
 # simulator or product code reaching too far, a file in no layer, a circle
-# between folders at two depths). The known exceptions are checked apart: on
-# a tree where they match nothing, each one is named for deletion.
+# between folders at two depths).
 set -euo pipefail
 top=$(cd "$(dirname "$0")/../.." && pwd)
 work=$(mktemp -d)
@@ -62,25 +61,23 @@ expect() {
   fi
 }
 
-expect clean 0 "point down the layers" --without-exceptions
+expect clean 0 "point down the layers"
 expect up 1 'platform/os/sleep.cpp:2: #include "reader/reader.h": runs up a layer (reader is above platform/os)' \
-  --without-exceptions -- platform/os/sleep.cpp platform/os/clock.h reader/reader.h
+  -- platform/os/sleep.cpp platform/os/clock.h reader/reader.h
 expect beside 1 'platform/nlusb/usb.cpp:1: #include "platform/nlcom.h": reaches beside its layer (platform/nlcom and platform/nlusb are side by side)' \
-  --without-exceptions -- platform/nlusb/usb.cpp platform/nlcom.h
+  -- platform/nlusb/usb.cpp platform/nlcom.h
 expect sim_reaches_reader 1 'sim/peer.cpp:1: #include "reader/reader.h": the simulator may include only' \
-  --without-exceptions -- sim/peer.cpp reader/reader.h
+  -- sim/peer.cpp reader/reader.h
 expect product_reaches_tests 1 'reader/reader.cpp:1: #include "tests/reader/helper.h": product code may not include tests/' \
-  --without-exceptions -- reader/reader.cpp tests/reader/helper.h
+  -- reader/reader.cpp tests/reader/helper.h
 expect no_layer 1 'tools/maker.cpp: lies in no layer' \
-  --without-exceptions -- tools/maker.cpp reader/reader.h
+  -- tools/maker.cpp reader/reader.h
 expect parent_child_circle 1 '  datamodel/base.cpp:1: #include "datamodel/xml/doc.h" (datamodel -> datamodel/xml)' \
-  --without-exceptions -- datamodel/base.cpp datamodel/xml/doc.h
+  -- datamodel/base.cpp datamodel/xml/doc.h
 expect sibling_circle 1 'circle between the folders fwupdate/engine, fwupdate/procedures:' \
-  --without-exceptions -- fwupdate/engine/run.h fwupdate/procedures/flash.h -- fwupdate/procedures/flash.h fwupdate/engine/run.h
+  -- fwupdate/engine/run.h fwupdate/procedures/flash.h -- fwupdate/procedures/flash.h fwupdate/engine/run.h
 expect report_only 0 'runs up a layer (reader is above platform/os)' \
-  --without-exceptions --report-only -- platform/os/sleep.cpp reader/reader.h
-expect stale_upward 1 'KNOWN_UPWARD lists nstables -> reader, which no include uses any more: delete it'
-expect stale_circle 1 'KNOWN_CIRCLES lists app, app/wizard, which form no circle any more: delete it'
+  --report-only -- platform/os/sleep.cpp reader/reader.h
 
 [ "$failures" -eq 0 ] && echo "check_layers finds what runs up a layer"
 exit "$failures"

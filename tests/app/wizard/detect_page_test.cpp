@@ -13,7 +13,7 @@
 #include "app/wizard/nldm_fwupd_wizard_ids.h"
 #include "app/wizard/nldm_fwupd_wizard_options.h"
 #include "datamodel/nldm_reader_types.h"
-#include "datamodel/xml/nlrd_master_database.h"
+#include "datamodel/masterdb/nlrd_master_database.h"
 #include "platform/ui/user_input.h"
 #include "tests/app/wizard/wizard_support.h"
 

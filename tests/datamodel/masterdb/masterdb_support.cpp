@@ -2,7 +2,7 @@
 
 #include <gtest/gtest.h>
 
-#include "datamodel/xml/nlrd_element_values.h"
+#include "datamodel/xml_framework/nlrd_element_values.h"
 #include "datamodel/xml/xml_text.h"
 
 namespace masterdb_test {
@@ -15,7 +15,7 @@ LoadedDocument::LoadedDocument(const std::string& text, const std::wstring& root
 
 LoadedDocument::~LoadedDocument() {
     child.reset();
-    if (root) doc.AddChild(nullptr, root);
+    if (root) doc.AddChild(nullptr, NLDM_XMLElementPtr(root));
 }
 
 NLDM_XMLElement* LoadedDocument::Child(const std::wstring& name) {

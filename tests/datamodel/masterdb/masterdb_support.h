@@ -5,8 +5,8 @@
 #include <memory>
 #include <string>
 
-#include "datamodel/nldm_errors.h"
-#include "datamodel/xml/nlrd_xml_base.h"
+#include "datamodel/base/nldm_errors.h"
+#include "datamodel/xml_framework/nlrd_xml_base.h"
 #include "tests/datamodel/xml/xml_test_support.h"
 
 namespace masterdb_test {

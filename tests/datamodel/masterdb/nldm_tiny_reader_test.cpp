@@ -4,8 +4,8 @@
 
 #include <gtest/gtest.h>
 
-#include "datamodel/nldm_errors.h"
-#include "datamodel/xml/nldm_xml_tiny_reader.h"
+#include "datamodel/base/nldm_errors.h"
+#include "datamodel/xml_framework/nldm_xml_tiny_reader.h"
 #include "tests/datamodel/xml/xml_test_support.h"
 
 namespace {
@@ -39,7 +39,7 @@ TEST(NldmTinyReader, ReadsAHeaderTheInHouseWriterWrote) {
     writer.Header().documentVersion = 0x200;
     writer.Header().checksum = 4242;
     NLDM_XMLElement* root = writer.CreateElement(L"NOLT", true, false);
-    writer.AddChild(nullptr, root);
+    writer.AddChild(nullptr, NLDM_XMLElementPtr(root));
     ASSERT_EQ(writer.WriteFileHeader(root, ""), 0);
     std::wstring text;
     writer.Writer()->GetDocumentText(text);

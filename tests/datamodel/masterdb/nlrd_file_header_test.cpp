@@ -2,8 +2,8 @@
 
 #include <gtest/gtest.h>
 
-#include "datamodel/nldm_errors.h"
-#include "datamodel/xml/nlrd_element_values.h"
+#include "datamodel/base/nldm_errors.h"
+#include "datamodel/xml_framework/nlrd_element_values.h"
 #include "tests/datamodel/masterdb/masterdb_support.h"
 
 namespace {

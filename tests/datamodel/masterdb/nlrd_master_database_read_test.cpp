@@ -4,9 +4,9 @@
 
 #include <gtest/gtest.h>
 
-#include "datamodel/nldm_errors.h"
-#include "datamodel/nldm_settings.h"
-#include "datamodel/xml/nlrd_master_database.h"
+#include "datamodel/base/nldm_errors.h"
+#include "datamodel/base/nldm_settings.h"
+#include "datamodel/masterdb/nlrd_master_database.h"
 #include "tests/datamodel/masterdb/masterdb_support.h"
 
 namespace {

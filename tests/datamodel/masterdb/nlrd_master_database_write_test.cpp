@@ -4,9 +4,9 @@
 
 #include <gtest/gtest.h>
 
-#include "datamodel/nldm_errors.h"
-#include "datamodel/xml/nlrd_master_database.h"
-#include "datamodel/xml/nlrd_text_field.h"
+#include "datamodel/base/nldm_errors.h"
+#include "datamodel/masterdb/nlrd_master_database.h"
+#include "datamodel/xml_framework/nlrd_text_field.h"
 #include "tests/datamodel/masterdb/masterdb_support.h"
 #include "tests/datamodel/masterdb/sample_database_support.h"
 
@@ -155,7 +155,7 @@ TEST(NlrdFileHeaderWrite, VersionAndChecksumTexts) {
     doc.Header().documentVersion = 0x0103;
     doc.Header().checksum = -5;
     NLDM_XMLElement* root = doc.CreateElement(L"VEXA", true, false);
-    doc.AddChild(nullptr, root);
+    doc.AddChild(nullptr, NLDM_XMLElementPtr(root));
     EXPECT_EQ(doc.WriteFileHeader(root, "ACME"), 0);
     EXPECT_EQ(doc.WriteFileHeader(nullptr, ""), NLDM_ERR_NULL_POINTER);
     EXPECT_EQ(doc.GetLastError(), NLDM_ERR_NULL_POINTER);
@@ -173,14 +173,14 @@ TEST(NlrdXmlParserBase, WriterSlots) {
     doc.SetWriterMode(true);
     NLDM_XMLElement* root = doc.CreateElement(L"VEXA", true, false);
     ASSERT_NE(root, nullptr);
-    EXPECT_EQ(doc.AddChild(nullptr, root), 0);
+    EXPECT_EQ(doc.AddChild(nullptr, NLDM_XMLElementPtr(root)), 0);
     NLDM_XMLElement* released = doc.CreateElement(L"gone", false, false);
     doc.SetWriterMode(false);
-    EXPECT_EQ(doc.AddChild(root, released), 0);
+    EXPECT_EQ(doc.AddChild(root, NLDM_XMLElementPtr(released)), 0);
     doc.SetWriterMode(true);
     NLDM_XMLElement* kept = doc.CreateElement(L"kept", false, false);
     EXPECT_EQ(doc.SetElementText(kept, L"1"), 0);
-    EXPECT_EQ(doc.AddChild(root, kept), 0);
+    EXPECT_EQ(doc.AddChild(root, NLDM_XMLElementPtr(kept)), 0);
 
     // A failed writer call leaves its code; GetDocumentText starts from 0.
     EXPECT_EQ(doc.CreateElement(L"", false, false), nullptr);

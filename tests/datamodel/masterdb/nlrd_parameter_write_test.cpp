@@ -5,9 +5,9 @@
 
 #include <gtest/gtest.h>
 
-#include "datamodel/nldm_errors.h"
-#include "datamodel/xml/nlrd_parameter_record.h"
-#include "datamodel/xml/nlrd_text_field.h"
+#include "datamodel/base/nldm_errors.h"
+#include "datamodel/xml_framework/nlrd_parameter_record.h"
+#include "datamodel/xml_framework/nlrd_text_field.h"
 #include "tests/datamodel/masterdb/masterdb_support.h"
 
 namespace {
@@ -20,9 +20,9 @@ std::string WriteParameterText(NLRD_ParameterRecord& record, int* result = nullp
     TestDocument doc;
     doc.SetWriterMode(true);
     NLDM_XMLElement* root = doc.CreateElement(L"VEXA", true, false);
-    doc.AddChild(nullptr, root);
+    doc.AddChild(nullptr, NLDM_XMLElementPtr(root));
     NLDM_XMLElement* parameter = doc.CreateElement(L"parameter", true, false);
-    doc.AddChild(root, parameter);
+    doc.AddChild(root, NLDM_XMLElementPtr(parameter));
     const int rc = doc.Writer()->WriteParameter(&record, parameter);
     if (result) *result = rc;
     std::wstring text;

@@ -5,7 +5,7 @@
 #include <string_view>
 
 #include "datamodel/nldm_reader_types.h"
-#include "datamodel/xml/nlrd_text_field.h"
+#include "datamodel/xml_framework/nlrd_text_field.h"
 
 namespace masterdb_test {
 

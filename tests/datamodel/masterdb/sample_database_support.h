@@ -4,7 +4,7 @@
 
 #include <string>
 
-#include "datamodel/xml/nlrd_master_database.h"
+#include "datamodel/masterdb/nlrd_master_database.h"
 
 namespace masterdb_test {
 

@@ -9,7 +9,7 @@
 #include <gtest/gtest.h>
 
 #include "datamodel/nldm_reader_types.h"
-#include "datamodel/xml/nlrd_master_database.h"
+#include "datamodel/masterdb/nlrd_master_database.h"
 #include "tests/datamodel/masterdb/sample_database_support.h"
 
 namespace {

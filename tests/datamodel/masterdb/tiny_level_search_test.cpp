@@ -5,9 +5,9 @@
 
 #include <gtest/gtest.h>
 
-#include "datamodel/nldm_errors.h"
-#include "datamodel/xml/tiny_level_search.h"
-#include "datamodel/xml/tiny_parse.h"
+#include "datamodel/base/nldm_errors.h"
+#include "datamodel/xml_framework/tiny_level_search.h"
+#include "datamodel/xml_framework/tiny_parse.h"
 
 namespace {
 

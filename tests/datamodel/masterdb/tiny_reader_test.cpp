@@ -4,8 +4,8 @@
 
 #include <gtest/gtest.h>
 
-#include "datamodel/nldm_errors.h"
-#include "datamodel/xml/nlrd_xml_tiny_reader.h"
+#include "datamodel/base/nldm_errors.h"
+#include "datamodel/xml_framework/nlrd_xml_tiny_reader.h"
 #include "tests/datamodel/masterdb/masterdb_support.h"
 
 namespace {
@@ -60,7 +60,7 @@ TEST(NlrdTinyReader, OpenLoadAndClose) {
     ASSERT_NE(a, nullptr);
     EXPECT_EQ(a->text, L"x");
     reader->DeleteTree();  // nothing to free: the caller owns what it found
-    EXPECT_EQ(doc.AddChild(nullptr, root), 0);  // frees root
+    EXPECT_EQ(doc.AddChild(nullptr, NLDM_XMLElementPtr(root)), 0);  // frees root
     EXPECT_EQ(reader->CloseDocument(), 0);
     EXPECT_EQ(doc.FindElement(L"NOLT", 0, false), nullptr);
 

@@ -5,8 +5,8 @@
 
 #include <gtest/gtest.h>
 
-#include "datamodel/xml/nldm_base64.h"
-#include "datamodel/xml/nldm_xml_parser.h"
+#include "datamodel/fileheader/nldm_base64.h"
+#include "datamodel/xml_framework/nldm_xml_parser.h"
 
 namespace {
 

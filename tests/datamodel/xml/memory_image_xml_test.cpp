@@ -7,7 +7,7 @@
 #include <string>
 #include <vector>
 
-#include "datamodel/nldm_errors.h"
+#include "datamodel/base/nldm_errors.h"
 #include "datamodel/xml/nldm_xml_base.h"
 #include "datamodel/xml/xml_text.h"
 #include "tests/datamodel/fake_database.h"
@@ -21,7 +21,7 @@ struct Doc {
 
     Doc() {
         root = xml.CreateElement(L"VEXA", true, false);
-        xml.AddChild(nullptr, root);
+        xml.AddChild(nullptr, NLDM_XMLElementPtr(root));
     }
     explicit Doc(const std::string& body) : Doc() {
         xml.SetDocumentText(nldm::Widen("<VEXA>\n" + body + "</VEXA>\n"));

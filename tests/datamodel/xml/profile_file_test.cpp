@@ -7,8 +7,8 @@
 #include <string>
 #include <vector>
 
-#include "datamodel/nldm_errors.h"
-#include "datamodel/xml/nldm_xml_reader_profile_file.h"
+#include "datamodel/base/nldm_errors.h"
+#include "datamodel/nldm_xml_reader_profile_file.h"
 #include "tests/datamodel/fake_database.h"
 #include "tests/datamodel/xml/xml_test_support.h"
 #include "tests/support/xml_lint.h"

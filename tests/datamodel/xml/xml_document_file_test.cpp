@@ -4,7 +4,7 @@
 
 #include <gtest/gtest.h>
 
-#include "datamodel/nldm_errors.h"
+#include "datamodel/base/nldm_errors.h"
 #include "datamodel/xml/nldm_xml_base.h"
 #include "tests/datamodel/xml/xml_test_support.h"
 
@@ -24,9 +24,10 @@ TEST(XmlTree, CreateAddAndRefuse) {
 
     NLDM_XMLElement* root = xml.CreateElement(L"R", true, false);
     ASSERT_NE(root, nullptr);
-    ASSERT_EQ(xml.AddChild(nullptr, root), 0);
+    ASSERT_EQ(xml.AddChild(nullptr, NLDM_XMLElementPtr(root)), 0);
     Element second(xml.CreateElement(L"S", false, false));
-    EXPECT_EQ(xml.AddChild(nullptr, second.get()), NLDM_ERR_PARAMETER);
+    // A second root is refused, and freed (ASan sees a leak or a double free).
+    EXPECT_EQ(xml.AddChild(nullptr, std::move(second)), NLDM_ERR_PARAMETER);
     EXPECT_EQ(xml.RootCount(), 1u);
 
     // An empty text marks the element empty and keeps the text stored.
@@ -35,10 +36,11 @@ TEST(XmlTree, CreateAddAndRefuse) {
     ASSERT_EQ(xml.SetElementText(child, L""), 0);
     EXPECT_TRUE(child->empty);
     EXPECT_EQ(child->text, L"kept");
-    ASSERT_EQ(xml.AddChild(root, child), 0);
+    ASSERT_EQ(xml.AddChild(root, NLDM_XMLElementPtr(child)), 0);
 
+    NLDM_XMLElement* loose = xml.CreateElement(L"S", false, false);
     xml.SetLastError(-5);
-    EXPECT_EQ(xml.DeleteElement(second.release()), 0);
+    EXPECT_EQ(xml.DeleteElement(loose), 0);
     EXPECT_EQ(xml.GetLastError(), -5);
     EXPECT_EQ(xml.DeleteElement(nullptr), NLDM_ERR_NULL_POINTER);
     xml.DeleteTree();
@@ -48,16 +50,16 @@ TEST(XmlTree, CreateAddAndRefuse) {
 TEST(XmlWrite, ElementsEscapingAndTheEmptyElementWithChildren) {
     NLDM_XMLBase xml;
     NLDM_XMLElement* root = xml.CreateElement(L"R", true, false);
-    xml.AddChild(nullptr, root);
+    xml.AddChild(nullptr, NLDM_XMLElementPtr(root));
     NLDM_XMLElement* a = xml.CreateElement(L"a", false, false);
     xml.AddAttribute(a, L"x", L"a&b");
     xml.SetElementText(a, L"& < > \" ' 100%");
-    xml.AddChild(root, a);
+    xml.AddChild(root, NLDM_XMLElementPtr(a));
     NLDM_XMLElement* e = xml.CreateElement(L"e", true, true);
     NLDM_XMLElement* c = xml.CreateElement(L"c", false, false);
     xml.SetElementText(c, L"x");
-    xml.AddChild(e, c);
-    xml.AddChild(root, e);
+    xml.AddChild(e, NLDM_XMLElementPtr(c));
+    xml.AddChild(root, NLDM_XMLElementPtr(e));
 
     std::wstring text;
     ASSERT_EQ(xml.GetDocumentText(text), 0);
@@ -82,12 +84,12 @@ TEST(XmlWrite, DocumentFileBytesAreExact) {
     xml.SetPrologComment(L"\n<!-- c -->\n\n");
     ASSERT_EQ(xml.OpenDocument(path.c_str(), "w", true), 0);
     NLDM_XMLElement* root = xml.CreateElement(L"VEXA", true, false);
-    xml.AddChild(nullptr, root);
+    xml.AddChild(nullptr, NLDM_XMLElementPtr(root));
     NLDM_XMLElement* a = xml.CreateElement(L"a", false, false);
     xml.AddAttribute(a, L"x", L"1");
     xml.SetElementText(a, L"t\u00e9\u00ff");
-    xml.AddChild(root, a);
-    xml.AddChild(root, xml.CreateElement(L"b", false, true));
+    xml.AddChild(root, NLDM_XMLElementPtr(a));
+    xml.AddChild(root, NLDM_XMLElementPtr(xml.CreateElement(L"b", false, true)));
     ASSERT_EQ(xml.WriteDocument(), 0);
     xml.CloseDocument();
     EXPECT_EQ(xmltest::ReadBytes(path), kDecl + "\r\n\r\n<!-- c -->\r\n\r\n<VEXA>\r\n<a x=\"1\">t\xe9\xff</a>\r\n<b/>\r\n</VEXA>\r\n");
@@ -96,7 +98,7 @@ TEST(XmlWrite, DocumentFileBytesAreExact) {
 
     // Without the prolog flag only the declaration starts the text.
     ASSERT_EQ(xml.OpenDocument(path.c_str(), "w", false), 0);
-    xml.AddChild(nullptr, xml.CreateElement(L"R", false, true));
+    xml.AddChild(nullptr, NLDM_XMLElementPtr(xml.CreateElement(L"R", false, true)));
     ASSERT_EQ(xml.WriteDocument(), 0);
     xml.CloseDocument();
     EXPECT_EQ(xmltest::ReadBytes(path), kDecl + "\r\n<R/>\r\n");
@@ -110,7 +112,7 @@ TEST(XmlWrite, FailuresAreReported) {
     EXPECT_EQ(xml.OpenDocument("/nonexistent/dir/x.xml", "w", false), NLDM_ERR_OPEN_FILE);
     // A full disk: nothing reaches the file, the tree is freed all the same.
     ASSERT_EQ(xml.OpenDocument("/dev/full", "w", false), 0);
-    xml.AddChild(nullptr, xml.CreateElement(L"R", false, true));
+    xml.AddChild(nullptr, NLDM_XMLElementPtr(xml.CreateElement(L"R", false, true)));
     EXPECT_EQ(xml.WriteDocument(), NLDM_ERR_WRITE_FILE);
     EXPECT_EQ(xml.RootCount(), 0u);
     EXPECT_TRUE(xml.DocumentText().empty());

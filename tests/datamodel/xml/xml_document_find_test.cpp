@@ -8,7 +8,7 @@
 
 #include <gtest/gtest.h>
 
-#include "datamodel/nldm_errors.h"
+#include "datamodel/base/nldm_errors.h"
 #include "datamodel/xml/nldm_xml_base.h"
 #include "datamodel/xml/xml_text.h"
 

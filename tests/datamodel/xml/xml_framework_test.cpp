@@ -4,9 +4,9 @@
 
 #include <gtest/gtest.h>
 
-#include "datamodel/nldm_errors.h"
-#include "datamodel/xml/nldm_xml_adapters.h"
-#include "datamodel/xml/nldm_xml_parser.h"
+#include "datamodel/base/nldm_errors.h"
+#include "datamodel/xml_framework/nldm_xml_adapters.h"
+#include "datamodel/xml_framework/nldm_xml_parser.h"
 #include "datamodel/xml/xml_text.h"
 #include "platform/os/clock.h"
 #include "tests/datamodel/xml/xml_test_support.h"
@@ -25,7 +25,7 @@ std::string WriteHeaderDocument(const xmltest::TempDir& dir, int version, const 
     doc.Header() = header;
     doc.SetPrologComment(L"\n<!-- header only -->\n\n");
     NLDM_XMLElement* rootElement = doc.CreateElement(root, true, false);
-    EXPECT_EQ(doc.AddChild(nullptr, rootElement), 0);
+    EXPECT_EQ(doc.AddChild(nullptr, NLDM_XMLElementPtr(rootElement)), 0);
     EXPECT_EQ(doc.WriteFileHeader(rootElement, vendor), 0);
     const std::string path = dir.Path("header.xml");
     EXPECT_EQ(doc.OpenDocument(path.c_str(), "w"), 0);
@@ -43,7 +43,7 @@ int ReadHeaderDocument(xmltest::Document& doc, const std::string& path, const ch
     if (int rc = doc.LoadDocument(root); rc != 0) return rc;
     NLDM_XMLElement* rootElement = doc.FindElement(nldm::Widen(root), 0, false);
     if (!rootElement) return doc.GetLastError();
-    doc.AddChild(nullptr, rootElement);
+    doc.AddChild(nullptr, NLDM_XMLElementPtr(rootElement));
     const int rc = doc.ReadFileHeader(rootElement, vendor);
     doc.DeleteTree();
     return rc;
@@ -124,7 +124,7 @@ int ReadHeaderText(xmltest::Document& doc, const std::wstring& text) {
     doc.LoadFromString(text);
     NLDM_XMLElement* root = doc.FindElement(L"VEXA", 0, false);
     if (!root) return doc.GetLastError();
-    doc.AddChild(nullptr, root);
+    doc.AddChild(nullptr, NLDM_XMLElementPtr(root));
     const int rc = doc.ReadFileHeader(root, "");
     doc.DeleteTree();
     return rc;
@@ -190,11 +190,11 @@ TEST(XmlFramework, ForwardingAndErrorsStored) {
     auto* reader = dynamic_cast<NLDM_XmlParser_NldmReader*>(doc.Reader());
     auto* writer = dynamic_cast<NLDM_XmlParser_NldmWriter*>(doc.Writer());
     ASSERT_TRUE(reader && writer);
-    EXPECT_EQ(doc.AddChild(nullptr, doc.CreateElement(L"R", false, false)), 0);
+    EXPECT_EQ(doc.AddChild(nullptr, NLDM_XMLElementPtr(doc.CreateElement(L"R", false, false))), 0);
     EXPECT_EQ(reader->RootCount(), 1u);
     EXPECT_EQ(writer->RootCount(), 0u);
     doc.SetWriterMode(true);
-    EXPECT_EQ(doc.AddChild(nullptr, doc.CreateElement(L"W", false, false)), 0);
+    EXPECT_EQ(doc.AddChild(nullptr, NLDM_XMLElementPtr(doc.CreateElement(L"W", false, false))), 0);
     EXPECT_EQ(writer->RootCount(), 1u);
     doc.DeleteTree();
     EXPECT_EQ(writer->RootCount(), 0u);

@@ -4,7 +4,7 @@
 
 #include <string>
 
-#include "datamodel/xml/nldm_xml_parser.h"
+#include "datamodel/xml_framework/nldm_xml_parser.h"
 
 namespace xmltest {
 

@@ -7,8 +7,8 @@
 
 #include <gtest/gtest.h>
 
-#include "datamodel/nldm_errors.h"
 #include "tests/fwupdate/support/engine_support.h"
+#include "datamodel/base/nldm_errors.h"
 
 namespace {
 

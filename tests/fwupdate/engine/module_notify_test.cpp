@@ -2,8 +2,8 @@
 // last message, the end notice and the update log's lines.
 #include <gtest/gtest.h>
 
-#include "datamodel/nldm_errors.h"
 #include "tests/fwupdate/support/engine_support.h"
+#include "datamodel/base/nldm_errors.h"
 
 namespace {
 

@@ -8,8 +8,8 @@
 
 #include <gtest/gtest.h>
 
-#include "datamodel/nldm_errors.h"
 #include "tests/fwupdate/support/engine_support.h"
+#include "datamodel/base/nldm_errors.h"
 #include "fwupdate/file/nldm_fwupd_controllers.h"
 #include "reader/protocol/nldm_commands.h"
 #include "tests/fwupdate/support/records_support.h"

@@ -5,8 +5,8 @@
 
 #include <gtest/gtest.h>
 
-#include "datamodel/nldm_errors.h"
 #include "fwupdate/procedures/nldm_flash_dispatch.h"
+#include "datamodel/base/nldm_errors.h"
 #include "platform/nlcom.h"
 #include "platform/os/clock.h"
 #include "tests/fwupdate/support/engine_support.h"

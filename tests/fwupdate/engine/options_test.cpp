@@ -1,7 +1,7 @@
 #include <gtest/gtest.h>
 #include <sys/prctl.h>
 
-#include "datamodel/nldm_settings.h"
+#include "datamodel/base/nldm_settings.h"
 #include "fwupdate/engine/nldm_fwupd_module.h"
 #include "fwupdate/engine/nldm_fwupd_options.h"
 #include "fwupdate/procedures/nldm_flash_dispatch.h"

@@ -3,8 +3,8 @@
 
 #include <gtest/gtest.h>
 
-#include "datamodel/nldm_errors.h"
 #include "tests/fwupdate/support/fwfile_support.h"
+#include "datamodel/base/nldm_errors.h"
 #include "fwupdate/file/nldm_fwupd_controllers.h"
 #include "fwupdate/file/nldm_fwupd_listing.h"
 

@@ -11,7 +11,7 @@
 
 #include <gtest/gtest.h>
 
-#include "datamodel/nldm_errors.h"
+#include "datamodel/base/nldm_errors.h"
 #include "datamodel/nldm_reader_types.h"
 #include "tests/fwupdate/support/engine_support.h"
 

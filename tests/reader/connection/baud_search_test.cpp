@@ -8,9 +8,9 @@
 #include <thread>
 #include <vector>
 
-#include "datamodel/nldm_errors.h"
 #include "reader/protocol/nldm_host_protocol.h"
 #include "reader/protocol/nldm_status.h"
+#include "datamodel/base/nldm_errors.h"
 #include "sim/server.h"
 #include "tests/reader/connection/module_support.h"
 

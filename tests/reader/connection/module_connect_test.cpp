@@ -10,9 +10,9 @@
 #include <filesystem>
 #include <string>
 
-#include "datamodel/nldm_errors.h"
 #include "reader/protocol/nldm_commands.h"
 #include "reader/protocol/nldm_host_protocol.h"
+#include "datamodel/base/nldm_errors.h"
 #include "tests/reader/fake_host_protocol.h"
 #include "tests/reader/connection/module_support.h"
 

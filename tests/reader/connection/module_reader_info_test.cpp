@@ -8,11 +8,11 @@
 #include <string>
 #include <vector>
 
-#include "datamodel/nldm_errors.h"
 #include "reader/protocol/nldm_commands.h"
 #include "reader/protocol/nldm_protocol_fields.h"
 #include "reader/protocol/nldm_status.h"
 #include "tests/reader/connection/module_support.h"
+#include "datamodel/base/nldm_errors.h"
 
 namespace {
 

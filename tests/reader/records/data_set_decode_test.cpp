@@ -6,7 +6,7 @@
 #include <functional>
 #include <string>
 
-#include "datamodel/nldm_errors.h"
+#include "datamodel/base/nldm_errors.h"
 #include "reader/records/nldm_buffered_read_record.h"
 #include "tests/reader/fake_host_protocol.h"
 

@@ -6,7 +6,7 @@
 #include <string>
 #include <vector>
 
-#include "datamodel/nldm_errors.h"
+#include "datamodel/base/nldm_errors.h"
 #include "reader/records/nldm_epc.h"
 #include "tests/reader/fake_host_protocol.h"
 

@@ -7,7 +7,7 @@
 #include <string>
 #include <vector>
 
-#include "datamodel/nldm_errors.h"
+#include "datamodel/base/nldm_errors.h"
 #include "reader/records/nldm_record_tables.h"
 #include "tests/reader/fake_host_protocol.h"
 

@@ -5,7 +5,7 @@
 #include <cstring>
 #include <functional>
 
-#include "datamodel/nldm_errors.h"
+#include "datamodel/base/nldm_errors.h"
 #include "reader/records/nldm_transponder_record.h"
 #include "tests/reader/fake_host_protocol.h"
 

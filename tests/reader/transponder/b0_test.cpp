@@ -3,9 +3,9 @@
 // information, block status, the select's card data and the error bytes.
 #include <gtest/gtest.h>
 
-#include "datamodel/nldm_errors.h"
 #include "reader/connection/nldm_arl_reader_module.h"
 #include "reader/protocol/nldm_commands.h"
+#include "datamodel/base/nldm_errors.h"
 #include "tests/reader/transponder/transponder_host.h"
 
 namespace {

@@ -3,8 +3,8 @@
 // ranges that must stay within a record.
 #include <gtest/gtest.h>
 
-#include "datamodel/nldm_errors.h"
 #include "reader/protocol/nldm_commands.h"
+#include "datamodel/base/nldm_errors.h"
 #include "tests/reader/transponder/transponder_host.h"
 
 namespace {

@@ -6,8 +6,8 @@
 
 #include <cstring>
 
-#include "datamodel/nldm_errors.h"
 #include "reader/protocol/nldm_commands.h"
+#include "datamodel/base/nldm_errors.h"
 #include "tests/reader/transponder/transponder_host.h"
 
 namespace {

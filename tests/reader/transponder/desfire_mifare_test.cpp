@@ -3,8 +3,8 @@
 // the 0xC3 prefix and the 0xC3 replies that go whole into memory 10.
 #include <gtest/gtest.h>
 
-#include "datamodel/nldm_errors.h"
 #include "reader/protocol/nldm_commands.h"
+#include "datamodel/base/nldm_errors.h"
 #include "tests/reader/transponder/transponder_host.h"
 
 namespace {

@@ -1,0 +1,25 @@
+#include "datamodel/xml_framework/nlrd_xml_tiny_reader.h"
+
+int NLRD_XmlParser_TinyReader::Report(int code) {
+    return code == TinyElementReader::kKeepLastError ? 0 : SetLastError(code);
+}
+
+int NLRD_XmlParser_TinyReader::AddChild(NLDM_XMLElement*, NLDM_XMLElementPtr) {
+    // The reader keeps no tree: the element handed back is freed here.
+    return SetLastError(0);
+}
+
+NLDM_XMLElement* NLRD_XmlParser_TinyReader::FindElement(const std::wstring& name, int level, bool next) {
+    int code = 0;
+    NLDM_XMLElement* element = m_reader.Find(name, level, next, code);
+    Report(code);
+    return element;
+}
+
+NLDM_XMLElement* NLRD_XmlParser_TinyReader::FindElement(const std::wstring& name, const std::wstring& attributeName,
+                                                        int level, bool next) {
+    int code = 0;
+    NLDM_XMLElement* element = m_reader.Find(name, attributeName, level, next, code);
+    Report(code);
+    return element;
+}
