@@ -13,8 +13,8 @@ constexpr int kPortTextSize = 256;
 
 }  // namespace
 
-NLDM_FwUpdModule::NLDM_FwUpdModule(NLDM_ARLReaderModule* reader)
-    : reader(reader), procedures(DefaultProcedureTable()) {
+NLDM_FwUpdModule::NLDM_FwUpdModule(NLDM_ARLReaderModule* readerModule)
+    : reader(readerModule), procedures(DefaultProcedureTable()) {
     readerInfo.Clear();
     options.Reset();
 }
