@@ -8,8 +8,8 @@ class NLDM_FwUpdMainDialog;
 
 class NLDM_FwUpdBaseDialog : public nlui::Dialog {
 public:
-    NLDM_FwUpdBaseDialog(nlui::DialogTemplate tmpl, NLDM_FwUpdMainDialog* mainDialog)
-        : nlui::Dialog(std::move(tmpl)), mainDialog(mainDialog) {}
+    NLDM_FwUpdBaseDialog(nlui::DialogTemplate tmpl, NLDM_FwUpdMainDialog* frame)
+        : nlui::Dialog(std::move(tmpl)), mainDialog(frame) {}
 
     // Called by the frame each time the page becomes the visible page.
     virtual void OnActivatePage() = 0;

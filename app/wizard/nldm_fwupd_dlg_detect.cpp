@@ -98,8 +98,8 @@ const char* SerialRefusal(unsigned type) {
 
 }  // namespace
 
-NLDM_FwUpdDlgDetect::NLDM_FwUpdDlgDetect(NLDM_FwUpdMainDialog* mainDialog)
-    : NLDM_FwUpdBaseDialog(DetectPageTemplate(), mainDialog) {
+NLDM_FwUpdDlgDetect::NLDM_FwUpdDlgDetect(NLDM_FwUpdMainDialog* frame)
+    : NLDM_FwUpdBaseDialog(DetectPageTemplate(), frame) {
     OnCommand(IDC_FWUPD_DETECT, nlui::BN_CLICKED, [this] { OnBnClickedDetect(); });
     OnCommand(IDC_FWUPD_MORE, nlui::BN_CLICKED, [this] { OnBnClickedMore(); });
     OnCommand(IDC_FWUPD_RADIO_COM, nlui::BN_CLICKED, [this] { OnBnClickedRadioCom(); });

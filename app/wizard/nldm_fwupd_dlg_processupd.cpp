@@ -69,8 +69,8 @@ std::string SerialLibraryVersion() {
 
 }  // namespace
 
-NLDM_FwUpdDlgProcessUpd::NLDM_FwUpdDlgProcessUpd(NLDM_FwUpdMainDialog* mainDialog)
-    : NLDM_FwUpdBaseDialog(ProcessUpdPageTemplate(), mainDialog) {
+NLDM_FwUpdDlgProcessUpd::NLDM_FwUpdDlgProcessUpd(NLDM_FwUpdMainDialog* frame)
+    : NLDM_FwUpdBaseDialog(ProcessUpdPageTemplate(), frame) {
     OnCommand(IDC_FWUPD_START_UPDATE, nlui::BN_CLICKED, [this] { OnBnClickedStartUpdate(); });
     OnCommand(IDC_FWUPD_REPEAT, nlui::BN_CLICKED, [this] { OnBnClickedRepeat(); });
     OnMessage(WM_FWUPD_WORKER_NOTIFY, [this](nlui::WPARAM w, nlui::LPARAM l) { return OnWorkerNotify(w, l); });

@@ -37,8 +37,8 @@ std::string LocalTimeText(std::time_t when, const char* format) {
 
 }  // namespace
 
-NLDM_FwUpdDlgSelFile::NLDM_FwUpdDlgSelFile(NLDM_FwUpdMainDialog* mainDialog)
-    : NLDM_FwUpdBaseDialog(SelFilePageTemplate(), mainDialog) {
+NLDM_FwUpdDlgSelFile::NLDM_FwUpdDlgSelFile(NLDM_FwUpdMainDialog* frame)
+    : NLDM_FwUpdBaseDialog(SelFilePageTemplate(), frame) {
     OnCommand(IDC_FWUPD_SHOW_ALL, nlui::BN_CLICKED, [this] { OnBnClickedShowAllFiles(); });
     OnCommand(IDC_FWUPD_SELECT_PATH, nlui::BN_CLICKED, [this] { OnBnClickedSelectPath(); });
     OnCommand(IDC_FWUPD_PATH, nlui::EN_CHANGE, [this] { OnEnChangePath(); });

@@ -22,8 +22,8 @@ constexpr const char* kLoadError = "\n\nError in loading the selected File!";
 
 }  // namespace
 
-NLDM_FwUpdDlgSummary::NLDM_FwUpdDlgSummary(NLDM_FwUpdMainDialog* mainDialog)
-    : NLDM_FwUpdBaseDialog(SummaryPageTemplate(), mainDialog) {}
+NLDM_FwUpdDlgSummary::NLDM_FwUpdDlgSummary(NLDM_FwUpdMainDialog* frame)
+    : NLDM_FwUpdBaseDialog(SummaryPageTemplate(), frame) {}
 
 void NLDM_FwUpdDlgSummary::DoDataExchange(nlui::DataExchange& dx) {
     nlui::DDX_Text(dx, IDC_FWUPD_SUMMARY_TEXT, summaryText);

@@ -4,8 +4,8 @@
 #include "app/wizard/nldm_fwupd_templates.h"
 #include "app/wizard/nldm_fwupd_wizard_ids.h"
 
-NLDM_FwUpdDlgWelcome::NLDM_FwUpdDlgWelcome(NLDM_FwUpdMainDialog* mainDialog)
-    : NLDM_FwUpdBaseDialog(WelcomePageTemplate(), mainDialog) {}
+NLDM_FwUpdDlgWelcome::NLDM_FwUpdDlgWelcome(NLDM_FwUpdMainDialog* frame)
+    : NLDM_FwUpdBaseDialog(WelcomePageTemplate(), frame) {}
 
 bool NLDM_FwUpdDlgWelcome::OnInitDialog() {
     return NLDM_FwUpdBaseDialog::OnInitDialog();

@@ -57,10 +57,10 @@ bool IsSerialPort(int portHandle) { return PortClassOfHandle(portHandle) == FwUp
 
 }  // namespace
 
-NLDM_FwUpdMainDialog::NLDM_FwUpdMainDialog(NLDM_FwUpdModule* module, NLDM_ARLReaderModule* reader, bool expert)
+NLDM_FwUpdMainDialog::NLDM_FwUpdMainDialog(NLDM_FwUpdModule* updater, NLDM_ARLReaderModule* readerModule, bool expert)
     : nlui::Dialog(MainDialogTemplate()),
-      module(module),
-      reader(reader),
+      module(updater),
+      reader(readerModule),
       expertMode(expert),
       programFolder(nlos::ProgramDirectory()) {
     SetCancelButton(IDC_FWUPD_CANCEL);

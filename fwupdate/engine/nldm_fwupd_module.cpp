@@ -13,8 +13,8 @@ constexpr int kPortTextSize = 256;
 
 }  // namespace
 
-NLDM_FwUpdModule::NLDM_FwUpdModule(NLDM_ARLReaderModule* reader, FwUpdDispatchRows dispatch)
-    : reader(reader), dispatchRows(dispatch), procedures(ProceduresOf(dispatch)) {
+NLDM_FwUpdModule::NLDM_FwUpdModule(NLDM_ARLReaderModule* readerModule, FwUpdDispatchRows dispatch)
+    : reader(readerModule), dispatchRows(dispatch), procedures(ProceduresOf(dispatch)) {
     readerInfo.Clear();
     options.Reset();
 }

@@ -284,12 +284,12 @@ void NLDM_FwUpdModule::ReadResultText() {
     WriteLog(line, true);
 }
 
-int NLDM_FwUpdModule::ConvertS2RecordsToBinary(int controllerCode, bool bankFlag, int bankNumber) {
-    return ConvertItemS2Records(items, controllerCode, bankFlag, bankNumber);
+int NLDM_FwUpdModule::ConvertS2RecordsToBinary(int controllerCode, bool namesBank, int bank) {
+    return ConvertItemS2Records(items, controllerCode, namesBank, bank);
 }
 
-int NLDM_FwUpdModule::ConvertS3RecordsToBinary(int controllerCode, bool bankFlag, int bankNumber) {
-    return ConvertItemS3Records(items, controllerCode, bankFlag, bankNumber);
+int NLDM_FwUpdModule::ConvertS3RecordsToBinary(int controllerCode, bool namesBank, int bank) {
+    return ConvertItemS3Records(items, controllerCode, namesBank, bank);
 }
 
 int NLDM_FwUpdModule::ConvertIntelHexToBinary(int controllerCode) { return ConvertItemIntelHex(items, controllerCode); }

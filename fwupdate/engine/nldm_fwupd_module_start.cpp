@@ -39,8 +39,8 @@ std::string CurrentDirectory() {
 
 }  // namespace
 
-int NLDM_FwUpdModule::StartUpdate(void* userData, const char* firmwareFile, const char* logName,
-                                  const char* logFolder, std::uint32_t flags, NLDM_FwUpdCallback callback) {
+int NLDM_FwUpdModule::StartUpdate(void* callbackData, const char* firmwarePath, const char* logName,
+                                  const char* logDirectory, std::uint32_t startFlags, NLDM_FwUpdCallback progress) {
     if (!reader) return NLDM_ERR_NULL_POINTER;
 
     CloseUpdateLog(false);
@@ -48,10 +48,10 @@ int NLDM_FwUpdModule::StartUpdate(void* userData, const char* firmwareFile, cons
     serialLogPath.clear();
     logSuffix.clear();
     logRefusal.clear();
-    this->logFolder = logFolder && IsUsableLogFolder(logFolder) ? logFolder : "";
+    this->logFolder = logDirectory && IsUsableLogFolder(logDirectory) ? logDirectory : "";
 
     int logs = 0;
-    if (flags & NLDM_FWUPD_FLAG_NO_LOG) {
+    if (startFlags & NLDM_FWUPD_FLAG_NO_LOG) {
         noLogsFlag = true;
     } else {
         if (logName && *logName && std::strlen(logName) <= kMaxLogNameLength) mainLogPath = logName;
@@ -64,19 +64,19 @@ int NLDM_FwUpdModule::StartUpdate(void* userData, const char* firmwareFile, cons
     waitForRebootFlag = false;
     severalUpdatesFlag = false;
     skipConversionFlag = false;
-    const int startMode = static_cast<int>(flags & NLDM_FWUPD_MODE_MASK);
+    const int startMode = static_cast<int>(startFlags & NLDM_FWUPD_MODE_MASK);
 
     switch (startMode) {
     case NLDM_FWUPD_MODE_SILENT: {
-        if (!firmwareFile) return NLDM_ERR_NULL_POINTER;
-        if (!IsUsableFirmwarePath(firmwareFile)) return SetLastError(NLDM_ERR_STRING_LENGTH);
-        this->firmwareFile = firmwareFile;
+        if (!firmwarePath) return NLDM_ERR_NULL_POINTER;
+        if (!IsUsableFirmwarePath(firmwarePath)) return SetLastError(NLDM_ERR_STRING_LENGTH);
+        this->firmwareFile = firmwarePath;
         busyFlag = true;
         mode = NLDM_FWUPD_MODE_SILENT;
-        this->flags = flags & NLDM_FWUPD_FLAGS_MASK;
-        const int result = logs < 0 ? RefuseForLog(logs) : ExecuteUpdate(firmwareFile);
+        this->flags = startFlags & NLDM_FWUPD_FLAGS_MASK;
+        const int result = logs < 0 ? RefuseForLog(logs) : ExecuteUpdate(firmwarePath);
         // A worker that runs the update ends the start itself.
-        if (WorkerStarted(flags, result)) return result;
+        if (WorkerStarted(startFlags, result)) return result;
         if (result != 0) errorFlag = true;
         CloseUpdateLog(false);
         busyFlag = false;
@@ -84,12 +84,12 @@ int NLDM_FwUpdModule::StartUpdate(void* userData, const char* firmwareFile, cons
         return SetLastError(result);
     }
     case NLDM_FWUPD_MODE_CONSOLE: {
-        if (!firmwareFile) return NLDM_ERR_NULL_POINTER;
-        if (!IsUsableFirmwarePath(firmwareFile)) {
+        if (!firmwarePath) return NLDM_ERR_NULL_POINTER;
+        if (!IsUsableFirmwarePath(firmwarePath)) {
             // The refusal reaches the console like every other message.
             mode = NLDM_FWUPD_MODE_CONSOLE;
-            this->callback = callback;
-            this->userData = userData;
+            this->callback = progress;
+            this->userData = callbackData;
             std::string text = ErrorText(NLDM_ERR_STRING_LENGTH);
             SetLastMessage(text, NLDM_ERR_STRING_LENGTH);
             mode = 0;
@@ -97,23 +97,23 @@ int NLDM_FwUpdModule::StartUpdate(void* userData, const char* firmwareFile, cons
             this->userData = nullptr;
             return SetLastError(NLDM_ERR_STRING_LENGTH);
         }
-        if (!callback) return NLDM_ERR_NULL_POINTER;
-        this->callback = callback;
-        this->userData = userData;
-        this->firmwareFile = firmwareFile;
+        if (!progress) return NLDM_ERR_NULL_POINTER;
+        this->callback = progress;
+        this->userData = callbackData;
+        this->firmwareFile = firmwarePath;
         mode = NLDM_FWUPD_MODE_CONSOLE;
-        this->flags = flags & NLDM_FWUPD_FLAGS_MASK;
+        this->flags = startFlags & NLDM_FWUPD_FLAGS_MASK;
         busyFlag = true;
-        const int result = logs < 0 ? RefuseForLog(logs) : ExecuteUpdate(firmwareFile);
+        const int result = logs < 0 ? RefuseForLog(logs) : ExecuteUpdate(firmwarePath);
         // A worker that runs the update ends the start itself, logs included.
-        if (WorkerStarted(flags, result)) return result;
+        if (WorkerStarted(startFlags, result)) return result;
         // A failure before the run keeps the logs as a failure in it does.
         if (result != 0) errorFlag = true;
         EndConsoleStart();
         return SetLastError(result);
     }
     case NLDM_FWUPD_MODE_FEEDBACK: return SetLastError(NLDM_ERR_UNSUPPORTED);
-    case NLDM_FWUPD_MODE_WIZARD: return RunWizard(userData, flags, logFolder);
+    case NLDM_FWUPD_MODE_WIZARD: return RunWizard(callbackData, startFlags, logDirectory);
     default: return SetLastError(NLDM_ERR_PARAMETER);
     }
 }
@@ -184,16 +184,16 @@ void NLDM_FwUpdModule::FinishConsoleLogs(bool keep) {
     }
 }
 
-int NLDM_FwUpdModule::RunWizard(void* userData, std::uint32_t flags, const char* logFolder) {
+int NLDM_FwUpdModule::RunWizard(void* callbackData, std::uint32_t startFlags, const char* logDirectory) {
     if (!wizardFactory) return SetLastError(NLDM_ERR_UNSUPPORTED);
-    this->userData = userData;
+    this->userData = callbackData;
     busyFlag = true;
     mode = NLDM_FWUPD_MODE_WIZARD;
-    this->flags = flags & NLDM_FWUPD_FLAGS_MASK;
+    this->flags = startFlags & NLDM_FWUPD_FLAGS_MASK;
 
-    NLDM_FwUpdWizardStart start{this, reader, (flags & NLDM_FWUPD_FLAG_EXPERT_MASK) != 0, {}, {}};
-    if (logFolder && *logFolder && std::strlen(logFolder) <= kMaxWizardFolderLength) {
-        start.logFolder = logFolder;
+    NLDM_FwUpdWizardStart start{this, reader, (startFlags & NLDM_FWUPD_FLAG_EXPERT_MASK) != 0, {}, {}};
+    if (logDirectory && *logDirectory && std::strlen(logDirectory) <= kMaxWizardFolderLength) {
+        start.logFolder = logDirectory;
     } else {
         start.logFolder = CurrentDirectory();
     }
@@ -214,7 +214,7 @@ int NLDM_FwUpdModule::RunWizard(void* userData, std::uint32_t flags, const char*
     return SetLastError(0);
 }
 
-int NLDM_FwUpdModule::ExecuteUpdate(const char* firmwareFile) {
+int NLDM_FwUpdModule::ExecuteUpdate(const char* firmwarePath) {
     readerInfo.Clear();
 
     const int port = PortHandle();
@@ -266,7 +266,7 @@ int NLDM_FwUpdModule::ExecuteUpdate(const char* firmwareFile) {
     if (!readerInfo.IsValid(NLDM_RDINFO_RFC_FIRMWARE))
         return FailWithMessage(NLDM_FWUPD_ERR_READER_INFO_MISSING, ErrorText(NLDM_FWUPD_ERR_READER_INFO_MISSING));
 
-    if (const int opened = OpenFirmwareFile(firmwareFile); opened != 0) {
+    if (const int opened = OpenFirmwareFile(firmwarePath); opened != 0) {
         std::string text = ErrorText(opened);
         if (!fileErrorDetail.empty()) text += "\n" + fileErrorDetail;
         return FailWithMessage(opened, text);

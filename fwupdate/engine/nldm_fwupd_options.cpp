@@ -8,12 +8,12 @@ NLDM_FwUpdOptions::~NLDM_FwUpdOptions() { nlos::WipeText(key); }
 void NLDM_FwUpdOptions::Reset() {
     nlos::WipeText(key);
     *this = NLDM_FwUpdOptions();
-    std::string key;
-    if (nldm::ReadKeySetting(nldm::kSettingDefaultLoginKey, key) == 0 && !key.empty()) {
+    std::string defaultKey;
+    if (nldm::ReadKeySetting(nldm::kSettingDefaultLoginKey, defaultKey) == 0 && !defaultKey.empty()) {
         // The default key is a secret like one given on the command line: from
         // here on the process leaves no core file.
         nlos::HoldSecrets();
-        this->key = key;
+        this->key = defaultKey;
     }
-    nlos::WipeText(key);
+    nlos::WipeText(defaultKey);
 }

@@ -257,10 +257,10 @@ bool Checks::Ports() {
         return Fail(NLDM_FWUPD_ERR_FIRMWARE_REQUIREMENT,
                     "Firmware file names no port types, which are required for " + m.ReaderName());
     };
-    auto refuse = [this](const char* port) {
+    auto refuse = [this](const char* portName) {
         return Fail(NLDM_FWUPD_ERR_DEVICE_REQUIREMENT,
-                    std::string("A reader with support for ") + port + " is detected.\n" +
-                        "The selected firmware has no support for " + port + ".\n" + kNotPossible);
+                    std::string("A reader with support for ") + portName + " is detected.\n" +
+                        "The selected firmware has no support for " + portName + ".\n" + kNotPossible);
     };
     switch (reportedType) {
     case 50:
@@ -287,10 +287,10 @@ bool Checks::Ports() {
 }
 
 bool Checks::Type60Variant() {
-    auto refuse = [this](const char* port) {
+    auto refuse = [this](const char* portName) {
         return Fail(NLDM_FWUPD_ERR_DEVICE_REQUIREMENT,
-                    std::string("A reader with support for ") + port + " is detected.\n" +
-                        "The selected firmware has no support for " + port + ".\n" + kNotPossible);
+                    std::string("A reader with support for ") + portName + " is detected.\n" +
+                        "The selected firmware has no support for " + portName + ".\n" + kNotPossible);
     };
     // Configuration block 48 tells the serial variant from the Bluetooth
     // variant. A reader that cannot be asked is no variant at all.

@@ -16,7 +16,9 @@ class NLDM_ARLReader;
 class NldmSectionData;
 struct NldmReportFacts;
 
-class NldmArlReport_ReaderInfo {
+// Objects are made and destroyed by their own type, so nothing derives from
+// the report and it needs no virtual destructor.
+class NldmArlReport_ReaderInfo final {
 public:
     // reader is not owned and must outlive the report; null makes every
     // BuildReport fail. A reader module converts to its reader object.

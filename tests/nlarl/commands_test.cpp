@@ -34,7 +34,7 @@ struct Outs {
         std::memset(b3, 0xEE, sizeof b3);
         std::fill(std::begin(words), std::end(words), -1);
     }
-    Bytes Big(std::size_t n) const { return Bytes(big, big + n); }
+    Bytes Big(std::size_t count) const { return Bytes(big, big + count); }
     unsigned char big[8000];
     unsigned char b1[8], b2[8], b3[8];
     int words[516];
@@ -278,24 +278,24 @@ TEST_F(CommandsTest, RepliesBeyondTheCommandsCapAreRefusedAndNothingIsCopied) {
         std::function<int(int h, Outs& o)> call;
         int expected;
     };
-    const auto readBlock = [](int h, Outs& o) { return NLARL_0x80_ReadConfBlock(h, 9, 1, o.big, 0); };
+    const auto readBlock = [](int hnd, Outs& o) { return NLARL_0x80_ReadConfBlock(hnd, 9, 1, o.big, 0); };
     const Case cases[] = {
-        {"0x65 16", 16, [](int h, Outs& o) { return NLARL_0x65_SoftVersion(h, 9, o.big, 0); }, 0},
-        {"0x65 17", 17, [](int h, Outs& o) { return NLARL_0x65_SoftVersion(h, 9, o.big, 0); }, nlarl::kErrReplyTooLong},
-        {"0x66 one mode 31", 31, [](int h, Outs& o) { return NLARL_0x66_ReaderInfo(h, 9, 0x09, o.big, 0); },
+        {"0x65 16", 16, [](int hnd, Outs& o) { return NLARL_0x65_SoftVersion(hnd, 9, o.big, 0); }, 0},
+        {"0x65 17", 17, [](int hnd, Outs& o) { return NLARL_0x65_SoftVersion(hnd, 9, o.big, 0); }, nlarl::kErrReplyTooLong},
+        {"0x66 one mode 31", 31, [](int hnd, Outs& o) { return NLARL_0x66_ReaderInfo(hnd, 9, 0x09, o.big, 0); },
          nlarl::kErrReplyTooLong},
-        {"0x66 all modes", 1 + 31 * 255, [](int h, Outs& o) { return NLARL_0x66_ReaderInfo(h, 9, 0xFF, o.big, 0); }, 0},
+        {"0x66 all modes", 1 + 31 * 255, [](int hnd, Outs& o) { return NLARL_0x66_ReaderInfo(hnd, 9, 0xFF, o.big, 0); }, 0},
         {"0x66 all modes + 1", 2 + 31 * 255,
-         [](int h, Outs& o) { return NLARL_0x66_ReaderInfo(h, 9, 0xFF, o.big, 0); }, nlarl::kErrReplyTooLong},
-        {"0x6E one mode 31", 31, [](int h, Outs& o) { return NLARL_0x6E_RdDiag(h, 9, 0x04, o.big); },
+         [](int hnd, Outs& o) { return NLARL_0x66_ReaderInfo(hnd, 9, 0xFF, o.big, 0); }, nlarl::kErrReplyTooLong},
+        {"0x6E one mode 31", 31, [](int hnd, Outs& o) { return NLARL_0x6E_RdDiag(hnd, 9, 0x04, o.big); },
          nlarl::kErrReplyTooLong},
         {"0x80 block 16", 15, readBlock, nlarl::kErrReplyTooLong},
-        {"0x74", 2, [](int h, Outs& o) { return NLARL_0x74_ReadInput(h, 9, o.big); }, nlarl::kErrReplyTooLong},
-        {"0x76", 6, [](int h, Outs& o) { return NLARL_0x76_CheckAntennas(h, 9, 0, o.big, &o.n); },
+        {"0x74", 2, [](int hnd, Outs& o) { return NLARL_0x74_ReadInput(hnd, 9, o.big); }, nlarl::kErrReplyTooLong},
+        {"0x76", 6, [](int hnd, Outs& o) { return NLARL_0x76_CheckAntennas(hnd, 9, 0, o.big, &o.n); },
          nlarl::kErrReplyTooLong},
-        {"0x68 words", 517, [](int h, Outs& o) { return NLARL_0x68_ChannelAnalyze(h, 9, 4, 0, 0, 0, 0, o.words); },
+        {"0x68 words", 517, [](int hnd, Outs& o) { return NLARL_0x68_ChannelAnalyze(hnd, 9, 4, 0, 0, 0, 0, o.words); },
          nlarl::kErrReplyTooLong},
-        {"0x68 partial word", 15, [](int h, Outs& o) { return NLARL_0x68_ChannelAnalyze(h, 9, 1, 0, 0, 0, 0, o.words); },
+        {"0x68 partial word", 15, [](int hnd, Outs& o) { return NLARL_0x68_ChannelAnalyze(hnd, 9, 1, 0, 0, 0, 0, o.words); },
          nlarl::kErrReplyLayout},
     };
     for (const Case& c : cases) {
@@ -318,11 +318,11 @@ TEST_F(CommandsTest, RepliesBeyondTheCommandsCapAreRefusedAndNothingIsCopied) {
 // status keep whatever they carry.
 TEST_F(CommandsTest, RepliesThatDoNotHoldWhatTheirHeadAnnouncesAreRefused) {
     const Bytes entry = Cat({{0x10}, Count(30)});
-    const auto allModes = [](int h, Outs& o) { return NLARL_0x66_ReaderInfo(h, 9, 0xFF, o.big, 0); };
-    const auto allDiagnostics = [](int h, Outs& o) { return NLARL_0x6E_RdDiag(h, 9, 0xFF, o.big); };
-    const auto readBlock = [](int h, Outs& o) { return NLARL_0x80_ReadConfBlock(h, 9, 1, o.big, 0); };
-    const auto readConfiguration = [](int h, Outs& o) {
-        return NLARL_0x8A_ReadConfiguration(h, 9, 2, 0, 1, 0, 2, o.b1, o.b2, o.big);
+    const auto allModes = [](int hnd, Outs& o) { return NLARL_0x66_ReaderInfo(hnd, 9, 0xFF, o.big, 0); };
+    const auto allDiagnostics = [](int hnd, Outs& o) { return NLARL_0x6E_RdDiag(hnd, 9, 0xFF, o.big); };
+    const auto readBlock = [](int hnd, Outs& o) { return NLARL_0x80_ReadConfBlock(hnd, 9, 1, o.big, 0); };
+    const auto readConfiguration = [](int hnd, Outs& o) {
+        return NLARL_0x8A_ReadConfiguration(hnd, 9, 2, 0, 1, 0, 2, o.b1, o.b2, o.big);
     };
     struct Case {
         const char* name;

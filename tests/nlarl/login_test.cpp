@@ -51,8 +51,8 @@ protected:
         auto shared = std::make_shared<ReaderLogin>(std::move(login));
         reader.SetScript([shared](const Request& r) { return (*shared)(r); });
     }
-    int Login(const Bytes& key, std::uint8_t keyType) {
-        return NLARL_0xAE_ReaderAuthent(h, 0x07, 0, keyType, static_cast<unsigned char>(key.size()), key.data(), 0);
+    int Login(const Bytes& sentKey, std::uint8_t keyType) {
+        return NLARL_0xAE_ReaderAuthent(h, 0x07, 0, keyType, static_cast<unsigned char>(sentKey.size()), sentKey.data(), 0);
     }
     std::string LastState() {
         char text[256] = "";

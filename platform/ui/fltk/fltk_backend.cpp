@@ -451,7 +451,7 @@ int ReportList::Rows::handle(int event) {
     }
     if (event == FL_FOCUS || event == FL_UNFOCUS) redraw();
     if (event == FL_FOCUS && taken) {
-        if (auto* binding = static_cast<Binding*>(user_data())) binding->backend->TookFocus(*binding);
+        if (auto* focused = static_cast<Binding*>(user_data())) focused->backend->TookFocus(*focused);
     }
     return taken;
 }

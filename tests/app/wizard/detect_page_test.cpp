@@ -395,14 +395,14 @@ TEST_F(DetectPage, ConnectedReaderThatClosedTheConnectionIsConnectedAgainOnce) {
         SCOPED_TRACE(c.name);
         nlsim::ReaderConfig config = nlsim::DefaultConfig(NLDM_RT_ARL_W620_2);
         if (c.locked) config.key = kKey;
-        nlsim::SimReader& sim = AddReader(config, nlsim::PortKind::Tcp);
+        nlsim::SimReader& simulated = AddReader(config, nlsim::PortKind::Tcp);
         ASSERT_EQ(reader.ConnectTCP("127.0.0.1", kTcpPort), 0);
         int logins = 0;
         nlsim::FaultRule closing;
         closing.action = nlsim::FaultAction::Disconnect;
         closing.match.command = 0x66;
         closing.match.times = c.closings;
-        if (c.closings) sim.AddFault(closing);
+        if (c.closings) simulated.AddFault(closing);
         const std::size_t boxesBefore = BoxTexts().size();
         Then([&] {
             if (c.locked) {

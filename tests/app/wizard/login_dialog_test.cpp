@@ -49,9 +49,9 @@ protected:
         return hex;
     }
     std::string LastSent() {
-        char frame[1024] = {};
-        reader.GetLastProtocol("SENDSTR", frame);
-        return frame;
+        char sent[1024] = {};
+        reader.GetLastProtocol("SENDSTR", sent);
+        return sent;
     }
     int lastKeyType = -1;
     std::string lastKeyText;

@@ -69,10 +69,10 @@ INSTANTIATE_TEST_SUITE_P(Ports, LockedReaderRun,
                          ::testing::Values(RunCase{Link::Serial, false}, RunCase{Link::Tcp, false},
                                            RunCase{Link::Usb, false}, RunCase{Link::Serial, true},
                                            RunCase{Link::Tcp, true}, RunCase{Link::Usb, true}),
-                         [](const auto& info) {
-                             const Link link = info.param.link;
+                         [](const auto& test) {
+                             const Link link = test.param.link;
                              return std::string(link == Link::Serial ? "Serial" : link == Link::Tcp ? "Tcp" : "Usb") +
-                                    (info.param.fpgaFirst ? "FpgaFirst" : "AccFirst");
+                                    (test.param.fpgaFirst ? "FpgaFirst" : "AccFirst");
                          });
 
 }  // namespace

@@ -43,9 +43,9 @@ class ModuleLogs : public EngineOnSim {
 protected:
     // The header of a silent run's log as it must stand, for the port line
     // given.
-    std::string ExpectedHeader(const std::string& reader, const std::string& port) {
+    std::string ExpectedHeader(const std::string& readerName, const std::string& port) {
         return std::string(kRule) + "#### FirmwareUpdateTool Ver. 08.10.00\r\n" + kRule +
-               "#### Date\t:\t04/08/22\r\n#### Time\t:\t10:30:00\r\n#### Reader\t:\t" + reader + "\r\n" +
+               "#### Date\t:\t04/08/22\r\n#### Time\t:\t10:30:00\r\n#### Reader\t:\t" + readerName + "\r\n" +
                "#### Port\t:\t" + port + "#### File\t:\t/fw/w410.vexa.fw.xml\r\n" + kRule +
                "#### Reader Info\r\n" + ReaderInfoReport(this->reader.get()) + kRule + "\r\n";
     }

@@ -29,13 +29,13 @@ using P = std::string;
 class SpyModule : public NLDM_FwUpdModule {
 public:
     using NLDM_FwUpdModule::NLDM_FwUpdModule;
-    int ConvertS2RecordsToBinary(int code, bool bankFlag, int bankNumber) override {
-        conversions.push_back({'2', code, bankFlag, bankNumber});
-        return NLDM_FwUpdModule::ConvertS2RecordsToBinary(code, bankFlag, bankNumber);
+    int ConvertS2RecordsToBinary(int code, bool namesBank, int bank) override {
+        conversions.push_back({'2', code, namesBank, bank});
+        return NLDM_FwUpdModule::ConvertS2RecordsToBinary(code, namesBank, bank);
     }
-    int ConvertS3RecordsToBinary(int code, bool bankFlag, int bankNumber) override {
-        conversions.push_back({'3', code, bankFlag, bankNumber});
-        return NLDM_FwUpdModule::ConvertS3RecordsToBinary(code, bankFlag, bankNumber);
+    int ConvertS3RecordsToBinary(int code, bool namesBank, int bank) override {
+        conversions.push_back({'3', code, namesBank, bank});
+        return NLDM_FwUpdModule::ConvertS3RecordsToBinary(code, namesBank, bank);
     }
     int ConvertIntelHexToBinary(int code) override {
         conversions.push_back({'H', code, false, 0});

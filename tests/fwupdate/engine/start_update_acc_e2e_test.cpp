@@ -106,8 +106,8 @@ TEST_P(AccEndToEnd, ImageArrivesWhole) {
 }
 
 INSTANTIATE_TEST_SUITE_P(Transports, AccEndToEnd, ::testing::Values(Link::Tcp, Link::Serial, Link::Usb),
-                         [](const auto& info) {
-                             return info.param == Link::Tcp ? "Tcp" : info.param == Link::Usb ? "UsbBus" : "Pty";
+                         [](const auto& test) {
+                             return test.param == Link::Tcp ? "Tcp" : test.param == Link::Usb ? "UsbBus" : "Pty";
                          });
 
 }  // namespace

@@ -73,6 +73,6 @@ TEST_P(AccTest, SendsTheImageAndLogsEveryStep) {
 }
 
 INSTANTIATE_TEST_SUITE_P(Ports, AccTest, ::testing::Values(Port::Serial, Port::Tcp, Port::Usb),
-                         [](const auto& info) { return flashtest::PortName(info.param); });
+                         [](const auto& test) { return flashtest::PortName(test.param); });
 
 }  // namespace

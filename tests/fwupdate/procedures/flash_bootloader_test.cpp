@@ -92,7 +92,7 @@ INSTANTIATE_TEST_SUITE_P(
                    "restart for 3000 ms | back (normal) | 52 | "},
         MemberCase{"H40Usb", &nlfl::UpdateBL_ARL_H40, 64, Port::Usb, "02 01 0C 00 0F 04 03 80 00 01",
                    "restart for 3000 ms | usb closed | back (normal) | usb opened | "}),
-    [](const auto& info) { return std::string(info.param.name); });
+    [](const auto& test) { return std::string(test.param.name); });
 
 struct LimitCase {
     const char* name;

@@ -73,9 +73,9 @@ INSTANTIATE_TEST_SUITE_P(Ports, AccRebootWait,
                                            RebootCase{Port::Serial, false, NLDM_FWUPD_ERR_RECONNECT, 60, 64},
                                            RebootCase{Port::Tcp, false, NLDM_FWUPD_ERR_RECONNECT, 60, 64},
                                            RebootCase{Port::Usb, false, 0, 5, 6}),
-                         [](const auto& info) {
-                             return std::string(flashtest::PortName(info.param.port)) +
-                                    (info.param.returns ? "Back" : "Never");
+                         [](const auto& test) {
+                             return std::string(flashtest::PortName(test.param.port)) +
+                                    (test.param.returns ? "Back" : "Never");
                          });
 
 // --- W620-1 ---
@@ -117,7 +117,7 @@ TEST_P(W620_1Login, RebootsReopensAndLogsInAgain) {
 }
 
 INSTANTIATE_TEST_SUITE_P(Ports, W620_1Login, ::testing::Values(Port::Serial, Port::Tcp, Port::Usb),
-                         [](const auto& info) { return flashtest::PortName(info.param); });
+                         [](const auto& test) { return flashtest::PortName(test.param); });
 
 TEST(AccLogin, SerialReaderAskingForALoginIsLoggedInAfterItsReboot) {
     nlsim::ReaderConfig config = LoginReader(true);

@@ -139,7 +139,7 @@ INSTANTIATE_TEST_SUITE_P(
         MemberCase{"Dx26Serial", &nlfl::UpdateRFC_DX26_19_X, RfcReader(20), Port::Serial,
                    "02 00 0C 00 0F 03 01 00 00 00", "55 | ",
                    "0F/04 | restart for 3000 ms | serial closed | serial opened | back (normal) | 52 | "}),
-    [](const auto& info) { return std::string(info.param.name); });
+    [](const auto& test) { return std::string(test.param.name); });
 
 // --- the H40's confirmation variant ---
 

@@ -127,8 +127,8 @@ TEST_P(RfcFaults, EndWithTheStepsCode) {
 
 INSTANTIATE_TEST_SUITE_P(Steps, RfcFaults,
                          ::testing::Combine(::testing::ValuesIn(kMembers), ::testing::ValuesIn(kCases)),
-                         [](const auto& info) {
-                             return std::string(std::get<0>(info.param).name) + "_" + std::get<1>(info.param).name;
+                         [](const auto& test) {
+                             return std::string(std::get<0>(test.param).name) + "_" + std::get<1>(test.param).name;
                          });
 
 TEST(RfcFaults, CancelEndsWithoutReset) {

@@ -104,7 +104,7 @@ INSTANTIATE_TEST_SUITE_P(
                    0x80},
         MemberCase{"W620_2Usb", &nlfl::UpdateRFC_ARL_W620_2, 43, Port::Usb, "02 00 0A 00 0F 03 01 00", "usb opened",
                    0x80}),
-    [](const auto& info) { return std::string(info.param.name); });
+    [](const auto& test) { return std::string(test.param.name); });
 
 TEST(RfcSfd26, LogAndNoticesByteForByte) {
     FlashBench bench(RfcReader(82), Port::Tcp);

@@ -397,6 +397,6 @@ TEST(InterruptedAtEveryStep, KermitPackets) {
 }
 
 INSTANTIATE_TEST_SUITE_P(Families, InterruptedAtEveryStep, ::testing::ValuesIn(kCases),
-                         [](const auto& info) { return std::string(info.param.name); });
+                         [](const auto& test) { return std::string(test.param.name); });
 
 }  // namespace
