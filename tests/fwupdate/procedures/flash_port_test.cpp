@@ -50,7 +50,7 @@ INSTANTIATE_TEST_SUITE_P(Kinds, FlashPortOn,
                          ::testing::Values(KindCase{Port::Serial, NLDM_PORT_SERIAL},
                                            KindCase{Port::Tcp, NLDM_PORT_TCP},
                                            KindCase{Port::Usb, NLDM_PORT_USB}),
-                         [](const auto& info) { return std::string(flashtest::PortName(info.param.port)); });
+                         [](const auto& test) { return std::string(flashtest::PortName(test.param.port)); });
 
 // A silent terminal: the read waits the timeout it was given and reports
 // the library's timeout. The serial line gets its own timeout back after
