@@ -3,8 +3,8 @@
 #include <cstdio>
 #include <cstdlib>
 #include <cstring>
-#include <string.h>
 #include <limits>
+#include <string.h>
 #include <string_view>
 #include <vector>
 
@@ -212,8 +212,7 @@ private:
     const char* Serial() {
         if (const char* refusal = TakePort(NLDM_FWUPD_OPT_PORT_SERIAL)) return refusal;
         std::vector<Field> fields;
-        if (const char* refusal =
-                TakeTwoFields(fields, kSerialValueMissing, kSerialPortMissing, kBusAddressMissing))
+        if (const char* refusal = TakeTwoFields(fields, kSerialValueMissing, kSerialPortMissing, kBusAddressMissing))
             return refusal;
         // A bus address out of range must not reach another reader on the
         // bus through its low byte.
@@ -224,8 +223,7 @@ private:
         // The character timeout multiplier is not used; it must still be a
         // number, as the help shows it.
         unsigned long long unused = 0;
-        if (fields.size() > 2 &&
-            !ReadDecimal(fields[2].text, 0, std::numeric_limits<std::uint32_t>::max(), unused))
+        if (fields.size() > 2 && !ReadDecimal(fields[2].text, 0, std::numeric_limits<std::uint32_t>::max(), unused))
             return kCharTimeoutInvalid;
         options_.serialPort = static_cast<std::int32_t>(port);
         options_.busAddress = static_cast<std::uint8_t>(busAddress);

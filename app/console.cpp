@@ -6,8 +6,7 @@
 
 NLDM_Console::NLDM_Console() : NLDM_Console(stdout, stdin, isatty(STDOUT_FILENO) == 1) {}
 
-NLDM_Console::NLDM_Console(std::FILE* out, std::FILE* in, bool terminal)
-    : out_(out), in_(in), terminal_(terminal) {}
+NLDM_Console::NLDM_Console(std::FILE* out, std::FILE* in, bool terminal) : out_(out), in_(in), terminal_(terminal) {}
 
 NLDM_Console::~NLDM_Console() { Close(); }
 
@@ -40,8 +39,7 @@ void NLDM_Console::WriteText(std::string_view text) {
 
 void NLDM_Console::WriteCount(int current, int total) {
     char count[48];
-    const int length =
-        std::snprintf(count, sizeof count, current < total ? "%d of %d" : "%d of %d...", current, total);
+    const int length = std::snprintf(count, sizeof count, current < total ? "%d of %d" : "%d of %d...", current, total);
     const std::size_t countLength = length > 0 ? static_cast<std::size_t>(length) : 0;
     std::string out;
     if (progressLineFlag_) {

@@ -15,10 +15,8 @@ namespace {
 constexpr std::size_t kVersionTextSize = 256;
 
 constexpr NLDM_LibraryVersion kLibraries[] = {
-    {"NLARL", "07.09.01", NLARL_GetDLLVersion},
-    {"NLFU", "02.02.00", NLFU_GetDLLVersion},
-    {"NLCOM", "03.04.01", NLCOM_GetDLLVersion},
-    {"NLUSB", "06.00.03", NLUSB_GetDLLVersion},
+    {"NLARL", "07.09.01", NLARL_GetDLLVersion}, {"NLFU", "02.02.00", NLFU_GetDLLVersion},
+    {"NLCOM", "03.04.01", NLCOM_GetDLLVersion}, {"NLUSB", "06.00.03", NLUSB_GetDLLVersion},
     {"NLTCP", "03.01.00", NLTCP_GetDLLVersion},
 };
 
@@ -29,8 +27,7 @@ std::span<const NLDM_LibraryVersion> CheckedLibraries() { return kLibraries; }
 unsigned PackVersion(const char* text) {
     int major = 0, minor = 0, patch = 0;
     std::sscanf(text, "%d.%d.%d", &major, &minor, &patch);
-    return ((static_cast<unsigned>(major) * 256) + static_cast<unsigned>(minor)) * 256 +
-           static_cast<unsigned>(patch);
+    return ((static_cast<unsigned>(major) * 256) + static_cast<unsigned>(minor)) * 256 + static_cast<unsigned>(patch);
 }
 
 int CheckLibraryVersions(std::span<const NLDM_LibraryVersion> libraries, std::string& message) {
@@ -42,10 +39,8 @@ int CheckLibraryVersions(std::span<const NLDM_LibraryVersion> libraries, std::st
         char line[2 * kVersionTextSize + 64];
         std::snprintf(line, sizeof line, "%s: V%s detected, but at least V%s expected", library.name, reported,
                       library.minimum);
-        if (result == 0)
-            message = line;
-        else
-            message.append("\n").append(line);
+        if (result == 0) message = line;
+        else message.append("\n").append(line);
         result = NLDM_ERR_VERSION_CONFLICT;
     }
     return result;

@@ -6,8 +6,8 @@
 #include <string>
 
 struct NLDM_LibraryVersion {
-    const char* name;      // as the shortfall line names it: "NLARL"
-    const char* minimum;   // "07.09.01"
+    const char* name;               // as the shortfall line names it: "NLARL"
+    const char* minimum;            // "07.09.01"
     int (*getVersion)(char* text);  // writes the reported text (256 bytes)
 };
 

@@ -7,8 +7,8 @@
 
 #include "app/base/banner.h"
 #include "app/usb_listing.h"
-#include "datamodel/nldm_access_constant.h"
 #include "datamodel/base/nldm_errors.h"
+#include "datamodel/nldm_access_constant.h"
 #include "datamodel/nldm_memory.h"
 #include "datamodel/nldm_reader_types.h"
 #include "fwupdate/engine/nldm_fwupd_modes.h"
@@ -19,11 +19,11 @@
 #include "platform/os/safe_file.h"
 #include "platform/os/safe_read.h"
 #include "platform/os/secret_hold.h"
-#include "reader/protocol/nldm_commands.h"
 #include "reader/nldm_key_login.h"
+#include "reader/protocol/nldm_commands.h"
 #include "reader/protocol/nldm_protocol_fields.h"
-#include "reader/records/nldm_reader_info.h"
 #include "reader/protocol/nldm_status.h"
+#include "reader/records/nldm_reader_info.h"
 
 namespace {
 
@@ -193,8 +193,7 @@ bool CVexa_fw_updateApp::InitInstance(int argc, char** argv) {
     m_exitCode = RunUpdate(*module);
     // Logs that could not be written were said at their first failure; the
     // end of the run says it again, so that it is not lost among the lines.
-    for (const std::string& failure : nlos::WriteFailures())
-        std::fprintf(stderr, "Incomplete %s\n", failure.c_str());
+    for (const std::string& failure : nlos::WriteFailures()) std::fprintf(stderr, "Incomplete %s\n", failure.c_str());
     if (console) EndConsoleRun(kEmptyLineAndPressEnter);
     m_reader.DisConnect();
     return true;
@@ -203,8 +202,8 @@ bool CVexa_fw_updateApp::InitInstance(int argc, char** argv) {
 bool CVexa_fw_updateApp::CheckFilesBeforeConnecting(NLDM_FwUpdModule& module) {
     std::string cause;
     int code = 0;
-    const int file = nlos::OpenFileToRead(m_line.firmwareFile, nlos::kMaxFirmwareFileSize,
-                                          nlos::ReadRule::kRegularFile, &cause);
+    const int file =
+        nlos::OpenFileToRead(m_line.firmwareFile, nlos::kMaxFirmwareFileSize, nlos::ReadRule::kRegularFile, &cause);
     if (file >= 0) {
         ::close(file);
     } else {
@@ -232,9 +231,8 @@ bool CVexa_fw_updateApp::CheckFilesBeforeConnecting(NLDM_FwUpdModule& module) {
 
 int CVexa_fw_updateApp::RunUpdate(NLDM_FwUpdModule& module) {
     if (m_line.noLogGiven) m_line.modeWord |= static_cast<int>(NLDM_FWUPD_FLAG_NO_LOG);
-    return module.StartUpdate(this, m_line.firmwareFile.c_str(),
-                              m_line.logGiven ? m_line.logName.c_str() : nullptr, nullptr,
-                              static_cast<std::uint32_t>(m_line.modeWord), ConsoleUpdateCallback);
+    return module.StartUpdate(this, m_line.firmwareFile.c_str(), m_line.logGiven ? m_line.logName.c_str() : nullptr,
+                              nullptr, static_cast<std::uint32_t>(m_line.modeWord), ConsoleUpdateCallback);
 }
 
 int CVexa_fw_updateApp::Connect(const NLDM_FwUpdOptions& options) {
@@ -278,8 +276,7 @@ bool CVexa_fw_updateApp::CheckConnectedReader(const NLDM_FwUpdOptions& options) 
     // status, a handheld that only the wizard may update with the code of
     // an unsupported reader.
     if (options.portType == NLDM_FWUPD_OPT_PORT_SERIAL) {
-        const int found =
-            m_reader.FindBaudRate(nullptr, kBaudSearchTimeoutMs, kBaudSearchFrameMode, nullptr, nullptr);
+        const int found = m_reader.FindBaudRate(nullptr, kBaudSearchTimeoutMs, kBaudSearchFrameMode, nullptr, nullptr);
         if (found != 0) {
             SayConnectionCause(found);
             return RefuseConnected(found, std::string("Connection Error\n") + kEmptyLineAndPressEnter);
@@ -336,8 +333,8 @@ int CVexa_fw_updateApp::ReadReaderInfoMode(unsigned char mode) {
 
 void CVexa_fw_updateApp::SayConnectionCause(int code) {
     // The console's text stays as it is; the cause goes to the error output.
-    const std::string cause = code > 0 ? m_reader.GetStatusText(static_cast<unsigned char>(code))
-                                       : m_reader.GetErrorText(code);
+    const std::string cause =
+        code > 0 ? m_reader.GetStatusText(static_cast<unsigned char>(code)) : m_reader.GetErrorText(code);
     std::fprintf(stderr, "Connection Error: %s (%d)\n", cause.c_str(), code);
 }
 
@@ -368,9 +365,7 @@ int ConsoleUpdateCallback(void* userData, int code, int kind, int current, int t
         console.WriteText(std::string(kRunCanceledHeading) + "\n" + (text ? text : ""));
         return 0;
     }
-    if (kind == NLDM_FWUPD_CB_TEXT)
-        console.WriteText(text ? text : "");
-    else if (kind == NLDM_FWUPD_CB_PROGRESS && current > 0)
-        console.WriteCount(current, total);
+    if (kind == NLDM_FWUPD_CB_TEXT) console.WriteText(text ? text : "");
+    else if (kind == NLDM_FWUPD_CB_PROGRESS && current > 0) console.WriteCount(current, total);
     return 0;
 }

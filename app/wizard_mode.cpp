@@ -4,8 +4,8 @@
 
 #include "app/vexa_fw_update_app.h"
 #include "app/wizard/nldm_fwupd_wizard_session.h"
-#include "platform/os/ini_profile.h"
 #include "fwupdate/procedures/nldm_flash_dispatch.h"
+#include "platform/os/ini_profile.h"
 #include "platform/ui/ui_context.h"
 #include "platform/ui/window_library.h"
 

@@ -15,9 +15,9 @@
 #include <string>
 #include <vector>
 
-#include "fwupdate/procedures/nldm_flash_procedures.h"
-#include "fwupdate/file/nldm_fwupd_controllers.h"
 #include "fwupdate/engine/nldm_fwupd_modes.h"
+#include "fwupdate/file/nldm_fwupd_controllers.h"
+#include "fwupdate/procedures/nldm_flash_procedures.h"
 #include "fwupdate/procedures/nldm_flashloader.h"
 #include "platform/os/user_dialogs.h"
 #include "reader/connection/nldm_arl_reader_module.h"

@@ -27,9 +27,9 @@ std::string MakeDocument(std::size_t bytes) {
         "<document-version>1.3</document-version>\r\n</file-header>\r\n";
     const std::string data(kDataChars, 'Q');
     for (int n = 0; text.size() < bytes; ++n) {
-        text += "<controller>\r\n<controller-type>" + std::to_string(n % 11 + 1) +
-                "</controller-type>\r\n<checksum>" + std::to_string(n * 7 % 65536) +
-                "</checksum>\r\n<data-length>900</data-length>\r\n<data>" + data + "</data>\r\n</controller>\r\n";
+        text += "<controller>\r\n<controller-type>" + std::to_string(n % 11 + 1) + "</controller-type>\r\n<checksum>" +
+                std::to_string(n * 7 % 65536) + "</checksum>\r\n<data-length>900</data-length>\r\n<data>" + data +
+                "</data>\r\n</controller>\r\n";
     }
     text += "</VEXA>\r\n";
     return text;

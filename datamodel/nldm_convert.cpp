@@ -16,9 +16,7 @@ int NibbleOf(char c) {
     return -1;
 }
 
-bool IsHexDigit(char c) {
-    return NibbleOf(c) >= 0;
-}
+bool IsHexDigit(char c) { return NibbleOf(c) >= 0; }
 
 void WriteHexByte(unsigned char byte, char* out) {
     out[0] = kHexDigits[byte >> 4];

@@ -2,10 +2,10 @@
 
 #include <algorithm>
 
-#include "datamodel/nldm_convert.h"
 #include "datamodel/base/nldm_errors.h"
-#include "datamodel/xml_framework/xml_number_scan.h"
+#include "datamodel/nldm_convert.h"
 #include "datamodel/xml/xml_text.h"
+#include "datamodel/xml_framework/xml_number_scan.h"
 
 namespace nldm {
 
@@ -43,8 +43,7 @@ DataArrayLayout ReadDataArrayLayout(NLDM_XMLBase& doc, const NLDM_XMLElement* ar
     return layout;
 }
 
-int CheckDataArrayLayout(const DataArrayLayout& layout, std::initializer_list<long long> sizes,
-                         long long imageLength) {
+int CheckDataArrayLayout(const DataArrayLayout& layout, std::initializer_list<long long> sizes, long long imageLength) {
     if (layout.hasBlocks && layout.blocks <= 0) return NLDM_ERR_XML_NO_ATTRIBUTE;
     if (layout.hasSize && std::find(sizes.begin(), sizes.end(), layout.size) == sizes.end()) return NLDM_ERR_PARAMETER;
     if (layout.size > 0 && layout.blocks > imageLength / layout.size) return NLDM_ERR_PARAMETER;

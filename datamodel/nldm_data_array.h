@@ -41,7 +41,6 @@ DataArrayLayout ReadDataArrayLayout(NLDM_XMLBase& doc, const NLDM_XMLElement* ar
 // 0 when the image can take the layout; -206 for a "blocks" of 0 or below;
 // -106 for a "size" not in sizes, or more blocks than imageLength / size
 // (compared so, no count can wrap the product of blocks and size).
-int CheckDataArrayLayout(const DataArrayLayout& layout, std::initializer_list<long long> sizes,
-                         long long imageLength);
+int CheckDataArrayLayout(const DataArrayLayout& layout, std::initializer_list<long long> sizes, long long imageLength);
 
 }  // namespace nldm

@@ -95,8 +95,7 @@ public:
 
     // Host protocol and port.
     virtual int SendProtocol(int command) = 0;
-    virtual int FindBaudRate(bool* stop, int timeoutMs, int frameMode, NLDM_BaudRateCallback callback,
-                             void* user) = 0;
+    virtual int FindBaudRate(bool* stop, int timeoutMs, int frameMode, NLDM_BaudRateCallback callback, void* user) = 0;
     virtual int GetLastProtocol(const char* kind, char* out) = 0;
     virtual int SetPortHnd(int portHandle) = 0;
     virtual int GetPortHnd() = 0;
@@ -120,8 +119,7 @@ public:
 
     // Record tables.
     virtual int GetTableData(int index, int table, unsigned int id, int blockAddr, std::string* hexText) = 0;
-    virtual int GetTableData(int index, int table, unsigned int id, int blockAddr, unsigned char* out,
-                             int size) = 0;
+    virtual int GetTableData(int index, int table, unsigned int id, int blockAddr, unsigned char* out, int size) = 0;
     virtual int GetTableData(int index, int table, unsigned int id, std::string* text) = 0;
     virtual int GetTableData(int index, int table, unsigned int id, char* text, int size) = 0;
     virtual int GetTableData(int index, int table, unsigned int id, std::uint64_t* value) = 0;

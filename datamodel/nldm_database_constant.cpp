@@ -4,9 +4,9 @@
 // operation changes neither the image nor the caller's output.
 #include <cstring>
 
+#include "datamodel/base/nldm_errors.h"
 #include "datamodel/nldm_convert.h"
 #include "datamodel/nldm_database.h"
-#include "datamodel/base/nldm_errors.h"
 #include "datamodel/nldm_memory_run.h"
 
 namespace {

@@ -2,8 +2,8 @@
 // and numbers are big-endian.
 #include <cstring>
 
-#include "datamodel/nldm_database.h"
 #include "datamodel/base/nldm_errors.h"
+#include "datamodel/nldm_database.h"
 
 namespace {
 
@@ -92,9 +92,7 @@ int NLDM_DataBase::SetData(int bytePos, const unsigned char* data, int count, in
     return PutBytes(bytePos, data, count, memId);
 }
 
-int NLDM_DataBase::SetData(int bytePos, unsigned char value, int memId) {
-    return PutBytes(bytePos, &value, 1, memId);
-}
+int NLDM_DataBase::SetData(int bytePos, unsigned char value, int memId) { return PutBytes(bytePos, &value, 1, memId); }
 
 int NLDM_DataBase::SetData(int bytePos, std::uint32_t value, int memId) {
     return PutBytes(bytePos, BigEndian(value, 4).data(), 4, memId);

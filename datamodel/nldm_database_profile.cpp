@@ -9,10 +9,10 @@
 #include <memory>
 #include <vector>
 
+#include "datamodel/base/nldm_errors.h"
 #include "datamodel/nldm_convert.h"
 #include "datamodel/nldm_data_array.h"
 #include "datamodel/nldm_database.h"
-#include "datamodel/base/nldm_errors.h"
 #include "datamodel/nldm_xml_reader_profile_file.h"
 
 namespace {
@@ -59,7 +59,8 @@ int NLDM_DataBase::SerializeProfileOut(NLDM_XMLBase* doc, NLDM_XMLElement* paren
         for (int j = 0; j < size; ++j) mask += nldm::HexByte(masks[first + static_cast<std::size_t>(j)]);
         doc->AddAttribute(block, L"mask", mask);
         for (int j = 0; j < size; ++j)
-            doc->AddAttribute(block, nldm::ByteAttributeName(j), nldm::HexByte(config[first + static_cast<std::size_t>(j)]));
+            doc->AddAttribute(block, nldm::ByteAttributeName(j),
+                              nldm::HexByte(config[first + static_cast<std::size_t>(j)]));
         doc->AddChild(arrayInTree, NLDM_XMLElementPtr(block));
     }
     return 0;

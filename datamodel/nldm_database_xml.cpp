@@ -9,15 +9,15 @@
 #include <iterator>
 #include <memory>
 
+#include "datamodel/base/nldm_errors.h"
 #include "datamodel/nldm_data_array.h"
 #include "datamodel/nldm_database.h"
-#include "datamodel/base/nldm_errors.h"
 #include "datamodel/xml/nldm_xml_base.h"
 
 namespace {
 
 // Block sizes that stand for a size of the container rather than a number.
-constexpr int kConfigBlockSize = -1;   // the configuration block size
+constexpr int kConfigBlockSize = -1;    // the configuration block size
 constexpr int kMemory23BlockSize = -2;  // memory 23's own block size
 
 struct DataArrayForm {
@@ -131,8 +131,7 @@ int NLDM_DataBase::SerializeIn(int memId, NLDM_XMLBase* doc, NLDM_XMLElement* pa
         doc->AddChild(arrayInTree, NLDM_XMLElementPtr(block));
         unsigned char* bytes = image.data() + static_cast<std::size_t>(n) * static_cast<std::size_t>(size);
         for (int j = 0; j < size; ++j) {
-            if (doc->GetAttribute(block, j, name, value) != 0 || name != "b" + std::to_string(j))
-                continue;
+            if (doc->GetAttribute(block, j, name, value) != 0 || name != "b" + std::to_string(j)) continue;
             if (j == size - 1 && IsConfigMemory(memId)) {
                 bytes[j] = NLDM_CFG_STATE_READ | NLDM_CFG_STATE_MODIFIED;
             } else {

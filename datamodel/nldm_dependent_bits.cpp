@@ -32,11 +32,11 @@ std::vector<std::uint32_t> Types(std::initializer_list<std::uint32_t> types) { r
 const std::vector<Rule>& Rules() {
     static const std::vector<Rule> rules = [] {
         const auto bit0 = Types({NLDM_RT_ARL_W620_2, NLDM_RT_ARL_W620_1, NLDM_RT_ARL_H40, NLDM_RT_ARL_W510,
-                                 NLDM_RT_ARL_W930, NLDM_RT_GWS_X61, NLDM_RT_ARL_ANT_W6_19_K1,
-                                 NLDM_RT_ARL_ANT_W6_19_K2, NLDM_RT_W350N_K3, NLDM_RT_W350N_POE, NLDM_RT_GWS_X52});
+                                 NLDM_RT_ARL_W930, NLDM_RT_GWS_X61, NLDM_RT_ARL_ANT_W6_19_K1, NLDM_RT_ARL_ANT_W6_19_K2,
+                                 NLDM_RT_W350N_K3, NLDM_RT_W350N_POE, NLDM_RT_GWS_X52});
         const auto bit1 = Types({NLDM_RT_ARL_W620_2, NLDM_RT_ARL_W620_1, NLDM_RT_SFD35, NLDM_RT_ARL_W510,
-                                 NLDM_RT_ARL_W930, NLDM_RT_GWS_X61, NLDM_RT_ARL_ANT_W6_19_K1,
-                                 NLDM_RT_ARL_ANT_W6_19_K2, NLDM_RT_W350N_K3, NLDM_RT_W350N_POE, NLDM_RT_GWS_X52});
+                                 NLDM_RT_ARL_W930, NLDM_RT_GWS_X61, NLDM_RT_ARL_ANT_W6_19_K1, NLDM_RT_ARL_ANT_W6_19_K2,
+                                 NLDM_RT_W350N_K3, NLDM_RT_W350N_POE, NLDM_RT_GWS_X52});
         const auto bit2 = Types({NLDM_RT_ARL_W620_2, NLDM_RT_ARL_W620_1});
         const auto bit4Eeprom =
             Types({NLDM_RT_ARL_W620_2, NLDM_RT_ARL_W620_1, NLDM_RT_ARL_W410, NLDM_RT_ARL_E82, NLDM_RT_ARL_H23,

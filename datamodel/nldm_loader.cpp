@@ -28,9 +28,7 @@ void FolderLoader::Close(void* module) {
     if (module) ::dlclose(module);
 }
 
-std::vector<std::string> DefaultLibraryFolders() {
-    return {nlos::ProgramDirectory(), NLDM_LIBRARY_DIR};
-}
+std::vector<std::string> DefaultLibraryFolders() { return {nlos::ProgramDirectory(), NLDM_LIBRARY_DIR}; }
 
 namespace {
 

@@ -3,11 +3,11 @@
 #pragma once
 
 enum : int {
-    NLDM_MEM_READER_EEPROM_PARA = 3,   // configuration blocks as stored in the reader's EEPROM
-    NLDM_MEM_READER_RAM_PARA = 4,      // configuration blocks as active in the reader's RAM
-    NLDM_MEM_ACC_EEPROM_PARA = 5,      // configuration blocks of the ACC, EEPROM
-    NLDM_MEM_ACC_RAM_PARA = 6,         // configuration blocks of the ACC, RAM
-    NLDM_MEM_TMP_PROTOCOL_DATA = 10,   // request and reply fields, last status and last error
+    NLDM_MEM_READER_EEPROM_PARA = 3,  // configuration blocks as stored in the reader's EEPROM
+    NLDM_MEM_READER_RAM_PARA = 4,     // configuration blocks as active in the reader's RAM
+    NLDM_MEM_ACC_EEPROM_PARA = 5,     // configuration blocks of the ACC, EEPROM
+    NLDM_MEM_ACC_RAM_PARA = 6,        // configuration blocks of the ACC, RAM
+    NLDM_MEM_TMP_PROTOCOL_DATA = 10,  // request and reply fields, last status and last error
     NLDM_MEM_TMP_MULTIJOB_DATA = 11,
     NLDM_MEM_TRANSPONDER_SNR = 20,
     NLDM_MEM_TRANSPONDER_ID = 21,
@@ -16,7 +16,7 @@ enum : int {
     NLDM_MEM_TRANSPONDER_SECRET = 24,
     NLDM_MEM_TRANSPONDER_CONFIG = 25,
     NLDM_MEM_TRANSPONDER_DATE = 26,
-    NLDM_MEM_PROFILE_MASK = 30,        // one mask byte per byte of memory 3
+    NLDM_MEM_PROFILE_MASK = 30,  // one mask byte per byte of memory 3
 };
 
 // A configuration block (memories 3 to 6) of S bytes carries data in its

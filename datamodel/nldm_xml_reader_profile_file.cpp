@@ -6,12 +6,12 @@
 #include <ctime>
 #include <vector>
 
-#include "datamodel/nldm_database.h"
 #include "datamodel/base/nldm_errors.h"
+#include "datamodel/nldm_database.h"
+#include "datamodel/xml/xml_text.h"
 #include "datamodel/xml_framework/nldm_xml_parser.h"
 #include "datamodel/xml_framework/xml_local_time.h"
 #include "datamodel/xml_framework/xml_number_scan.h"
-#include "datamodel/xml/xml_text.h"
 #include "datamodel/xml_framework/xml_tree_steps.h"
 #include "platform/os/clock.h"
 
@@ -95,7 +95,8 @@ int NLDM_XMLReaderProfileFile::WriteReaderElement(NLDM_DataBase* reader, NLDM_XM
     for (const auto& version : versions) {
         const auto found = info.firmwareVersions.find(version.key);
         if (version.present && found != info.firmwareVersions.end())
-            children.push_back({L"firmware-version", VersionText(found->second), L"controller-type", version.controller});
+            children.push_back(
+                {L"firmware-version", VersionText(found->second), L"controller-type", version.controller});
     }
     if (info.customerIdPresent) children.push_back({L"customer-id", Hex32Text(info.customerId)});
     if (info.readerFunctionsPresent) children.push_back({L"reader-functions", Hex32Text(info.readerFunctions)});
@@ -156,7 +157,8 @@ void NLDM_XMLReaderProfileFile::ReadReaderValues(NLDM_XMLElement* readerElement)
     } versions[] = {{L"RFC", NLDM_PROFILE_CTRL_RFC, &info.rfcVersionPresent},
                     {L"ACC", NLDM_PROFILE_CTRL_ACC, &info.accVersionPresent}};
     for (const auto& version : versions) {
-        NLDM_XMLElement* element = FindElement(L"firmware-version", L"controller-type", version.controller, false, true);
+        NLDM_XMLElement* element =
+            FindElement(L"firmware-version", L"controller-type", version.controller, false, true);
         if (!element) continue;
         AddChild(readerElement, NLDM_XMLElementPtr(element));
         std::uint32_t packed = 0;
@@ -200,7 +202,8 @@ int NLDM_XMLReaderProfileFile::SerializeIn(NLDM_DataBase* reader, const char* fi
         return SetLastError(code);
     };
 
-    if (const NLDM_XMLElement* comment = nldm::FindAndHang(*this, head.fileHeader, L"comment")) m_comment = comment->text;
+    if (const NLDM_XMLElement* comment = nldm::FindAndHang(*this, head.fileHeader, L"comment"))
+        m_comment = comment->text;
     NLDM_XMLElement* readerElement = nldm::FindAndHang(*this, head.root, L"reader");
     if (!readerElement) return failure(GetLastError());
 

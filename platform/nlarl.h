@@ -89,8 +89,8 @@ int NLARL_PI_SetPortPara(int readerHandle, const char* name, const char* value);
  * command and copies it whole, checksum included, into reply. Result: the
  * number of reply bytes, or an error (also when the reply is longer than
  * replySize, or when none came). reserved must be 0. */
-int NLARL_SendTransparent(int readerHandle, const unsigned char* frame, int length, unsigned char* reply,
-                          int replySize, int appendCrc, int reserved);
+int NLARL_SendTransparent(int readerHandle, const unsigned char* frame, int length, unsigned char* reply, int replySize,
+                          int appendCrc, int reserved);
 /* Builds a request frame of the handle's frame kind for busAddress, command
  * and data into frame, which must hold dataLength + 7 bytes. Result: the
  * frame length, or an error. */
@@ -101,9 +101,9 @@ int NLARL_BuildSendProtocol(int readerHandle, unsigned char busAddress, unsigned
  * is the capacity of replyFrame on entry. Result 0: replyFrame holds the
  * peripheral's whole reply frame and *replyLength its size; a positive
  * result is the reader's own status (*replyLength 0); or an error. */
-int NLARL_0x9F_Piggyback_Command(int readerHandle, unsigned char readerBusAddress, int reserved,
-                                 unsigned char target, unsigned char protocol, const unsigned char* frame,
-                                 int frameLength, unsigned char* replyFrame, int* replyLength);
+int NLARL_0x9F_Piggyback_Command(int readerHandle, unsigned char readerBusAddress, int reserved, unsigned char target,
+                                 unsigned char protocol, const unsigned char* frame, int frameLength,
+                                 unsigned char* replyFrame, int* replyLength);
 /* Checks a reply frame of either kind and splits it: *command, *status, the
  * data between status and checksum into data (which must hold
  * frameLength - 6 bytes) and their count into *dataLength. Result: the
@@ -133,10 +133,10 @@ int NLARL_0x31_ReadDataBufferInfo(int readerHandle, unsigned char busAddress, un
 int NLARL_0x32_ClearDataBuffer(int readerHandle, unsigned char busAddress);
 int NLARL_0x33_InitBuffer(int readerHandle, unsigned char busAddress);
 int NLARL_0x34_ForceNotifyTrigger(int readerHandle, unsigned char busAddress, int reserved);
-int NLARL_0x35_SoftwareTrigger(int readerHandle, unsigned char busAddress, unsigned char value1,
-                               unsigned char value2, unsigned char value3, unsigned short value4);
-int NLARL_0x3A_AdjustAutoReadMode(int readerHandle, unsigned char busAddress, unsigned char value1,
-                                  unsigned int value2, unsigned short value3);
+int NLARL_0x35_SoftwareTrigger(int readerHandle, unsigned char busAddress, unsigned char value1, unsigned char value2,
+                               unsigned char value3, unsigned short value4);
+int NLARL_0x3A_AdjustAutoReadMode(int readerHandle, unsigned char busAddress, unsigned char value1, unsigned int value2,
+                                  unsigned short value3);
 int NLARL_0x52_GetBaud(int readerHandle, unsigned char busAddress);
 int NLARL_0x55_StartFlashLoaderEx(int readerHandle, unsigned char busAddress);
 int NLARL_0x63_CPUReset(int readerHandle, unsigned char busAddress);
@@ -152,10 +152,9 @@ int NLARL_0x68_ChannelAnalyze(int readerHandle, unsigned char busAddress, unsign
                               unsigned char value2, unsigned char value3, unsigned short value4, int* words);
 int NLARL_0x69_RFReset(int readerHandle, unsigned char busAddress);
 int NLARL_0x6A_RFOnOff(int readerHandle, unsigned char busAddress, unsigned char flags);
-int NLARL_0x6B_CentralizedRFSync(int readerHandle, unsigned char busAddress, unsigned char value1,
-                                 unsigned char value2, unsigned short value3, int reserved1, int reserved2);
-int NLARL_0x6C_SetNoiseLevel(int readerHandle, unsigned char busAddress, const unsigned char* level6,
-                             int reserved);
+int NLARL_0x6B_CentralizedRFSync(int readerHandle, unsigned char busAddress, unsigned char value1, unsigned char value2,
+                                 unsigned short value3, int reserved1, int reserved2);
+int NLARL_0x6C_SetNoiseLevel(int readerHandle, unsigned char busAddress, const unsigned char* level6, int reserved);
 int NLARL_0x6D_GetNoiseLevel(int readerHandle, unsigned char busAddress, unsigned char* level6, int reserved);
 /* Mode 0x21 sends diag[0] as a second request byte. Reply caps as 0x66. */
 int NLARL_0x6E_RdDiag(int readerHandle, unsigned char busAddress, unsigned char mode, unsigned char* diag);
@@ -182,18 +181,16 @@ int NLARL_0x86_GetSysTimer(int readerHandle, unsigned char busAddress, unsigned 
 int NLARL_0x87_SetSystemDate(int readerHandle, unsigned char busAddress, unsigned char value1, unsigned char value2,
                              unsigned char value3, unsigned char value4, unsigned char value5, unsigned char value6,
                              unsigned char value7, unsigned short value8);
-int NLARL_0x88_GetSystemDate(int readerHandle, unsigned char busAddress, unsigned char* date7,
-                             unsigned short* value8);
+int NLARL_0x88_GetSystemDate(int readerHandle, unsigned char busAddress, unsigned char* date7, unsigned short* value8);
 /* Reply: block count, data size, then count records of a 2-byte block number
  * and size data bytes into records (cap 65535). */
-int NLARL_0x8A_ReadConfiguration(int readerHandle, unsigned char busAddress, unsigned char layout,
-                                 unsigned char value2, unsigned char location, unsigned short value4,
-                                 unsigned char value5, unsigned char* count, unsigned char* size,
-                                 unsigned char* records);
+int NLARL_0x8A_ReadConfiguration(int readerHandle, unsigned char busAddress, unsigned char layout, unsigned char value2,
+                                 unsigned char location, unsigned short value4, unsigned char value5,
+                                 unsigned char* count, unsigned char* size, unsigned char* records);
 /* Sends count records of 2 + size bytes. */
 int NLARL_0x8B_WriteConfiguration(int readerHandle, unsigned char busAddress, unsigned char layout,
-                                  unsigned char value2, unsigned char location, unsigned char count,
-                                  unsigned char size, const unsigned char* records);
+                                  unsigned char value2, unsigned char location, unsigned char count, unsigned char size,
+                                  const unsigned char* records);
 int NLARL_0x8C_ResetConfiguration(int readerHandle, unsigned char busAddress, unsigned char value1,
                                   unsigned char value2, unsigned char value3, unsigned short value4,
                                   unsigned char value5);
@@ -201,8 +198,8 @@ int NLARL_0xA0_RdLogin(int readerHandle, unsigned char busAddress, const unsigne
 /* Two texts of at most 16 characters; sent as length, text, length, text. */
 int NLARL_0xA1_RdLogin(int readerHandle, unsigned char busAddress, int reserved, const char* text1, int length1,
                        const char* text2, int length2);
-int NLARL_0xA2_WriteMifareKeys(int readerHandle, unsigned char busAddress, unsigned char value1,
-                               unsigned char value2, const unsigned char* key6, int reserved);
+int NLARL_0xA2_WriteMifareKeys(int readerHandle, unsigned char busAddress, unsigned char value1, unsigned char value2,
+                               const unsigned char* key6, int reserved);
 /* keyLength at most 24. */
 int NLARL_0xA3_Write_DES_AES_Keys(int readerHandle, unsigned char busAddress, unsigned char value1,
                                   unsigned char value2, unsigned char value3, unsigned char keyLength,
@@ -218,9 +215,8 @@ int NLARL_0xAD_WriteReaderAuthentKey(int readerHandle, unsigned char busAddress,
  * with keyLength 16, 24, 32; anything else is refused before sending.
  * Result 0: logged in; a positive reader status (0x19: wrong key); or an
  * error (also when the reader cannot prove that it holds the key). */
-int NLARL_0xAE_ReaderAuthent(int readerHandle, unsigned char busAddress, unsigned char reserved1,
-                             unsigned char keyType, unsigned char keyLength, const unsigned char* key,
-                             int reserved2);
+int NLARL_0xAE_ReaderAuthent(int readerHandle, unsigned char busAddress, unsigned char reserved1, unsigned char keyType,
+                             unsigned char keyLength, const unsigned char* key, int reserved2);
 /* Transponder family: the request as given; the raw reply data into reply
  * (cap 65535) and their count into *replyLength. request and reply may be
  * the same buffer. */
@@ -242,9 +238,9 @@ int NLARL_0xB5_ISOCustAndPropCmd(int readerHandle, unsigned char busAddress, uns
 int NLARL_0xC1_DESFireCmd(int readerHandle, unsigned char busAddress, unsigned char command, unsigned char byte0,
                           const unsigned char* bytes1to3, unsigned char byte4, const unsigned char* request,
                           int requestLength, unsigned char* reply, int* replyLength, int reserved);
-int NLARL_0xC2_MifarePlusCmd(int readerHandle, unsigned char busAddress, unsigned char command,
-                             unsigned char byte0, const unsigned char* request, int requestLength,
-                             unsigned char* reply, int* replyLength, int reserved);
+int NLARL_0xC2_MifarePlusCmd(int readerHandle, unsigned char busAddress, unsigned char command, unsigned char byte0,
+                             const unsigned char* request, int requestLength, unsigned char* reply, int* replyLength,
+                             int reserved);
 int NLARL_0xC3_DESFireCmd(int readerHandle, unsigned char busAddress, unsigned char command, unsigned char byte0,
                           const unsigned char* request, int requestLength, unsigned char* reply, int* replyLength,
                           int reserved);

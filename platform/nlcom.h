@@ -82,8 +82,8 @@ int NLCOM_DoPortCmd(int portHandle, const char* command, const char* value);
 int NLCOM_GetPortHnd(const char* portNumber);
 /* Drops unread input, sends, then receives the reply: the number of bytes
  * received, or a negative code (also when nothing came within "Timeout"). */
-int NLCOM_Transceive(int portHandle, const unsigned char* send, int sendLength,
-                     unsigned char* receive, int receiveSize);
+int NLCOM_Transceive(int portHandle, const unsigned char* send, int sendLength, unsigned char* receive,
+                     int receiveSize);
 /* The number of bytes sent, or a negative code. */
 int NLCOM_Transmit(int portHandle, const unsigned char* data, int length);
 /* Waits up to "Timeout" for bytes and takes them until the line is quiet:

@@ -55,8 +55,8 @@ int NLTCP_GetSocketHnd(const char* hostAddress, int port);
 /* 1 while connected, 0 once the peer has closed, negative for an unknown
  * handle. */
 int NLTCP_GetSocketState(int socketHandle);
-int NLTCP_Transceive(int socketHandle, const unsigned char* send, int sendLength,
-                     unsigned char* receive, int receiveSize);
+int NLTCP_Transceive(int socketHandle, const unsigned char* send, int sendLength, unsigned char* receive,
+                     int receiveSize);
 int NLTCP_Transmit(int socketHandle, const unsigned char* data, int length);
 int NLTCP_Receive(int socketHandle, unsigned char* buffer, int size);
 

@@ -52,12 +52,11 @@ extern "C" {
  * (NLUSB_EVENT_REMOVAL) since the registration or the scan before, on the
  * thread of that scan. deviceHandle is the open handle of the device or 0;
  * message is the registration's message number. */
-typedef void (*NLUSB_EVENT_CALLBACK)(int event, unsigned int message, unsigned long deviceId,
-                                     int deviceHandle);
+typedef void (*NLUSB_EVENT_CALLBACK)(int event, unsigned int message, unsigned long deviceId, int deviceHandle);
 typedef struct NLUSB_EVENT_INIT {
-    unsigned int event;    /* NLUSB_EVENT_ARRIVAL or NLUSB_EVENT_REMOVAL */
-    unsigned int message;  /* handed to the callback */
-    unsigned int flags;    /* kept */
+    unsigned int event;   /* NLUSB_EVENT_ARRIVAL or NLUSB_EVENT_REMOVAL */
+    unsigned int message; /* handed to the callback */
+    unsigned int flags;   /* kept */
     unsigned int reserved;
     NLUSB_EVENT_CALLBACK callback;
 } NLUSB_EVENT_INIT;
@@ -93,11 +92,9 @@ int NLUSB_SetDevicePara(int deviceHandle, const char* name, const char* value);
 /* The handle of device deviceId when it is open, else a negative code. */
 int NLUSB_GetDeviceHnd(unsigned long deviceId);
 /* interfaceName "VEXA-RCI2"; reserved 0. As NLCOM_Transceive. */
-int NLUSB_Transceive(int deviceHandle, const char* interfaceName, int reserved,
-                     const unsigned char* send, int sendLength, unsigned char* receive,
-                     int receiveSize);
-int NLUSB_Transmit(int deviceHandle, const char* interfaceName, const unsigned char* data,
-                   int length);
+int NLUSB_Transceive(int deviceHandle, const char* interfaceName, int reserved, const unsigned char* send,
+                     int sendLength, unsigned char* receive, int receiveSize);
+int NLUSB_Transmit(int deviceHandle, const char* interfaceName, const unsigned char* data, int length);
 int NLUSB_Receive(int deviceHandle, const char* interfaceName, unsigned char* buffer, int size);
 
 #ifdef __cplusplus

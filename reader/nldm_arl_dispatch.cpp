@@ -8,9 +8,9 @@
 #include "reader/protocol/nldm_commands.h"
 #include "reader/protocol/nldm_host_protocol.h"
 #include "reader/protocol/nldm_protocol_fields.h"
-#include "reader/records/nldm_record_tables.h"
 #include "reader/protocol/nldm_request_fields.h"
 #include "reader/protocol/nldm_status.h"
+#include "reader/records/nldm_record_tables.h"
 
 namespace {
 
@@ -76,12 +76,9 @@ int NLDM_ARLReader::Dispatch(unsigned char command) {
         if (fields.Error()) return fields.Error();
         return library.NLARL_0x18_Destroy(h, bus, mode, uid, data);
     }
-    case NLDM_CMD_HALT:
-        return library.NLARL_0x1A_Halt(h, bus);
-    case NLDM_CMD_RESET_QUIET_BIT:
-        return library.NLARL_0x1B_ResetQuietBit(h, bus);
-    case NLDM_CMD_EAS_REQUEST:
-        return library.NLARL_0x1C_EASRequest(h, bus);
+    case NLDM_CMD_HALT: return library.NLARL_0x1A_Halt(h, bus);
+    case NLDM_CMD_RESET_QUIET_BIT: return library.NLARL_0x1B_ResetQuietBit(h, bus);
+    case NLDM_CMD_EAS_REQUEST: return library.NLARL_0x1C_EASRequest(h, bus);
     case NLDM_CMD_READ_DATA_BUFFER_INFO: {
         unsigned char value1[2] = {}, value2[2] = {}, value3[2] = {};
         const int status = library.NLARL_0x31_ReadDataBufferInfo(h, bus, value1, value2, value3, 0);
@@ -91,12 +88,9 @@ int NLDM_ARLReader::Dispatch(unsigned char command) {
         if (int rc = StoreReplyField(*this, "03 10 03 08 02 00 00", value3, 2)) return rc;
         return status;
     }
-    case NLDM_CMD_CLEAR_DATA_BUFFER:
-        return library.NLARL_0x32_ClearDataBuffer(h, bus);
-    case NLDM_CMD_INIT_BUFFER:
-        return library.NLARL_0x33_InitBuffer(h, bus);
-    case NLDM_CMD_FORCE_NOTIFY_TRIGGER:
-        return library.NLARL_0x34_ForceNotifyTrigger(h, bus, 0);
+    case NLDM_CMD_CLEAR_DATA_BUFFER: return library.NLARL_0x32_ClearDataBuffer(h, bus);
+    case NLDM_CMD_INIT_BUFFER: return library.NLARL_0x33_InitBuffer(h, bus);
+    case NLDM_CMD_FORCE_NOTIFY_TRIGGER: return library.NLARL_0x34_ForceNotifyTrigger(h, bus, 0);
     case NLDM_CMD_SOFTWARE_TRIGGER: {
         const unsigned char value1 = fields.Byte("03 10 03 11 01 00 00");
         const unsigned char value2 = fields.Byte("03 10 03 12 01 00 00");
@@ -112,20 +106,14 @@ int NLDM_ARLReader::Dispatch(unsigned char command) {
         if (fields.Error()) return fields.Error();
         return library.NLARL_0x3A_AdjustAutoReadMode(h, bus, value1, value2, value3);
     }
-    case NLDM_CMD_GET_BAUD:
-        return library.NLARL_0x52_GetBaud(h, bus);
-    case NLDM_CMD_START_FLASH_LOADER:
-        return library.NLARL_0x55_StartFlashLoaderEx(h, bus);
+    case NLDM_CMD_GET_BAUD: return library.NLARL_0x52_GetBaud(h, bus);
+    case NLDM_CMD_START_FLASH_LOADER: return library.NLARL_0x55_StartFlashLoaderEx(h, bus);
     case NLDM_CMD_CPU_RESET:
-    case NLDM_CMD_SYSTEM_RESET:
-        return SendReset(command, fields);
-    case NLDM_CMD_SOFT_VERSION:
-        return SendSoftVersion();
-    case NLDM_CMD_READER_INFO:
-        return SendReaderInfo(fields);
+    case NLDM_CMD_SYSTEM_RESET: return SendReset(command, fields);
+    case NLDM_CMD_SOFT_VERSION: return SendSoftVersion();
+    case NLDM_CMD_READER_INFO: return SendReaderInfo(fields);
     case NLDM_CMD_RF_RESET:
-    case NLDM_CMD_RF_ON_OFF:
-        return SendRfCommand(command, fields);
+    case NLDM_CMD_RF_ON_OFF: return SendRfCommand(command, fields);
     case NLDM_CMD_CENTRALIZED_RF_SYNC: {
         const unsigned char value1 = fields.Byte("03 10 19 16 01 00 00");
         const unsigned char value2 = fields.Byte("03 10 19 19 01 00 00");
@@ -146,10 +134,8 @@ int NLDM_ARLReader::Dispatch(unsigned char command) {
         if (int rc = StoreReplyField(*this, "03 10 02 03 06 00 00", level, 6)) return rc;
         return status;
     }
-    case NLDM_CMD_RD_DIAG:
-        return SendDiagnostic(fields);
-    case NLDM_CMD_ANTENNA_TUNING:
-        return library.NLARL_0x6F_AntennaTuning(h, bus);
+    case NLDM_CMD_RD_DIAG: return SendDiagnostic(fields);
+    case NLDM_CMD_ANTENNA_TUNING: return library.NLARL_0x6F_AntennaTuning(h, bus);
     case NLDM_CMD_SET_OUTPUT_71: {
         const unsigned short value1 = fields.Word("03 10 04 01 02 00 00");
         const unsigned short value2 = fields.Word("03 10 04 03 02 00 00");
@@ -194,10 +180,8 @@ int NLDM_ARLReader::Dispatch(unsigned char command) {
         if (int rc = StoreReplyField(*this, "03 10 02 15 05 00 00", result, kAntennaResultSize)) return rc;
         return status;
     }
-    case NLDM_CMD_READ_CONF_BLOCK:
-        return ReadConfBlock(fields);
-    case NLDM_CMD_WRITE_CONF_BLOCK:
-        return WriteConfBlock(fields);
+    case NLDM_CMD_READ_CONF_BLOCK: return ReadConfBlock(fields);
+    case NLDM_CMD_WRITE_CONF_BLOCK: return WriteConfBlock(fields);
     case NLDM_CMD_SAVE_CONF_BLOCK: {
         const unsigned char address = fields.Byte("03 10 01 04 01 00 00");
         if (fields.Error()) return fields.Error();
@@ -246,10 +230,8 @@ int NLDM_ARLReader::Dispatch(unsigned char command) {
         if (int rc = StoreReplyField(*this, "03 10 22 07 02 00 00", static_cast<unsigned int>(year))) return rc;
         return status;
     }
-    case NLDM_CMD_READ_CONFIGURATION:
-        return ReadConfiguration(fields);
-    case NLDM_CMD_WRITE_CONFIGURATION:
-        return WriteConfiguration(fields);
+    case NLDM_CMD_READ_CONFIGURATION: return ReadConfiguration(fields);
+    case NLDM_CMD_WRITE_CONFIGURATION: return WriteConfiguration(fields);
     case NLDM_CMD_RESET_CONFIGURATION: {
         const unsigned char value1 = fields.Byte(NLDM_FIELD_RESET_CFG_BYTE1);
         const unsigned char value2 = fields.Byte(NLDM_FIELD_RESET_CFG_BYTE2);
@@ -273,14 +255,11 @@ int NLDM_ARLReader::Dispatch(unsigned char command) {
     case NLDM_CMD_WRITE_DES_AES_KEYS:
     case NLDM_CMD_SETUP_READER_PASSWORD:
     case NLDM_CMD_WRITE_READER_AUTHENT_KEY:
-    case NLDM_CMD_READER_AUTHENT:
-        return SendLogin(command, fields);
+    case NLDM_CMD_READER_AUTHENT: return SendLogin(command, fields);
 
     case NLDM_CMD_READ_BUFFER_21:
-    case NLDM_CMD_READ_BUFFER_22:
-        return ReadBuffer(command, fields);
-    case NLDM_CMD_CHANNEL_ANALYZE:
-        return ChannelAnalyze(fields);
+    case NLDM_CMD_READ_BUFFER_22: return ReadBuffer(command, fields);
+    case NLDM_CMD_CHANNEL_ANALYZE: return ChannelAnalyze(fields);
 
     case NLDM_CMD_ISO_CMD_B0:
     case NLDM_CMD_ISO_CUST_AND_PROP_CMD_B1:
@@ -290,10 +269,8 @@ int NLDM_ARLReader::Dispatch(unsigned char command) {
     case NLDM_CMD_ISO_CUST_AND_PROP_CMD_B5:
     case NLDM_CMD_DESFIRE_CMD_C1:
     case NLDM_CMD_MIFARE_PLUS_CMD:
-    case NLDM_CMD_DESFIRE_CMD_C3:
-        return SendTransponder(command, fields);
-    default:
-        return NLDM_ERR_UNKNOWN_CONTROL_BYTE;
+    case NLDM_CMD_DESFIRE_CMD_C3: return SendTransponder(command, fields);
+    default: return NLDM_ERR_UNKNOWN_CONTROL_BYTE;
     }
 }
 
@@ -396,7 +373,6 @@ int NLDM_ARLReader::SendLogin(unsigned char command, NLDM_RequestFields& fields)
         if (login) return library.NLARL_0xAE_ReaderAuthent(h, bus, value1, keyType, length, key, 0);
         return library.NLARL_0xAD_WriteReaderAuthentKey(h, bus, value1, keyType, length, key, 0);
     }
-    default:
-        return NLDM_ERR_UNKNOWN_CONTROL_BYTE;
+    default: return NLDM_ERR_UNKNOWN_CONTROL_BYTE;
     }
 }

@@ -6,9 +6,9 @@
 
 #include "datamodel/base/nldm_errors.h"
 #include "reader/nldm_arl_reader.h"
-#include "reader/protocol/nldm_protocol_fields.h"
 #include "reader/protocol/nldm_commands.h"
 #include "reader/protocol/nldm_host_protocol.h"
+#include "reader/protocol/nldm_protocol_fields.h"
 #include "reader/protocol/nldm_request_fields.h"
 
 namespace {
@@ -53,7 +53,8 @@ int NLDM_ARLReader::ReadBuffer(unsigned char command, NLDM_RequestFields& fields
         const unsigned char sets = fields.Byte(NLDM_FIELD_BUFFER21_SETS);
         if (fields.Error()) return fields.Error();
         unsigned char sets21 = 0;
-        status = library.NLARL_0x21_ReadBuffer(m_readerHnd, m_busAddress, sets, flags, &sets21, m_replyBuffer.data(), 0);
+        status =
+            library.NLARL_0x21_ReadBuffer(m_readerHnd, m_busAddress, sets, flags, &sets21, m_replyBuffer.data(), 0);
         count = sets21;
     } else {
         const unsigned short sets = fields.Word(NLDM_FIELD_BUFFER22_SETS);
@@ -94,7 +95,7 @@ int NLDM_ARLReader::ChannelAnalyze(NLDM_RequestFields& fields) {
     const unsigned short value4 = fields.Word(kChannelValue4);
     if (fields.Error()) return fields.Error();
     const int status = nldm::HostProtocol().NLARL_0x68_ChannelAnalyze(m_readerHnd, m_busAddress, mode, value1, value2,
-                                                                       value3, value4, m_channelAnalysisBuffer.data());
+                                                                      value3, value4, m_channelAnalysisBuffer.data());
     if (!IsOneOf(status, {0x00, 0x94})) return status;
     int length = 0;
     if (int rc = ReplyDataLength(&length)) return rc;

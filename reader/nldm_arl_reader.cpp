@@ -7,10 +7,10 @@
 #include <cstdlib>
 #include <cstring>
 
+#include "datamodel/base/nldm_errors.h"
 #include "reader/protocol/nldm_host_protocol.h"
 #include "reader/protocol/nldm_port.h"
 #include "reader/protocol/nldm_protocol_fields.h"
-#include "datamodel/base/nldm_errors.h"
 
 namespace {
 

@@ -23,9 +23,9 @@
 
 #include "datamodel/nldm_database.h"
 #include "reader/nldm_peripheral_device.h"
-#include "reader/records/nldm_reader_info.h"
 #include "reader/records/nldm_buffered_read_record.h"
 #include "reader/records/nldm_channel_analysis.h"
+#include "reader/records/nldm_reader_info.h"
 #include "reader/records/nldm_transponder_record.h"
 
 class NLDM_RequestFields;

@@ -93,9 +93,7 @@ int NLDM_ARLReader::Parse_0x66_Reply(unsigned char mode, const unsigned char* re
             // An empty list leaves the section and the devices as they are.
             if (modeData[0] != 0) StorePeripheralList(modeData);
             break;
-        default:
-            StoreSection(record, *section, modeData);
-            break;
+        default: StoreSection(record, *section, modeData); break;
         }
         return 0;
     });

@@ -4,8 +4,8 @@
 
 #include "datamodel/base/nldm_errors.h"
 #include "datamodel/nldm_reader_types.h"
-#include "reader/nldm_arl_reader.h"
 #include "reader/config/nldm_xml_reader_config_file.h"
+#include "reader/nldm_arl_reader.h"
 
 namespace {
 

@@ -113,17 +113,13 @@ const TypeRow* FindType(unsigned int type) {
 
 unsigned int NLDM_ARLReader::GetBaseReaderType(unsigned int type) {
     switch (type) {
-    case NLDM_RT_W740_1:
-        return NLDM_RT_ALIAS_W740;
+    case NLDM_RT_W740_1: return NLDM_RT_ALIAS_W740;
     case NLDM_RT_W350N_K3:
     case NLDM_RT_W350N_POE:
-    case NLDM_RT_GWS_X52:
-        return NLDM_RT_ALIAS_W350N;
+    case NLDM_RT_GWS_X52: return NLDM_RT_ALIAS_W350N;
     case NLDM_RT_RUNA_SMART_HF_BLE:
-    case NLDM_RT_RUNA_SMART_2D_HF_BLE:
-        return NLDM_RT_RUNA_SMART;
-    default:
-        return type;
+    case NLDM_RT_RUNA_SMART_2D_HF_BLE: return NLDM_RT_RUNA_SMART;
+    default: return type;
     }
 }
 

@@ -13,16 +13,12 @@
 std::unique_ptr<NldmArlPeripheralDevice> NldmArlPeripheralDevice::Create(NLDM_ARLReader* reader,
                                                                          unsigned char busAddress, int peripheralType) {
     switch (peripheralType) {
-    case NLDM_PERIPH_GPC:
-        return std::make_unique<NldmArlPeopleCounter>(reader, busAddress, 2, peripheralType);
-    case NLDM_PERIPH_EXTERNAL_IO:
-        return std::make_unique<NldmArlExternalIO>(reader, busAddress, 2, peripheralType);
+    case NLDM_PERIPH_GPC: return std::make_unique<NldmArlPeopleCounter>(reader, busAddress, 2, peripheralType);
+    case NLDM_PERIPH_EXTERNAL_IO: return std::make_unique<NldmArlExternalIO>(reader, busAddress, 2, peripheralType);
     case NLDM_PERIPH_LED_CONTROLLER:
         return std::make_unique<NldmArlLedController>(reader, busAddress, 2, peripheralType);
-    case NLDM_PERIPH_UPC:
-        return std::make_unique<NldmArlPeopleCounter>(reader, busAddress, 1, peripheralType);
-    default:
-        return nullptr;
+    case NLDM_PERIPH_UPC: return std::make_unique<NldmArlPeopleCounter>(reader, busAddress, 1, peripheralType);
+    default: return nullptr;
     }
 }
 
@@ -43,14 +39,10 @@ NldmArlPeripheralDevice::~NldmArlPeripheralDevice() {
 unsigned char NldmArlPeripheralDevice::GetTargetKind() const {
     switch (m_peripheralType) {
     case NLDM_PERIPH_GPC:
-    case NLDM_PERIPH_EXTERNAL_IO:
-        return 0x0D;
-    case NLDM_PERIPH_LED_CONTROLLER:
-        return 0x0E;
-    case NLDM_PERIPH_UPC:
-        return 0x0F;
-    default:
-        return 0;
+    case NLDM_PERIPH_EXTERNAL_IO: return 0x0D;
+    case NLDM_PERIPH_LED_CONTROLLER: return 0x0E;
+    case NLDM_PERIPH_UPC: return 0x0F;
+    default: return 0;
     }
 }
 
@@ -112,8 +104,7 @@ bool NldmArlPeripheralDevice::Send(const Exchange& exchange, unsigned char targe
 
     m_replyFrameLength = kFrameSize;  // the room for the reply frame
     rc = library.NLARL_0x9F_Piggyback_Command(readerHnd, m_reader->GetBusAddress(), 0, target, m_protocol,
-                                              m_requestFrame, m_requestFrameLength, m_replyFrame,
-                                              &m_replyFrameLength);
+                                              m_requestFrame, m_requestFrameLength, m_replyFrame, &m_replyFrameLength);
     if (rc != 0) {
         SetLastError(rc);
         return false;

@@ -19,14 +19,10 @@ std::string Format(const char* format, Args... args) {
 // Device types of mode 0x00 byte 4 that have a name.
 const char* DeviceTypeName(unsigned char type) {
     switch (type) {
-    case 13:
-        return "VX ARL.ANT.GPC";
-    case 14:
-        return "VX ARL.ANT.LED";
-    case 15:
-        return "VX ARL.ANT.UPC";
-    default:
-        return "";
+    case 13: return "VX ARL.ANT.GPC";
+    case 14: return "VX ARL.ANT.LED";
+    case 15: return "VX ARL.ANT.UPC";
+    default: return "";
     }
 }
 

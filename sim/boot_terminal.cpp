@@ -76,20 +76,15 @@ std::vector<BootTerminal::Output> BootTerminal::Input(const Bytes& data, std::ui
     for (const std::uint8_t byte : data) {
         if (faults_.silent || !active_) break;
         switch (mode_) {
-        case Mode::Prompt:
-            PromptByte(byte, nowMs, out);
-            break;
-        case Mode::Receive:
-        case Mode::Block:
-            ReceiveByte(byte, nowMs, out);
-            break;
-        case Mode::EotWait:
-            // The line is not quiet yet.
-            lastByteMs_ = nowMs;
-            break;
-        case Mode::Programming:
-        case Mode::Dead:
-            break;
+            case Mode::Prompt: PromptByte(byte, nowMs, out); break;
+            case Mode::Receive:
+            case Mode::Block: ReceiveByte(byte, nowMs, out); break;
+            case Mode::EotWait:
+                // The line is not quiet yet.
+                lastByteMs_ = nowMs;
+                break;
+            case Mode::Programming:
+            case Mode::Dead: break;
         }
     }
     return out;

@@ -107,15 +107,15 @@ private:
     std::uint64_t bannerAtMs_ = 0;
     std::uint64_t nextCAtMs_ = 0;
     int cLeft_ = 0;
-    std::uint64_t lastByteMs_ = 0;     // of a block under way, or since EOT
+    std::uint64_t lastByteMs_ = 0;  // of a block under way, or since EOT
     std::uint64_t programmedAtMs_ = 0;
 
     // The transfer.
     Bytes block_;
     Bytes image_;
-    int taken_ = 0;       // blocks taken
+    int taken_ = 0;  // blocks taken
     int badInRow_ = 0;
-    std::string typed_;   // the last bytes between blocks ("CAN" typed)
+    std::string typed_;  // the last bytes between blocks ("CAN" typed)
     bool canSeen_ = false;
     int nakFaultLeft_ = 0;
 

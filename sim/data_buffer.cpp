@@ -72,37 +72,37 @@ Bytes Identification22(const BufferedDataSet& s, std::uint8_t second, bool& took
     Bytes out = {s.type};
     tookExtra = false;
     switch (s.type) {
-    case kTypeIso15693:
-        out.push_back(s.typeInfo);
-        if ((second & kExtraOrExtension) && (s.extra.size() == 2 || s.extra.size() == 4)) {
-            tookExtra = true;
-            out.push_back(std::uint8_t(s.extra.size() + kIso15693Serial));
-            Append(out, s.extra);
-            Append(out, Resized(s.snr, kIso15693Serial));
-        } else {
+        case kTypeIso15693:
+            out.push_back(s.typeInfo);
+            if ((second & kExtraOrExtension) && (s.extra.size() == 2 || s.extra.size() == 4)) {
+                tookExtra = true;
+                out.push_back(std::uint8_t(s.extra.size() + kIso15693Serial));
+                Append(out, s.extra);
+                Append(out, Resized(s.snr, kIso15693Serial));
+            } else {
+                out.push_back(std::uint8_t(s.snr.size()));
+                Append(out, s.snr);
+            }
+            return out;
+        case kTypeIso18000_3M3:
+        case kTypeUhf: {
+            const Bytes pc = s.pc.empty() ? Bytes{std::uint8_t(s.snr.size() / 2 << 3), 0} : s.pc;
+            out.push_back(s.typeInfo);
+            out.push_back(std::uint8_t(pc.size() + s.snr.size()));
+            Append(out, pc);
+            Append(out, s.snr);
+            return out;
+        }
+        case kTypeLengthOnly:
             out.push_back(std::uint8_t(s.snr.size()));
             Append(out, s.snr);
-        }
-        return out;
-    case kTypeIso18000_3M3:
-    case kTypeUhf: {
-        const Bytes pc = s.pc.empty() ? Bytes{std::uint8_t(s.snr.size() / 2 << 3), 0} : s.pc;
-        out.push_back(s.typeInfo);
-        out.push_back(std::uint8_t(pc.size() + s.snr.size()));
-        Append(out, pc);
-        Append(out, s.snr);
-        return out;
-    }
-    case kTypeLengthOnly:
-        out.push_back(std::uint8_t(s.snr.size()));
-        Append(out, s.snr);
-        return out;
-    default:
-        if (s.type >= 0x80 && s.type != kTypeEm4222 && s.type != kTypeBarcode) return out;
-        out.push_back(s.typeInfo);
-        out.push_back(std::uint8_t(s.snr.size()));
-        Append(out, s.snr);
-        return out;
+            return out;
+        default:
+            if (s.type >= 0x80 && s.type != kTypeEm4222 && s.type != kTypeBarcode) return out;
+            out.push_back(s.typeInfo);
+            out.push_back(std::uint8_t(s.snr.size()));
+            Append(out, s.snr);
+            return out;
     }
 }
 

@@ -61,8 +61,11 @@ bool SetDataSetItem(BufferedDataSet& s, const std::string& item, const std::stri
                          : item == "direction"   ? &s.direction
                                                  : nullptr;
     if (byte) return SetByte(*byte, value);
-    Bytes* bytes = item == "extra" ? &s.extra : item == "pc" ? &s.pc : item == "snr" ? &s.snr
-                 : item == "blocks" ? &s.blocks : nullptr;
+    Bytes* bytes = item == "extra"    ? &s.extra
+                   : item == "pc"     ? &s.pc
+                   : item == "snr"    ? &s.snr
+                   : item == "blocks" ? &s.blocks
+                                      : nullptr;
     if (bytes) {
         auto parsed = HexOf(value);
         if (!parsed) return false;

@@ -153,8 +153,7 @@ public:
         if (key == "flash_loader_start_status") return hexByte(c_.flashLoaderStartStatus);
         if (key == "start_enters_boot_terminal") return SetFlag(c_.startEntersBootTerminal, v, key);
         if (key.rfind("terminal.", 0) == 0) return SetTerminal(key.substr(9), v);
-        if (key == "flash_loader_start_absent_ms")
-            return Set(c_.flashLoaderStartAbsentMs, Number(v, 10, 3600000));
+        if (key == "flash_loader_start_absent_ms") return Set(c_.flashLoaderStartAbsentMs, Number(v, 10, 3600000));
         if (key.rfind("flash.", 0) == 0) return SetFlash(key, v);
         if (key == "flash_text") {
             c_.flashText = Unescape(v);
@@ -300,8 +299,7 @@ private:
     }
 
     bool SetKey(const std::string& v) {
-        static const std::pair<const char*, std::uint8_t> kinds[] = {
-            {"aes128:", 0}, {"aes192:", 1}, {"aes256:", 2}};
+        static const std::pair<const char*, std::uint8_t> kinds[] = {{"aes128:", 0}, {"aes192:", 1}, {"aes256:", 2}};
         for (const auto& [prefix, type] : kinds) {
             const std::string p = prefix;
             if (v.rfind(p, 0) != 0) continue;
@@ -329,8 +327,7 @@ private:
         return SetFlashItem(f, item, v, key);
     }
 
-    bool SetFlashItem(FlashTargetConfig& f, const std::string& item, const std::string& v,
-                      const std::string& key) {
+    bool SetFlashItem(FlashTargetConfig& f, const std::string& item, const std::string& v, const std::string& key) {
         if (item == "packet_length") return Set(f.packetLength, Number(v, 10, 65535));
         if (item == "timeout_ms") return Set(f.timeoutMs, Number(v, 10, 65535));
         if (item == "package_numbers" || item == "reboots") {
@@ -363,9 +360,12 @@ private:
         }
         PeripheralConfig& p = PeripheralAt(c_, std::uint8_t(*address));
         RefreshPeripheralList(c_);
-        Bytes* field = item == "info00" ? &p.info00 : item == "info10" ? &p.info10
-                     : item == "info60" ? &p.info60 : item == "diag04" ? &p.diag04
-                     : item == "diagE0" ? &p.diagE0 : nullptr;
+        Bytes* field = item == "info00"   ? &p.info00
+                       : item == "info10" ? &p.info10
+                       : item == "info60" ? &p.info60
+                       : item == "diag04" ? &p.diag04
+                       : item == "diagE0" ? &p.diagE0
+                                          : nullptr;
         if (field) {
             auto data = FromHex(v);
             if (!data) return Bad(key);

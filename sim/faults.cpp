@@ -66,11 +66,10 @@ bool ParseMatch(const std::string& text, FrameMatch& m, std::string* error) {
 }
 
 bool Matches(const FrameMatch& m, const FrameFacts& f) {
-    return (m.frame == 0 || std::size_t(m.frame) == f.index) &&
-           (m.command < 0 || m.command == f.command) && (m.target < 0 || m.target == f.target) &&
-           (m.sub < 0 || m.sub == f.sub) && (m.number < 0 || m.number == f.number) &&
-           (m.mode < 0 || m.mode == f.mode) && (m.package < 0 || m.package == f.package) &&
-           (m.attempt < 0 || m.attempt == f.attempt);
+    return (m.frame == 0 || std::size_t(m.frame) == f.index) && (m.command < 0 || m.command == f.command) &&
+           (m.target < 0 || m.target == f.target) && (m.sub < 0 || m.sub == f.sub) &&
+           (m.number < 0 || m.number == f.number) && (m.mode < 0 || m.mode == f.mode) &&
+           (m.package < 0 || m.package == f.package) && (m.attempt < 0 || m.attempt == f.attempt);
 }
 
 }  // namespace

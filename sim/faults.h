@@ -55,9 +55,9 @@ struct FaultRule {
     FaultAction action = FaultAction::Drop;
     std::uint32_t delayMs = 0;
     std::uint8_t status = 0;
-    Bytes data;             // status data, or garbage bytes
+    Bytes data;              // status data, or garbage bytes
     std::size_t length = 0;  // short replies
-    int seen = 0;           // matching frames so far
+    int seen = 0;            // matching frames so far
 };
 
 // Fields of a received frame that rules match on.
@@ -76,18 +76,18 @@ struct FrameFacts {
 // transfer; counts of -1 mean every time. The cancel and the garbage act
 // once, in the first transfer that reaches their block.
 struct BootTerminalFaults {
-    bool silent = false;   // no banner, no prompt: nothing is answered
-    bool noEcho = false;   // typed characters are not echoed
+    bool silent = false;     // no banner, no prompt: nothing is answered
+    bool noEcho = false;     // typed characters are not echoed
     int flashAllErrors = 0;  // FLASHALLs answered with an "ERROR" text
     int noC = 0;             // FLASHALLs whose receiver never asks with 'C'
     int nakBlock = 0;        // this block is answered NAK nakCount times
     int nakCount = 0;
-    int cancelBlock = 0;     // this block is answered CAN CAN and cancelText, once
+    int cancelBlock = 0;  // this block is answered CAN CAN and cancelText, once
     std::string cancelText = "\r\nTransfer aborted\r\n>";
     bool cancelAfterNak = false;  // the cancel comes as NAK CAN CAN
-    int garbageBlock = 0;    // this block is answered with bytes that are no handshake, once
-    int dropBlock = 0;       // the line drops when this block arrives
-    int muteBlock = 0;       // this block is taken but its ACK is lost, once
+    int garbageBlock = 0;         // this block is answered with bytes that are no handshake, once
+    int dropBlock = 0;            // the line drops when this block arrives
+    int muteBlock = 0;            // this block is taken but its ACK is lost, once
 };
 
 struct FaultPlan {
@@ -97,8 +97,8 @@ struct FaultPlan {
     int internalBusy = 0;        // busy replies of a start internal update (-1 forever)
     bool rebootNeverReturns = false;
     bool startNeverBack = false;  // a port the flash-loader start restarts stays away
-    bool usbNeverBack = false;   // after the first restart the USB device stays away
-    bool loginRefused = false;   // even the right key is refused
+    bool usbNeverBack = false;    // after the first restart the USB device stays away
+    bool loginRefused = false;    // even the right key is refused
     BootTerminalFaults terminal;
     // The WLAN module's answer to the N-th Kermit packet of a transfer.
     std::map<int, KermitFault> kermitFaults;

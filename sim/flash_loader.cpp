@@ -26,13 +26,9 @@ bool TakesShortActivate(std::uint32_t type) { return BaseReaderType(type) == 43;
 constexpr std::size_t kModuleBankRest = 7;
 
 bool HasUpdateFlash(std::uint8_t target) { return target == kTargetAcc || target == kTargetFpga; }
-bool ResetIsInternalUpdate(std::uint8_t target) {
-    return target == kTargetWlanModule || target == kTargetBarcode;
-}
+bool ResetIsInternalUpdate(std::uint8_t target) { return target == kTargetWlanModule || target == kTargetBarcode; }
 // Targets whose packages are records of the image rather than equal slices.
-bool PackagesAreRecords(std::uint8_t target) {
-    return target == kTargetWlanModule || target == kTargetBarcode;
-}
+bool PackagesAreRecords(std::uint8_t target) { return target == kTargetWlanModule || target == kTargetBarcode; }
 
 }  // namespace
 
@@ -81,13 +77,12 @@ FlashResult FlashLoader::Handle(const Bytes& data, const FlashEnv& env) {
         case kSubStartInternal:
             if (target != kTargetWlan) return Refuse(kRefuseUnknownSub);
             return StartInternal(target, 0);
-        default:
-            return Refuse(kRefuseUnknownSub);
+        default: return Refuse(kRefuseUnknownSub);
     }
 }
 
-FlashResult FlashLoader::Activate(std::uint8_t target, const Bytes& rest,
-                                  const FlashTargetConfig& cfg, const FlashEnv& env) {
+FlashResult FlashLoader::Activate(std::uint8_t target, const Bytes& rest, const FlashTargetConfig& cfg,
+                                  const FlashEnv& env) {
     bool ok = false;
     switch (rest.size()) {
         case 3: {  // 10-byte frame; an RFC that knows its revision wants to be told it
@@ -98,14 +93,11 @@ FlashResult FlashLoader::Activate(std::uint8_t target, const Bytes& rest,
             break;
         }
         case 4:  // 11-byte frame: the reader's own revision and assembly bytes
-            ok = !env.peripheral &&
-                 (target == kTargetRfc || target == kTargetBootloader || target == kTargetWlan) &&
-                 rest[0] == 0x01 && rest[1] == 0x03 && rest[2] == env.revision &&
-                 rest[3] == env.assembly;
+            ok = !env.peripheral && (target == kTargetRfc || target == kTargetBootloader || target == kTargetWlan) &&
+                 rest[0] == 0x01 && rest[1] == 0x03 && rest[2] == env.revision && rest[3] == env.assembly;
             break;
         case 1:  // 8-byte frame
-            ok = !env.peripheral && target == kTargetRfc && rest[0] == 0x00 &&
-                 TakesShortActivate(env.readerType);
+            ok = !env.peripheral && target == kTargetRfc && rest[0] == 0x00 && TakesShortActivate(env.readerType);
             break;
         case 0:  // 7-byte frame (RFC banks)
             ok = !env.peripheral && target == kTargetRfc && TakesBankActivate(env.readerType);
@@ -113,8 +105,7 @@ FlashResult FlashLoader::Activate(std::uint8_t target, const Bytes& rest,
         case kModuleBankRest:  // 14-byte frame (module banks)
             ok = !env.peripheral && target == kTargetRfc && rest[0] == 0x01 && rest[3] == 0x01 && env.moduleBanks;
             break;
-        default:
-            break;
+        default: break;
     }
     if (!ok) {
         FlashResult r = Refuse(kRefuseBadForm);
@@ -133,16 +124,15 @@ FlashResult FlashLoader::Activate(std::uint8_t target, const Bytes& rest,
     return r;
 }
 
-FlashResult FlashLoader::Upload(std::uint8_t target, const Bytes& data,
-                                const FlashTargetConfig& cfg, const FlashEnv& env) {
+FlashResult FlashLoader::Upload(std::uint8_t target, const Bytes& data, const FlashTargetConfig& cfg,
+                                const FlashEnv& env) {
     TargetState& st = state_[target];
     if (!st.activated) return Refuse(kRefuseNotActivated);
     if (data.size() < 5) return Refuse(kRefuseBadForm);
     const std::uint8_t flag = data[2];
     const std::uint16_t number = std::uint16_t(data[3] << 8 | data[4]);
     const Bytes package(data.begin() + 5, data.end());
-    const bool numbered =
-        !env.peripheral && cfg.numbersPackages.value_or(NumbersPackages(env.readerType, target));
+    const bool numbered = !env.peripheral && cfg.numbersPackages.value_or(NumbersPackages(env.readerType, target));
 
     // A package sent again because its reply was lost is taken once more.
     if (numbered && st.packages > 0 && number == st.lastNumber && package == st.lastPackage &&
@@ -244,8 +234,7 @@ FlashResult FlashLoader::StartInternal(std::uint8_t target, int busy) {
     return r;
 }
 
-FlashResult FlashLoader::Reset(std::uint8_t target, const FlashTargetConfig& cfg,
-                               const FlashEnv& env) {
+FlashResult FlashLoader::Reset(std::uint8_t target, const FlashTargetConfig& cfg, const FlashEnv& env) {
     FlashResult r;
     TargetState& st = state_[target];
     // Targets without an update-flash step are flashed while they upload; the

@@ -49,14 +49,14 @@ constexpr std::uint8_t kStatusInternalBusy = 0xFF;
 enum FlashRefusal : std::uint8_t {
     kRefuseUnknownTarget = 0x01,
     kRefuseUnknownSub = 0x02,
-    kRefuseBadForm = 0x03,         // frame form not taken for this target or reader
+    kRefuseBadForm = 0x03,  // frame form not taken for this target or reader
     kRefuseNotActivated = 0x04,
-    kRefusePacketLength = 0x05,    // empty package or more than the packet length
+    kRefusePacketLength = 0x05,  // empty package or more than the packet length
     kRefusePackageNumber = 0x06,
-    kRefuseFlag = 0x07,            // flag byte, a package after the last, a short package in between
-    kRefuseImageLength = 0x08,     // the image does not have the expected length
-    kRefuseIncomplete = 0x09,      // no complete image to flash
-    kRefuseNotStarted = 0x0A,      // the RFC flash loader needs command 0x55 first
+    kRefuseFlag = 0x07,         // flag byte, a package after the last, a short package in between
+    kRefuseImageLength = 0x08,  // the image does not have the expected length
+    kRefuseIncomplete = 0x09,   // no complete image to flash
+    kRefuseNotStarted = 0x0A,   // the RFC flash loader needs command 0x55 first
 };
 
 // What the flash loader needs to know about its reader for one frame.
@@ -68,16 +68,16 @@ struct FlashEnv {
     bool moduleBanks = false;   // a module reader: the RFC loader writes firmware banks
     bool peripheral = false;    // a peripheral's own loader: target 0x03 only, 10-byte frames
     const std::map<std::uint8_t, FlashTargetConfig>* targets = nullptr;
-    std::string flashText;      // update-flash text
-    int updateFlashBusy = 0;    // busy replies before the update-flash text (-1 forever)
-    int internalBusy = 0;       // busy replies of a start internal update (-1 forever)
+    std::string flashText;    // update-flash text
+    int updateFlashBusy = 0;  // busy replies before the update-flash text (-1 forever)
+    int internalBusy = 0;     // busy replies of a start internal update (-1 forever)
 };
 
 struct FlashResult {
     std::uint8_t status = kStatusOk;
     Bytes data;
-    bool reboot = false;                      // restart after this reply
-    std::optional<std::uint8_t> committed;    // target whose image was flashed now
+    bool reboot = false;                    // restart after this reply
+    std::optional<std::uint8_t> committed;  // target whose image was flashed now
 };
 
 // One completed upload.
@@ -133,10 +133,8 @@ private:
         std::size_t textPos = 0;
     };
 
-    FlashResult Activate(std::uint8_t target, const Bytes& rest, const FlashTargetConfig& cfg,
-                         const FlashEnv& env);
-    FlashResult Upload(std::uint8_t target, const Bytes& data, const FlashTargetConfig& cfg,
-                       const FlashEnv& env);
+    FlashResult Activate(std::uint8_t target, const Bytes& rest, const FlashTargetConfig& cfg, const FlashEnv& env);
+    FlashResult Upload(std::uint8_t target, const Bytes& data, const FlashTargetConfig& cfg, const FlashEnv& env);
     FlashResult UpdateFlash(std::uint8_t target, const FlashEnv& env);
     FlashResult StartInternal(std::uint8_t target, int busy);
     FlashResult Reset(std::uint8_t target, const FlashTargetConfig& cfg, const FlashEnv& env);

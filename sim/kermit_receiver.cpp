@@ -27,11 +27,14 @@ int Unchar(std::uint8_t c) { return c - 32; }
 }  // namespace
 
 bool ParseKermitFault(const std::string& text, KermitFault& out) {
-    static const std::pair<const char*, KermitFault> names[] = {
-        {"nak", KermitFault::Nak},           {"error", KermitFault::Error},
-        {"other_type", KermitFault::OtherType}, {"bad_check", KermitFault::BadCheck},
-        {"unreadable", KermitFault::Unreadable}, {"none", KermitFault::NoAnswer},
-        {"repeat", KermitFault::RepeatPrevious}, {"empty_ack", KermitFault::EmptyAck}};
+    static const std::pair<const char*, KermitFault> names[] = {{"nak", KermitFault::Nak},
+                                                                {"error", KermitFault::Error},
+                                                                {"other_type", KermitFault::OtherType},
+                                                                {"bad_check", KermitFault::BadCheck},
+                                                                {"unreadable", KermitFault::Unreadable},
+                                                                {"none", KermitFault::NoAnswer},
+                                                                {"repeat", KermitFault::RepeatPrevious},
+                                                                {"empty_ack", KermitFault::EmptyAck}};
     for (const auto& [name, fault] : names) {
         if (text == name) {
             out = fault;
@@ -157,7 +160,8 @@ Bytes KermitReceiver::Receive(const Bytes& bytes, KermitFault fault) {
     switch (fault) {
         case KermitFault::None: break;
         case KermitFault::Nak: return Answer(sequence, 'N', {});
-        case KermitFault::Error: return Answer(sequence, 'E', Bytes(std::begin(kErrorMessage), std::end(kErrorMessage) - 1));
+        case KermitFault::Error:
+            return Answer(sequence, 'E', Bytes(std::begin(kErrorMessage), std::end(kErrorMessage) - 1));
         case KermitFault::OtherType: return Answer(sequence, 'Q', {});
         case KermitFault::BadCheck: {
             Bytes a = Answer(sequence, 'Y', {});
@@ -211,8 +215,7 @@ Bytes KermitReceiver::Take(const Packet& p, bool sound, const std::string& why) 
             if (p.type != 'B') break;
             state_ = State::Done;
             return Acknowledge(p.sequence);
-        case State::Done:
-            break;
+        case State::Done: break;
     }
     return Fail(p.sequence, std::string("unexpected packet ") + p.type);
 }

@@ -33,9 +33,9 @@ Bytes BarcodeSection(const BarcodeEngineConfig& engine, const Bytes& readerFirmw
     Bytes section(kModeSize, 0);
     if (!engine.version) return section;
     const auto& v = *engine.version;
-    const std::string text = !engine.text.empty() ? engine.text
-                                                  : "S" + std::to_string(v[0]) + "-" + std::to_string(v[1]) + "-R" +
-                                                        std::to_string(v[2]);
+    const std::string text =
+        !engine.text.empty() ? engine.text
+                             : "S" + std::to_string(v[0]) + "-" + std::to_string(v[1]) + "-R" + std::to_string(v[2]);
     Bytes fw = readerFirmware;
     fw.resize(3, 0);
     const bool numbers = fw[0] > kNumbersFromMajor || (fw[0] == kNumbersFromMajor && fw[1] >= kNumbersFromMinor);
@@ -59,7 +59,8 @@ Bytes BarcodeSection(const BarcodeEngineConfig& engine, const Bytes& readerFirmw
 }
 
 std::optional<Bytes> VersionNamedIn(const Bytes& image) {
-    const std::string head(image.begin(), image.begin() + static_cast<std::ptrdiff_t>(std::min(image.size(), kVersionSearchBytes)));
+    const std::string head(image.begin(),
+                           image.begin() + static_cast<std::ptrdiff_t>(std::min(image.size(), kVersionSearchBytes)));
     const std::size_t word = head.find(kVersionWord);
     if (word == std::string::npos) return std::nullopt;
     Bytes version;

@@ -32,11 +32,8 @@ std::optional<Bytes> SimPeripheral::Handle(const Frame& inner) {
             else if (mode == 0xE0) data = config_.diagE0;
             else status = kStatusNoData;
             break;
-        case 0x55:
-            started_ = true;
-            break;
-        case kCmdRebootPoll:
-            break;
+        case 0x55: started_ = true; break;
+        case kCmdRebootPoll: break;
         case kCmdFlashLoader: {
             if (inner.data.size() >= 2) {
                 const auto refused = config_.refuse.find(inner.data[1]);
@@ -68,9 +65,7 @@ std::optional<Bytes> SimPeripheral::Handle(const Frame& inner) {
             }
             break;
         }
-        default:
-            status = kStatusUnknown;
-            break;
+        default: status = kStatusUnknown; break;
     }
     return BuildReply(inner.kind, config_.address, inner.command, status, data);
 }

@@ -55,7 +55,8 @@ void ReaderPeer::OnLineSettings(nlport::PeerLink& link, const nlport::LineSettin
 
 void ReaderPeer::OnHostWaits(nlport::PeerLink& link, std::uint64_t untilMs) {
     std::lock_guard<std::mutex> lock(mutex_);
-    for (const Reply& r : reader_.TerminalOutput(kind_, untilMs, true)) link.Send(r.bytes.data(), r.bytes.size(), r.delayMs);
+    for (const Reply& r : reader_.TerminalOutput(kind_, untilMs, true))
+        link.Send(r.bytes.data(), r.bytes.size(), r.delayMs);
 }
 
 bool ReaderPeer::Available() {
@@ -84,8 +85,7 @@ void ReaderPeer::OnHostBytes(nlport::PeerLink& link, const std::uint8_t* data, s
         if (baud != 0 && state.baud != 0 && state.baud != baud) return;  // noise at that speed
         if (cfg.paceSerial) {
             paceBaud = baud ? baud : state.baud;
-            state.lineFreeAtMs =
-                std::max(state.lineFreeAtMs, nlos::MonotonicMs()) + SerialWireMs(length, paceBaud);
+            state.lineFreeAtMs = std::max(state.lineFreeAtMs, nlos::MonotonicMs()) + SerialWireMs(length, paceBaud);
         }
     }
     for (Reply& r : state.session->Receive(data, length)) {
@@ -116,8 +116,7 @@ std::unique_ptr<nlport::Attachment> AttachTcp(SimReader& reader, const std::stri
 }
 
 std::unique_ptr<nlport::Attachment> AttachUsb(SimReader& reader, const std::string& deviceName) {
-    return nlport::AttachUsb(reader.Config().deviceId, std::make_shared<ReaderPeer>(reader, PortKind::Usb),
-                             deviceName);
+    return nlport::AttachUsb(reader.Config().deviceId, std::make_shared<ReaderPeer>(reader, PortKind::Usb), deviceName);
 }
 
 }  // namespace nlsim

@@ -67,13 +67,12 @@ std::vector<std::uint8_t> DefaultInfoModes(std::uint32_t type) {
     const std::uint32_t g = BaseReaderType(type);
     std::vector<std::uint8_t> m = {0x00};
     if (In(g, {44, 94})) m.push_back(0x01);
-    if (In(g, {43, 44, 47, 82, 83, 85, 89, 91, 94, 101, 111, 113, 114, 115, 116, 120, 140, 142}))
-        m.push_back(0x03);
-    if (In(g, {20, 43, 44, 45, 46, 47, 50, 61, 64, 77, 80, 81, 82, 83, 84, 85, 86, 89, 91, 94,
-               100, 101, 111, 113, 114, 115, 116, 120}))
+    if (In(g, {43, 44, 47, 82, 83, 85, 89, 91, 94, 101, 111, 113, 114, 115, 116, 120, 140, 142})) m.push_back(0x03);
+    if (In(g, {20, 43, 44, 45, 46, 47, 50,  61,  64,  77,  80,  81,  82,  83,
+               84, 85, 86, 89, 91, 94, 100, 101, 111, 113, 114, 115, 116, 120}))
         m.push_back(0x04);
-    if (In(g, {20, 43, 45, 47, 62, 63, 64, 77, 82, 83, 85, 86, 89, 91, 100, 101, 111, 113, 114,
-               115, 116, 120, 140, 142, 396, 652}))
+    if (In(g, {20, 43,  45,  47,  62,  63,  64,  77,  82,  83,  85,  86,  89,
+               91, 100, 101, 111, 113, 114, 115, 116, 120, 140, 142, 396, 652}))
         m.push_back(0x05);
     if (In(g, {84, 100})) {
         m.push_back(0x06);
@@ -83,12 +82,10 @@ std::vector<std::uint8_t> DefaultInfoModes(std::uint32_t type) {
     if (In(g, {64, 140, 396, 652})) m.push_back(0x09);
     if (In(g, {62, 63})) m.push_back(0x0A);
     if (In(type, {140, 396, 652, 654})) m.push_back(0x0B);
-    if (In(g, {43, 44, 45, 47, 50, 54, 62, 63, 64, 77, 84, 91, 94, 100, 101, 113, 120, 130, 131,
-               140, 142, 396, 652}))
+    if (In(g, {43, 44, 45, 47, 50, 54, 62, 63, 64, 77, 84, 91, 94, 100, 101, 113, 120, 130, 131, 140, 142, 396, 652}))
         m.push_back(0x10);
     if (In(g, {82, 83, 85, 89, 111, 113, 114, 116})) m.push_back(0x11);
-    for (std::uint8_t mode : {0x12, 0x15, 0x16, 0x40, 0x41, 0x50, 0x51, 0x52, 0x53, 0x54, 0x55,
-                              0x56, 0x57})
+    for (std::uint8_t mode : {0x12, 0x15, 0x16, 0x40, 0x41, 0x50, 0x51, 0x52, 0x53, 0x54, 0x55, 0x56, 0x57})
         m.push_back(mode);
     if (g == 142) m.push_back(0x58);
     m.push_back(0x60);
@@ -99,21 +96,21 @@ std::vector<std::uint8_t> DefaultInfoModes(std::uint32_t type) {
 }
 
 std::optional<StartRestart> FlashLoaderStartRestarts(std::uint32_t type, std::uint8_t variant) {
-    if (In(type, {13, 14, 15})) return StartRestart{false, false};                // ARL.ANT: stays
-    if (In(type, {82, 83, 84, 85, 100, 120})) return StartRestart{true, false};   // USB only
+    if (In(type, {13, 14, 15})) return StartRestart{false, false};               // ARL.ANT: stays
+    if (In(type, {82, 83, 84, 85, 100, 120})) return StartRestart{true, false};  // USB only
     if (type == 86) return StartRestart{true, variant == kVariantSfd29};
     if (In(type, {20, 50, 51, 52, 62, 63})) return StartRestart{true, false};  // DX26, E30, H23: USB only
     if (In(type, {54, 77, 64})) return StartRestart{true, true};               // E82, H40 (but see below)
-    if (In(type, {89, 111, 113, 114, 115, 116, 140, 396, 398, 652, 654,          // SFD29 family
-                  43,                                                            // W620-2
-                  45, 46, 91, 101, 130, 131, 351, 607, 863}))                    // W410 family
+    if (In(type, {89, 111, 113, 114, 115, 116, 140, 396, 398, 652, 654,        // SFD29 family
+                  43,                                                          // W620-2
+                  45, 46,  91,  101, 130, 131, 351, 607, 863}))                // W410 family
         return StartRestart{true, true};
     return std::nullopt;
 }
 
 bool RfcActivateTakesRevision(std::uint32_t type) {
     return In(type, {86, 89, 111, 113, 114, 115, 116, 140, 396, 398, 652, 654,
-                     45, 46, 91, 101, 130, 131, 351, 607, 863, 64, 77});
+                     45, 46, 91,  101, 130, 131, 351, 607, 863, 64,  77});
 }
 
 namespace {
@@ -143,7 +140,8 @@ bool StartsLoaderInPlace(const ReaderConfig& config) {
     const Bytes rfc = ModeOf(config, 0x00);
     const Bytes bl = ModeOf(config, 0x05);
     const bool firmware = rfc[0] != 0 || rfc[1] > kH40FirmwareMinor || (rfc[1] == kH40FirmwareMinor && rfc[2] != 0);
-    const bool bootloader = bl[0] > kH40BootloaderMajor || (bl[0] == kH40BootloaderMajor && bl[1] > kH40BootloaderMinor);
+    const bool bootloader =
+        bl[0] > kH40BootloaderMajor || (bl[0] == kH40BootloaderMajor && bl[1] > kH40BootloaderMinor);
     std::uint32_t flashKb = 0;
     if (config.info.count(0x12)) {
         const Bytes cpu = ModeOf(config, 0x12);
@@ -165,17 +163,14 @@ bool IsModuleBankReader(std::uint32_t type) { return type == 121; }
 bool NumbersPackages(std::uint32_t type, std::uint8_t target) {
     switch (target) {
         case kTargetRfc:
-            return In(type, {140, 396, 398, 652, 654,                    // SFD29 numbering types
-                             45, 46, 91, 101, 130, 131, 351, 607, 863,   // W410 family
-                             50, 51, 52, 64, 62, 63});                   // E30, H40, H23
-        case kTargetBootloader:
-            return In(type, {86, 89, 111, 113, 114, 115, 116, 140, 396, 398, 652, 654, 64});
+            return In(type, {140, 396, 398, 652, 654,                      // SFD29 numbering types
+                             45,  46,  91,  101, 130, 131, 351, 607, 863,  // W410 family
+                             50,  51,  52,  64,  62,  63});                // E30, H40, H23
+        case kTargetBootloader: return In(type, {86, 89, 111, 113, 114, 115, 116, 140, 396, 398, 652, 654, 64});
         case kTargetWlan:
         case kTargetWlanModule:
-        case kTargetBarcode:
-            return true;
-        default:
-            return false;
+        case kTargetBarcode: return true;
+        default: return false;
     }
 }
 
@@ -183,12 +178,9 @@ bool ResetReboots(std::uint32_t type, std::uint8_t target) {
     switch (target) {
         case kTargetAcc:
         case kTargetRfc:
-        case kTargetBootloader:
-            return true;
-        case kTargetFpga:
-            return In(BaseReaderType(type), {44, 94});
-        default:
-            return false;
+        case kTargetBootloader: return true;
+        case kTargetFpga: return In(BaseReaderType(type), {44, 94});
+        default: return false;
     }
 }
 
@@ -198,10 +190,16 @@ void DefaultVersionPlace(std::uint8_t target, std::uint8_t& mode, std::uint8_t& 
         case kTargetFpga: mode = 0x03; break;
         case kTargetAcc: mode = 0x01; break;
         case kTargetBootloader: mode = 0x05; break;
-        case kTargetKeyboard: mode = 0x06; offset = 2; break;
+        case kTargetKeyboard:
+            mode = 0x06;
+            offset = 2;
+            break;
         case kTargetWlan:
         case kTargetWlanModule: mode = 0x09; break;
-        case kTargetBarcode: mode = 0x0B; offset = 4; break;
+        case kTargetBarcode:
+            mode = 0x0B;
+            offset = 4;
+            break;
         default: mode = 0x00; break;
     }
 }
@@ -218,16 +216,16 @@ std::uint8_t PeripheralTarget(std::uint8_t peripheralType) {
 
 bool SetControllerVersion(ReaderConfig& config, const std::string& controller, const Bytes& version) {
     static const std::map<std::string, std::uint8_t> targets = {
-        {"rfc", kTargetRfc}, {"acc", kTargetAcc}, {"fpga", kTargetFpga}, {"bl", kTargetBootloader},
-        {"keyboard", kTargetKeyboard}, {"wlan", kTargetWlanModule}, {"barcode", kTargetBarcode}};
+        {"rfc", kTargetRfc},        {"acc", kTargetAcc},           {"fpga", kTargetFpga},
+        {"bl", kTargetBootloader},  {"keyboard", kTargetKeyboard}, {"wlan", kTargetWlanModule},
+        {"barcode", kTargetBarcode}};
     auto it = targets.find(controller);
     if (it == targets.end()) return false;
     std::uint8_t mode, offset;
     DefaultVersionPlace(it->second, mode, offset);
     Bytes& record = config.info[mode];
     record.resize(kModeSize, 0);
-    for (std::size_t i = 0; i < version.size() && offset + i < kModeSize; ++i)
-        record[offset + i] = version[i];
+    for (std::size_t i = 0; i < version.size() && offset + i < kModeSize; ++i) record[offset + i] = version[i];
     return true;
 }
 
@@ -280,9 +278,8 @@ ReaderConfig DefaultConfig(std::uint32_t type) {
     c.diag[0x04] = Bytes(kModeSize, 0);
     c.diag[0x20] = Bytes(kModeSize, 0);
 
-    for (std::uint8_t t : {kTargetFpga, kTargetAcc, kTargetRfc, kTargetBootloader, kTargetKeyboard,
-                           kTargetWlan, kTargetWlanModule, kTargetBarcode, kTargetGpc,
-                           kTargetLedController, kTargetUpc}) {
+    for (std::uint8_t t : {kTargetFpga, kTargetAcc, kTargetRfc, kTargetBootloader, kTargetKeyboard, kTargetWlan,
+                           kTargetWlanModule, kTargetBarcode, kTargetGpc, kTargetLedController, kTargetUpc}) {
         FlashTargetConfig f;
         DefaultVersionPlace(t, f.versionMode, f.versionOffset);
         if (t == kTargetAcc || t == kTargetFpga || t == kTargetWlan) f.packetLength = 1024;

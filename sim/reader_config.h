@@ -35,8 +35,8 @@ enum FlashTarget : std::uint8_t {
 
 // Per-target settings of the reader's flash loader.
 struct FlashTargetConfig {
-    std::uint16_t packetLength = 256;  // granted in the activate reply
-    std::uint16_t timeoutMs = 2000;    // maximum timeout in the activate reply (as a real flash loader)
+    std::uint16_t packetLength = 256;     // granted in the activate reply
+    std::uint16_t timeoutMs = 2000;       // maximum timeout in the activate reply (as a real flash loader)
     std::optional<bool> numbersPackages;  // unset: the reader type decides
     std::optional<bool> rebootsOnReset;   // unset: the target and type decide
     // Version bytes written into the reader information once an image of
@@ -87,13 +87,13 @@ struct ReaderConfig {
     // a mode missing here is answered with infoMissingStatus.
     std::map<std::uint8_t, Bytes> info;
     std::map<std::uint8_t, Bytes> diag;
-    bool infoAllSupported = true;            // mode 0xFF
+    bool infoAllSupported = true;  // mode 0xFF
     std::uint8_t infoMissingStatus = 0x83;
 
     // Login: with a key the reader answers 0x19 until a login succeeded.
     std::optional<Bytes> key;
     std::uint8_t keyType = 0;
-    bool authCovers52 = false;         // 0x52 locked too
+    bool authCovers52 = false;  // 0x52 locked too
     std::uint8_t wrongKeyStatus = 0x19;
 
     std::uint32_t rebootMs = 2000;
@@ -116,7 +116,7 @@ struct ReaderConfig {
     DataBufferConfig dataBuffer;    // 0x21, 0x22, 0x68
     TransponderField transponders;  // 0xB0, 0xB2
 
-    std::uint8_t inputByte = 0;     // 0x74
+    std::uint8_t inputByte = 0;  // 0x74
     std::uint8_t inputStatus = 0x00;
     // 0x74 answers 0x10 (the reader wants a CPU reset first) until 0x63.
     bool needsCpuReset = false;

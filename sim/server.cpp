@@ -281,7 +281,8 @@ struct SimServer::Impl {
     void PollTerminal(Conn& c) {
         if (c.fd < 0) return;
         const std::uint64_t now = nlos::MonotonicMs();
-        for (Reply& r : reader.TerminalOutput(c.kind, now, false)) c.out.push_back({now + r.delayMs, std::move(r.bytes)});
+        for (Reply& r : reader.TerminalOutput(c.kind, now, false))
+            c.out.push_back({now + r.delayMs, std::move(r.bytes)});
     }
 
     void CloseAll() {

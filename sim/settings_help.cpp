@@ -33,7 +33,8 @@ constexpr SettingHelp kSettings[] = {
     {"needs_cpu_reset=yes", "reading the inputs answers 0x10 until a CPU reset (0x63)"},
     {"rfc_flash_kb=1024", "the RFC CPU's flash size in KB (mode 0x12)"},
     {nullptr, "Login:"},
-    {"key=aes128:00112233445566778899AABBCCDDEEFF", "its login key: aes128:, aes192: or aes256: and hex (none: no key)"},
+    {"key=aes128:00112233445566778899AABBCCDDEEFF",
+     "its login key: aes128:, aes192: or aes256: and hex (none: no key)"},
     {"auth_covers_52=no", "whether the baud-rate probe (0x52) is locked too"},
     {"wrong_key_status=19", "status of a refused login"},
     {nullptr, "Reboots and the flash loader (targets hex):"},
@@ -77,9 +78,16 @@ constexpr SettingHelp kSettings[] = {
     {"buffer.tr_data=81 05", "the data-set flags: the first byte, and a second one"},
     {"buffer.0.type=84", "an item of data set n (0, 1, ... in order): type, type_info, extra, pc,"},
     {"", "snr, first_block, block_size, blocks, time, date, antenna, input, state, mac, direction"},
-    {"channel.values=" "00000001" "00000002" "00000003" "00000004", "mode 0x01: four 32-bit values (16 bytes)"},
+    {"channel.values="
+     "00000001"
+     "00000002"
+     "00000003"
+     "00000004",
+     "mode 0x01: four 32-bit values (16 bytes)"},
     {"channel.entries=00 10 01 02", "mode 0x04: 4 bytes an entry (16-bit value, byte 1, byte 2)"},
-    {"channel.lists=" "000102030405060708090A0B0C0D0E" "0F101112131415161718191A1B1C1D",
+    {"channel.lists="
+     "000102030405060708090A0B0C0D0E"
+     "0F101112131415161718191A1B1C1D",
      "mode 0x08: list B, then list A (30 bytes)"},
     {nullptr, "Transponders in its field (commands 0xB0, 0xB2):"},
     {"tag.0.type=03", "an item of transponder n (0, 1, ... in order): type, type_info, opt_info,"},

@@ -28,7 +28,12 @@ constexpr std::uint64_t kStalePartialMs = 200;
 // Host commands a reader in its flash loader still takes.
 bool TakenInFlashLoader(std::uint32_t type, std::uint8_t cmd) {
     switch (cmd) {
-        case 0x0F: case 0x52: case 0x55: case 0x63: case 0x64: case 0xAE: return true;
+        case 0x0F:
+        case 0x52:
+        case 0x55:
+        case 0x63:
+        case 0x64:
+        case 0xAE: return true;
         default: return FlashLoaderTakes(type, cmd);
     }
 }
@@ -56,10 +61,12 @@ void FillFacts(const Frame& f, TraceEntry& e) {
     e.frameKind = f.kind;
     e.dataLength = f.data.size();
     switch (f.command) {
-        case kCmdFlashLoader:
-            FillFlashFields(f.data, e);
-            break;
-        case 0x66: case 0x6E: case 0x64: case 0x80: case 0x81:
+        case kCmdFlashLoader: FillFlashFields(f.data, e); break;
+        case 0x66:
+        case 0x6E:
+        case 0x64:
+        case 0x80:
+        case 0x81:
             if (!f.data.empty()) e.mode = f.data[0];
             break;
         case 0x9F:
@@ -73,8 +80,7 @@ void FillFacts(const Frame& f, TraceEntry& e) {
                 }
             }
             break;
-        default:
-            break;
+        default: break;
     }
 }
 
@@ -238,8 +244,8 @@ void SimReader::BeginRebootLocked(RebootKind kind, std::uint32_t ms, ReaderState
     const char* what = kind == RebootKind::Reenumerate ? "restart into the flash loader"
                        : kind == RebootKind::RfcOnly   ? "restart of the RFC"
                                                        : "restart";
-    trace_.AddEvent(rebootStartMs_, std::string(what) + (rebootForever_ ? ", never back"
-                                                                        : " for " + std::to_string(ms) + " ms"));
+    trace_.AddEvent(rebootStartMs_,
+                    std::string(what) + (rebootForever_ ? ", never back" : " for " + std::to_string(ms) + " ms"));
     if (kind != RebootKind::RfcOnly) {
         ++tcpEpoch_;
         ++usbEpoch_;
@@ -253,8 +259,7 @@ void SimReader::BeginRebootLocked(RebootKind kind, std::uint32_t ms, ReaderState
     loader_.Reset();
 }
 
-std::optional<Reply> SimReader::HandleFrame(const Frame& frame, const Bytes& raw, PortKind port,
-                                            bool inProcess) {
+std::optional<Reply> SimReader::HandleFrame(const Frame& frame, const Bytes& raw, PortKind port, bool inProcess) {
     std::lock_guard<std::mutex> lock(mutex_);
     UpdateStateLocked();
     TraceEntry entry;
@@ -280,8 +285,8 @@ std::optional<Reply> SimReader::HandleFrame(const Frame& frame, const Bytes& raw
     if (config_.framePolicy == FramePolicy::StandardOnly && frame.kind == FrameKind::kAdvanced)
         return unanswered("advanced frame not supported");
 
-    FrameFacts facts{entry.index, entry.command, entry.target, entry.sub, entry.number, entry.mode,
-                     entry.package, entry.attempt};
+    FrameFacts facts{entry.index,  entry.command, entry.target,  entry.sub,
+                     entry.number, entry.mode,    entry.package, entry.attempt};
     Outcome outcome;
     bool handled = false;
     std::vector<const FaultRule*> hits = faults_.Match(facts);
@@ -306,8 +311,7 @@ std::optional<Reply> SimReader::HandleFrame(const Frame& frame, const Bytes& raw
             handled = true;
         }
     }
-    if (!handled && config_.framePolicy == FramePolicy::AdvancedOnly &&
-        frame.kind == FrameKind::kStandard) {
+    if (!handled && config_.framePolicy == FramePolicy::AdvancedOnly && frame.kind == FrameKind::kStandard) {
         outcome.status = kStatusUnknownCommand;
         outcome.note = "standard frame not supported";
         handled = true;
@@ -384,7 +388,8 @@ std::vector<Reply> SimReader::FromTerminalLocked(std::vector<BootTerminal::Outpu
     const std::uint64_t now = nlos::MonotonicMs();
     for (std::string& note : terminal_.TakeNotes()) trace_.AddEvent(now, std::move(note));
     std::vector<Reply> replies;
-    for (BootTerminal::Output& o : outputs) replies.push_back({std::move(o.bytes), o.dueMs > now ? o.dueMs - now : 0, false});
+    for (BootTerminal::Output& o : outputs)
+        replies.push_back({std::move(o.bytes), o.dueMs > now ? o.dueMs - now : 0, false});
     if (terminal_.TakeReset()) {
         // The RFC restarts with the image it programmed last.
         if (!terminal_.LastImage().empty()) CommitVersion(kTargetRfc);
@@ -397,13 +402,15 @@ SimReader::Outcome SimReader::StartFlashLoader(PortKind port) {
     const std::uint8_t status = config_.flashLoaderStartStatus;
     if (status != kStatusOk && status != 0x10) return {status, {}, {}};
     state_ = config_.startEntersBootTerminal ? ReaderState::BootTerminal : ReaderState::FlashLoader;
-    if (state_ == ReaderState::BootTerminal) terminal_.Enter(port, nlos::MonotonicMs(), config_.terminal, faults_.terminal);
+    if (state_ == ReaderState::BootTerminal)
+        terminal_.Enter(port, nlos::MonotonicMs(), config_.terminal, faults_.terminal);
     // The reader restarts into its loader: a port its type restarts is gone
     // for a while (the reply still goes out first).
     const Bytes m0 = ModeBytes(config_.info[0x00]);
-    const StartRestart restarts = StartsLoaderInPlace(config_)
-                                      ? StartRestart{}
-                                      : FlashLoaderStartRestarts(config_.type, m0[13]).value_or(StartRestart{true, true});
+    const StartRestart restarts =
+        StartsLoaderInPlace(config_)
+            ? StartRestart{}
+            : FlashLoaderStartRestarts(config_.type, m0[13]).value_or(StartRestart{true, true});
     const bool leaves = (port == PortKind::Usb && restarts.usb) || (port == PortKind::Tcp && restarts.tcp);
     if (config_.flashLoaderStartAbsentMs > 0 && leaves)
         BeginRebootLocked(RebootKind::Reenumerate, config_.flashLoaderStartAbsentMs, state_);
@@ -419,15 +426,13 @@ SimReader::Outcome SimReader::Dispatch(const Frame& frame, PortKind port) {
         return {kStatusUnknownCommand, {}, "in flash loader"};
     auto wantLength = [n](std::size_t want) { return n == want; };
     switch (cmd) {
-        case 0x52:
-            return {kStatusOk, {}, {}};
-        case 0x55:
-            return StartFlashLoader(port);
+        case 0x52: return {kStatusOk, {}, {}};
+        case 0x55: return StartFlashLoader(port);
         case 0x63:
         case 0x64:
             if (!wantLength(cmd == 0x63 ? 0 : 1)) return {kStatusLengthError, {}, {}};
-            BeginRebootLocked(config_.accFronted ? RebootKind::RfcOnly : RebootKind::Full,
-                              config_.rebootMs, ReaderState::Normal);
+            BeginRebootLocked(config_.accFronted ? RebootKind::RfcOnly : RebootKind::Full, config_.rebootMs,
+                              ReaderState::Normal);
             config_.needsCpuReset = false;
             return {kStatusOk, {}, {}};
         case 0x65: {
@@ -435,10 +440,8 @@ SimReader::Outcome SimReader::Dispatch(const Frame& frame, PortKind port) {
             m0.resize(kSoftVersionSize);
             return {kStatusOk, m0, {}};
         }
-        case 0x66:
-            return ReaderInfo(frame, false);
-        case 0x6E:
-            return ReaderInfo(frame, true);
+        case 0x66: return ReaderInfo(frame, false);
+        case 0x6E: return ReaderInfo(frame, true);
         case 0x6A:
             if (!wantLength(1)) return {kStatusLengthError, {}, {}};
             return {kStatusOk, {}, {}};
@@ -453,33 +456,24 @@ SimReader::Outcome SimReader::Dispatch(const Frame& frame, PortKind port) {
             auto reply = ChannelAnalysis(config_.dataBuffer, frame.data[0]);
             return reply ? Buffered(*reply) : Outcome{kStatusParameterRange, {}, {}};
         }
-        case 0xB0:
-            return Buffered(IsoCommand(config_.transponders, frame.data));
-        case 0xB2:
-            return Buffered(IsoCommandB2(config_.transponders, frame.data));
+        case 0xB0: return Buffered(IsoCommand(config_.transponders, frame.data));
+        case 0xB2: return Buffered(IsoCommandB2(config_.transponders, frame.data));
         case 0x74: {
             if (config_.needsCpuReset) return {kStatusNeedsCpuReset, {}, "wants a CPU reset"};
             Outcome o{config_.inputStatus, {}, {}};
             if (o.status == 0x00 || o.status == 0x84) o.data = {InputByte()};
             return o;
         }
-        case 0x80:
-            return ReadConfBlock(frame);
-        case 0x81:
-            return WriteConfBlock(frame);
-        case 0x8A:
-            return ReadConfiguration(frame);
+        case 0x80: return ReadConfBlock(frame);
+        case 0x81: return WriteConfBlock(frame);
+        case 0x8A: return ReadConfiguration(frame);
         case 0x8C:
             if (!wantLength(6)) return {kStatusLengthError, {}, {}};
             return {kStatusOk, {}, {}};
-        case 0xAE:
-            return Login(frame);
-        case kCmdFlashLoader:
-            return Flash(frame);
-        case 0x9F:
-            return Piggyback(frame);
-        default:
-            return {kStatusUnknownCommand, {}, {}};
+        case 0xAE: return Login(frame);
+        case kCmdFlashLoader: return Flash(frame);
+        case 0x9F: return Piggyback(frame);
+        default: return {kStatusUnknownCommand, {}, {}};
     }
 }
 
@@ -492,8 +486,7 @@ std::uint8_t SimReader::InputByte() {
     // up (the prompt on the host's side).
     const std::uint64_t now = nlos::MonotonicMs();
     if (!buttonAskedMs_) buttonAskedMs_ = now;
-    const bool pressed =
-        *config_.buttonPressMs != kButtonNever && now >= *buttonAskedMs_ + *config_.buttonPressMs;
+    const bool pressed = *config_.buttonPressMs != kButtonNever && now >= *buttonAskedMs_ + *config_.buttonPressMs;
     return pressed ? std::uint8_t(input | kButtonBit) : std::uint8_t(input & ~kButtonBit);
 }
 
@@ -531,8 +524,7 @@ SimReader::Outcome SimReader::ReadConfBlock(const Frame& frame) {
     const std::size_t block = address & 0x3F;
     const bool eeprom = (address & 0x80) != 0;
     auto special = config_.confBlockStatus.find(std::uint8_t(block));
-    if (special != config_.confBlockStatus.end() && special->second != kStatusOk)
-        return {special->second, {}, {}};
+    if (special != config_.confBlockStatus.end() && special->second != kStatusOk) return {special->second, {}, {}};
     const std::size_t size = ConfigBlockSize(config_.type);
     const Bytes& mem = Memory(eeprom);
     if ((block + 1) * size > mem.size()) return {kStatusParameterRange, {}, {}};
@@ -559,8 +551,7 @@ SimReader::Outcome SimReader::ReadConfiguration(const Frame& frame) {
     // A block whose reads fail (0x80) fails in a list read too.
     for (std::size_t b = first; b < first + count && b < 64; ++b) {
         auto special = config_.confBlockStatus.find(std::uint8_t(b));
-        if (special != config_.confBlockStatus.end() && special->second != kStatusOk)
-            return {special->second, {}, {}};
+        if (special != config_.confBlockStatus.end() && special->second != kStatusOk) return {special->second, {}, {}};
     }
     const std::size_t size = ConfigBlockSize(config_.type);
     std::size_t dataSize;
@@ -698,9 +689,8 @@ SimReader::Outcome SimReader::Piggyback(const Frame& frame) {
     const std::uint8_t protocol = d[2];
     const std::optional<Frame> inner = ParseRequest(d.data() + 3, d.size() - 3);
     if (!inner) return {kStatusBadInnerFrame, {}, "bad inner frame"};
-    auto it = std::find_if(peripherals_.begin(), peripherals_.end(), [&](const SimPeripheral& p) {
-        return p.Config().address == inner->address;
-    });
+    auto it = std::find_if(peripherals_.begin(), peripherals_.end(),
+                           [&](const SimPeripheral& p) { return p.Config().address == inner->address; });
     if (it == peripherals_.end()) return {kStatusNoPeripheral, {}, "no peripheral"};
     const std::uint8_t type = it->Config().type;
     if (PeripheralTarget(type) != target || protocol != (type == 4 ? 1 : 2))
@@ -778,8 +768,7 @@ std::vector<Reply> Session::Receive(const std::uint8_t* data, std::size_t len) {
     }
     auto handle = [&](const Bytes& raw) {
         if (auto frame = ParseRequest(raw.data(), raw.size()))
-            if (auto reply = reader_.HandleFrame(*frame, raw, port_, inProcess_))
-                replies.push_back(std::move(*reply));
+            if (auto reply = reader_.HandleFrame(*frame, raw, port_, inProcess_)) replies.push_back(std::move(*reply));
     };
     // After a pause nothing more of a frame that started is coming, and the
     // host has given up on whatever it sent with it.

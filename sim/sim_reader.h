@@ -69,8 +69,8 @@ public:
     // Starts a restart as after 0x63 (the reader's own reboot time).
     void Reboot();
     // Transports ask these.
-    bool Silent();                 // rebooting: no answer, input discarded
-    bool TcpAccepting();           // false while a full restart runs
+    bool Silent();        // rebooting: no answer, input discarded
+    bool TcpAccepting();  // false while a full restart runs
     // The device is on the bus; with a grace it stays there that long after a
     // restart began (for a host that reads the reply of the restart command
     // only after the bus was asked).
@@ -82,8 +82,7 @@ public:
 
     // --- traffic ---
     // Handles one received frame; nullopt when nothing is answered.
-    std::optional<Reply> HandleFrame(const Frame& frame, const Bytes& raw, PortKind port,
-                                     bool inProcess);
+    std::optional<Reply> HandleFrame(const Frame& frame, const Bytes& raw, PortKind port, bool inProcess);
     // Bytes for the bootloader terminal, and what it answers.
     std::vector<Reply> HandleRaw(const Bytes& received, PortKind port);
     // What the bootloader terminal says by itself on that port until
@@ -182,8 +181,7 @@ private:
 // One connection's byte stream: collects frames and gets their replies.
 class Session {
 public:
-    Session(SimReader& reader, PortKind port, bool inProcess)
-        : reader_(reader), port_(port), inProcess_(inProcess) {}
+    Session(SimReader& reader, PortKind port, bool inProcess) : reader_(reader), port_(port), inProcess_(inProcess) {}
 
     std::vector<Reply> Receive(const std::uint8_t* data, std::size_t len);
     void DropPartial() { receiver_.Reset(); }

@@ -63,9 +63,8 @@ void Trace::Clear() {
 std::string FormatEntry(const TraceEntry& e) {
     char buf[160];
     std::snprintf(buf, sizeof buf, "#%zu %llums %s%s %s adr=%02X cmd=%02X", e.index,
-                  static_cast<unsigned long long>(e.timeMs), e.inProcess ? "in-process " : "",
-                  PortKindName(e.port), e.frameKind == FrameKind::kAdvanced ? "adv" : "std",
-                  e.address, e.command);
+                  static_cast<unsigned long long>(e.timeMs), e.inProcess ? "in-process " : "", PortKindName(e.port),
+                  e.frameKind == FrameKind::kAdvanced ? "adv" : "std", e.address, e.command);
     std::string s = buf;
     auto field = [&s](const char* name, int v) {
         if (v < 0) return;
@@ -93,8 +92,8 @@ std::string FormatEntry(const TraceEntry& e) {
     }
     if (!e.note.empty()) s += " (" + e.note + ")";
     // Key- and password-carrying requests are written masked.
-    s += "\n  > " + nlproto::FrameLogText(e.request, nlproto::Direction::kRequest,
-                                           std::numeric_limits<std::size_t>::max());
+    s += "\n  > " +
+         nlproto::FrameLogText(e.request, nlproto::Direction::kRequest, std::numeric_limits<std::size_t>::max());
     if (!e.reply.empty()) s += "\n  < " + ToHex(e.reply);
     return s;
 }

@@ -29,10 +29,10 @@ struct TraceEntry {
     int target = -1;
     int sub = -1;
     int flag = -1;
-    int number = -1;           // package number (bytes 8-9)
-    int package = -1;          // upload: 1-based place in the transfer since its activate
-    int attempt = -1;          // activate and later frames: the target's activates so far
-    int mode = -1;             // first data byte of 0x66, 0x6E, 0x64, 0x80
+    int number = -1;             // package number (bytes 8-9)
+    int package = -1;            // upload: 1-based place in the transfer since its activate
+    int attempt = -1;            // activate and later frames: the target's activates so far
+    int mode = -1;               // first data byte of 0x66, 0x6E, 0x64, 0x80
     std::size_t dataLength = 0;  // package bytes of an upload, else the request data
     // Piggyback (0x9F): the peripheral target byte, bus address and inner command.
     int piggybackTarget = -1;
@@ -40,16 +40,16 @@ struct TraceEntry {
     int innerCommand = -1;
     Bytes request;
     bool answered = false;
-    int status = -1;           // status of the reply (of the reader for 0x9F)
+    int status = -1;  // status of the reply (of the reader for 0x9F)
     Bytes reply;
-    std::string note;          // why it was not answered normally, or which fault acted
+    std::string note;  // why it was not answered normally, or which fault acted
 };
 
 // Something that happened between two frames.
 struct TraceEvent {
     std::size_t afterFrame = 0;  // index of the last frame received before it (0: none)
     std::uint64_t timeMs = 0;
-    std::string text;            // "usb opened", "tcp closed", "restart for 2000 ms", "back"
+    std::string text;  // "usb opened", "tcp closed", "restart for 2000 ms", "back"
 };
 
 class Trace {

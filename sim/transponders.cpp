@@ -31,7 +31,7 @@ constexpr std::uint8_t kNonAddressed = 0;
 constexpr std::uint8_t kAddressed = 1;
 constexpr std::uint8_t kSelected = 2;
 constexpr std::uint8_t kInventoryExtraCount = 0x08;
-constexpr std::uint8_t kUidLength = 0x10;  // also: inventory records with a flags byte
+constexpr std::uint8_t kUidLength = 0x10;        // also: inventory records with a flags byte
 constexpr std::uint8_t kExtendedAddress = 0x20;  // also: a select reply with card data
 constexpr std::uint8_t kInventoryOption = 0x40;
 constexpr std::uint8_t kBankAccessData = 0x80;
@@ -106,10 +106,10 @@ bool Answers(const SimTransponder& t, const Bytes& uid) {
 // The memory of a bank: 0 reserved, 1 the EPC, 2 the TID, 3 the user memory.
 Bytes* BankOf(SimTransponder& t, std::uint8_t bank, Bytes& epc, Bytes& tid) {
     switch (bank) {
-    case 0: return &t.reserved;
-    case 1: return &epc;
-    case 2: return &tid;
-    default: return &t.memory;
+        case 0: return &t.reserved;
+        case 1: return &epc;
+        case 2: return &tid;
+        default: return &t.memory;
     }
 }
 
@@ -171,8 +171,7 @@ BufferReply Inventory(TransponderField& field, std::uint8_t mode, Cursor& in) {
 // The UID of an addressed request: 8 bytes, or a length byte and that many
 // where the command carries one.
 Bytes AddressedUid(std::uint8_t sub, std::uint8_t mode, Cursor& in) {
-    const bool counted =
-        (mode & kUidLength) && (sub == kSubReadBlocks || sub == kSubWriteBlocks || sub == kSubSelect);
+    const bool counted = (mode & kUidLength) && (sub == kSubReadBlocks || sub == kSubWriteBlocks || sub == kSubSelect);
     return in.Take(counted ? in.Byte() : kUid8);
 }
 
@@ -245,38 +244,36 @@ BufferReply IsoCommand(TransponderField& field, const Bytes& request) {
     if (!in.Ok()) return {kStatusLengthError, {}};
     if (!target) return {kStatusNoTransponder, {}};
     switch (sub) {
-    case kSubStayQuiet:
-        target->quiet = true;
-        target->selected = false;
-        return {kStatusOk, {}};
-    case kSubReadBlocks:
-    case kSubWriteBlocks:
-        return Blocks(*target, sub, mode, in);
-    case kSubSelect: {
-        for (SimTransponder& t : field.tags) t.selected = false;
-        target->selected = true;
-        if (mode & kExtendedAddress) return {kStatusOk, {kCardDataFormat, target->typeInfo}};
-        return {kStatusOk, {}};
-    }
-    case kSubResetToReady:
-        target->selected = false;
-        target->quiet = false;
-        return {kStatusOk, {}};
-    case kSubSystemInfo: {
-        if (target->type != kTypeIso15693) return IsoError(kIsoNotSupported);
-        Bytes out = {target->typeInfo};
-        Bytes uid = target->snr;
-        uid.resize(kUid8, 0);
-        Append(out, uid);
-        out.push_back(target->afi);
-        const std::size_t blocks = target->blockSize ? target->memory.size() / target->blockSize : 0;
-        out.push_back(std::uint8_t((target->blockSize - 1) & 0x1F));
-        out.push_back(std::uint8_t(std::clamp<std::size_t>(blocks, 1, 256) - 1));
-        out.push_back(target->icRef);
-        return {kStatusOk, out};
-    }
-    default:
-        return IsoError(kIsoNotSupported);
+        case kSubStayQuiet:
+            target->quiet = true;
+            target->selected = false;
+            return {kStatusOk, {}};
+        case kSubReadBlocks:
+        case kSubWriteBlocks: return Blocks(*target, sub, mode, in);
+        case kSubSelect: {
+            for (SimTransponder& t : field.tags) t.selected = false;
+            target->selected = true;
+            if (mode & kExtendedAddress) return {kStatusOk, {kCardDataFormat, target->typeInfo}};
+            return {kStatusOk, {}};
+        }
+        case kSubResetToReady:
+            target->selected = false;
+            target->quiet = false;
+            return {kStatusOk, {}};
+        case kSubSystemInfo: {
+            if (target->type != kTypeIso15693) return IsoError(kIsoNotSupported);
+            Bytes out = {target->typeInfo};
+            Bytes uid = target->snr;
+            uid.resize(kUid8, 0);
+            Append(out, uid);
+            out.push_back(target->afi);
+            const std::size_t blocks = target->blockSize ? target->memory.size() / target->blockSize : 0;
+            out.push_back(std::uint8_t((target->blockSize - 1) & 0x1F));
+            out.push_back(std::uint8_t(std::clamp<std::size_t>(blocks, 1, 256) - 1));
+            out.push_back(target->icRef);
+            return {kStatusOk, out};
+        }
+        default: return IsoError(kIsoNotSupported);
     }
 }
 

@@ -19,8 +19,7 @@ std::optional<Frame> ParseRequest(const std::uint8_t* bytes, std::size_t len) {
     return f;
 }
 
-Bytes BuildReply(FrameKind kind, std::uint8_t address, std::uint8_t command, std::uint8_t status,
-                 const Bytes& data) {
+Bytes BuildReply(FrameKind kind, std::uint8_t address, std::uint8_t command, std::uint8_t status, const Bytes& data) {
     return nlproto::BuildReply(kind, address, command, status, data);
 }
 

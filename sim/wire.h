@@ -29,8 +29,7 @@ std::optional<Frame> ParseRequest(const std::uint8_t* bytes, std::size_t len);
 
 // A reply in the request's frame kind (status 0x80 without data when the
 // data do not fit a standard frame).
-Bytes BuildReply(FrameKind kind, std::uint8_t address, std::uint8_t command, std::uint8_t status,
-                 const Bytes& data);
+Bytes BuildReply(FrameKind kind, std::uint8_t address, std::uint8_t command, std::uint8_t status, const Bytes& data);
 
 // Whether a reply of that many data bytes fits the frame kind.
 bool ReplyFits(FrameKind kind, std::size_t dataLength);

@@ -25,7 +25,7 @@ std::string Banner(int currentYear) { return Banner(currentYear, __DATE__); }
 
 int CurrentLocalYear() {
     const std::time_t now = static_cast<std::time_t>(nlos::WallSeconds());
-    std::tm local {};
+    std::tm local{};
     localtime_r(&now, &local);
     return local.tm_year + 1900;
 }

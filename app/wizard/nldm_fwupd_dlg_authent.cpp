@@ -9,9 +9,9 @@
 #include "platform/ui/data_exchange.h"
 #include "platform/ui/ui_context.h"
 #include "reader/connection/nldm_arl_reader_module.h"
+#include "reader/nldm_key_login.h"
 #include "reader/protocol/nldm_commands.h"
 #include "reader/protocol/nldm_host_protocol.h"
-#include "reader/nldm_key_login.h"
 #include "reader/protocol/nldm_port.h"
 #include "reader/protocol/nldm_protocol_fields.h"
 

@@ -11,9 +11,9 @@
 #include "app/wizard/nldm_fwupd_templates.h"
 #include "app/wizard/nldm_fwupd_wizard_ids.h"
 #include "app/wizard/nldm_fwupd_wizard_options.h"
+#include "datamodel/masterdb/nlrd_master_database.h"
 #include "datamodel/nldm_convert.h"
 #include "datamodel/nldm_reader_types.h"
-#include "datamodel/masterdb/nlrd_master_database.h"
 #include "fwupdate/engine/nldm_fwupd_lognames.h"
 #include "fwupdate/engine/nldm_fwupd_module.h"
 #include "platform/nlcom.h"
@@ -121,7 +121,8 @@ void NLDM_FwUpdDlgDetect::DoDataExchange(nlui::DataExchange& dx) {
     nlui::DDV_MinMaxByte(dx, busAddress, 0, kFirstBusAddress);
     nlui::DDX_Text(dx, IDC_FWUPD_TCP_PORT, tcpPort);
     nlui::DDV_MinMaxUInt(dx, tcpPort, 0, kMaxTcpPort);
-    if (nlui::Control* com = dx.Prepare(IDC_FWUPD_COM_PORT); com && dx.Saving()) comText = com->GetLBText(com->GetCurSel());
+    if (nlui::Control* com = dx.Prepare(IDC_FWUPD_COM_PORT); com && dx.Saving())
+        comText = com->GetLBText(com->GetCurSel());
 }
 
 bool NLDM_FwUpdDlgDetect::OnInitDialog() {
@@ -182,7 +183,8 @@ void NLDM_FwUpdDlgDetect::OnTimerFired(unsigned id) {
     const NLDM_FwUpdPortSettings port = mainDialog->Settings().ReadPort(g_wizardOptions);
     if (port.busAddressSet) busAddress = port.busAddress;
     if (port.ipAddressSet)
-        Item(IDC_FWUPD_IP_ADDRESS).SetAddress(port.ipAddress[0], port.ipAddress[1], port.ipAddress[2], port.ipAddress[3]);
+        Item(IDC_FWUPD_IP_ADDRESS)
+            .SetAddress(port.ipAddress[0], port.ipAddress[1], port.ipAddress[2], port.ipAddress[3]);
     if (port.tcpPortSet) tcpPort = port.tcpPort;
     UpdateData(false);
 
@@ -270,12 +272,9 @@ nlui::LRESULT NLDM_FwUpdDlgDetect::OnStartSearch(nlui::WPARAM, nlui::LPARAM) {
             BusyLine busy(Item(IDC_FWUPD_SEARCHING));
             read = ReadReaderInfo();
         }
-        if (read)
-            IdentifyReader();
-        else if (loginRefused_)
-            NoReaderDetected();
-        else
-            OnBnClickedDetect();
+        if (read) IdentifyReader();
+        else if (loginRefused_) NoReaderDetected();
+        else OnBnClickedDetect();
         return 0;
     }
 
@@ -528,9 +527,10 @@ void NLDM_FwUpdDlgDetect::IdentifyReader() {
         char name[kParaSize * 4] = {};
         if (rfc > kGatewiseBasicMinRfc && NLUSB_GetDevicePara(handle, "PCSC-Name", name) == 0 &&
             std::strncmp(name, kGatewiseBasicName, sizeof name) == 0) {
-            nlui::AfxMessageBox("A Reader of type 'VEXA gatewise basic' is detected.\n\n"
-                                "Firmware update is not supported with this program version.",
-                                nlui::BoxIcon::Warning);
+            nlui::AfxMessageBox(
+                "A Reader of type 'VEXA gatewise basic' is detected.\n\n"
+                "Firmware update is not supported with this program version.",
+                nlui::BoxIcon::Warning);
             return;
         }
     }

@@ -168,25 +168,25 @@ void NLDM_FwUpdDlgProcessUpd::ShowNotes() {
     if ((type == NLDM_RT_ARL_H23 || type == NLDM_RT_ARL_H22) && info.IsValid(NLDM_RDINFO_HARDWARE) &&
         (info.data[kHardwarePortTypesAt] & kBluetoothPort) && rfc) {
         nlui::AfxMessageBox("For your Information:\n\nThe Handheld-Reader " + model +
-                            "-B with Bluetooth interface\n"
-                            "needs a special action to start the update process:\n\n"
-                            "You have to press the button at the Reader and hold it until\n"
-                            "you have started the update process by klick on 'Start Update'.\n"
-                            "After this you can loose the button.",
+                                "-B with Bluetooth interface\n"
+                                "needs a special action to start the update process:\n\n"
+                                "You have to press the button at the Reader and hold it until\n"
+                                "you have started the update process by klick on 'Start Update'.\n"
+                                "After this you can loose the button.",
                             nlui::BoxIcon::Information);
     } else if (type == NLDM_RT_ARL_H40 && rfc) {
         nlui::AfxMessageBox("For your Information:\n\nThe Handheld-Reader " + model +
-                            " needs\na special action to finish the update process:\n\n"
-                            "When all data packets have been transfered to the Reader\n"
-                            "you have to press the Power-On button at the Reader\n"
-                            "and hold it until the internal Update has started.\n\n"
-                            "After the internal Update is finished you have to press\n"
-                            "the Power-On button at the Reader again.",
+                                " needs\na special action to finish the update process:\n\n"
+                                "When all data packets have been transfered to the Reader\n"
+                                "you have to press the Power-On button at the Reader\n"
+                                "and hold it until the internal Update has started.\n\n"
+                                "After the internal Update is finished you have to press\n"
+                                "the Power-On button at the Reader again.",
                             nlui::BoxIcon::Information);
     } else if (type == NLDM_RT_ARL_H40 && bl) {
         nlui::AfxMessageBox("For your Information:\n\nThe Handheld-Reader " + model +
-                            " needs\na special action to finish the update process:\n\n"
-                            "After the update is finished you have to press the\nPower-On button at the Reader.",
+                                " needs\na special action to finish the update process:\n\n"
+                                "After the update is finished you have to press the\nPower-On button at the Reader.",
                             nlui::BoxIcon::Information);
     }
 }

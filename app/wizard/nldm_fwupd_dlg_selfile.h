@@ -68,5 +68,5 @@ private:
     bool restartPending_ = false;
     int scansCompleted_ = 0;
     unsigned scanNumber_ = 0;  // of the latest scan; its end message carries it
-    bool active_ = false;  // the page is shown: scans may start
+    bool active_ = false;      // the page is shown: scans may start
 };

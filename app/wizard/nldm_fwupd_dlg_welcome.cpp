@@ -7,9 +7,7 @@
 NLDM_FwUpdDlgWelcome::NLDM_FwUpdDlgWelcome(NLDM_FwUpdMainDialog* frame)
     : NLDM_FwUpdBaseDialog(WelcomePageTemplate(), frame) {}
 
-bool NLDM_FwUpdDlgWelcome::OnInitDialog() {
-    return NLDM_FwUpdBaseDialog::OnInitDialog();
-}
+bool NLDM_FwUpdDlgWelcome::OnInitDialog() { return NLDM_FwUpdBaseDialog::OnInitDialog(); }
 
 void NLDM_FwUpdDlgWelcome::OnActivatePage() {
     mainDialog->Item(IDC_FWUPD_NEXT).EnableWindow(true);

@@ -95,11 +95,12 @@ bool NLDM_FwUpdMainDialog::OnInitDialog() {
     summaryPage = std::make_unique<NLDM_FwUpdDlgSummary>(this);
     processUpdPage = std::make_unique<NLDM_FwUpdDlgProcessUpd>(this);
     const nlui::PixelRect frame = ItemRect(IDC_FWUPD_PAGE_FRAME);
-    for (NLDM_FwUpdBaseDialog* page : {PageOf(NLDM_FWUPD_PAGE_WELCOME), PageOf(NLDM_FWUPD_PAGE_DETECT),
-                                       PageOf(NLDM_FWUPD_PAGE_SELFILE), PageOf(NLDM_FWUPD_PAGE_SUMMARY),
-                                       PageOf(NLDM_FWUPD_PAGE_PROCESSUPD)}) {
+    for (NLDM_FwUpdBaseDialog* page :
+         {PageOf(NLDM_FWUPD_PAGE_WELCOME), PageOf(NLDM_FWUPD_PAGE_DETECT), PageOf(NLDM_FWUPD_PAGE_SELFILE),
+          PageOf(NLDM_FWUPD_PAGE_SUMMARY), PageOf(NLDM_FWUPD_PAGE_PROCESSUPD)}) {
         if (!page->Create(this)) return false;
-        page->SetWindowPos({frame.x + kPageOffset, frame.y + kPageOffset, frame.w + kPageGrowth, frame.h + kPageGrowth});
+        page->SetWindowPos(
+            {frame.x + kPageOffset, frame.y + kPageOffset, frame.w + kPageGrowth, frame.h + kPageGrowth});
     }
     updatePageWindow_ = processUpdPage->GetSafeHwnd();
 
@@ -250,7 +251,8 @@ void NLDM_FwUpdMainDialog::OnBnClickedShowLogfile() {
         const std::filesystem::path whole = std::filesystem::absolute(log, error);
         unshown += "\n" + (error ? log : whole.string());
     }
-    if (!unshown.empty()) nlui::AfxMessageBox("No viewer could be started for the log files:\n" + unshown, nlui::BoxIcon::Warning);
+    if (!unshown.empty())
+        nlui::AfxMessageBox("No viewer could be started for the log files:\n" + unshown, nlui::BoxIcon::Warning);
 }
 
 void NLDM_FwUpdMainDialog::OnBnClickedLogOptions() {
@@ -269,7 +271,8 @@ void NLDM_FwUpdMainDialog::OnBnClickedLogOptions() {
         g_wizardOptions.protocolLogActive = 0;
         if (module) module->protocolLogPath.clear();
     }
-    if (g_wizardOptions.serialLogEnabled && !dialog.serialLog && g_wizardOptions.serialLogActive && IsSerialPort(port)) {
+    if (g_wizardOptions.serialLogEnabled && !dialog.serialLog && g_wizardOptions.serialLogActive &&
+        IsSerialPort(port)) {
         nlui::RemoveFile(SerialLogPath());
         g_wizardOptions.serialLogActive = 0;
         if (module) module->serialLogPath.clear();
@@ -312,11 +315,10 @@ void NLDM_FwUpdMainDialog::OnDestroyFrame() {
 
 void NLDM_FwUpdMainDialog::DestroyPages() {
     updatePageWindow_ = 0;
-    for (NLDM_FwUpdBaseDialog* page : {static_cast<NLDM_FwUpdBaseDialog*>(welcomePage.get()),
-                                       static_cast<NLDM_FwUpdBaseDialog*>(detectPage.get()),
-                                       static_cast<NLDM_FwUpdBaseDialog*>(selFilePage.get()),
-                                       static_cast<NLDM_FwUpdBaseDialog*>(summaryPage.get()),
-                                       static_cast<NLDM_FwUpdBaseDialog*>(processUpdPage.get())})
+    for (NLDM_FwUpdBaseDialog* page :
+         {static_cast<NLDM_FwUpdBaseDialog*>(welcomePage.get()), static_cast<NLDM_FwUpdBaseDialog*>(detectPage.get()),
+          static_cast<NLDM_FwUpdBaseDialog*>(selFilePage.get()), static_cast<NLDM_FwUpdBaseDialog*>(summaryPage.get()),
+          static_cast<NLDM_FwUpdBaseDialog*>(processUpdPage.get())})
         if (page) page->DestroyWindow();
 }
 

@@ -18,7 +18,8 @@ public:
 
     void Set(int x, int y, Rgb c) {
         if (x < 0 || y < 0 || x >= p_.width || y >= p_.height) return;
-        const auto at = (static_cast<std::size_t>(y) * static_cast<std::size_t>(p_.width) + static_cast<std::size_t>(x)) * 3;
+        const auto at =
+            (static_cast<std::size_t>(y) * static_cast<std::size_t>(p_.width) + static_cast<std::size_t>(x)) * 3;
         p_.rgb[at] = c.r;
         p_.rgb[at + 1] = c.g;
         p_.rgb[at + 2] = c.b;

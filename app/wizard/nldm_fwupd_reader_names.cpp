@@ -2,8 +2,8 @@
 
 #include <cstdio>
 
-#include "datamodel/nldm_reader_types.h"
 #include "datamodel/masterdb/nlrd_master_database.h"
+#include "datamodel/nldm_reader_types.h"
 
 namespace {
 

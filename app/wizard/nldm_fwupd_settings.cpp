@@ -11,7 +11,7 @@ constexpr const char* kLastPathSection = "LastPath";
 
 // Read buffers of the keys, their terminating zero included.
 constexpr std::size_t kTypeSize = 16;
-constexpr std::size_t kShortSize = 4;  // COM, RTS, DTR, BusAdr
+constexpr std::size_t kShortSize = 4;     // COM, RTS, DTR, BusAdr
 constexpr std::size_t kAddressSize = 20;  // IPAdr, IPPort
 constexpr std::size_t kPathSize = 511;
 
@@ -54,10 +54,8 @@ NLDM_FwUpdPortSettings NLDM_FwUpdSettings::ReadPort(NLDM_FwUpdOptions& options) 
 
     const std::string com = Read(kPortSection, "COM", kShortSize);
     int comPort = 0;
-    if (com.empty())
-        Write(kPortSection, "COM", "1");
-    else if (std::sscanf(com.c_str(), "%d", &comPort) == 1)
-        options.serialPort = comPort;
+    if (com.empty()) Write(kPortSection, "COM", "1");
+    else if (std::sscanf(com.c_str(), "%d", &comPort) == 1) options.serialPort = comPort;
 
     for (const char* key : {"RTS", "DTR"}) {
         const std::string flag = Read(kPortSection, key, kShortSize);
@@ -90,7 +88,8 @@ NLDM_FwUpdPortSettings NLDM_FwUpdSettings::ReadPort(NLDM_FwUpdOptions& options) 
     } else if (std::sscanf(ip.c_str(), "%u.%u.%u.%u", &parts[0], &parts[1], &parts[2], &parts[3]) == 4) {
         page.ipAddressSet = true;
         for (int i = 0; i < 4; ++i)
-            page.ipAddress[static_cast<std::size_t>(i)] = static_cast<std::uint8_t>(parts[i] > kMaxIpPart ? 0 : parts[i]);
+            page.ipAddress[static_cast<std::size_t>(i)] =
+                static_cast<std::uint8_t>(parts[i] > kMaxIpPart ? 0 : parts[i]);
     }
 
     const std::string port = Read(kPortSection, "IPPort", kAddressSize);

@@ -59,7 +59,7 @@ struct LineContext {
 struct Line {
     bool ok = true;
     std::string name;
-    std::string text;  // the line, or the error line
+    std::string text;         // the line, or the error line
     bool impossible = false;  // written, but the update cannot be made
 };
 
@@ -74,7 +74,8 @@ Line LineOf(int code, const NLDM_FwUpdItem& item, const LineContext& c) {
     const std::string to = "to version " + item.firmwareVersion;
     const NLDM_ReaderInfoRecord& info = c.info;
     if (IsModuleBankCode(code))
-        return {true, "C2", Format("Firmware Update of QDS.C2 (Bank %d) ", static_cast<int>(item.controllerSubType)) + to};
+        return {true, "C2",
+                Format("Firmware Update of QDS.C2 (Bank %d) ", static_cast<int>(item.controllerSubType)) + to};
     switch (code) {
     case NLDM_CTRL_FPGA:
         if (c.type == NLDM_RT_ARL_W620_1 || c.type == NLDM_RT_ARL_W930) {
@@ -110,22 +111,24 @@ Line LineOf(int code, const NLDM_FwUpdItem& item, const LineContext& c) {
         if (!info.IsValid(NLDM_RDINFO_BOOTLOADER)) return {false, "", "Error: Update BL-Firmware not possible!\n"};
         int major = 0, minor = 0;
         MajorMinor(item.firmwareVersion, major, minor);
-        return {true, "BL", Format("Firmware Update of BL from version %d.%d to version %d.%d", c.Byte(kBootloaderAt),
-                                   c.Byte(kBootloaderAt + 1), major, minor)};
+        return {true, "BL",
+                Format("Firmware Update of BL from version %d.%d to version %d.%d", c.Byte(kBootloaderAt),
+                       c.Byte(kBootloaderAt + 1), major, minor)};
     }
     case NLDM_CTRL_KB: {
         if (!info.IsValid(NLDM_RDINFO_KEYBOARD))
             return {false, "", "Error: Update Firmware of Keyboard Controller not possible!\n"};
         int major = 0, minor = 0;
         MajorMinor(item.firmwareVersion, major, minor);
-        return {true, "KB", Format("Firmware Update of Keyboard Controller from version %d.%d to version %d.%d",
-                                   c.Byte(kKeyboardAt), c.Byte(kKeyboardAt + 1), major, minor)};
+        return {true, "KB",
+                Format("Firmware Update of Keyboard Controller from version %d.%d to version %d.%d",
+                       c.Byte(kKeyboardAt), c.Byte(kKeyboardAt + 1), major, minor)};
     }
     case NLDM_CTRL_GPC:
         if (!info.IsValid(NLDM_RDINFO_PERIPHERAL_DEVICES))
             return {false, "", "Error: Update Firmware of Gate People Counter Controller not possible!\n"};
-        return {true, "GPC", Format("Firmware Update of %d Gate People Counter Controller ", c.Devices(kPeripheralGpc)) +
-                                 to + "\n"};
+        return {true, "GPC",
+                Format("Firmware Update of %d Gate People Counter Controller ", c.Devices(kPeripheralGpc)) + to + "\n"};
     case NLDM_CTRL_WLAN: {
         if (!info.IsValid(NLDM_RDINFO_WIFI_MODULE)) return {false, "", "Error: Update WLAN-Module not possible!\n"};
         std::string from;
@@ -133,15 +136,16 @@ Line LineOf(int code, const NLDM_FwUpdItem& item, const LineContext& c) {
             auto word = [&](int at) { return (c.Byte(at) << 8) | c.Byte(at + 1); };
             from = Format("%d.%d.%d", word(kWlanAt), word(kWlanAt + 2), word(kWlanAt + 4));
         } else {
-            from = Format("%u.%u.%u", static_cast<unsigned>(c.Byte(kWlanAt)), static_cast<unsigned>(c.Byte(kWlanAt + 1)),
-                          static_cast<unsigned>(c.Byte(kWlanAt + 2)));
+            from = Format("%u.%u.%u", static_cast<unsigned>(c.Byte(kWlanAt)),
+                          static_cast<unsigned>(c.Byte(kWlanAt + 1)), static_cast<unsigned>(c.Byte(kWlanAt + 2)));
         }
         return {true, "WLAN", "Firmware Update of WLAN-Module from version " + from + " " + to};
     }
     case NLDM_CTRL_LEDC:
         if (!info.IsValid(NLDM_RDINFO_PERIPHERAL_DEVICES))
             return {false, "", "Error: Update Firmware of Gate LED-Controller not possible!\n"};
-        return {true, "LEDC", Format("Firmware Update of %d Gate LED-Controller ", c.Devices(kPeripheralLedc)) + to + "\n"};
+        return {true, "LEDC",
+                Format("Firmware Update of %d Gate LED-Controller ", c.Devices(kPeripheralLedc)) + to + "\n"};
     case NLDM_CTRL_UPC:
         if (!info.IsValid(NLDM_RDINFO_PERIPHERAL_DEVICES))
             return {false, "", "Error: Update Firmware of UHF People Counter Controller not possible!\n"};

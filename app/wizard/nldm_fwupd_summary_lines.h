@@ -11,7 +11,7 @@
 #include "reader/records/nldm_reader_info.h"
 
 struct FwUpdSummary {
-    std::string text;                // the lines, each ended by "\n"
+    std::string text;  // the lines, each ended by "\n"
     int updateCount = 0;
     std::vector<std::string> names;  // names[k]: the short name of update k (1 to updateCount)
     bool possible = true;            // false: an error line was written

@@ -47,7 +47,10 @@ DialogTemplate LogOptionsTemplate() {
         {IDC_FWUPD_SERIAL_LOG, ControlKind::CheckBox, "Logging of serial port events", {15, 35, 165, 10}, kStyleNone},
         {IDC_FWUPD_LOG_LEVEL_LOW, ControlKind::Radio, "low amount of log data", {27, 49, 150, 10}, kStyleGroup},
         {IDC_FWUPD_LOG_LEVEL_HIGH, ControlKind::Radio, "high amount of log data", {27, 61, 150, 10}, kStyleNone},
-        {IDC_FWUPD_LOG_LEVEL_VERY_HIGH, ControlKind::Radio, "very high amount of log data", {27, 73, 150, 10},
+        {IDC_FWUPD_LOG_LEVEL_VERY_HIGH,
+         ControlKind::Radio,
+         "very high amount of log data",
+         {27, 73, 150, 10},
          kStyleNone},
         {IDC_FWUPD_KEEP_LOGS, ControlKind::CheckBox, "Do not delete Log Files", {15, 94, 165, 10}, kStyleNone},
         {IDOK, ControlKind::PushButton, "OK", {194, 7, 50, 14}, kStyleDefault},
@@ -72,7 +75,10 @@ DialogTemplate SerialOptionsTemplate() {
 DialogTemplate DetectPageTemplate() {
     DialogTemplate t = EmptyPageTemplate(IDD_FWUPD_DETECT);
     t.controls = {
-        {kNoId, ControlKind::Label, "Please detect and select the Reader and press the 'Next' button.", {10, 3, 330, 10},
+        {kNoId,
+         ControlKind::Label,
+         "Please detect and select the Reader and press the 'Next' button.",
+         {10, 3, 330, 10},
          kStyleNone},
         {kNoId, ControlKind::GroupBox, "Port Settings", {10, 20, 405, 62}, kStyleNone},
         {IDC_FWUPD_RADIO_COM, ControlKind::Radio, "COM-Port", {20, 30, 55, 10}, kStyleGroup},
@@ -118,8 +124,10 @@ DialogTemplate SelFilePageTemplate() {
         {IDC_FWUPD_PATH, ControlKind::Edit, "", {10, 19, 325, 12}, kStyleNone},
         {IDC_FWUPD_SELECT_PATH, ControlKind::PushButton, "&Select Path...", {340, 18, 75, 14}, kStyleNone},
         {IDC_FWUPD_FILE_LIST, ControlKind::ListView, "", {10, 37, 405, 142}, kStyleNone},
-        {IDC_FWUPD_SHOW_ALL, ControlKind::CheckBox,
-         "Show all files and disable Verification (press right mouse button to verify)", {10, 184, 405, 10},
+        {IDC_FWUPD_SHOW_ALL,
+         ControlKind::CheckBox,
+         "Show all files and disable Verification (press right mouse button to verify)",
+         {10, 184, 405, 10},
          kStyleNone},
         {IDB_FWUPD_PAGE, ControlKind::Picture, std::to_string(IDB_FWUPD_PAGE), kPagePictureRect, kStyleNone},
     };
@@ -129,12 +137,21 @@ DialogTemplate SelFilePageTemplate() {
 DialogTemplate SummaryPageTemplate() {
     DialogTemplate t = EmptyPageTemplate(IDD_FWUPD_SUMMARY);
     t.controls = {
-        {IDC_FWUPD_SUMMARY_HEAD, ControlKind::Label, "The Assistant has collected the following informations.",
-         {10, 5, 335, 10}, kStyleNone},
-        {IDC_FWUPD_SUMMARY_TEXT, ControlKind::RichEdit, "", {10, 18, 405, 160},
+        {IDC_FWUPD_SUMMARY_HEAD,
+         ControlKind::Label,
+         "The Assistant has collected the following informations.",
+         {10, 5, 335, 10},
+         kStyleNone},
+        {IDC_FWUPD_SUMMARY_TEXT,
+         ControlKind::RichEdit,
+         "",
+         {10, 18, 405, 160},
          kStyleMultiline | kStyleReadOnly | kStyleVScroll},
-        {IDC_FWUPD_SUMMARY_HINT, ControlKind::Label, "If you confirm the selection, press the 'Next' button.",
-         {10, 184, 405, 10}, kStyleNone},
+        {IDC_FWUPD_SUMMARY_HINT,
+         ControlKind::Label,
+         "If you confirm the selection, press the 'Next' button.",
+         {10, 184, 405, 10},
+         kStyleNone},
         {IDB_FWUPD_PAGE, ControlKind::Picture, std::to_string(IDB_FWUPD_PAGE), kPagePictureRect, kStyleNone},
     };
     return t;
@@ -152,15 +169,21 @@ DialogTemplate ProcessUpdPageTemplate() {
         {IDC_FWUPD_START_UPDATE, ControlKind::PushButton, "Start Update", {220, 59, 80, 14}, kStyleNone},
         {IDC_FWUPD_REPEAT, ControlKind::CheckBox, "Repeat", {310, 61, 46, 10}, kStyleNone},
         {IDC_FWUPD_REPEAT_COUNTER, ControlKind::Edit, "", {358, 59, 40, 12}, kStyleNumber | kStyleReadOnly},
-        {IDC_FWUPD_OUTPUT, ControlKind::RichEdit, "", {10, 82, 405, 112},
+        {IDC_FWUPD_OUTPUT,
+         ControlKind::RichEdit,
+         "",
+         {10, 82, 405, 112},
          kStyleMultiline | kStyleReadOnly | kStyleVScroll},
         {IDB_FWUPD_PAGE, ControlKind::Picture, std::to_string(IDB_FWUPD_PAGE), {350, 13, 65, 16}, kStyleNone},
     };
     for (int i = 0; i < kFwUpdMaxShownUpdates; ++i) {
         const int y = 17 + i * 14;
         t.controls.push_back({IDC_FWUPD_UPDATE_CHECK1 + i, ControlKind::CheckBox, "", {18, y, 10, 10}, kStyleNone});
-        t.controls.push_back({IDC_FWUPD_UPDATE_NAME1 + i, ControlKind::Label, "Controller" + std::to_string(i + 1),
-                              {32, y, 170, 10}, kStyleNone});
+        t.controls.push_back({IDC_FWUPD_UPDATE_NAME1 + i,
+                              ControlKind::Label,
+                              "Controller" + std::to_string(i + 1),
+                              {32, y, 170, 10},
+                              kStyleNone});
     }
     return t;
 }

@@ -39,7 +39,9 @@ constexpr GroupTable kGroup3 = MakeGroupTable(0);
 
 // The 24 bits of the four characters at in, kOutside set when one of them
 // is not part of the alphabet.
-std::uint32_t Group(const unsigned char* in) { return kGroup0[in[0]] | kGroup1[in[1]] | kGroup2[in[2]] | kGroup3[in[3]]; }
+std::uint32_t Group(const unsigned char* in) {
+    return kGroup0[in[0]] | kGroup1[in[1]] | kGroup2[in[2]] | kGroup3[in[3]];
+}
 
 // The six bytes of two groups, stored at once in their order.
 void PutTwoGroups(unsigned char* out, std::uint32_t first, std::uint32_t second) {

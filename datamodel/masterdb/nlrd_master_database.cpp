@@ -6,10 +6,10 @@
 
 #include "datamodel/base/nldm_errors.h"
 #include "datamodel/base/nldm_settings.h"
+#include "datamodel/xml/xml_text.h"
 #include "datamodel/xml_framework/nlrd_element_values.h"
 #include "datamodel/xml_framework/nlrd_held_element.h"
 #include "datamodel/xml_framework/nlrd_text_field.h"
-#include "datamodel/xml/xml_text.h"
 
 namespace {
 
@@ -135,9 +135,8 @@ int NLRD_XmlParser_ReaderMasterDatabase::SerializeIn(const char* path, const cha
 
     int checksum = CalcChecksum(vendor);
     if (keyLength > 0 && key) checksum = CalcCrc16(checksum, reinterpret_cast<const char*>(key), keyLength);
-    return SetLastError(static_cast<std::uint32_t>(checksum) == static_cast<std::uint32_t>(m_header.checksum)
-                            ? 0
-                            : NLDM_ERR_CHECKSUM);
+    return SetLastError(
+        static_cast<std::uint32_t>(checksum) == static_cast<std::uint32_t>(m_header.checksum) ? 0 : NLDM_ERR_CHECKSUM);
 }
 
 // Reads the fields of one entry below entry (at level), stores it in its map
@@ -148,7 +147,7 @@ int NLRD_XmlParser_ReaderMasterDatabase::ReadEntry(int kind, NLDM_XMLElement* en
     NLRD_ReaderRecord* record = owned.get();
     const bool isClass = kind == NLRD_ENTRY_CLASS;
 
-    const auto text = [&](const wchar_t* name, char (&field)[NLRD_RECORD_TEXT_SIZE]) -> int {
+    const auto text = [&](const wchar_t* name, char(&field)[NLRD_RECORD_TEXT_SIZE]) -> int {
         HeldElement e = FindHeld(*this, entry, name, level, true);
         if (!e) return NLDM_ERR_XML_ELEMENT_MISSING;
         const std::string value = nlrd::ElementText(e.get());

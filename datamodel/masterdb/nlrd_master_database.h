@@ -27,7 +27,7 @@ constexpr int NLRD_ENTRY_READER = 2;
 
 // The checksum settings of the master database.
 struct NLRD_MasterDatabaseKeys {
-    std::string key;         // the bytes the checksum continues over
+    std::string key;          // the bytes the checksum continues over
     std::uint16_t start = 0;  // the start value of the CRC
 };
 

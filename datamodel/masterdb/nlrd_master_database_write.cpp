@@ -2,10 +2,10 @@
 #include <string>
 
 #include "datamodel/base/nldm_errors.h"
-#include "datamodel/xml_framework/nlrd_element_values.h"
 #include "datamodel/masterdb/nlrd_master_database.h"
-#include "datamodel/xml_framework/nlrd_text_field.h"
 #include "datamodel/xml/xml_text.h"
+#include "datamodel/xml_framework/nlrd_element_values.h"
+#include "datamodel/xml_framework/nlrd_text_field.h"
 
 namespace {
 
@@ -27,19 +27,19 @@ const wchar_t* StatusKeyword(int value) {
 
 const wchar_t* ControllerKeyword(int type) {
     switch (type) {
-        case 1: return L"FPGA";
-        case 2: return L"RFC";
-        case 3: return L"ACC";
-        default: return nullptr;
+    case 1: return L"FPGA";
+    case 2: return L"RFC";
+    case 3: return L"ACC";
+    default: return nullptr;
     }
 }
 
 const wchar_t* BankKeyword(int type) {
     switch (type) {
-        case NLRD_BANK_UNDEFINED: return L"Undefined";
-        case NLRD_BANK_MAIN_CONFIGURATION: return L"Main Configuration";
-        case NLRD_BANK_HW_SETTINGS: return L"HW-Settings";
-        default: return nullptr;
+    case NLRD_BANK_UNDEFINED: return L"Undefined";
+    case NLRD_BANK_MAIN_CONFIGURATION: return L"Main Configuration";
+    case NLRD_BANK_HW_SETTINGS: return L"HW-Settings";
+    default: return nullptr;
     }
 }
 
@@ -122,8 +122,7 @@ int NLRD_XmlParser_ReaderMasterDatabase::SerializeOut(const char* path, const ch
     return SetLastError(written);
 }
 
-int NLRD_XmlParser_ReaderMasterDatabase::WriteEntry(NLRD_ReaderRecord& record, int kind,
-                                                    NLDM_XMLElement* parent) {
+int NLRD_XmlParser_ReaderMasterDatabase::WriteEntry(NLRD_ReaderRecord& record, int kind, NLDM_XMLElement* parent) {
     const auto add = [&](NLDM_XMLElement* to, const wchar_t* name, const std::wstring& text) {
         NLDM_XMLElement* e = CreateElement(name, false, false);
         if (!e) return false;
@@ -131,22 +130,23 @@ int NLRD_XmlParser_ReaderMasterDatabase::WriteEntry(NLRD_ReaderRecord& record, i
         AddChild(to, NLDM_XMLElementPtr(e));
         return true;
     };
-    const auto text = [&](const wchar_t* name, const char (&field)[NLRD_RECORD_TEXT_SIZE]) {
+    const auto text = [&](const wchar_t* name, const char(&field)[NLRD_RECORD_TEXT_SIZE]) {
         return add(parent, name, nldm::Widen(TextField(field)));
     };
     const bool isClass = kind == NLRD_ENTRY_CLASS;
     if (!text(L"name", record.name) || !text(L"short-name", record.shortName) ||
         !add(parent, L"class-number", nlrd::NumberText(record.classNumber)) ||
         (!isClass && !add(parent, L"type-number", nlrd::NumberText(record.typeNumber))) ||
-        !text(L"family", record.family) || !text(L"member", record.member) ||
-        !text(L"sub-member", record.subMember) || !text(L"manual", record.manual))
+        !text(L"family", record.family) || !text(L"member", record.member) || !text(L"sub-member", record.subMember) ||
+        !text(L"manual", record.manual))
         return Fail(GetLastError());
     if (const int rc = WriteControllers(&record, kind, parent); rc != 0) return rc;
 
     NLDM_XMLElement* comm = CreateElement(L"comm-interfaces", false, false);
     if (!comm) return Fail(GetLastError());
     AddChild(parent, NLDM_XMLElementPtr(comm));
-    if (!add(comm, L"has-usb", nlrd::FlagText(record.hasUsb)) || !add(comm, L"has-tcp", nlrd::FlagText(record.hasTcp)) ||
+    if (!add(comm, L"has-usb", nlrd::FlagText(record.hasUsb)) ||
+        !add(comm, L"has-tcp", nlrd::FlagText(record.hasTcp)) ||
         !add(comm, L"has-serial", nlrd::FlagText(record.hasSerial)) ||
         !add(comm, L"pref-comm-interface", InterfaceKeyword(record.preferredInterface)) ||
         !add(parent, L"frame-support", nlrd::NumberText(record.frameSupport)) ||

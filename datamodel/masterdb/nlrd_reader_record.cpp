@@ -9,8 +9,7 @@ void NLRD_ReaderRecord::Init() {
     frameSupport = 1;
     preferredInterface = NLRD_COMM_SERIAL;
     status = NLRD_STATUS_FINAL;
-    for (char* text : {name, family, member, subMember, shortName, manual})
-        std::memset(text, 0, NLRD_RECORD_TEXT_SIZE);
+    for (char* text : {name, family, member, subMember, shortName, manual}) std::memset(text, 0, NLRD_RECORD_TEXT_SIZE);
     controllers.clear();
 }
 

@@ -135,8 +135,7 @@ public:
                                  const std::wstring& attributeValue, bool inWindow, bool setWindow);
     // First element of the level finder with an attribute of that name;
     // none: null and -206.
-    NLDM_XMLElement* FindElement(const std::wstring& name, const std::wstring& attributeName, int level,
-                                 bool next);
+    NLDM_XMLElement* FindElement(const std::wstring& name, const std::wstring& attributeName, int level, bool next);
     // Keeps a literal attribute name from converting to the window finder's
     // bool flag.
     NLDM_XMLElement* FindElement(const std::wstring& name, const wchar_t* attributeName, int level, bool next) {

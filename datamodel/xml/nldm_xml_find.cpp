@@ -66,8 +66,8 @@ long long NLDM_XMLBase::ReadAttributes(NLDM_XMLElement* element, long long s, lo
         if (equals + 1 >= list.size() || list[equals + 1] != '"') break;
         const std::size_t close = list.find('"', equals + 2);
         if (close == std::string_view::npos) break;
-        element->attributes.push_back({nldm::Widen(list.substr(pos, equals - pos)),
-                                       nldm::Widen(list.substr(equals + 2, close - equals - 2))});
+        element->attributes.push_back(
+            {nldm::Widen(list.substr(pos, equals - pos)), nldm::Widen(list.substr(equals + 2, close - equals - 2))});
         pos = close + 1;
     }
     return gt;
@@ -101,10 +101,8 @@ int NLDM_XMLBase::ParseStartTag(NLDM_XMLElement* element, long long s, long long
         element->lineBreak = false;
         if (e > after) {
             const std::string_view text(m_text.data() + after, static_cast<std::size_t>(e - after));
-            if (inPlace)
-                *inPlace = text;
-            else
-                element->text = nldm::Widen(nldm::DecodeEntities(text));
+            if (inPlace) *inPlace = text;
+            else element->text = nldm::Widen(nldm::DecodeEntities(text));
         }
     }
     return 0;

@@ -25,8 +25,7 @@ std::basic_string<Char> ReplaceEvery(std::basic_string<Char> text, std::basic_st
 template <typename Char>
 std::basic_string<Char> Decode(std::basic_string<Char> text, const Char* const (&entities)[5][2]) {
     if (text.find(Char('&')) == std::basic_string<Char>::npos) return text;
-    for (const auto& entity : entities)
-        text = ReplaceEvery<Char>(std::move(text), entity[0], entity[1]);
+    for (const auto& entity : entities) text = ReplaceEvery<Char>(std::move(text), entity[0], entity[1]);
     return text;
 }
 
@@ -57,12 +56,12 @@ std::wstring EscapeText(const std::wstring& text) {
 void AppendEscapedBytes(std::string& out, std::wstring_view text) {
     for (const wchar_t c : text) {
         switch (c) {
-            case L'&': out += "&amp;"; break;
-            case L'<': out += "&lt;"; break;
-            case L'>': out += "&gt;"; break;
-            case L'"': out += "&quot;"; break;
-            case L'\'': out += "&apos;"; break;
-            default: out += static_cast<char>(static_cast<unsigned char>(c & 0xFF));
+        case L'&': out += "&amp;"; break;
+        case L'<': out += "&lt;"; break;
+        case L'>': out += "&gt;"; break;
+        case L'"': out += "&quot;"; break;
+        case L'\'': out += "&apos;"; break;
+        default: out += static_cast<char>(static_cast<unsigned char>(c & 0xFF));
         }
     }
 }

@@ -8,15 +8,26 @@
 #include <string_view>
 
 #include "datamodel/base/nldm_errors.h"
+#include "datamodel/xml/xml_text.h"
 #include "datamodel/xml_framework/nldm_xml_parser.h"
 #include "datamodel/xml_framework/xml_local_time.h"
 #include "datamodel/xml_framework/xml_number_scan.h"
-#include "datamodel/xml/xml_text.h"
 #include "platform/os/clock.h"
 
 namespace {
 
-enum class Field { DocumentType, DocumentVersion, MinToolVersion, Vendor, Library, Service, Date, Time, Comment, Checksum };
+enum class Field {
+    DocumentType,
+    DocumentVersion,
+    MinToolVersion,
+    Vendor,
+    Library,
+    Service,
+    Date,
+    Time,
+    Comment,
+    Checksum
+};
 
 struct Child {
     const wchar_t* name;
@@ -27,17 +38,26 @@ struct Child {
 // look them up in this order (date and time are not read), each after the
 // one before, so a file must keep the order.
 constexpr Child kHeader13[] = {
-    {L"document-type", Field::DocumentType}, {L"document-version", Field::DocumentVersion},
-    {L"vendor", Field::Vendor},               {L"nldm-version", Field::Library},
-    {L"date", Field::Date},                   {L"time", Field::Time},
-    {L"comment", Field::Comment},             {L"checksum", Field::Checksum},
+    {L"document-type", Field::DocumentType},
+    {L"document-version", Field::DocumentVersion},
+    {L"vendor", Field::Vendor},
+    {L"nldm-version", Field::Library},
+    {L"date", Field::Date},
+    {L"time", Field::Time},
+    {L"comment", Field::Comment},
+    {L"checksum", Field::Checksum},
 };
 constexpr Child kHeader20[] = {
-    {L"document-type", Field::DocumentType}, {L"document-version", Field::DocumentVersion},
-    {L"min-tool-version", Field::MinToolVersion}, {L"vendor", Field::Vendor},
-    {L"nldm-core-version", Field::Library},  {L"nldm-service-version", Field::Service},
-    {L"date", Field::Date},                   {L"time", Field::Time},
-    {L"comment", Field::Comment},             {L"checksum", Field::Checksum},
+    {L"document-type", Field::DocumentType},
+    {L"document-version", Field::DocumentVersion},
+    {L"min-tool-version", Field::MinToolVersion},
+    {L"vendor", Field::Vendor},
+    {L"nldm-core-version", Field::Library},
+    {L"nldm-service-version", Field::Service},
+    {L"date", Field::Date},
+    {L"time", Field::Time},
+    {L"comment", Field::Comment},
+    {L"checksum", Field::Checksum},
 };
 
 std::span<const Child> Layout(bool version2) {
@@ -122,12 +142,8 @@ int NLDM_XmlParser_Reader::ReadHeader(NLDM_XMLElement* parent, const char* vendo
         case Field::DocumentType:
             if (!text.empty() && text.size() <= NLDM_XmlFileHeader::kMaxDocumentType) header.documentType = text;
             break;
-        case Field::DocumentVersion:
-            header.documentVersion = ReadVersion(text);
-            break;
-        case Field::MinToolVersion:
-            header.minToolVersion = ReadVersion(text);
-            break;
+        case Field::DocumentVersion: header.documentVersion = ReadVersion(text); break;
+        case Field::MinToolVersion: header.minToolVersion = ReadVersion(text); break;
         case Field::Vendor: {
             const std::string_view expected = ExpectedVendor(vendor);
             if (element->text != nldm::Widen(expected)) {
@@ -137,12 +153,8 @@ int NLDM_XmlParser_Reader::ReadHeader(NLDM_XMLElement* parent, const char* vendo
             header.vendor = std::string(expected.substr(0, NLDM_XmlFileHeader::kMaxVendor));
             break;
         }
-        case Field::Library:
-            header.libraryVersion = ReadLibraryVersion(text);
-            break;
-        case Field::Service:
-            header.libraryServiceVersion = ReadLibraryVersion(text);
-            break;
+        case Field::Library: header.libraryVersion = ReadLibraryVersion(text); break;
+        case Field::Service: header.libraryServiceVersion = ReadLibraryVersion(text); break;
         case Field::Comment:
             if (!text.empty() && text.size() <= NLDM_XmlFileHeader::kMaxComment) header.comment = text;
             break;
@@ -153,8 +165,7 @@ int NLDM_XmlParser_Reader::ReadHeader(NLDM_XMLElement* parent, const char* vendo
             break;
         }
         case Field::Date:
-        case Field::Time:
-            break;
+        case Field::Time: break;
         }
         AddChild(fileHeader, std::move(element));
     }

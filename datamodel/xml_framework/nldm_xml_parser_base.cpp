@@ -21,8 +21,10 @@ int NLDM_XmlParser_Base::SetLastError(int code) {
 
 int NLDM_XmlParser_Base::OpenDocument(const char* path, const char* mode) {
     if (!mode) return SetLastError(NLDM_ERR_NULL_POINTER);
-    if (std::strcmp(mode, "w") == 0) return m_writer ? m_writer->OpenDocument(path) : SetLastError(NLDM_ERR_NULL_POINTER);
-    if (std::strcmp(mode, "r") == 0) return m_reader ? m_reader->OpenDocument(path) : SetLastError(NLDM_ERR_NULL_POINTER);
+    if (std::strcmp(mode, "w") == 0)
+        return m_writer ? m_writer->OpenDocument(path) : SetLastError(NLDM_ERR_NULL_POINTER);
+    if (std::strcmp(mode, "r") == 0)
+        return m_reader ? m_reader->OpenDocument(path) : SetLastError(NLDM_ERR_NULL_POINTER);
     return SetLastError(NLDM_ERR_UNSUPPORTED);
 }
 

@@ -4,8 +4,8 @@
 #include <string_view>
 
 #include "datamodel/base/nldm_errors.h"
-#include "datamodel/xml_framework/nldm_xml_parser.h"
 #include "datamodel/xml/text_file.h"
+#include "datamodel/xml_framework/nldm_xml_parser.h"
 #include "datamodel/xml_framework/xml_number_scan.h"
 
 namespace {

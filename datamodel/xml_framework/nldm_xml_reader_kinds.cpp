@@ -10,7 +10,6 @@ std::unique_ptr<NLDM_XmlParser_Reader> CreateXmlParserReader(int kind, NLDM_XmlP
         return std::unique_ptr<NLDM_XmlParser_Reader>(new (std::nothrow) NLDM_XmlParser_NldmReader(owner));
     case NLDM_XML_READER_TINY:
         return std::unique_ptr<NLDM_XmlParser_Reader>(new (std::nothrow) NLDM_XmlParser_TinyReader(owner));
-    default:
-        return nullptr;
+    default: return nullptr;
     }
 }

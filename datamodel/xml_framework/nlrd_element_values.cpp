@@ -3,8 +3,8 @@
 #include <cstdint>
 #include <string_view>
 
-#include "datamodel/xml_framework/xml_number_scan.h"
 #include "datamodel/xml/xml_text.h"
+#include "datamodel/xml_framework/xml_number_scan.h"
 
 namespace nlrd {
 

@@ -32,7 +32,7 @@ private:
 };
 
 // Lookups through the document's reader, each result held below parent.
-inline HeldElement FindHeld(NLRD_XmlParser_Base& owner, NLDM_XMLElement* parent, const std::wstring& name,
-                            int level, bool next) {
+inline HeldElement FindHeld(NLRD_XmlParser_Base& owner, NLDM_XMLElement* parent, const std::wstring& name, int level,
+                            bool next) {
     return HeldElement(owner, parent, owner.FindElement(name, level, next));
 }

@@ -1,16 +1,16 @@
 #include "datamodel/xml_framework/nlrd_value_keywords.h"
 
+#include "datamodel/xml/xml_text.h"
 #include "datamodel/xml_framework/nlrd_element_values.h"
 #include "datamodel/xml_framework/nlrd_xml_base.h"
-#include "datamodel/xml/xml_text.h"
 
 namespace nlrd {
 
 namespace {
 
 // Indexed by NLRD_DataType.
-const wchar_t* const kDataTypes[] = {L"",       L"Boolean", L"UByte",      L"UInteger",
-                                     L"ULongLong", L"String", L"BCD-String", L"ASCII-String"};
+const wchar_t* const kDataTypes[] = {L"",          L"Boolean", L"UByte",      L"UInteger",
+                                     L"ULongLong", L"String",  L"BCD-String", L"ASCII-String"};
 // Indexed by NLRD_ValueFormat.
 const wchar_t* const kFormats[] = {L"", L"bin", L"hex", L"dez", L"string"};
 

@@ -19,8 +19,7 @@ void NLRD_XmlFileHeader::Clear() {
 }
 
 NLRD_XmlParser_Base::NLRD_XmlParser_Base()
-    : m_reader(std::make_unique<NLRD_XmlParser_TinyReader>()),
-      m_writer(std::make_unique<NLRD_XmlParser_NldmWriter>()) {
+    : m_reader(std::make_unique<NLRD_XmlParser_TinyReader>()), m_writer(std::make_unique<NLRD_XmlParser_NldmWriter>()) {
     m_reader->SetOwner(this);
     m_writer->SetOwner(this);
 }
@@ -61,10 +60,8 @@ int NLRD_XmlParser_Base::AddChild(NLDM_XMLElement* parent, NLDM_XMLElementPtr ch
 }
 
 void NLRD_XmlParser_Base::DeleteTree() {
-    if (m_writerMode)
-        m_writer->DeleteTree();
-    else
-        m_reader->DeleteTree();
+    if (m_writerMode) m_writer->DeleteTree();
+    else m_reader->DeleteTree();
 }
 
 NLDM_XMLElement* NLRD_XmlParser_Base::CreateElement(const std::wstring& name, bool lineBreak, bool emptyElement) {

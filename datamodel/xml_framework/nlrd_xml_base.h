@@ -19,10 +19,10 @@ public:
     // Reads or writes the document at path. vendor: expected vendor text
     // (empty: the maker's own); rootName: root element (empty: "VEXA"); key:
     // keyLength bytes that the keyed checksum continues over.
-    virtual int SerializeIn(const char* path, const char* vendor, const char* rootName,
-                            const unsigned char* key, int keyLength) = 0;
-    virtual int SerializeOut(const char* path, const char* vendor, const char* rootName,
-                             const unsigned char* key, int keyLength) = 0;
+    virtual int SerializeIn(const char* path, const char* vendor, const char* rootName, const unsigned char* key,
+                            int keyLength) = 0;
+    virtual int SerializeOut(const char* path, const char* vendor, const char* rootName, const unsigned char* key,
+                             int keyLength) = 0;
 
     // Mode "r" opens path for the reader, "w" for the writer; any other
     // mode is NLDM_ERR_UNSUPPORTED.

@@ -4,12 +4,12 @@
 #include <string>
 
 #include "datamodel/base/nldm_errors.h"
+#include "datamodel/xml/xml_text.h"
 #include "datamodel/xml_framework/nlrd_element_values.h"
 #include "datamodel/xml_framework/nlrd_held_element.h"
 #include "datamodel/xml_framework/nlrd_text_field.h"
 #include "datamodel/xml_framework/nlrd_value_keywords.h"
 #include "datamodel/xml_framework/nlrd_xml_interfaces.h"
-#include "datamodel/xml/xml_text.h"
 
 namespace {
 
@@ -40,10 +40,10 @@ constexpr int kLastControlType = NLRD_CONTROL_ASCII_STRING_EDIT;
 // The order in which a "gui" element is searched for its control element:
 // the first kind found decides.
 const int kControlSearchOrder[] = {
-    NLRD_CONTROL_CHECKBOX,         NLRD_CONTROL_GROUPED_FLAG_FIELD, NLRD_CONTROL_COMBOBOX,
-    NLRD_CONTROL_NUM_STRING_EDIT,  NLRD_CONTROL_HEX_STRING_EDIT,    NLRD_CONTROL_HEX_PASSWORD_EDIT,
-    NLRD_CONTROL_IPV4_ADDRESS_EDIT, NLRD_CONTROL_IPV6_ADDRESS_EDIT, NLRD_CONTROL_STRING_EDIT,
-    NLRD_CONTROL_BCD_STRING_EDIT,  NLRD_CONTROL_ASCII_STRING_EDIT,
+    NLRD_CONTROL_CHECKBOX,          NLRD_CONTROL_GROUPED_FLAG_FIELD, NLRD_CONTROL_COMBOBOX,
+    NLRD_CONTROL_NUM_STRING_EDIT,   NLRD_CONTROL_HEX_STRING_EDIT,    NLRD_CONTROL_HEX_PASSWORD_EDIT,
+    NLRD_CONTROL_IPV4_ADDRESS_EDIT, NLRD_CONTROL_IPV6_ADDRESS_EDIT,  NLRD_CONTROL_STRING_EDIT,
+    NLRD_CONTROL_BCD_STRING_EDIT,   NLRD_CONTROL_ASCII_STRING_EDIT,
 };
 
 bool HasMaskAndLiteral(int type) {
@@ -89,10 +89,8 @@ int NLRD_XmlParser_Reader::ReadControl(NLRD_ParameterRecord* record, NLDM_XMLEle
         HeldElement element(owner, gui, found);
         control->controlType = type;
         int rc = 0;
-        if (type == NLRD_CONTROL_GROUPED_FLAG_FIELD)
-            rc = ReadGroupedFlagField(control, element.get(), level);
-        else if (type == NLRD_CONTROL_COMBOBOX)
-            rc = ReadCombobox(control, element.get(), level);
+        if (type == NLRD_CONTROL_GROUPED_FLAG_FIELD) rc = ReadGroupedFlagField(control, element.get(), level);
+        else if (type == NLRD_CONTROL_COMBOBOX) rc = ReadCombobox(control, element.get(), level);
         else if (type == NLRD_CONTROL_STRING_EDIT || HasMaskAndLiteral(type))
             rc = ReadStringEdit(control, element.get(), level, type != NLRD_CONTROL_STRING_EDIT);
         if (rc != 0) return rc;
@@ -131,8 +129,8 @@ int NLRD_XmlParser_Reader::ReadGroupedFlagField(NLRD_GuiControlRecord* control, 
 int NLRD_XmlParser_Reader::ReadCombobox(NLRD_GuiControlRecord* control, NLDM_XMLElement* controlElement, int level) {
     NLRD_XmlParser_Base& owner = *m_owner;
     // A "label" and a "value" with its format at depth, below parent.
-    const auto readPair = [&](NLDM_XMLElement* parent, int depth, bool firstLabel, char (&label)[NLRD_SHORT_TEXT_SIZE],
-                              char (&value)[NLRD_SHORT_TEXT_SIZE], int& format) {
+    const auto readPair = [&](NLDM_XMLElement* parent, int depth, bool firstLabel, char(&label)[NLRD_SHORT_TEXT_SIZE],
+                              char(&value)[NLRD_SHORT_TEXT_SIZE], int& format) {
         {
             HeldElement e = FindHeld(owner, parent, L"label", depth, !firstLabel);
             if (!e) return false;
@@ -198,7 +196,7 @@ int NLRD_XmlParser_Writer::WriteControl(NLRD_ParameterRecord* record, NLDM_XMLEl
     const auto text = [&](NLDM_XMLElement* parent, const wchar_t* name, const std::wstring& value) {
         return AddTextElement(parent, name, value) != nullptr;
     };
-    const auto valueElement = [&](NLDM_XMLElement* parent, const char (&value)[NLRD_SHORT_TEXT_SIZE], int format) {
+    const auto valueElement = [&](NLDM_XMLElement* parent, const char(&value)[NLRD_SHORT_TEXT_SIZE], int format) {
         NLDM_XMLElement* e = CreateElement(L"value", false, false);
         if (!e) return false;
         AddAttribute(e, L"format", nlrd::ValueFormatKeyword(format));
@@ -220,8 +218,8 @@ int NLRD_XmlParser_Writer::WriteControl(NLRD_ParameterRecord* record, NLDM_XMLEl
     if (type >= NLRD_CONTROL_CHECKBOX && type <= kLastControlType) {
         const bool plain = type == NLRD_CONTROL_CHECKBOX || type == NLRD_CONTROL_IPV4_ADDRESS_EDIT ||
                            type == NLRD_CONTROL_IPV6_ADDRESS_EDIT;
-        NLDM_XMLElement* element = plain ? plainElement(gui, kControlNames[type])
-                                         : AddParentElement(gui, kControlNames[type]);
+        NLDM_XMLElement* element =
+            plain ? plainElement(gui, kControlNames[type]) : AddParentElement(gui, kControlNames[type]);
         if (!element) return CreationFailure();
         if (type == NLRD_CONTROL_GROUPED_FLAG_FIELD || type == NLRD_CONTROL_COMBOBOX) {
             NLDM_XMLElement* list = plainElement(element, L"value-list");
@@ -246,9 +244,8 @@ int NLRD_XmlParser_Writer::WriteControl(NLRD_ParameterRecord* record, NLDM_XMLEl
             if (!text(element, L"min-chars", nlrd::NumberText(control.minChars)) ||
                 !text(element, L"max-chars", nlrd::NumberText(control.maxChars)))
                 return CreationFailure();
-            if (HasMaskAndLiteral(type) &&
-                (!text(element, L"mask", nldm::Widen(TextField(control.mask))) ||
-                 !text(element, L"literal", nldm::Widen(TextField(control.literal)))))
+            if (HasMaskAndLiteral(type) && (!text(element, L"mask", nldm::Widen(TextField(control.mask))) ||
+                                            !text(element, L"literal", nldm::Widen(TextField(control.literal)))))
                 return CreationFailure();
         }
     }

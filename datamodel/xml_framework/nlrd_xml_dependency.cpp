@@ -4,11 +4,11 @@
 #include <string>
 
 #include "datamodel/base/nldm_errors.h"
+#include "datamodel/xml/xml_text.h"
 #include "datamodel/xml_framework/nlrd_element_values.h"
 #include "datamodel/xml_framework/nlrd_held_element.h"
 #include "datamodel/xml_framework/nlrd_text_field.h"
 #include "datamodel/xml_framework/nlrd_xml_interfaces.h"
-#include "datamodel/xml/xml_text.h"
 
 namespace {
 
@@ -20,8 +20,7 @@ constexpr int kLastComparisonOp = 6;
 
 }  // namespace
 
-int NLRD_XmlParser_Reader::ReadDependency(NLRD_GuiControlRecord* control, NLDM_XMLElement* dependencyList,
-                                          int level) {
+int NLRD_XmlParser_Reader::ReadDependency(NLRD_GuiControlRecord* control, NLDM_XMLElement* dependencyList, int level) {
     if (!control || !dependencyList) return SetLastError(NLDM_ERR_NULL_POINTER);
     NLRD_XmlParser_Base& owner = *m_owner;
     for (bool next = false;; next = true) {
@@ -40,7 +39,7 @@ int NLRD_XmlParser_Reader::ReadDependency(NLRD_GuiControlRecord* control, NLDM_X
         const auto number = [](std::size_t chars, int& field) {
             return [chars, &field](NLDM_XMLElement* e) { nlrd::ReadBoundedNumber(e, chars, field); };
         };
-        const auto text = [](char (&field)[NLRD_LONG_TEXT_SIZE]) {
+        const auto text = [](char(&field)[NLRD_LONG_TEXT_SIZE]) {
             return [&field](NLDM_XMLElement* e) { StoreTextField(field, nlrd::ElementText(e)); };
         };
         if (!child(L"rule-number", number(kRuleNumberChars, record->ruleNumber)) ||
@@ -56,7 +55,7 @@ int NLRD_XmlParser_Reader::ReadDependency(NLRD_GuiControlRecord* control, NLDM_X
 
 int NLRD_XmlParser_Writer::WriteDependency(NLRD_GuiControlRecord* control, NLDM_XMLElement* dependencyList) {
     if (!control || !dependencyList) return m_owner->SetLastError(NLDM_ERR_NULL_POINTER);
-    const auto cut = [](const char (&field)[NLRD_LONG_TEXT_SIZE]) {
+    const auto cut = [](const char(&field)[NLRD_LONG_TEXT_SIZE]) {
         return nldm::Widen(TextField(field).substr(0, kWrittenTextChars));
     };
     const auto inRange = [](int op, int last) { return op >= 1 && op <= last ? op : 0; };

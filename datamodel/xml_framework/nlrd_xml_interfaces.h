@@ -8,8 +8,8 @@
 
 #include <string>
 
-#include "datamodel/xml_framework/nlrd_parameter_record.h"
 #include "datamodel/xml/xml_element_access.h"
+#include "datamodel/xml_framework/nlrd_parameter_record.h"
 
 class NLRD_XmlParser_Base;
 
@@ -33,8 +33,8 @@ public:
     virtual void DeleteTree() = 0;
     // Hands a found element back; the reader releases it.
     virtual int AddChild(NLDM_XMLElement* parent, NLDM_XMLElementPtr child) = 0;
-    virtual NLDM_XMLElement* FindElement(const std::wstring& name, const std::wstring& attributeName,
-                                         int level, bool next) = 0;
+    virtual NLDM_XMLElement* FindElement(const std::wstring& name, const std::wstring& attributeName, int level,
+                                         bool next) = 0;
     // A first lookup (next false) or a following lookup (next true) at level.
     virtual NLDM_XMLElement* FindElement(const std::wstring& name, int level, bool next) = 0;
 
@@ -53,8 +53,7 @@ protected:
 private:
     int ReadGroupedFlagField(NLRD_GuiControlRecord* control, NLDM_XMLElement* controlElement, int level);
     int ReadCombobox(NLRD_GuiControlRecord* control, NLDM_XMLElement* controlElement, int level);
-    int ReadStringEdit(NLRD_GuiControlRecord* control, NLDM_XMLElement* controlElement, int level,
-                       bool withMask);
+    int ReadStringEdit(NLRD_GuiControlRecord* control, NLDM_XMLElement* controlElement, int level, bool withMask);
 };
 
 class NLRD_XmlParser_Writer {

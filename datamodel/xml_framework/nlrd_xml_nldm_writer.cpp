@@ -28,8 +28,7 @@ int NLRD_XmlParser_NldmWriter::GetDocumentText(std::wstring& out) {
 
 void NLRD_XmlParser_NldmWriter::DeleteTree() { NLDM_XMLBase::DeleteTree(); }
 
-NLDM_XMLElement* NLRD_XmlParser_NldmWriter::CreateElement(const std::wstring& name, bool lineBreak,
-                                                          bool emptyElement) {
+NLDM_XMLElement* NLRD_XmlParser_NldmWriter::CreateElement(const std::wstring& name, bool lineBreak, bool emptyElement) {
     NLDM_XMLElement* element = NLDM_XMLBase::CreateElement(name, lineBreak, emptyElement);
     PassOn();
     return element;

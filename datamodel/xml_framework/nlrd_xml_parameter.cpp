@@ -5,13 +5,13 @@
 #include <string_view>
 
 #include "datamodel/base/nldm_errors.h"
+#include "datamodel/xml/xml_text.h"
 #include "datamodel/xml_framework/nlrd_element_values.h"
 #include "datamodel/xml_framework/nlrd_held_element.h"
 #include "datamodel/xml_framework/nlrd_text_field.h"
 #include "datamodel/xml_framework/nlrd_value_keywords.h"
 #include "datamodel/xml_framework/nlrd_xml_interfaces.h"
 #include "datamodel/xml_framework/xml_number_scan.h"
-#include "datamodel/xml/xml_text.h"
 
 namespace {
 
@@ -24,7 +24,7 @@ constexpr std::size_t kWrittenTextChars = 1023;
 // An empty user-level filter means this level.
 constexpr int kDefaultUserLevel = 2;
 
-const wchar_t* const kAccessIdChildren[] = {L"family",          L"memory",     L"block-number", L"byte-number",
+const wchar_t* const kAccessIdChildren[] = {L"family",          L"memory",     L"block-number",  L"byte-number",
                                             L"number-of-bytes", L"bit-number", L"number-of-bits"};
 
 }  // namespace
@@ -53,7 +53,7 @@ int NLRD_XmlParser_Reader::ReadParameter(NLRD_ParameterRecord* record, NLDM_XMLE
         return nlrd::ReadBoundedFlag(e.get(), kFlagChars, field) ? 0 : tooLong();
     };
     // A value element that carries a "format" attribute.
-    const auto value = [&](const wchar_t* name, char (&field)[NLRD_SHORT_TEXT_SIZE], int& format) -> int {
+    const auto value = [&](const wchar_t* name, char(&field)[NLRD_SHORT_TEXT_SIZE], int& format) -> int {
         HeldElement e(owner, parent, owner.Reader()->FindElement(name, L"format", level, false));
         if (!e) return owner.GetLastError();
         if (!StoreTextField(field, nlrd::ElementText(e.get()))) return tooLong();
@@ -124,12 +124,9 @@ int NLRD_XmlParser_Reader::ReadParameter(NLRD_ParameterRecord* record, NLDM_XMLE
         HeldElement e = FindHeld(owner, parent, L"user-level-filter", level, true);
         if (!e) return owner.GetLastError();
         const std::string text = nlrd::ElementText(e.get());
-        if (text.empty())
-            record->userLevelFilter = kDefaultUserLevel;
-        else if (text.size() == 1)
-            nlrd::ParseNumber(text, record->userLevelFilter);
-        else
-            return tooLong();
+        if (text.empty()) record->userLevelFilter = kDefaultUserLevel;
+        else if (text.size() == 1) nlrd::ParseNumber(text, record->userLevelFilter);
+        else return tooLong();
     }
     {
         HeldElement e = FindHeld(owner, parent, L"profile-filter", level, true);
@@ -143,13 +140,13 @@ int NLRD_XmlParser_Reader::ReadParameter(NLRD_ParameterRecord* record, NLDM_XMLE
 
 int NLRD_XmlParser_Writer::WriteParameter(NLRD_ParameterRecord* record, NLDM_XMLElement* parent) {
     if (!record || !parent) return m_owner->SetLastError(NLDM_ERR_NULL_POINTER);
-    const auto cut = [](const char (&field)[NLRD_LONG_TEXT_SIZE]) {
+    const auto cut = [](const char(&field)[NLRD_LONG_TEXT_SIZE]) {
         return nldm::Widen(TextField(field).substr(0, kWrittenTextChars));
     };
     const auto text = [&](const wchar_t* name, const std::wstring& value) {
         return AddTextElement(parent, name, value) != nullptr;
     };
-    const auto valueElement = [&](const wchar_t* name, const char (&value)[NLRD_SHORT_TEXT_SIZE], int format) {
+    const auto valueElement = [&](const wchar_t* name, const char(&value)[NLRD_SHORT_TEXT_SIZE], int format) {
         NLDM_XMLElement* e = CreateElement(name, false, false);
         if (!e) return false;
         AddAttribute(e, L"format", nlrd::ValueFormatKeyword(format));
@@ -202,7 +199,8 @@ int NLRD_XmlParser_Writer::WriteParameter(NLRD_ParameterRecord* record, NLDM_XML
     for (std::uint32_t& number : numbers)
         if (!nldm::ScanUnsigned(rest, number)) break;
     for (int i = 0; i < 7; ++i) {
-        if (!AddTextElement(accessId, kAccessIdChildren[i], nlrd::NumberText(static_cast<int>(numbers[i])))) return CreationFailure();
+        if (!AddTextElement(accessId, kAccessIdChildren[i], nlrd::NumberText(static_cast<int>(numbers[i]))))
+            return CreationFailure();
     }
     if (!text(L"user-level-filter", record->userLevelFilter == 1 ? L"1" : L"2") ||
         !text(L"profile-filter", nldm::Widen(record->profileFilter.substr(0, kWrittenTextChars))))

@@ -5,12 +5,12 @@
 #include <string_view>
 
 #include "datamodel/base/nldm_errors.h"
+#include "datamodel/xml/xml_text.h"
 #include "datamodel/xml_framework/nlrd_element_values.h"
 #include "datamodel/xml_framework/nlrd_text_field.h"
 #include "datamodel/xml_framework/nlrd_xml_base.h"
 #include "datamodel/xml_framework/nlrd_xml_interfaces.h"
 #include "datamodel/xml_framework/xml_number_scan.h"
-#include "datamodel/xml/xml_text.h"
 
 namespace {
 

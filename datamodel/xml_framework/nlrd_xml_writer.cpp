@@ -2,12 +2,12 @@
 #include <string>
 
 #include "datamodel/base/nldm_errors.h"
+#include "datamodel/xml/xml_text.h"
 #include "datamodel/xml_framework/nlrd_element_values.h"
 #include "datamodel/xml_framework/nlrd_text_field.h"
 #include "datamodel/xml_framework/nlrd_xml_base.h"
 #include "datamodel/xml_framework/nlrd_xml_interfaces.h"
 #include "datamodel/xml_framework/xml_local_time.h"
-#include "datamodel/xml/xml_text.h"
 #include "platform/os/clock.h"
 
 namespace {

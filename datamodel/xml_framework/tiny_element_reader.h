@@ -8,8 +8,8 @@
 #include <cstddef>
 #include <string>
 
-#include "datamodel/xml_framework/tiny_level_search.h"
 #include "datamodel/xml/xml_element_access.h"
+#include "datamodel/xml_framework/tiny_level_search.h"
 
 class TinyElementReader {
 public:
@@ -32,8 +32,7 @@ public:
     NLDM_XMLElement* Find(const std::wstring& name, int level, bool next, int& code);
     // The same, but an element without the attribute attributeName is freed
     // and gives NLDM_ERR_XML_NO_ATTRIBUTE; success gives 0.
-    NLDM_XMLElement* Find(const std::wstring& name, const std::wstring& attributeName, int level, bool next,
-                          int& code);
+    NLDM_XMLElement* Find(const std::wstring& name, const std::wstring& attributeName, int level, bool next, int& code);
 
 private:
     TinyLevelSearch m_search;

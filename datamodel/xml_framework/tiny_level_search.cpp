@@ -11,9 +11,7 @@ namespace {
 
 constexpr const char* kDefaultRootName = "VEXA";
 
-bool IsBlank(wchar_t c) {
-    return c == L' ' || c == L'\t' || c == L'\n' || c == L'\r' || c == L'\v' || c == L'\f';
-}
+bool IsBlank(wchar_t c) { return c == L' ' || c == L'\t' || c == L'\n' || c == L'\r' || c == L'\v' || c == L'\f'; }
 
 // The first blank-separated word of name, one byte per character.
 std::string FirstWordNarrow(const std::wstring& name) {
@@ -135,9 +133,8 @@ const TiXmlElement* TinyLevelSearch::Find(const std::wstring& name, int level, b
         return nullptr;
     }
 
-    const TiXmlElement* found = (next && m_levels[asked])
-                                    ? m_levels[asked]->NextSiblingElement(narrow.c_str())
-                                    : parent->FirstChildElement(narrow.c_str());
+    const TiXmlElement* found = (next && m_levels[asked]) ? m_levels[asked]->NextSiblingElement(narrow.c_str())
+                                                          : parent->FirstChildElement(narrow.c_str());
     if (found == nullptr) {
         error = NLDM_ERR_XML_ELEMENT_MISSING;
         return nullptr;

@@ -36,10 +36,10 @@ enum class FwUpdRowRule {
 constexpr int kModuleBankRowCode = -1;
 
 struct FwUpdDispatchRow {
-    int code;                          // controller code, or kModuleBankRowCode
-    std::vector<unsigned> readerTypes; // empty: every reader type no earlier row names
+    int code;                           // controller code, or kModuleBankRowCode
+    std::vector<unsigned> readerTypes;  // empty: every reader type no earlier row names
     FwUpdConverter converter;
-    bool withBank;                     // the converter takes the item's bank number
+    bool withBank;  // the converter takes the item's bank number
     FwUpdProcedure procedure;
     FwUpdRowRule rule = FwUpdRowRule::None;
     FwUpdProcedure variant0 = {};

@@ -19,7 +19,7 @@ struct FwUpdLogHeaderFields {
     std::string deviceId;     // USB: "Device-ID", hexadecimal
     std::string hostAddress;  // TCP/IP: "HostAdr"
     std::string firmwareFile;
-    std::string report;       // the reader-information report, written as it is
+    std::string report;  // the reader-information report, written as it is
 };
 
 std::string BuildLogHeader(const FwUpdLogHeaderFields& fields);

@@ -35,9 +35,7 @@ std::string SafeFileNamePart(std::string_view text) {
     return safe;
 }
 
-bool IsUsableLogFolder(std::string_view folder) {
-    return !folder.empty() && folder.size() <= kMaxLogFolderLength;
-}
+bool IsUsableLogFolder(std::string_view folder) { return !folder.empty() && folder.size() <= kMaxLogFolderLength; }
 
 std::string PathInLogFolder(std::string_view folder, std::string_view name) {
     if (!IsUsableLogFolder(folder)) return std::string(name);
@@ -93,8 +91,8 @@ std::string KeptProtocolLogPath(std::string_view folder, std::string_view suffix
 }
 
 std::string SerialLogPath(std::string_view libraryVersion, std::string_view portNumber) {
-    return std::string(kSerialLogBaseName) + "_V" + std::string(libraryVersion) + "_COM" +
-           std::string(portNumber) + ".txt";
+    return std::string(kSerialLogBaseName) + "_V" + std::string(libraryVersion) + "_COM" + std::string(portNumber) +
+           ".txt";
 }
 
 std::string KeptSerialLogPath(std::string_view libraryVersion, std::string_view suffix) {

@@ -14,11 +14,11 @@ enum : int {
 
 // Flags of an update start, above the mode byte.
 enum : std::uint32_t {
-    NLDM_FWUPD_FLAG_NO_LOG = 0x100,             // no log files; library logs left alone
-    NLDM_FWUPD_FLAG_THREAD = 0x200,             // run on a worker thread, return at once
-    NLDM_FWUPD_FLAG_NO_SERIAL_PROBE = 0x400,    // no baud-rate search on a serial port
-    NLDM_FWUPD_FLAG_KEEP_LOGS = 0x1000,         // console mode keeps the library logs
-    NLDM_FWUPD_FLAG_EXPERT_MASK = 0xFF0000,     // any of these starts the wizard in expert mode
+    NLDM_FWUPD_FLAG_NO_LOG = 0x100,           // no log files; library logs left alone
+    NLDM_FWUPD_FLAG_THREAD = 0x200,           // run on a worker thread, return at once
+    NLDM_FWUPD_FLAG_NO_SERIAL_PROBE = 0x400,  // no baud-rate search on a serial port
+    NLDM_FWUPD_FLAG_KEEP_LOGS = 0x1000,       // console mode keeps the library logs
+    NLDM_FWUPD_FLAG_EXPERT_MASK = 0xFF0000,   // any of these starts the wizard in expert mode
 };
 constexpr std::uint32_t NLDM_FWUPD_MODE_MASK = 0xFF;
 constexpr std::uint32_t NLDM_FWUPD_FLAGS_MASK = 0xFF00;
@@ -39,7 +39,7 @@ enum : int {
     NLDM_FWUPD_CB_PROGRESS = 1,  // current = package number, total = package count
     NLDM_FWUPD_CB_RANGE = 2,     // total = package count
     NLDM_FWUPD_CB_DONE = 3,
-    NLDM_FWUPD_CB_ERROR = 4,     // code = the last error, text = its text
+    NLDM_FWUPD_CB_ERROR = 4,  // code = the last error, text = its text
 };
 
 // The console callback: (user data, code, kind, current, total, text); its

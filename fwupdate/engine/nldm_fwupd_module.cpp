@@ -3,8 +3,8 @@
 #include <cstring>
 #include <system_error>
 
-#include "reader/connection/nldm_arl_reader_module.h"
 #include "datamodel/base/nldm_errors.h"
+#include "reader/connection/nldm_arl_reader_module.h"
 
 namespace {
 

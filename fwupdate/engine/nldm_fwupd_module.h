@@ -17,14 +17,14 @@
 #include <string>
 #include <thread>
 
-#include "fwupdate/file/nldm_fwupd_base.h"
-#include "fwupdate/file/nldm_fwupd_errors.h"
 #include "fwupdate/engine/nldm_fwupd_dispatch.h"
 #include "fwupdate/engine/nldm_fwupd_lognames.h"
 #include "fwupdate/engine/nldm_fwupd_modes.h"
 #include "fwupdate/engine/nldm_fwupd_options.h"
 #include "fwupdate/engine/nldm_fwupd_procedures.h"
 #include "fwupdate/engine/nldm_fwupd_wizard.h"
+#include "fwupdate/file/nldm_fwupd_base.h"
+#include "fwupdate/file/nldm_fwupd_errors.h"
 #include "platform/os/event.h"
 #include "platform/os/safe_file.h"
 #include "platform/os/user_dialogs.h"
@@ -177,10 +177,10 @@ public:
     NLDM_ARLReaderModule* reader;            // never owned
     NLDM_FwUpdWizard* mainDialog = nullptr;  // the running wizard, else null
     NLDM_FwUpdOptions options;
-    NLDM_ReaderInfoRecord readerInfo;        // copy of the reader's information
+    NLDM_ReaderInfoRecord readerInfo;  // copy of the reader's information
 
-    int mode = 0;                 // 0 idle, else NLDM_FWUPD_MODE_*
-    std::uint32_t flags = 0;      // NLDM_FWUPD_FLAG_* of the start (bits 8 .. 15)
+    int mode = 0;             // 0 idle, else NLDM_FWUPD_MODE_*
+    std::uint32_t flags = 0;  // NLDM_FWUPD_FLAG_* of the start (bits 8 .. 15)
     NLDM_FwUpdCallback callback = nullptr;
     void* userData = nullptr;
 
@@ -257,8 +257,7 @@ private:
     // log names are free and for which takeNames (which may open the update
     // log) returns true; false when none was found in about 2 s. taken (when
     // given) gets the last kept log name that stood in the way.
-    bool ChooseLogSuffix(FwUpdLogStamp& stamp, const std::function<bool()>& takeNames,
-                         std::string* taken = nullptr);
+    bool ChooseLogSuffix(FwUpdLogStamp& stamp, const std::function<bool()>& takeNames, std::string* taken = nullptr);
     // Deletes, or renames to keptPath, the library log at path when it is
     // still the file this run opened; anything else is left as it is and
     // said on the error output (label names the log).

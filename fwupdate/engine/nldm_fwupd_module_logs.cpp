@@ -12,8 +12,8 @@
 #include "fwupdate/engine/nldm_fwupd_module.h"
 #include "platform/nlcom.h"
 #include "platform/os/clock.h"
-#include "reader/protocol/nldm_host_protocol.h"
 #include "reader/connection/nldm_arl_reader_module.h"
+#include "reader/protocol/nldm_host_protocol.h"
 
 namespace {
 
@@ -169,9 +169,9 @@ int NLDM_FwUpdModule::EnableSerialLog() {
     const int port = PortHandle();
     if (PortClassOfHandle(port) != FwUpdPortClass::Serial) return 0;
     if (NLCOM_SetPortPara(port, "LogFile", "1") < 0) {
-        logRefusal = "The serial log cannot be opened: " +
-                     SerialLogPath(SerialLibraryVersion(), PortTextOrUnknown("PortNr")) + " (" +
-                     nlos::LastOpenRefusal() + ")";
+        logRefusal =
+            "The serial log cannot be opened: " + SerialLogPath(SerialLibraryVersion(), PortTextOrUnknown("PortNr")) +
+            " (" + nlos::LastOpenRefusal() + ")";
         return NLDM_ERR_OPEN_FILE;
     }
     serialLogFile = nlos::IdentityAt(SerialLogPath(SerialLibraryVersion(), PortTextOrUnknown("PortNr")));
@@ -216,7 +216,9 @@ void NLDM_FwUpdModule::KeepProtocolLog() {
     FinishLibraryLog("protocol log", protocolLogPath, protocolLogFile, &kept);
 }
 
-void NLDM_FwUpdModule::DeleteProtocolLog() { FinishLibraryLog("protocol log", protocolLogPath, protocolLogFile, nullptr); }
+void NLDM_FwUpdModule::DeleteProtocolLog() {
+    FinishLibraryLog("protocol log", protocolLogPath, protocolLogFile, nullptr);
+}
 
 std::string NLDM_FwUpdModule::KeptLogSuffix() {
     // A run that failed before its header has no suffix yet: the kept logs

@@ -3,9 +3,7 @@
 #include "fwupdate/engine/nldm_fwupd_module.h"
 #include "platform/os/clock.h"
 
-bool NLDM_FwUpdModule::WizardListens() const {
-    return mode == NLDM_FWUPD_MODE_WIZARD && !IsCancelled() && mainDialog;
-}
+bool NLDM_FwUpdModule::WizardListens() const { return mode == NLDM_FWUPD_MODE_WIZARD && !IsCancelled() && mainDialog; }
 
 void NLDM_FwUpdModule::HandToWizard(const char* text, int type) {
     // The wizard learns the end of a run from NotifyEnd, not from these two.
@@ -37,9 +35,7 @@ void NLDM_FwUpdModule::Notify(int type) {
         case NLDM_FWUPD_NOTIFY_PROGRESS:
             callback(userData, 0, NLDM_FWUPD_CB_PROGRESS, packageNumber, packageCount, nullptr);
             break;
-        case NLDM_FWUPD_NOTIFY_RANGE:
-            callback(userData, 0, NLDM_FWUPD_CB_RANGE, 0, packageCount, nullptr);
-            break;
+        case NLDM_FWUPD_NOTIFY_RANGE: callback(userData, 0, NLDM_FWUPD_CB_RANGE, 0, packageCount, nullptr); break;
         case NLDM_FWUPD_NOTIFY_DONE: callback(userData, 0, NLDM_FWUPD_CB_DONE, 0, 0, nullptr); break;
         case NLDM_FWUPD_NOTIFY_ERROR: {
             const int code = GetLastError();

@@ -9,12 +9,12 @@
 
 #include "datamodel/base/nldm_errors.h"
 #include "datamodel/nldm_shown_text.h"
-#include "fwupdate/file/nldm_fwupd_controllers.h"
-#include "fwupdate/file/nldm_fwupd_converters.h"
 #include "fwupdate/engine/nldm_fwupd_dispatch.h"
 #include "fwupdate/engine/nldm_fwupd_module.h"
-#include "reader/protocol/nldm_commands.h"
+#include "fwupdate/file/nldm_fwupd_controllers.h"
+#include "fwupdate/file/nldm_fwupd_converters.h"
 #include "reader/connection/nldm_arl_reader_module.h"
+#include "reader/protocol/nldm_commands.h"
 #include "reader/protocol/nldm_status.h"
 
 namespace {
@@ -125,7 +125,8 @@ int NLDM_FwUpdModule::RunUpdates() {
             item = first->second.get();
         } else if (bankedCode || code == NLDM_CTRL_ACC) {
             const int position = occurrence[code]++;
-            if (position >= count) return FailRun(NLDM_FWUPD_ERR_MULTIPLE_BANKS, ErrorText(NLDM_FWUPD_ERR_MULTIPLE_BANKS));
+            if (position >= count)
+                return FailRun(NLDM_FWUPD_ERR_MULTIPLE_BANKS, ErrorText(NLDM_FWUPD_ERR_MULTIPLE_BANKS));
             item = std::next(first, position)->second.get();
             if (code == NLDM_CTRL_ACC) {
                 item->bankNumber = static_cast<std::uint32_t>(occurrence[code]);
@@ -199,7 +200,8 @@ int NLDM_FwUpdModule::RunUpdates() {
 
         FwUpdProcedure procedure = row->procedure;
         if (row->rule == FwUpdRowRule::ReaderVariant) {
-            const unsigned char variant = reader ? SectionByte(ReaderRecord(), NLDM_RDINFO_RFC_FIRMWARE, kRfcVariantByte) : 0;
+            const unsigned char variant =
+                reader ? SectionByte(ReaderRecord(), NLDM_RDINFO_RFC_FIRMWARE, kRfcVariantByte) : 0;
             if (variant == 0) {
                 procedure = row->variant0;
             } else if (variant != 1) {
@@ -258,12 +260,13 @@ void NLDM_FwUpdModule::EndOfRun(unsigned readerType) {
                 "\n";
             callback(userData, 0, NLDM_FWUPD_CB_TEXT, 0, 0, note);
         } else if (mode == NLDM_FWUPD_MODE_WIZARD) {
-            Dialogs().MessageBox("             I M P O R T A N T   N O T E !!\n\n"
-                                 "Due to the significant Firmware Version step,\n"
-                                 "all Configuration Parameters of the Reader are set to\n"
-                                 "factory default values.\n\n"
-                                 "The Reader was resetted with command CPU-Reset.\n",
-                                 "", nlos::BoxButtons::Ok, nlos::BoxIcon::Warning);
+            Dialogs().MessageBox(
+                "             I M P O R T A N T   N O T E !!\n\n"
+                "Due to the significant Firmware Version step,\n"
+                "all Configuration Parameters of the Reader are set to\n"
+                "factory default values.\n\n"
+                "The Reader was resetted with command CPU-Reset.\n",
+                "", nlos::BoxButtons::Ok, nlos::BoxIcon::Warning);
         }
     }
 

@@ -7,8 +7,8 @@
 #include <unistd.h>
 
 #include "datamodel/base/nldm_errors.h"
-#include "fwupdate/file/nldm_fwupd_checksum.h"
 #include "fwupdate/engine/nldm_fwupd_module.h"
+#include "fwupdate/file/nldm_fwupd_checksum.h"
 #include "fwupdate/file/nldm_fwupd_parser.h"
 #include "reader/connection/nldm_arl_reader_module.h"
 #include "reader/protocol/nldm_status.h"
@@ -347,7 +347,8 @@ int NLDM_FwUpdModule::OpenFirmwareFile(const char* path) {
     const int read = parser->SerializeIn(path, "", "", reinterpret_cast<const unsigned char*>(keys.key.data()),
                                          static_cast<int>(keys.key.size()));
     if (read < 0) {
-        if (auto* fileParser = dynamic_cast<FirmwareFileParser*>(parser.get())) fileErrorDetail = fileParser->ErrorDetail();
+        if (auto* fileParser = dynamic_cast<FirmwareFileParser*>(parser.get()))
+            fileErrorDetail = fileParser->ErrorDetail();
         return SetLastError(read);
     }
 

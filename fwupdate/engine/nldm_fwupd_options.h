@@ -44,25 +44,25 @@ struct NLDM_FwUpdOptions {
 
     bool operator==(const NLDM_FwUpdOptions&) const = default;
 
-    std::int32_t reserved = 0;          // copied along, read by nothing
-    std::int32_t portType = 0;          // NLDM_FWUPD_OPT_PORT_*
-    std::int32_t serialPort = 0;        // 1 .. 256
+    std::int32_t reserved = 0;    // copied along, read by nothing
+    std::int32_t portType = 0;    // NLDM_FWUPD_OPT_PORT_*
+    std::int32_t serialPort = 0;  // 1 .. 256
     std::uint8_t busAddress = 0;
-    std::uint32_t usbDeviceId = 0;      // 0: the first device a scan finds
+    std::uint32_t usbDeviceId = 0;  // 0: the first device a scan finds
     std::int32_t tcpPort = 0;
     std::string tcpAddress;
-    std::string lastFirmwareFolder;     // where the wizard's file page last looked
-    std::string masterDatabaseFolder;   // copied along, read by nothing
+    std::string lastFirmwareFolder;    // where the wizard's file page last looked
+    std::string masterDatabaseFolder;  // copied along, read by nothing
     std::uint8_t dtr = 0;
     std::uint8_t rts = 0;
-    std::uint8_t protocolLogActive = 0; // the host-protocol library's log is on
-    std::uint8_t serialLogActive = 0;   // the serial-port library's log is on
+    std::uint8_t protocolLogActive = 0;   // the host-protocol library's log is on
+    std::uint8_t serialLogActive = 0;     // the serial-port library's log is on
     std::uint8_t protocolLogEnabled = 0;  // the user wants the host-protocol log
     std::uint8_t serialLogEnabled = 0;    // the user wants the serial-port log
     std::uint32_t serialLogLevel = 0;     // 0 .. 2, handed to the serial-port library
-    std::uint8_t keepLogs = 0;          // keep the logs after a good run too
-    std::uint8_t keepConnection = 0;    // the wizard leaves the reader connected
-    std::uint8_t keyGiven = 0;          // log in again with the key after a reboot
+    std::uint8_t keepLogs = 0;            // keep the logs after a good run too
+    std::uint8_t keepConnection = 0;      // the wizard leaves the reader connected
+    std::uint8_t keyGiven = 0;            // log in again with the key after a reboot
     std::uint8_t keyType = NLDM_FWUPD_KEY_AES256;
-    std::string key;                    // hexadecimal text; never logged or shown
+    std::string key;  // hexadecimal text; never logged or shown
 };

@@ -5,17 +5,17 @@
 #include <cstdio>
 #include <string>
 
-#include "datamodel/nldm_convert.h"
 #include "datamodel/base/nldm_errors.h"
+#include "datamodel/nldm_convert.h"
 #include "datamodel/nldm_reader_types.h"
+#include "fwupdate/engine/nldm_fwupd_module.h"
+#include "fwupdate/engine/nldm_fwupd_text.h"
 #include "fwupdate/file/nldm_fwupd_controllers.h"
 #include "fwupdate/file/nldm_fwupd_fileinfo.h"
-#include "fwupdate/engine/nldm_fwupd_module.h"
 #include "fwupdate/file/nldm_fwupd_parser.h"
-#include "fwupdate/engine/nldm_fwupd_text.h"
 #include "platform/nlusb.h"
-#include "reader/protocol/nldm_commands.h"
 #include "reader/connection/nldm_arl_reader_module.h"
+#include "reader/protocol/nldm_commands.h"
 #include "reader/protocol/nldm_status.h"
 
 namespace {
@@ -133,10 +133,9 @@ private:
 int Checks::Run() {
     rfc = Require(NLDM_RDINFO_RFC_FIRMWARE);
     if (!rfc) return result;
-    const bool passed = ReaderType() && RevisionAndAssembly() && MinimumVersions() && DeviceValues() && ItemSections() &&
-                        Ports() &&
-                        RfcCpu() && FirmwareIdentifier() && ModelVariants() && KeyboardAndBootloader() && Banks() &&
-                        Peripherals() && PortRefusals();
+    const bool passed = ReaderType() && RevisionAndAssembly() && MinimumVersions() && DeviceValues() &&
+                        ItemSections() && Ports() && RfcCpu() && FirmwareIdentifier() && ModelVariants() &&
+                        KeyboardAndBootloader() && Banks() && Peripherals() && PortRefusals();
     return passed ? m.SetLastError(0) : result;
 }
 
@@ -188,10 +187,10 @@ bool Checks::MinimumVersions() {
         if (!section) return false;
         const int reader = Version(section[0], section[1], section[2]);
         if (static_cast<unsigned>(reader) < static_cast<unsigned>(required)) {
-            return Fail(NLDM_FWUPD_ERR_FIRMWARE_REQUIREMENT,
-                        FormatText("%s-Firmware (%d.%d.%d) meets not required version (%d.%d.%d)", name, section[0],
-                                   section[1], section[2], (required >> 16) & 0xFF, (required >> 8) & 0xFF,
-                                   required & 0xFF));
+            return Fail(
+                NLDM_FWUPD_ERR_FIRMWARE_REQUIREMENT,
+                FormatText("%s-Firmware (%d.%d.%d) meets not required version (%d.%d.%d)", name, section[0], section[1],
+                           section[2], (required >> 16) & 0xFF, (required >> 8) & 0xFF, required & 0xFF));
         }
     }
     return true;
@@ -317,8 +316,8 @@ bool Checks::PortsCommon() {
     unsigned char& ports = hardware[7];
     if (reportedType == NLDM_RT_ARL_E72 && (ports & kPortLan)) ports &= static_cast<unsigned char>(~kPortSerial);
     if (file.portTypes & ports) return true;
-    static constexpr const char* kPortNames[] = {" serial port (RS232)", " serial port (RS4xx)", " LAN",
-                                                 " WLAN", " USB", " Bluetooth"};
+    static constexpr const char* kPortNames[] = {
+        " serial port (RS232)", " serial port (RS4xx)", " LAN", " WLAN", " USB", " Bluetooth"};
     std::string message = "A reader with support for";
     bool first = true;
     for (int bit = 0; bit < 6; ++bit) {
@@ -374,7 +373,8 @@ bool Checks::RfcCpu() {
     const bool cpuInfo = item->optionalInfoGiven;
     const unsigned rfcVersion = static_cast<unsigned>(RfcVersion());
     auto noCpuInfo = [this](const std::string& readers) {
-        return Fail(NLDM_FWUPD_ERR_FIRMWARE_REQUIREMENT, "Firmware file has no cpu info, which is required for " + readers);
+        return Fail(NLDM_FWUPD_ERR_FIRMWARE_REQUIREMENT,
+                    "Firmware file has no cpu info, which is required for " + readers);
     };
     auto compare = [&](int adjust, bool alwaysFlash) {
         const unsigned char* cpu = Require(NLDM_RDINFO_RFC_CPU);
@@ -479,9 +479,9 @@ bool Checks::ModelVariants() {
         const bool withSam = Has(optional, "SAM") || variantNamed;
         const bool readerSam = rfc[3] & kRfcSam;
         if (withSam && !readerSam) {
-            return Fail(NLDM_FWUPD_ERR_DEVICE_REQUIREMENT, std::string("A stonefield reader without SAM is detected.\n") +
-                                                               "You have selected a firmware with SAM support.\n" +
-                                                               kNotPossible);
+            return Fail(NLDM_FWUPD_ERR_DEVICE_REQUIREMENT,
+                        std::string("A stonefield reader without SAM is detected.\n") +
+                            "You have selected a firmware with SAM support.\n" + kNotPossible);
         }
         if (!withSam && readerSam) {
             return Fail(NLDM_FWUPD_ERR_DEVICE_REQUIREMENT, std::string("A stonefield reader with SAM is detected.\n") +
@@ -517,8 +517,9 @@ bool Checks::KeyboardAndBootloader() {
     const bool bootloaderItem = HasItem(NLDM_CTRL_BL);
     if (stonefield35) {
         if ((port == FwUpdPortClass::Serial || port == FwUpdPortClass::Usb) && bootloaderItem) {
-            return Fail(NLDM_FWUPD_ERR_DEVICE_REQUIREMENT, "A firmware with TCP/IP bootloader is detected.\n"
-                                                           "Please connect your reader via TCP/IP and try again.");
+            return Fail(NLDM_FWUPD_ERR_DEVICE_REQUIREMENT,
+                        "A firmware with TCP/IP bootloader is detected.\n"
+                        "Please connect your reader via TCP/IP and try again.");
         }
         if (port == FwUpdPortClass::Tcp && !bootloaderItem) {
             return Fail(NLDM_FWUPD_ERR_DEVICE_REQUIREMENT,
@@ -568,8 +569,9 @@ bool Checks::Peripherals() {
     }
     if (reportedType == NLDM_RT_ARL_W620_2 || reportedType == NLDM_RT_ARL_W620_1) {
         if (counter) return true;
-        return Fail(NLDM_FWUPD_ERR_DEVICE_REQUIREMENT, "A Reader without VX ANT.GPC is detected.\n"
-                                                       "Please connect your VX ANT.GPC and try again.");
+        return Fail(NLDM_FWUPD_ERR_DEVICE_REQUIREMENT,
+                    "A Reader without VX ANT.GPC is detected.\n"
+                    "Please connect your VX ANT.GPC and try again.");
     }
     return Fail(NLDM_FWUPD_ERR_DEVICE_REQUIREMENT,
                 std::string("A Reader without support for VX ANT.GPC is detected.\n") + kNotPossible);
@@ -582,17 +584,19 @@ bool Checks::PortRefusals() {
         if (NLUSB_GetDevicePara(m.reader->GetPortHnd(), "PCSC-Name", name) == 0) {
             name[kPcscNameSize - 1] = '\0';
             if (std::string(name) == kGatewiseBasicName) {
-                return Fail(NLDM_ERR_UNSUPPORTED, "A Reader of type 'VEXA gatewise basic' is detected.\n"
-                                                  "Firmware update is not supported with this program version.");
+                return Fail(NLDM_ERR_UNSUPPORTED,
+                            "A Reader of type 'VEXA gatewise basic' is detected.\n"
+                            "Firmware update is not supported with this program version.");
             }
         }
     }
     if (port == FwUpdPortClass::Tcp &&
         (reportedType == NLDM_RT_PALMO_COMPACT || reportedType == NLDM_RT_PALMO_COMPACT_VK) &&
         HasItem(NLDM_CTRL_WLAN)) {
-        return Fail(NLDM_ERR_UNSUPPORTED, "The update package contains a new Wifi firmware,\n"
-                                          "but the Wifi firmware update over Wifi is not supported.\n"
-                                          "Please connect the scanner at USB and repeat the update process again.");
+        return Fail(NLDM_ERR_UNSUPPORTED,
+                    "The update package contains a new Wifi firmware,\n"
+                    "but the Wifi firmware update over Wifi is not supported.\n"
+                    "Please connect the scanner at USB and repeat the update process again.");
     }
     return true;
 }

@@ -7,7 +7,7 @@ bool IsModuleBankCode(int code) {
 }
 
 std::string_view ControllerName(int code) {
-    static constexpr std::string_view kNames[] = {"FPGA", "RFC", "ACC", "BL",   "KB", "GPC",
+    static constexpr std::string_view kNames[] = {"FPGA", "RFC",  "ACC",  "BL",  "KB", "GPC",
                                                   "SCR",  "WLAN", "LEDC", "UPC", "BC"};
     if (code < NLDM_CTRL_FPGA || code > NLDM_CTRL_BC) return {};
     return kNames[code - NLDM_CTRL_FPGA];

@@ -11,8 +11,8 @@ enum : int {
     NLDM_FWUPD_ERR_UNSUPPORTED_CONTROLLER = -402,  // no procedure for a controller
     NLDM_FWUPD_ERR_FILE_CORRUPTION = -403,         // image records cannot be converted
     NLDM_FWUPD_ERR_PACKAGE_TOO_LARGE = -404,
-    NLDM_FWUPD_ERR_THREAD_START = -405,            // the worker thread did not start
-    NLDM_FWUPD_ERR_READER_INFO_MISSING = -406,     // a needed part of the reader information is missing
+    NLDM_FWUPD_ERR_THREAD_START = -405,         // the worker thread did not start
+    NLDM_FWUPD_ERR_READER_INFO_MISSING = -406,  // a needed part of the reader information is missing
     NLDM_FWUPD_ERR_FIRMWARE_REQUIREMENT = -407,
     NLDM_FWUPD_ERR_DEVICE_REQUIREMENT = -408,
     NLDM_FWUPD_ERR_SILICON_REVISION = -409,
@@ -29,12 +29,12 @@ enum : int {
     NLDM_FWUPD_ERR_ENUMERATION = -420,
     NLDM_FWUPD_ERR_FILE_NOT_FOUND = -421,
     NLDM_FWUPD_ERR_FILE_INCOMPLETE = -422,
-    NLDM_FWUPD_ERR_PARTITION_MISSING = -423,       // partition without its number
-    NLDM_FWUPD_ERR_PARTITION_TWICE = -424,         // partition number repeated
+    NLDM_FWUPD_ERR_PARTITION_MISSING = -423,  // partition without its number
+    NLDM_FWUPD_ERR_PARTITION_TWICE = -424,    // partition number repeated
     NLDM_FWUPD_ERR_MULTIPLE_BANKS = -425,
     NLDM_FWUPD_ERR_VERSION_CHANGE = -426,
-    NLDM_FWUPD_ERR_FILE_NOT_SUPPORTED = -427,      // neither file version fits
-    NLDM_FWUPD_ERR_TOOL_TOO_OLD = -428,            // file needs a newer update tool
+    NLDM_FWUPD_ERR_FILE_NOT_SUPPORTED = -427,  // neither file version fits
+    NLDM_FWUPD_ERR_TOOL_TOO_OLD = -428,        // file needs a newer update tool
 };
 
 // The range the service owns.

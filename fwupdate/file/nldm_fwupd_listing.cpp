@@ -71,39 +71,38 @@ private:
         }
         if (StartsWith(line, "<!--")) return 0;
         switch (m_stage) {
-            case Stage::Root:
-                if (!Contains(line, m_rules.rootTag)) return NLDM_ERR_XML_NO_ROOT;
-                m_stage = Stage::DocumentType;
-                break;
-            case Stage::DocumentType:
-                if (Contains(line, kDocumentTypeTag)) {
-                    if (line.find(kDocumentType, line.find(kDocumentTypeTag)) == std::string::npos)
-                        return NLDM_ERR_XML_FILE_TYPE;
-                    m_stage = Stage::DocumentVersion;
-                }
-                break;
-            case Stage::DocumentVersion:
-                if (Contains(line, kDocumentVersionTag)) {
-                    if (VersionAfter(line, kDocumentVersionTag) < m_rules.minDocumentVersion)
-                        return NLDM_ERR_XML_DOC_VERSION;
-                    m_stage = m_rules.checkToolVersion ? Stage::ToolVersion : Stage::Body;
-                }
-                break;
-            case Stage::ToolVersion:
-                if (Contains(line, kToolVersionTag)) {
-                    if (VersionAfter(line, kToolVersionTag) > m_rules.toolVersion) return NLDM_FWUPD_ERR_TOOL_TOO_OLD;
-                    m_stage = Stage::Body;
-                }
-                break;
-            case Stage::Body:
-                if (StartsWith(line, kDataTag)) return SkipData(line);
-                if (StartsWith(line, kDataLengthTag)) {
-                    const std::string_view rest = std::string_view(line).substr(kDataLengthTag.size());
-                    m_dataLength = UnsignedOr(rest.substr(0, std::min(kMaxNumberChars, rest.find('<'))), 0);
-                }
-                break;
-            case Stage::Declaration:
-                break;
+        case Stage::Root:
+            if (!Contains(line, m_rules.rootTag)) return NLDM_ERR_XML_NO_ROOT;
+            m_stage = Stage::DocumentType;
+            break;
+        case Stage::DocumentType:
+            if (Contains(line, kDocumentTypeTag)) {
+                if (line.find(kDocumentType, line.find(kDocumentTypeTag)) == std::string::npos)
+                    return NLDM_ERR_XML_FILE_TYPE;
+                m_stage = Stage::DocumentVersion;
+            }
+            break;
+        case Stage::DocumentVersion:
+            if (Contains(line, kDocumentVersionTag)) {
+                if (VersionAfter(line, kDocumentVersionTag) < m_rules.minDocumentVersion)
+                    return NLDM_ERR_XML_DOC_VERSION;
+                m_stage = m_rules.checkToolVersion ? Stage::ToolVersion : Stage::Body;
+            }
+            break;
+        case Stage::ToolVersion:
+            if (Contains(line, kToolVersionTag)) {
+                if (VersionAfter(line, kToolVersionTag) > m_rules.toolVersion) return NLDM_FWUPD_ERR_TOOL_TOO_OLD;
+                m_stage = Stage::Body;
+            }
+            break;
+        case Stage::Body:
+            if (StartsWith(line, kDataTag)) return SkipData(line);
+            if (StartsWith(line, kDataLengthTag)) {
+                const std::string_view rest = std::string_view(line).substr(kDataLengthTag.size());
+                m_dataLength = UnsignedOr(rest.substr(0, std::min(kMaxNumberChars, rest.find('<'))), 0);
+            }
+            break;
+        case Stage::Declaration: break;
         }
         m_kept += line;
         return 0;

@@ -34,10 +34,8 @@ bool ScanInt(std::string_view text, std::size_t& pos, int& value) {
     bool negative = false;
     std::uint64_t magnitude = 0;
     if (!ScanMagnitude(text, pos, kLimit, negative, magnitude)) return false;
-    if (negative)
-        value = static_cast<int>(-static_cast<std::int64_t>(magnitude));
-    else
-        value = static_cast<int>(magnitude >= kLimit ? kLimit - 1 : magnitude);
+    if (negative) value = static_cast<int>(-static_cast<std::int64_t>(magnitude));
+    else value = static_cast<int>(magnitude >= kLimit ? kLimit - 1 : magnitude);
     return true;
 }
 

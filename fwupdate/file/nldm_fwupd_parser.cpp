@@ -35,8 +35,7 @@ void FirmwareFileParser::InitPrologComment(const std::wstring& comment) {
     std::wstring prolog = L"\n\n<!-- NOLT ELECTRONIC -->\n";
     if (comment.empty())
         prolog += L"<!-- " + nldm::Widen(kFirmwareFileDocumentType) + L", version " + m_kind.prologKind + L" -->";
-    else
-        prolog += L"<!-- " + comment + L" -->";
+    else prolog += L"<!-- " + comment + L" -->";
     SetPrologComment(prolog + L"\n\n");
 }
 

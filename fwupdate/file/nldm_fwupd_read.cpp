@@ -302,8 +302,7 @@ private:
             NLDM_XMLElement* data = Find(partition, L"data", kInnerLevel, &text);
             if (!data) return FailWithSearchError();
             if (data->text.empty() && text.empty()) return Fail(NLDM_ERR_XML_NO_CONTENT);
-            if (const int rc = Decode(data, text, item.partitionData[number], item.partitionDataSize[number]);
-                rc != 0)
+            if (const int rc = Decode(data, text, item.partitionData[number], item.partitionDataSize[number]); rc != 0)
                 return rc;
         }
         item.partitioned = true;

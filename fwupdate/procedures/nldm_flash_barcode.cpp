@@ -61,8 +61,8 @@ bool ReadVersionText(std::string_view text, int& major, int& minor, int& patch) 
         pos += word.size();
         return true;
     };
-    return literal("S") && ScanInt(text, pos, major) && literal("-") && ScanInt(text, pos, minor) &&
-           literal("-R") && ScanInt(text, pos, patch);
+    return literal("S") && ScanInt(text, pos, major) && literal("-") && ScanInt(text, pos, minor) && literal("-R") &&
+           ScanInt(text, pos, patch);
 }
 
 // The records, one in each upload frame, numbered. False when the procedure
@@ -88,10 +88,10 @@ bool UploadRecords(FlashEngine& engine, std::span<const std::uint8_t> image, int
         engine.Text(FormatText("Upload Package %u...", static_cast<unsigned>(number)));
         engine.Log(false);
         frame.resize(nlfl::kHeaderSize + record.size());
-        const int length = nlfl::BuildRequest(frame.data(), reader.GetBusAddress(), NLDM_FWUPD_TARGET_BARCODE,
-                                              NLDM_FWUPD_SUB_UPLOAD, number < count ? NLDM_FWUPD_UPLOAD_MORE : 0x00,
-                                              static_cast<std::uint16_t>(number), record.data(),
-                                              static_cast<int>(record.size()));
+        const int length =
+            nlfl::BuildRequest(frame.data(), reader.GetBusAddress(), NLDM_FWUPD_TARGET_BARCODE, NLDM_FWUPD_SUB_UPLOAD,
+                               number < count ? NLDM_FWUPD_UPLOAD_MORE : 0x00, static_cast<std::uint16_t>(number),
+                               record.data(), static_cast<int>(record.size()));
         const int result = engine.Send(frame.data(), length, nlfl::kReplySize);
         if (result < 0) {
             failure = FormatText("failed (error code = %d - %s)", result, engine.ReaderErrorText(result).c_str());

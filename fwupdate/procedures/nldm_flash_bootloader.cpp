@@ -5,8 +5,8 @@
 #include "reader/connection/nldm_arl_reader_module.h"
 #include "reader/protocol/nldm_commands.h"
 #include "reader/protocol/nldm_protocol_fields.h"
-#include "reader/records/nldm_reader_info.h"
 #include "reader/protocol/nldm_status.h"
+#include "reader/records/nldm_reader_info.h"
 
 namespace nlfl {
 

@@ -42,14 +42,9 @@ bool FlashEngine::UpdateCheck(FlashUpdateCheck check) {
     NLDM_ARLReader& reader = host_.Reader();
     int result = 0;
     switch (check) {
-    case FlashUpdateCheck::None:
-        return true;
-    case FlashUpdateCheck::ConfBlock:
-        result = ReadConfBlock(reader);
-        break;
-    case FlashUpdateCheck::Configuration:
-        result = ReadConfiguration(reader);
-        break;
+    case FlashUpdateCheck::None: return true;
+    case FlashUpdateCheck::ConfBlock: result = ReadConfBlock(reader); break;
+    case FlashUpdateCheck::Configuration: result = ReadConfiguration(reader); break;
     case FlashUpdateCheck::ConfBlockStrict:
         Text(" Check of update message...");
         Log(false);

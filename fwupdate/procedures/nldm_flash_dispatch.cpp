@@ -19,7 +19,8 @@ using R = FwUpdRowRule;
 
 // A row's procedure: the module's operation of that name, run on the
 // flash-loader engine.
-#define PROCEDURE(name) FwUpdProcedure{#name, &RunOnModule<&nlfl::name>}
+#define PROCEDURE(name) \
+    FwUpdProcedure { #name, &RunOnModule < &nlfl::name> }
 // No procedure: the controller is left alone.
 constexpr FwUpdProcedure kNoProcedure{};
 

@@ -2,14 +2,14 @@
 
 #include <algorithm>
 
+#include "fwupdate/engine/nldm_fwupd_text.h"
 #include "fwupdate/file/nldm_fwupd_controllers.h"
 #include "fwupdate/file/nldm_fwupd_errors.h"
-#include "fwupdate/engine/nldm_fwupd_text.h"
 #include "platform/os/clock.h"
 #include "reader/connection/nldm_arl_reader_module.h"
+#include "reader/nldm_key_login.h"
 #include "reader/protocol/nldm_commands.h"
 #include "reader/protocol/nldm_host_protocol.h"
-#include "reader/nldm_key_login.h"
 #include "reader/protocol/nldm_port.h"
 #include "reader/protocol/nldm_protocol_fields.h"
 #include "reader/protocol/nldm_status.h"
@@ -124,13 +124,13 @@ int FlashEngine::Send(const std::uint8_t* frame, int length, int replySize) {
     // A reply too short to carry a status must not be judged by an old one.
     std::fill_n(reply_.begin(), nlfl::kMinActivateReply, 0);
     NLDM_ARLReader& reader = host_.Reader();
-    return nldm::HostProtocol().NLARL_SendTransparent(reader.GetReaderHnd(), frame, length, reply_.data(),
-                                                      replySize, 1, 0);
+    return nldm::HostProtocol().NLARL_SendTransparent(reader.GetReaderHnd(), frame, length, reply_.data(), replySize, 1,
+                                                      0);
 }
 
 int FlashEngine::SendSimple(std::uint8_t sub, int replySize) {
-    const int length = nlfl::BuildRequest(frame_.data(), host_.Reader().GetBusAddress(), procedure_.target, sub, 0,
-                                          0, nullptr, 0);
+    const int length =
+        nlfl::BuildRequest(frame_.data(), host_.Reader().GetBusAddress(), procedure_.target, sub, 0, 0, nullptr, 0);
     return Send(frame_.data(), length, replySize);
 }
 
@@ -156,8 +156,8 @@ void FlashEngine::Run() {
     if (procedure_.beforeStart != nullptr && !procedure_.beforeStart(*this)) return;
     if (procedure_.start.text != nullptr && !StartFlashLoader(procedure_.start)) return;
     if (!TransferItem(item) && !(procedure_.updateFlash.failureGoesOn && flashStepRan_)) return;
-    const bool resets = procedure_.reset.text != nullptr &&
-                        (procedure_.resetRule == FlashResetRule::Always || item.accReset);
+    const bool resets =
+        procedure_.reset.text != nullptr && (procedure_.resetRule == FlashResetRule::Always || item.accReset);
     if (!resets) {
         Finish();
         return;
@@ -202,7 +202,7 @@ const NLDM_FwUpdItem* FlashEngine::ChooseItem() {
 }
 
 const NLDM_FwUpdItem* FlashEngine::ChooseBankItem(NLDM_FwUpdItemMap::const_iterator first,
-                                                   NLDM_FwUpdItemMap::const_iterator last) {
+                                                  NLDM_FwUpdItemMap::const_iterator last) {
     if (!host_.BankFlag()) {
         if (std::next(first) == last) return first->second.get();
     } else {
@@ -229,11 +229,8 @@ void FlashEngine::Prepare(const NLDM_FwUpdItem& item) {
     if (procedure_.readDeviceId) port_.ReadDeviceId();
     if (procedure_.titleFormat != nullptr) ShowLog(Title(item));
     switch (procedure_.reboot.versionSource) {
-    case FlashVersionSource::None:
-        break;
-    case FlashVersionSource::ItemVersion:
-        versionValue_ = nlfl::VersionValue(item.firmwareVersion);
-        break;
+    case FlashVersionSource::None: break;
+    case FlashVersionSource::ItemVersion: versionValue_ = nlfl::VersionValue(item.firmwareVersion); break;
     case FlashVersionSource::FileAccItem: {
         const auto acc = host_.Items().equal_range(NLDM_CTRL_ACC);
         if (std::distance(acc.first, acc.second) == 1) {
@@ -293,8 +290,8 @@ bool FlashEngine::Transfer(std::span<const std::uint8_t> image) {
         if (!Activate() || !Negotiate(image.size())) return false;
         if (procedure_.erase.text != nullptr && !Erase()) return false;
         if (procedure_.uploadTimeoutPercent != kPercent) {
-            SetPortTimeout(static_cast<int>(static_cast<long long>(maxTimeout_) * procedure_.uploadTimeoutPercent /
-                                            kPercent));
+            SetPortTimeout(
+                static_cast<int>(static_cast<long long>(maxTimeout_) * procedure_.uploadTimeoutPercent / kPercent));
         }
         const UploadResult upload = Upload(image);
         if (upload == UploadResult::Failed) return false;
@@ -355,15 +352,12 @@ nlfl::Bytes FlashEngine::ActivateParams() {
     if (procedure_.activateParams != nullptr) return procedure_.activateParams(*this);
     const std::uint8_t target = procedure_.target;
     switch (bankPath_ ? procedure_.bankActivateForm : procedure_.activateForm) {
-    case FlashActivateForm::Plain:
-        break;
+    case FlashActivateForm::Plain: break;
     case FlashActivateForm::RevisionAssembly:
         return nlfl::ActivateRevisionAssembly(target, ReaderInfoByte(NLDM_RDINFO_RFC_FIRMWARE, kReaderRevisionByte),
                                               ReaderInfoByte(NLDM_RDINFO_RFC_FIRMWARE, kReaderAssemblyByte));
-    case FlashActivateForm::Short:
-        return nlfl::ActivateShort(target);
-    case FlashActivateForm::Bank:
-        return nlfl::ActivateBank(target);
+    case FlashActivateForm::Short: return nlfl::ActivateShort(target);
+    case FlashActivateForm::Bank: return nlfl::ActivateBank(target);
     case FlashActivateForm::ModuleBank:
         return nlfl::ActivateModuleBank(target, item_->controllerSubType, item_->firmwareVersion);
     }
@@ -422,8 +416,7 @@ bool FlashEngine::Negotiate(std::size_t imageLength, int packageCount) {
         Fail(NLDM_FWUPD_ERR_ACTIVATE_UPLOAD);
         return false;
     }
-    if (procedure_.serialClamp > 0 && port_.Kind() == NLDM_PORT_SERIAL &&
-        packetLength_ > procedure_.serialClamp) {
+    if (procedure_.serialClamp > 0 && port_.Kind() == NLDM_PORT_SERIAL && packetLength_ > procedure_.serialClamp) {
         packetLength_ = procedure_.serialClamp;
     }
     host_.SetPacketLength(packetLength_);

@@ -132,7 +132,7 @@ struct FlashRebootWait {
     bool pollSerial = true;
     bool reconnectTcp = true;
     bool reopenUsb = false;
-    bool textLineEnd = false;  // "Waiting for reboot of Reader..." with line end
+    bool textLineEnd = false;      // "Waiting for reboot of Reader..." with line end
     bool announceSeconds = false;  // "Reboot can take up to %u seconds"
     unsigned seconds = 60;
     unsigned secondsAfter300 = 0;  // deadline when the version value is 3.0.0
@@ -164,17 +164,17 @@ enum class FlashTitleForm {
     // version.
     TwoNumbers,
     NewVersion,  // the new version text alone
-    Words3,    // three big-endian 16-bit numbers of the section, then the new version text
+    Words3,      // three big-endian 16-bit numbers of the section, then the new version text
 };
 
 // The parameter bytes behind the command byte of an activate frame.
 enum class FlashActivateForm {
-    Plain,             // tt 01 00 00 00 (10-byte frame)
+    Plain,  // tt 01 00 00 00 (10-byte frame)
     // tt 01 01 03 RR AA (11-byte frame) with the reader's revision and
     // assembly bytes when either is set, else Plain.
     RevisionAssembly,
-    Short,             // tt 01 00 (8-byte frame)
-    Bank,              // tt 01 (7-byte frame)
+    Short,  // tt 01 00 (8-byte frame)
+    Bank,   // tt 01 (7-byte frame)
     // tt 01 01 S1 S0 01 V1 V2 V3 (14-byte frame): the item's sub-type and
     // the three numbers of its version.
     ModuleBank,
@@ -192,11 +192,11 @@ struct FlashReconnect {
     // USB opens as a fixed number of tries, each a 1 s pause and an open
     // (0: opens until the deadline, 1 s apart).
     int usbTries = 0;
-    unsigned pauseMs = 0;           // on every port, after closing
-    int pollTimeoutMs = 0;          // port "Timeout" while reconnecting (0: unchanged)
-    unsigned seconds = 0;           // deadline of the opens and connects, from after the pause
-    int activateTimeoutMs = 0;      // port "Timeout" for the activate step (0: the saved one back)
-    unsigned afterPauseMs = 0;      // on every port, after a good reconnection
+    unsigned pauseMs = 0;       // on every port, after closing
+    int pollTimeoutMs = 0;      // port "Timeout" while reconnecting (0: unchanged)
+    unsigned seconds = 0;       // deadline of the opens and connects, from after the pause
+    int activateTimeoutMs = 0;  // port "Timeout" for the activate step (0: the saved one back)
+    unsigned afterPauseMs = 0;  // on every port, after a good reconnection
 };
 
 // The flash-loader start: host command 0x55; 0x00 and 0x10 are success.
@@ -233,7 +233,7 @@ struct FlashProcedure {
 
     const char* titleFormat = nullptr;
     const char* bankTitleFormat = nullptr;  // the title on the bank path (bank number, new version)
-    unsigned char titleSection = 0;  // reader-information mode of the current version
+    unsigned char titleSection = 0;         // reader-information mode of the current version
     FlashTitleForm titleForm = FlashTitleForm::Version3;
     bool rfOff = false;         // RF off (0x6A) before the transfer
     bool readDeviceId = false;  // read the USB device id for the reopen
@@ -272,7 +272,7 @@ struct FlashProcedure {
     FlashResetRule resetRule = FlashResetRule::Always;
     // After the transfer, before the reset.
     FlashHook beforeReset = nullptr;
-    FlashReplyStep reset;  // null text: no reset, no reboot wait
+    FlashReplyStep reset;                          // null text: no reset, no reboot wait
     std::uint8_t resetSub = NLDM_FWUPD_SUB_RESET;  // the sub-command of the reset frame
     bool restoreTimeoutAfterReset = false;
 

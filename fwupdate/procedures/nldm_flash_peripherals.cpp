@@ -7,11 +7,11 @@
 #include "fwupdate/file/nldm_fwupd_errors.h"
 #include "platform/os/clock.h"
 #include "reader/connection/nldm_arl_reader_module.h"
+#include "reader/nldm_peripheral_device.h"
 #include "reader/protocol/nldm_commands.h"
 #include "reader/protocol/nldm_host_protocol.h"
-#include "reader/nldm_peripheral_device.h"
-#include "reader/records/nldm_reader_info.h"
 #include "reader/protocol/nldm_status.h"
+#include "reader/records/nldm_reader_info.h"
 
 namespace nlfl {
 
@@ -56,35 +56,60 @@ struct PeripheralMember {
     const char* readerResetText;  // the direct reset after the walk; null: none
 };
 
-constexpr PeripheralMember kGpcW620_1{
-    NLDM_CTRL_GPC, NLDM_PERIPH_GPC, NLDM_FWUPD_TARGET_GPC, 2,
-    "0. Step: Activate File Upload of GPC...", "Firmware Update of GPC at busaddress %d to V%s",
-    "1. Step: Start the Flash Loader in the Reader...", "5. Step: Reset Bootloader...",
-    "Waiting for reboot of Reader...", "Reader", "6. Step: Reset Bootloader of GPC..."};
-constexpr PeripheralMember kGpcW620_2{
-    NLDM_CTRL_GPC, NLDM_PERIPH_GPC, NLDM_FWUPD_TARGET_GPC, 2,
-    "0. Step: Activate File Upload of GPC...", "Firmware Update of GPC at busaddress %d to V%s",
-    "1. Step: Start the Flash Loader in the GPC...", "5. Step: Reset Bootloader of GPC...",
-    "Waiting for reboot of GPC...", "GPC", "6. Step: Reset Bootloader of Reader..."};
-constexpr PeripheralMember kLedcW620_2{
-    NLDM_CTRL_LEDC, NLDM_PERIPH_LED_CONTROLLER, NLDM_FWUPD_TARGET_LEDC, 2,
-    "0. Step: Activate File Upload of LED-Controller...",
-    "Firmware Update of LED-Controller at busaddress %d to V%s",
-    "1. Step: Start the Flash Loader in the LED-Controller...", "5. Step: Reset Bootloader of LED-Controller...",
-    "Waiting for reboot of LED-Controller...", "LED-Controller", "6. Step: Reset Bootloader of Reader..."};
-constexpr PeripheralMember kUpcAntW6_19{
-    NLDM_CTRL_UPC, NLDM_PERIPH_UPC, NLDM_FWUPD_TARGET_UPC, 1,
-    "0. Step: Activate File Upload of UPC-Controller...",
-    "Firmware Update of UPC-Controller at busaddress %d to V%s",
-    "1. Step: Start the Flash Loader in the UPC-Controller...", "5. Step: Reset Bootloader of UPC-Controller...",
-    "Waiting for reboot of UPC-Controller...", "UPC-Controller", nullptr};
+constexpr PeripheralMember kGpcW620_1{NLDM_CTRL_GPC,
+                                      NLDM_PERIPH_GPC,
+                                      NLDM_FWUPD_TARGET_GPC,
+                                      2,
+                                      "0. Step: Activate File Upload of GPC...",
+                                      "Firmware Update of GPC at busaddress %d to V%s",
+                                      "1. Step: Start the Flash Loader in the Reader...",
+                                      "5. Step: Reset Bootloader...",
+                                      "Waiting for reboot of Reader...",
+                                      "Reader",
+                                      "6. Step: Reset Bootloader of GPC..."};
+constexpr PeripheralMember kGpcW620_2{NLDM_CTRL_GPC,
+                                      NLDM_PERIPH_GPC,
+                                      NLDM_FWUPD_TARGET_GPC,
+                                      2,
+                                      "0. Step: Activate File Upload of GPC...",
+                                      "Firmware Update of GPC at busaddress %d to V%s",
+                                      "1. Step: Start the Flash Loader in the GPC...",
+                                      "5. Step: Reset Bootloader of GPC...",
+                                      "Waiting for reboot of GPC...",
+                                      "GPC",
+                                      "6. Step: Reset Bootloader of Reader..."};
+constexpr PeripheralMember kLedcW620_2{NLDM_CTRL_LEDC,
+                                       NLDM_PERIPH_LED_CONTROLLER,
+                                       NLDM_FWUPD_TARGET_LEDC,
+                                       2,
+                                       "0. Step: Activate File Upload of LED-Controller...",
+                                       "Firmware Update of LED-Controller at busaddress %d to V%s",
+                                       "1. Step: Start the Flash Loader in the LED-Controller...",
+                                       "5. Step: Reset Bootloader of LED-Controller...",
+                                       "Waiting for reboot of LED-Controller...",
+                                       "LED-Controller",
+                                       "6. Step: Reset Bootloader of Reader..."};
+constexpr PeripheralMember kUpcAntW6_19{NLDM_CTRL_UPC,
+                                        NLDM_PERIPH_UPC,
+                                        NLDM_FWUPD_TARGET_UPC,
+                                        1,
+                                        "0. Step: Activate File Upload of UPC-Controller...",
+                                        "Firmware Update of UPC-Controller at busaddress %d to V%s",
+                                        "1. Step: Start the Flash Loader in the UPC-Controller...",
+                                        "5. Step: Reset Bootloader of UPC-Controller...",
+                                        "Waiting for reboot of UPC-Controller...",
+                                        "UPC-Controller",
+                                        nullptr};
 
 // One call of a member: the direct activate, the walk of the reader's
 // peripheral list, the direct reset.
 class PeripheralUpdate {
 public:
     PeripheralUpdate(FlashEngine& engine, const PeripheralMember& member, const NLDM_FwUpdItem& item)
-        : engine_(engine), host_(engine.Host()), member_(member), item_(item),
+        : engine_(engine),
+          host_(engine.Host()),
+          member_(member),
+          item_(item),
           image_(ItemImage(item)),
           readerHandle_(host_.Reader().GetReaderHnd()) {}
 
@@ -175,8 +200,8 @@ void PeripheralUpdate::EndWithOutcome() {
     engine_.Show();
 }
 
-void PeripheralUpdate::Report(const std::string& failure, const std::uint8_t* received, int shortLength,
-                              bool errorText, int value) {
+void PeripheralUpdate::Report(const std::string& failure, const std::uint8_t* received, int shortLength, bool errorText,
+                              int value) {
     engine_.Text(failure);
     engine_.Show();
     if (shortLength >= 0) engine_.Append(nlfl::ByteDump(received, shortLength));
@@ -270,9 +295,9 @@ PeripheralUpdate::Inner PeripheralUpdate::Carry(const std::vector<std::uint8_t>&
     // A reply too short to carry a status must not be judged by an old one.
     std::fill_n(reply_.begin(), nlfl::kMinStatusReply, 0);
     inner.replyLength = static_cast<int>(reply_.size());
-    inner.result = nldm::HostProtocol().NLARL_0x9F_Piggyback_Command(
-        readerHandle_, host_.Reader().GetBusAddress(), 0, member_.target, member_.protocol, frame.data(), length,
-        reply_.data(), &inner.replyLength);
+    inner.result = nldm::HostProtocol().NLARL_0x9F_Piggyback_Command(readerHandle_, host_.Reader().GetBusAddress(), 0,
+                                                                     member_.target, member_.protocol, frame.data(),
+                                                                     length, reply_.data(), &inner.replyLength);
     if (inner.result != 0) inner.replyLength = 0;
     return inner;
 }
@@ -431,8 +456,8 @@ PeripheralUpdate::Upload PeripheralUpdate::UploadImage() {
         result = inner.result;
         std::string failure;
         if (inner.result < 0) {
-            failure =
-                FormatText("failed (error code = %d - %s)", inner.result, engine_.ReaderErrorText(inner.result).c_str());
+            failure = FormatText("failed (error code = %d - %s)", inner.result,
+                                 engine_.ReaderErrorText(inner.result).c_str());
         } else if (inner.result > 0) {
             failure = FormatText("failed (status byte = 0x%02X)", inner.result);
         } else if (inner.replyLength < nlfl::kMinStatusReply) {

@@ -52,34 +52,26 @@ int FlashPort::Exchange(const std::uint8_t* data, int length, std::uint8_t* repl
     switch (NLDM_PortTypeOfHandle(handle)) {
     case NLDM_PORT_SERIAL:
         return WithoutHostProtocol(handle, [&] { return NLCOM_Transceive(handle, data, length, reply, size); });
-    case NLDM_PORT_USB:
-        return NLUSB_Transceive(handle, kUsbInterface, 0, data, length, reply, size);
-    default:
-        return 0;
+    case NLDM_PORT_USB: return NLUSB_Transceive(handle, kUsbInterface, 0, data, length, reply, size);
+    default: return 0;
     }
 }
 
 int FlashPort::Write(const std::uint8_t* data, int length) {
     const int handle = Handle();
     switch (NLDM_PortTypeOfHandle(handle)) {
-    case NLDM_PORT_SERIAL:
-        return WithoutHostProtocol(handle, [&] { return NLCOM_Transmit(handle, data, length); });
-    case NLDM_PORT_USB:
-        return NLUSB_Transmit(handle, kUsbInterface, data, length);
-    default:
-        return 0;
+    case NLDM_PORT_SERIAL: return WithoutHostProtocol(handle, [&] { return NLCOM_Transmit(handle, data, length); });
+    case NLDM_PORT_USB: return NLUSB_Transmit(handle, kUsbInterface, data, length);
+    default: return 0;
     }
 }
 
 int FlashPort::Read(std::uint8_t* buffer, int size) {
     const int handle = Handle();
     switch (NLDM_PortTypeOfHandle(handle)) {
-    case NLDM_PORT_SERIAL:
-        return WithoutHostProtocol(handle, [&] { return NLCOM_Receive(handle, buffer, size); });
-    case NLDM_PORT_USB:
-        return NLUSB_Receive(handle, kUsbInterface, buffer, size);
-    default:
-        return 0;
+    case NLDM_PORT_SERIAL: return WithoutHostProtocol(handle, [&] { return NLCOM_Receive(handle, buffer, size); });
+    case NLDM_PORT_USB: return NLUSB_Receive(handle, kUsbInterface, buffer, size);
+    default: return 0;
     }
 }
 
@@ -155,8 +147,7 @@ FlashPort::Settings FlashPort::Save() {
         settings.saved = NLUSB_GetDevicePara(handle, "Timeout", text) == 0;
         settings.timeout = text;
         break;
-    default:
-        break;
+    default: break;
     }
     return settings;
 }
@@ -196,11 +187,8 @@ void FlashPort::Close() {
         reader.DisConnect();
         reader.SetPortHnd(0);
         break;
-    case NLDM_PORT_USB:
-        NLUSB_CloseDevice(Handle());
-        break;
-    default:
-        break;
+    case NLDM_PORT_USB: NLUSB_CloseDevice(Handle()); break;
+    default: break;
     }
 }
 
@@ -234,8 +222,7 @@ bool FlashPort::ReopenUntil(std::int64_t deadline) {
             if (nlos::WallSeconds() > deadline) return false;
             nlos::SleepMs(kPollPauseMs);
         }
-    default:
-        return false;
+    default: return false;
     }
 }
 

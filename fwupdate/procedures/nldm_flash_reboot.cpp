@@ -6,8 +6,8 @@
 #include "fwupdate/procedures/nldm_flash_engine.h"
 #include "platform/os/clock.h"
 #include "reader/connection/nldm_arl_reader_module.h"
-#include "reader/protocol/nldm_commands.h"
 #include "reader/nldm_key_login.h"
+#include "reader/protocol/nldm_commands.h"
 #include "reader/protocol/nldm_port.h"
 #include "reader/protocol/nldm_protocol_fields.h"
 #include "reader/protocol/nldm_status.h"
@@ -25,12 +25,9 @@ constexpr std::uint32_t kVersion300 = 0x030000;
 
 bool FlashEngine::WantsRebootWait() {
     switch (procedure_.reboot.when) {
-    case FlashWaitWhen::Never:
-        return false;
-    case FlashWaitWhen::OnFlag:
-        return host_.WaitForRebootFlag();
-    case FlashWaitWhen::Always:
-        return true;
+    case FlashWaitWhen::Never: return false;
+    case FlashWaitWhen::OnFlag: return host_.WaitForRebootFlag();
+    case FlashWaitWhen::Always: return true;
     }
     return false;
 }
@@ -78,7 +75,8 @@ bool FlashEngine::RebootWait(const FlashRebootWait& wait) {
     }
     window.reset();
     if (!back) {
-        ShowLog(wait.failText != nullptr ? std::string(wait.failText) : FormatText("failed after %us elapsed.", seconds));
+        ShowLog(wait.failText != nullptr ? std::string(wait.failText)
+                                         : FormatText("failed after %us elapsed.", seconds));
         Fail(port == NLDM_PORT_USB ? NLDM_FWUPD_ERR_ENUMERATION : NLDM_FWUPD_ERR_RECONNECT);
         return true;
     }

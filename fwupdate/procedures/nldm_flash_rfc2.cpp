@@ -11,8 +11,8 @@
 #include "reader/protocol/nldm_commands.h"
 #include "reader/protocol/nldm_port.h"
 #include "reader/protocol/nldm_protocol_fields.h"
-#include "reader/records/nldm_reader_info.h"
 #include "reader/protocol/nldm_status.h"
+#include "reader/records/nldm_reader_info.h"
 
 namespace nlfl {
 
@@ -242,9 +242,9 @@ bool Dx26WaitAfterReset(FlashEngine& engine, const NLDM_FwUpdItem&) {
         // 0x19: it is back, and is logged in again below.
         readerPort.Close();
         back = readerPort.ReopenUntil(deadline) && engine.RetryUntil(deadline, [&] {
-                   const int status = reader.SendProtocol(NLDM_CMD_GET_BAUD);
-                   return status == NLDM_STATUS_OK || status == NLDM_STATUS_AUTH_REQUIRED;
-               });
+            const int status = reader.SendProtocol(NLDM_CMD_GET_BAUD);
+            return status == NLDM_STATUS_OK || status == NLDM_STATUS_AUTH_REQUIRED;
+        });
     } else if (port == NLDM_PORT_USB) {
         nlos::SleepMs(kDx26UsbPauseMs);
         back = readerPort.ReopenUntil(deadline);
@@ -375,10 +375,12 @@ bool H40ConfirmsAfterUpload(const NLDM_ReaderInfoRecord& info) {
                        byte(NLDM_RDINFO_RFC_FIRMWARE, 2)};
     const bool firmware = rfc[0] != 0 || rfc[1] > kH40FirmwareMinor || (rfc[1] == kH40FirmwareMinor && rfc[2] > 0);
     const int bl[] = {byte(NLDM_RDINFO_BOOTLOADER, 0), byte(NLDM_RDINFO_BOOTLOADER, 1)};
-    const bool bootloader = bl[0] > kH40BootloaderMajor || (bl[0] == kH40BootloaderMajor && bl[1] > kH40BootloaderMinor);
+    const bool bootloader =
+        bl[0] > kH40BootloaderMajor || (bl[0] == kH40BootloaderMajor && bl[1] > kH40BootloaderMinor);
     std::uint32_t flashKb = 0;
     if (info.IsValid(NLDM_RDINFO_RFC_CPU)) {
-        for (int i = 0; i < 4; ++i) flashKb = flashKb << 8 | static_cast<std::uint32_t>(byte(NLDM_RDINFO_RFC_CPU, kFlashSizeByte + i));
+        for (int i = 0; i < 4; ++i)
+            flashKb = flashKb << 8 | static_cast<std::uint32_t>(byte(NLDM_RDINFO_RFC_CPU, kFlashSizeByte + i));
     }
     return firmware && bootloader && flashKb >= kH40FlashKb;
 }

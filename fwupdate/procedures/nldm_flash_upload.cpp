@@ -131,10 +131,9 @@ FlashEngine::UploadResult FlashEngine::Upload(std::span<const std::uint8_t> imag
         Text(FormatText(step.packageText, number));
         Log(false);
         if (number >= packageCount_) flag = 0x00;
-        const int frameLength =
-            nlfl::BuildRequest(frame_.data(), busAddress, procedure_.target, NLDM_FWUPD_SUB_UPLOAD, flag,
-                               step.numberPackages ? static_cast<std::uint16_t>(number) : 0,
-                               image.data() + offset, length);
+        const int frameLength = nlfl::BuildRequest(frame_.data(), busAddress, procedure_.target, NLDM_FWUPD_SUB_UPLOAD,
+                                                   flag, step.numberPackages ? static_cast<std::uint16_t>(number) : 0,
+                                                   image.data() + offset, length);
         result = SendPackage(frameLength);
         if (host_.CancelFlag()) break;
         if (result < 0 && step.failedTimeLine) {

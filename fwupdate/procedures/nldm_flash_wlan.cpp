@@ -55,7 +55,8 @@ bool ItemVersion(const NLDM_FwUpdItem& item, int (&parts)[3]) {
 // Why a Kermit packet was not taken, or "" when the module acknowledged it.
 std::string KermitRefusal(const std::uint8_t* reply, int result, int sequence) {
     if (result < nlfl::kMinStatusReply) return FormatText("failed: too less chars received (%d)", result);
-    if (reply[nlfl::kReplyStatusPos] != 0) return FormatText("failed (status byte = 0x%02X)", reply[nlfl::kReplyStatusPos]);
+    if (reply[nlfl::kReplyStatusPos] != 0)
+        return FormatText("failed (status byte = 0x%02X)", reply[nlfl::kReplyStatusPos]);
     // A module may take a packet without answering: the flash loader then
     // replies with its status alone. The packet counts as taken; a packet
     // that did not arrive shows in the acknowledgement of the next one.
@@ -70,10 +71,8 @@ std::string KermitRefusal(const std::uint8_t* reply, int result, int sequence) {
         return "Kermit response packet failure";
     }
     switch (type) {
-    case 'E':
-        return "Error response packet";
-    case 'N':
-        return "NAK response packet";
+    case 'E': return "Error response packet";
+    case 'N': return "NAK response packet";
     case 'Y':
         // A receiver answers a damaged or out-of-order packet with its last
         // acknowledgement again: only the one of this packet counts.
@@ -82,8 +81,7 @@ std::string KermitRefusal(const std::uint8_t* reply, int result, int sequence) {
                               sequence);
         }
         return "";
-    default:
-        return FormatText("Unexpected response packet (%c)", type);
+    default: return FormatText("Unexpected response packet (%c)", type);
     }
 }
 

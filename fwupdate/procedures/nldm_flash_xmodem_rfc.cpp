@@ -12,8 +12,8 @@
 #include "reader/connection/nldm_arl_reader_module.h"
 #include "reader/protocol/nldm_commands.h"
 #include "reader/protocol/nldm_port.h"
-#include "reader/records/nldm_reader_info.h"
 #include "reader/protocol/nldm_status.h"
+#include "reader/records/nldm_reader_info.h"
 
 namespace nlfl {
 
@@ -91,7 +91,8 @@ bool XModemRfcUpdate::Silent() { return host_.Mode() == NLDM_FWUPD_MODE_SILENT; 
 bool XModemRfcUpdate::Wizard() { return host_.Mode() == NLDM_FWUPD_MODE_WIZARD; }
 
 bool XModemRfcUpdate::AskYesNo(const std::string& text) {
-    return host_.Dialogs().MessageBox(text, "Info", nlos::BoxButtons::YesNo, nlos::BoxIcon::Question) == nlos::BoxAnswer::Yes;
+    return host_.Dialogs().MessageBox(text, "Info", nlos::BoxButtons::YesNo, nlos::BoxIcon::Question) ==
+           nlos::BoxAnswer::Yes;
 }
 
 void XModemRfcUpdate::TellOk(const std::string& text) {
@@ -222,11 +223,13 @@ bool XModemRfcUpdate::StartFlashLoader() {
     }
     if (result == NLDM_STATUS_EEPROM_ERROR) {
         if (Silent()) {
-            engine_.ShowLog("failed. The Reader signals EEPROM-Error.\nPlease power-up the Reader and repeat the update again");
+            engine_.ShowLog(
+                "failed. The Reader signals EEPROM-Error.\nPlease power-up the Reader and repeat the update again");
         } else {
             engine_.ShowLog("failed");
-            TellOk("The Reader signals EEPROM-Error\n"
-                   "Please finish this application, power-up the Reader and repeat the update again");
+            TellOk(
+                "The Reader signals EEPROM-Error\n"
+                "Please finish this application, power-up the Reader and repeat the update again");
         }
     } else {
         engine_.ShowLog("failed");
@@ -252,13 +255,11 @@ XModemRfcUpdate::DialogueEnd XModemRfcUpdate::Dialogue() {
             continue;
         }
         switch (SendBlocks()) {
-        case BlocksEnd::Done:
-            return DialogueEnd::Transferred;
+        case BlocksEnd::Done: return DialogueEnd::Transferred;
         case BlocksEnd::Stopped:
             Fail(userCancelled_ ? NLDM_FWUPD_ERR_USER_CANCEL : NLDM_FWUPD_ERR_UPLOAD);
             return DialogueEnd::Stopped;
-        case BlocksEnd::Restart:
-            break;
+        case BlocksEnd::Restart: break;
         }
     }
 }
@@ -293,14 +294,16 @@ bool XModemRfcUpdate::WakeTerminal() {
         nlos::SleepMs(kPromptPauseMs);
     }
     if (Silent()) {
-        engine_.Text("Get no response from Bootloader Terminal. Prompt '>' doesn't come\n"
-                     "Please power-up the Reader and repeat the update again");
+        engine_.Text(
+            "Get no response from Bootloader Terminal. Prompt '>' doesn't come\n"
+            "Please power-up the Reader and repeat the update again");
         engine_.Log();
     } else {
         engine_.Text("Get no response from Bootloader Terminal. Prompt '>' doesn't come");
         engine_.Log();
-        TellOk("Get no response from Bootloader Terminal\nPrompt '>' doesn't come\n"
-               "Please finish this application, power-up the Reader and repeat the update again");
+        TellOk(
+            "Get no response from Bootloader Terminal\nPrompt '>' doesn't come\n"
+            "Please finish this application, power-up the Reader and repeat the update again");
     }
     Fail(NLDM_FWUPD_ERR_ACTIVATE_UPLOAD);
     return false;
@@ -455,8 +458,7 @@ int XModemRfcUpdate::SendXModemBlock(std::span<const std::uint8_t> image) {
             engine_.Text(FormatText("Error in Reader communication. Error Code: %d", result));
             engine_.Log();
             if (Silent()) return kXModemStop;
-            return AskYesNo(FormatText("Error in Reader communication\nError Code: %d\n\n", result) +
-                            kRestartQuestion)
+            return AskYesNo(FormatText("Error in Reader communication\nError Code: %d\n\n", result) + kRestartQuestion)
                        ? kXModemRestart
                        : kXModemStop;
         }
@@ -511,8 +513,8 @@ int XModemRfcUpdate::ReceiverCancelled(int result) {
     engine_.Log();
     // The terminal's text follows the handshake bytes.
     std::string text = BufferText(result);
-    const std::size_t begin = text.find_first_not_of(std::string{static_cast<char>(nlxm::kCan),
-                                                                 static_cast<char>(nlxm::kNak)});
+    const std::size_t begin =
+        text.find_first_not_of(std::string{static_cast<char>(nlxm::kCan), static_cast<char>(nlxm::kNak)});
     text = begin == std::string::npos ? std::string() : text.substr(begin);
     engine_.Text("CAN: " + text);
     engine_.Show(false);

@@ -24,8 +24,8 @@ void PutLength(std::uint8_t* frame, int handedOver) {
 
 }  // namespace
 
-int BuildRequest(std::uint8_t* frame, std::uint8_t busAddress, std::uint8_t target, std::uint8_t sub,
-                 std::uint8_t flag, std::uint16_t number, const std::uint8_t* data, int dataLength) {
+int BuildRequest(std::uint8_t* frame, std::uint8_t busAddress, std::uint8_t target, std::uint8_t sub, std::uint8_t flag,
+                 std::uint16_t number, const std::uint8_t* data, int dataLength) {
     frame[0] = 0x02;
     frame[3] = busAddress;
     frame[4] = NLDM_FWUPD_CMD_FLASHLOADER;

@@ -71,8 +71,8 @@ constexpr int kFlashTextSize = 16384;
 // Writes a request into frame: header and the data bytes behind it, with
 // the length field set to the bytes handed over plus 2. Returns the number
 // of bytes to hand over (10 + dataLength). frame must hold that many.
-int BuildRequest(std::uint8_t* frame, std::uint8_t busAddress, std::uint8_t target, std::uint8_t sub,
-                 std::uint8_t flag, std::uint16_t number, const std::uint8_t* data, int dataLength);
+int BuildRequest(std::uint8_t* frame, std::uint8_t busAddress, std::uint8_t target, std::uint8_t sub, std::uint8_t flag,
+                 std::uint16_t number, const std::uint8_t* data, int dataLength);
 // A request with a plain parameter list behind the command byte (activate
 // forms that carry more or fewer parameter bytes): 02 LEN adr 0F params..
 Bytes BuildRequestWithParams(std::uint8_t busAddress, const Bytes& params);

@@ -105,17 +105,17 @@ std::uint8_t KermitBlockCheck(const std::uint8_t* bytes, std::size_t count) {
 
 void KermitBuildSendInitPacket(std::uint8_t*& cursor, std::uint8_t sequence, const NLDM_FwUpdKermitSender& sender) {
     std::vector<std::uint8_t> data = {
-        ToChar(kMaxLength),            // MAXL
-        ToChar(sender.Timeout()),      // TIME
-        ToChar(0),                     // NPAD: no padding
-        Ctl(0),                        // PADC
-        ToChar(kEndOfLine),            // EOL
-        kControlPrefix,                // QCTL
-        'Y',                           // QBIN: 8-bit prefixing if the receiver asks
-        '1',                           // CHKT: block check type 1
-        ' ',                           // REPT: no repeat counts
-        '^',                           // CAPAS
-        '>',                           // WINDO
+        ToChar(kMaxLength),              // MAXL
+        ToChar(sender.Timeout()),        // TIME
+        ToChar(0),                       // NPAD: no padding
+        Ctl(0),                          // PADC
+        ToChar(kEndOfLine),              // EOL
+        kControlPrefix,                  // QCTL
+        'Y',                             // QBIN: 8-bit prefixing if the receiver asks
+        '1',                             // CHKT: block check type 1
+        ' ',                             // REPT: no repeat counts
+        '^',                             // CAPAS
+        '>',                             // WINDO
         ToChar(sender.MaxLengthHigh()),  // MAXLX1
         ToChar(sender.MaxLengthLow()),   // MAXLX2
     };
@@ -152,7 +152,9 @@ void KermitBuildDataPacket(const std::uint8_t*& source, std::size_t& remaining, 
     *cursor++ = kEndOfLine;
 }
 
-void KermitBuildEofPacket(std::uint8_t*& cursor, std::uint8_t sequence) { PutPacket(cursor, sequence, 'Z', nullptr, 0); }
+void KermitBuildEofPacket(std::uint8_t*& cursor, std::uint8_t sequence) {
+    PutPacket(cursor, sequence, 'Z', nullptr, 0);
+}
 
 void KermitBuildBreakPacket(std::uint8_t*& cursor, std::uint8_t sequence) {
     PutPacket(cursor, sequence, 'B', nullptr, 0);

@@ -8,9 +8,7 @@
 
 namespace nlxm {
 
-int BlockCount(std::size_t imageLength) {
-    return static_cast<int>((imageLength + kDataSize - 1) / kDataSize);
-}
+int BlockCount(std::size_t imageLength) { return static_cast<int>((imageLength + kDataSize - 1) / kDataSize); }
 
 void BuildBlock(std::span<const std::uint8_t> image, int packageNumber, std::uint8_t (&block)[kBlockSize]) {
     const std::uint8_t number = static_cast<std::uint8_t>(packageNumber);

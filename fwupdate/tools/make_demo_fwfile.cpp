@@ -38,11 +38,11 @@
 #include <string>
 #include <vector>
 
+#include "datamodel/nldm_reader_types.h"
 #include "fwupdate/file/nldm_fwupd_base.h"
 #include "fwupdate/file/nldm_fwupd_checksum.h"
 #include "fwupdate/file/nldm_fwupd_controllers.h"
 #include "fwupdate/file/nldm_fwupd_parser.h"
-#include "datamodel/nldm_reader_types.h"
 #include "fwupdate/procedures/nldm_flash_dispatch.h"
 #include "platform/proto/crc16.h"
 
@@ -51,9 +51,9 @@ namespace {
 // How an image is written into the file.
 enum class Form {
     Binary,
-    S3,              // S3 records, converted by the update run
-    S2,              // S2 records (three address bytes), likewise
-    EngineRecords,   // a barcode engine's image: a header, then its records
+    S3,             // S3 records, converted by the update run
+    S2,             // S2 records (three address bytes), likewise
+    EngineRecords,  // a barcode engine's image: a header, then its records
 };
 
 // One controller's image in a demo file.
@@ -78,26 +78,45 @@ struct Demo {
 };
 
 const Demo kDemos[] = {
-    {"acc", "VX ARL.W620-2", 43, {{"ACC", NLDM_CTRL_ACC, 0, "02.01.00", "acc_demo_020100.bin", 4096, Form::Binary}},
+    {"acc",
+     "VX ARL.W620-2",
+     43,
+     {{"ACC", NLDM_CTRL_ACC, 0, "02.01.00", "acc_demo_020100.bin", 4096, Form::Binary}},
      L"Demo firmware for the ACC of a VX ARL.W620-2 (reader type 43)"},
-    {"rfc", "VX SFD29.xx", 89, {{"RFC", NLDM_CTRL_RFC, 0, "02.01.00", "rfc_demo_020100.s3", 1000, Form::S3}},
+    {"rfc",
+     "VX SFD29.xx",
+     89,
+     {{"RFC", NLDM_CTRL_RFC, 0, "02.01.00", "rfc_demo_020100.s3", 1000, Form::S3}},
      L"Demo firmware for the RFC of a VX SFD29.xx (reader type 89)"},
-    {"bank", "VX QDS.C2", 121, {{"BANK", 0x60031, 0x0103, "2.10.7", "bank_demo_0103.s3", 1000, Form::S3}},
+    {"bank",
+     "VX QDS.C2",
+     121,
+     {{"BANK", 0x60031, 0x0103, "2.10.7", "bank_demo_0103.s3", 1000, Form::S3}},
      L"Demo firmware bank 0x0103 of a VX QDS.C2 (reader type 121)"},
-    {"modules", "VX Palmo compact vK", 396,
+    {"modules",
+     "VX Palmo compact vK",
+     396,
      {{"RFC", NLDM_CTRL_RFC, 0, "02.01.00", "rfc_demo_020100.s3", 1000, Form::S3},
       {"WLAN", NLDM_CTRL_WLAN, 0, "01.02.04", "wlan_demo_010204.bin", 3000, Form::Binary},
       {"BARCODE", NLDM_CTRL_BC, 0, "01.04.02", "barcode_demo_010402.img", 1000, Form::EngineRecords}},
      L"Demo firmware for the RFC, the WLAN module and the barcode engine of a VX Palmo compact vK (reader type 396)"},
-    {"peripherals", "VX ARL.W620-2", 43,
+    {"peripherals",
+     "VX ARL.W620-2",
+     43,
      {{"GPC", NLDM_CTRL_GPC, 0, "02.00.00", "gpc_demo_020000.s3", 600, Form::S3},
       {"LED CONTROLLER", NLDM_CTRL_LEDC, 0, "02.00.00", "ledc_demo_020000.s3", 600, Form::S3}},
      L"Demo firmware for the GPC and LED controllers on the bus of a VX ARL.W620-2 (reader type 43)"},
-    {"bl", "VX SFD29.xx", 89, {{"BL", NLDM_CTRL_BL, 0, "02.01.00", "bl_demo_020100.s3", 1000, Form::S3}},
+    {"bl",
+     "VX SFD29.xx",
+     89,
+     {{"BL", NLDM_CTRL_BL, 0, "02.01.00", "bl_demo_020100.s3", 1000, Form::S3}},
      L"Demo bootloader for a VX SFD29.xx (reader type 89)"},
-    {"rfc-terminal", "VX ARL.H21-X", 61,
+    {"rfc-terminal",
+     "VX ARL.H21-X",
+     61,
      {{"RFC", NLDM_CTRL_RFC, 0, "02.01.00", "rfc_demo_020100.bin", 1000, Form::Binary}},
-     L"Demo firmware for the RFC of a VX ARL.H21-X (reader type 61)", NLDM_FWUPD_PORT_SERIAL | NLDM_FWUPD_PORT_USB},
+     L"Demo firmware for the RFC of a VX ARL.H21-X (reader type 61)",
+     NLDM_FWUPD_PORT_SERIAL | NLDM_FWUPD_PORT_USB},
 };
 
 // A barcode engine image: eight header bytes, records of this many data
@@ -141,7 +160,12 @@ const TypeNeeds kTypeNeeds[] = {
     // reader reports, so the other types get none.)
     {{NLDM_RT_ARL_H21, NLDM_RT_ARL_H21_X, NLDM_RT_ARL_H22, NLDM_RT_ARL_H23, NLDM_RT_ARL_E71, NLDM_RT_ARL_E71_X,
       NLDM_RT_ARL_E72},
-     kEveryPort, {}, false, false, false, nullptr},
+     kEveryPort,
+     {},
+     false,
+     false,
+     false,
+     nullptr},
     // Both models of the SFD.P30; the plain variant of the DX26.19-X.
     {{NLDM_RT_SFD_P30}, 0, {"MODEL=B", "MODEL=C"}, false, false, false, nullptr},
     {{NLDM_RT_DX26_19_X}, 0, {"DX"}, false, false, false, nullptr},
@@ -156,11 +180,21 @@ const TypeNeeds kTypeNeeds[] = {
     // SFD35 and the GWS35 take a file without a bootloader on serial ports
     // and USB only, which the file names.
     {{NLDM_RT_ARL_W510, NLDM_RT_GWS_X61, NLDM_RT_W350N_K3, NLDM_RT_W350N_POE, NLDM_RT_GWS_X52},
-     0, {}, false, true, false, nullptr},
+     0,
+     {},
+     false,
+     true,
+     false,
+     nullptr},
     {{NLDM_RT_SFD35, NLDM_RT_GWS35}, NLDM_FWUPD_PORT_SERIAL | NLDM_FWUPD_PORT_USB, {}, false, true, false, nullptr},
     // 142 is the base type of the Runa Smart models 398 and 654, which have
     // demo files of their own.
-    {{NLDM_RT_RUNA_SMART}, 0, {}, false, false, false,
+    {{NLDM_RT_RUNA_SMART},
+     0,
+     {},
+     false,
+     false,
+     false,
      "the program has no reader model for this type and refuses a reader that reports it "
      "(the Runa Smart models have types of their own)"},
 };
@@ -252,16 +286,10 @@ std::unique_ptr<NLDM_FwUpdItem> MakeItem(const DemoItem& demo) {
     item->firmwareVersion = demo.version;
     const NLDM_FwUpdItem::Bytes image = DemoImage(demo);
     switch (demo.form) {
-    case Form::Binary:
-        item->data = image;
-        break;
+    case Form::Binary: item->data = image; break;
     case Form::S3:
-    case Form::S2:
-        item->data = RecordText(image, demo.form == Form::S2);
-        break;
-    case Form::EngineRecords:
-        item->data = EngineImage(image);
-        break;
+    case Form::S2: item->data = RecordText(image, demo.form == Form::S2); break;
+    case Form::EngineRecords: item->data = EngineImage(image); break;
     }
     item->dataSize = static_cast<std::uint32_t>(item->data.size());
     item->checksum = nlproto::Crc16(nlproto::kCrc16Preset, item->data.data(), item->data.size());
@@ -362,10 +390,8 @@ int main(int argc, char** argv) {
     }
 
     std::unique_ptr<FirmwareFileParser> parser;
-    if (needs.firstVersion)
-        parser = std::make_unique<NLDM_XmlParser_ReaderFirmwareUpdateFile>(&model);
-    else
-        parser = std::make_unique<NLDM_XmlParser_ReaderFirmwareUpdateFileV2>(&model);
+    if (needs.firstVersion) parser = std::make_unique<NLDM_XmlParser_ReaderFirmwareUpdateFile>(&model);
+    else parser = std::make_unique<NLDM_XmlParser_ReaderFirmwareUpdateFileV2>(&model);
     parser->SetToolVersion(kUpdateToolVersion);
     parser->InitPrologComment(demo->comment);
     const int rc = parser->SerializeOut(output, "", "", reinterpret_cast<const unsigned char*>(keys.key.data()),

@@ -60,13 +60,11 @@ int GetReaderPara(int readerHandle, const char* name, char* value, std::size_t v
 }
 
 int GetLastSendProt(int readerHandle, char* text, std::size_t textSize) {
-    return ReadSettings(readerHandle,
-                        [&](const ReaderSettings& s) { return CopyCut(s.lastSend, text, textSize); });
+    return ReadSettings(readerHandle, [&](const ReaderSettings& s) { return CopyCut(s.lastSend, text, textSize); });
 }
 
 int GetLastRecProt(int readerHandle, char* text, std::size_t textSize) {
-    return ReadSettings(readerHandle,
-                        [&](const ReaderSettings& s) { return CopyCut(s.lastReceived, text, textSize); });
+    return ReadSettings(readerHandle, [&](const ReaderSettings& s) { return CopyCut(s.lastReceived, text, textSize); });
 }
 
 int GetLastState(int readerHandle, char* text, std::size_t textSize) {
@@ -78,9 +76,7 @@ int GetLastState(int readerHandle, char* text, std::size_t textSize) {
     });
 }
 
-int GetErrorText(int errorCode, char* text, std::size_t textSize) {
-    return CopyCut(TextOf(errorCode), text, textSize);
-}
+int GetErrorText(int errorCode, char* text, std::size_t textSize) { return CopyCut(TextOf(errorCode), text, textSize); }
 
 int GetStatusText(std::uint8_t status, char* text, std::size_t textSize) {
     char buffer[kTextSize];
@@ -88,37 +84,23 @@ int GetStatusText(std::uint8_t status, char* text, std::size_t textSize) {
     return CopyCut(buffer, text, textSize);
 }
 
-int GetDLLVersion(char* text, std::size_t textSize) {
-    return CopyWhole(kVersion, text, textSize);
-}
+int GetDLLVersion(char* text, std::size_t textSize) { return CopyWhole(kVersion, text, textSize); }
 
 }  // namespace nlarl
 
 using namespace nlarl;
 
-int NLARL_GetDLLVersion(char* version) {
-    return GetDLLVersion(version, kTextSize);
-}
+int NLARL_GetDLLVersion(char* version) { return GetDLLVersion(version, kTextSize); }
 
-int NLARL_GetErrorText(int errorCode, char* text) {
-    return GetErrorText(errorCode, text, kTextSize);
-}
+int NLARL_GetErrorText(int errorCode, char* text) { return GetErrorText(errorCode, text, kTextSize); }
 
-int NLARL_GetStatusText(unsigned char status, char* text) {
-    return GetStatusText(status, text, kTextSize);
-}
+int NLARL_GetStatusText(unsigned char status, char* text) { return GetStatusText(status, text, kTextSize); }
 
-int NLARL_NewReader(int portHandle) {
-    return NewReader(portHandle);
-}
+int NLARL_NewReader(int portHandle) { return NewReader(portHandle); }
 
-int NLARL_DeleteReader(int readerHandle) {
-    return DeleteReader(readerHandle);
-}
+int NLARL_DeleteReader(int readerHandle) { return DeleteReader(readerHandle); }
 
-int NLARL_GetReaderList(int previous) {
-    return NextReader(previous);
-}
+int NLARL_GetReaderList(int previous) { return NextReader(previous); }
 
 int NLARL_SetReaderPara(int readerHandle, const char* name, const char* value) {
     const std::shared_ptr<Reader> reader = FindReader(readerHandle);
@@ -140,9 +122,7 @@ int NLARL_GetLastRecProt(int readerHandle, char* text, int mode) {
     return GetLastRecProt(readerHandle, text, kLongValueSize);
 }
 
-int NLARL_GetLastState(int readerHandle, char* text) {
-    return GetLastState(readerHandle, text, kTextSize);
-}
+int NLARL_GetLastState(int readerHandle, char* text) { return GetLastState(readerHandle, text, kTextSize); }
 
 int NLARL_PI_SetPortPara(int readerHandle, const char* /*name*/, const char* /*value*/) {
     return FindReader(readerHandle) ? kErrNotSupported : kErrUnknownHandle;

@@ -1,10 +1,10 @@
 #include "platform/nlarl/command.h"
 
-#include <algorithm>
-#include <cstring>
 #include "platform/nlarl/errors.h"
 #include "platform/nlarl/exchange.h"
 #include "platform/proto/secret.h"
+#include <algorithm>
+#include <cstring>
 
 namespace nlarl {
 
@@ -21,13 +21,9 @@ constexpr std::uint8_t kStatusOkF1 = 0xF1;
 
 }  // namespace
 
-RequestData::RequestData() {
-    bytes_.reserve(kInitialRequestRoom);
-}
+RequestData::RequestData() { bytes_.reserve(kInitialRequestRoom); }
 
-RequestData::~RequestData() {
-    nlproto::WipeSecret(bytes_);
-}
+RequestData::~RequestData() { nlproto::WipeSecret(bytes_); }
 
 RequestData& RequestData::U8(std::uint8_t value) {
     bytes_.push_back(value);
@@ -64,9 +60,7 @@ int RunCommand(int readerHandle, std::uint8_t busAddress, std::uint8_t command, 
                               [&store](std::uint8_t, std::span<const std::uint8_t> data) { return store(data); });
 }
 
-bool IsDataStatus(std::uint8_t status) {
-    return status == kStatusOk || status == kStatusOk84 || status == kStatusOkF1;
-}
+bool IsDataStatus(std::uint8_t status) { return status == kStatusOk || status == kStatusOk84 || status == kStatusOkF1; }
 
 int StoreFields(std::span<const std::uint8_t> data, std::span<const OutField> fields) {
     std::size_t total = 0;
@@ -98,8 +92,8 @@ int StoreRest(std::span<const std::uint8_t> data, std::uint8_t* out, std::size_t
     return 0;
 }
 
-int StoreFieldsAndRest(std::span<const std::uint8_t> data, std::initializer_list<OutField> fields,
-                       std::uint8_t* out, std::size_t capacity, int* count) {
+int StoreFieldsAndRest(std::span<const std::uint8_t> data, std::initializer_list<OutField> fields, std::uint8_t* out,
+                       std::size_t capacity, int* count) {
     std::size_t head = 0;
     for (const OutField& field : fields) head += field.size;
     head = std::min(head, data.size());

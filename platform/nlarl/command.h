@@ -73,8 +73,8 @@ constexpr std::size_t kLongReplyCap = 65535;
 // Copies reply data: the fields first, then the rest into out of capacity
 // bytes with its size in *count. Nothing is copied when the rest does not
 // fit (kErrReplyTooLong).
-int StoreFieldsAndRest(std::span<const std::uint8_t> data, std::initializer_list<OutField> fields,
-                       std::uint8_t* out, std::size_t capacity, int* count = nullptr);
+int StoreFieldsAndRest(std::span<const std::uint8_t> data, std::initializer_list<OutField> fields, std::uint8_t* out,
+                       std::size_t capacity, int* count = nullptr);
 
 // Copies the data into out of capacity bytes; kErrReplyTooLong when they do
 // not fit (nothing copied), else 0 and count := their size.

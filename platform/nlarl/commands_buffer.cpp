@@ -84,12 +84,12 @@ int NLARL_0x34_ForceNotifyTrigger(int readerHandle, unsigned char busAddress, in
     return RunSimpleCommand(readerHandle, busAddress, 0x34);
 }
 
-int NLARL_0x35_SoftwareTrigger(int readerHandle, unsigned char busAddress, unsigned char value1,
-                               unsigned char value2, unsigned char value3, unsigned short value4) {
+int NLARL_0x35_SoftwareTrigger(int readerHandle, unsigned char busAddress, unsigned char value1, unsigned char value2,
+                               unsigned char value3, unsigned short value4) {
     return RunCommand(readerHandle, busAddress, 0x35, RequestData().U8(value1).U8(value2).U8(value3).U16(value4));
 }
 
-int NLARL_0x3A_AdjustAutoReadMode(int readerHandle, unsigned char busAddress, unsigned char value1,
-                                  unsigned int value2, unsigned short value3) {
+int NLARL_0x3A_AdjustAutoReadMode(int readerHandle, unsigned char busAddress, unsigned char value1, unsigned int value2,
+                                  unsigned short value3) {
     return RunCommand(readerHandle, busAddress, 0x3A, RequestData().U8(value1).U32(value2).U16(value3));
 }

@@ -70,8 +70,7 @@ int NLARL_0x87_SetSystemDate(int readerHandle, unsigned char busAddress, unsigne
         RequestData().U8(value1).U8(value2).U8(value3).U8(value4).U8(value5).U8(value6).U8(value7).U16(value8));
 }
 
-int NLARL_0x88_GetSystemDate(int readerHandle, unsigned char busAddress, unsigned char* date7,
-                             unsigned short* value8) {
+int NLARL_0x88_GetSystemDate(int readerHandle, unsigned char busAddress, unsigned char* date7, unsigned short* value8) {
     if (!date7 || !value8) return kErrNullArgument;
     return RunCommand(readerHandle, busAddress, 0x88, RequestData(), [=](std::span<const std::uint8_t> data) {
         std::uint8_t last[2];
@@ -82,10 +81,9 @@ int NLARL_0x88_GetSystemDate(int readerHandle, unsigned char busAddress, unsigne
     });
 }
 
-int NLARL_0x8A_ReadConfiguration(int readerHandle, unsigned char busAddress, unsigned char layout,
-                                 unsigned char value2, unsigned char location, unsigned short value4,
-                                 unsigned char value5, unsigned char* count, unsigned char* size,
-                                 unsigned char* records) {
+int NLARL_0x8A_ReadConfiguration(int readerHandle, unsigned char busAddress, unsigned char layout, unsigned char value2,
+                                 unsigned char location, unsigned short value4, unsigned char value5,
+                                 unsigned char* count, unsigned char* size, unsigned char* records) {
     if (!count || !size || !records) return kErrNullArgument;
     RequestData request;
     request.U8(layout).U8(value2).U8(location).U16(value4).U8(value5);
@@ -102,8 +100,8 @@ int NLARL_0x8A_ReadConfiguration(int readerHandle, unsigned char busAddress, uns
 }
 
 int NLARL_0x8B_WriteConfiguration(int readerHandle, unsigned char busAddress, unsigned char layout,
-                                  unsigned char value2, unsigned char location, unsigned char count,
-                                  unsigned char size, const unsigned char* records) {
+                                  unsigned char value2, unsigned char location, unsigned char count, unsigned char size,
+                                  const unsigned char* records) {
     const std::size_t recordBytes = static_cast<std::size_t>(count) * (kBlockNumberSize + size);
     if (!records && recordBytes > 0) return kErrNullArgument;
     RequestData request;

@@ -42,8 +42,8 @@ int NLARL_0xA1_RdLogin(int readerHandle, unsigned char busAddress, int /*reserve
     return SendTexts(readerHandle, busAddress, 0xA1, request, text1, length1, text2, length2);
 }
 
-int NLARL_0xA2_WriteMifareKeys(int readerHandle, unsigned char busAddress, unsigned char value1,
-                               unsigned char value2, const unsigned char* key6, int /*reserved*/) {
+int NLARL_0xA2_WriteMifareKeys(int readerHandle, unsigned char busAddress, unsigned char value1, unsigned char value2,
+                               const unsigned char* key6, int /*reserved*/) {
     if (!key6) return kErrNullArgument;
     return RunCommand(readerHandle, busAddress, 0xA2, RequestData().U8(value1).U8(value2).Bytes(key6, kMifareKeySize));
 }

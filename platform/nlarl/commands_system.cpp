@@ -23,9 +23,7 @@ constexpr std::uint8_t kMaxOutputRecords = 8;
 constexpr std::size_t kOutputRecordSize = 4;
 constexpr std::size_t kCheckAntennasSize = 5;
 
-std::size_t InfoCap(std::uint8_t mode) {
-    return mode == kAllModes ? kAllModesSize : kModeSize;
-}
+std::size_t InfoCap(std::uint8_t mode) { return mode == kAllModes ? kAllModesSize : kModeSize; }
 
 // The reply of 0x66 and 0x6E. With the data asked for, a reply to all modes
 // must hold as many entries as its count says: a shorter list would be
@@ -66,10 +64,9 @@ int NLARL_0x65_SoftVersion(int readerHandle, unsigned char busAddress, unsigned 
 int NLARL_0x66_ReaderInfo(int readerHandle, unsigned char busAddress, unsigned char mode, unsigned char* info,
                           int /*reserved*/) {
     if (!info) return kErrNullArgument;
-    return RunCommandByStatus(readerHandle, busAddress, 0x66, RequestData().U8(mode),
-                              [=](std::uint8_t status, std::span<const std::uint8_t> data) {
-                                  return StoreModes(mode, status, data, info);
-                              });
+    return RunCommandByStatus(
+        readerHandle, busAddress, 0x66, RequestData().U8(mode),
+        [=](std::uint8_t status, std::span<const std::uint8_t> data) { return StoreModes(mode, status, data, info); });
 }
 
 int NLARL_0x68_ChannelAnalyze(int readerHandle, unsigned char busAddress, unsigned char mode, unsigned char value1,
@@ -99,8 +96,8 @@ int NLARL_0x6A_RFOnOff(int readerHandle, unsigned char busAddress, unsigned char
     return RunCommand(readerHandle, busAddress, 0x6A, RequestData().U8(flags));
 }
 
-int NLARL_0x6B_CentralizedRFSync(int readerHandle, unsigned char busAddress, unsigned char value1,
-                                 unsigned char value2, unsigned short value3, int /*reserved1*/, int /*reserved2*/) {
+int NLARL_0x6B_CentralizedRFSync(int readerHandle, unsigned char busAddress, unsigned char value1, unsigned char value2,
+                                 unsigned short value3, int /*reserved1*/, int /*reserved2*/) {
     return RunCommand(readerHandle, busAddress, 0x6B, RequestData().U8(value1).U8(value2).U16(value3));
 }
 
@@ -120,10 +117,9 @@ int NLARL_0x6E_RdDiag(int readerHandle, unsigned char busAddress, unsigned char 
     RequestData request;
     request.U8(mode);
     if (mode == kDiagModeWithByte) request.U8(diag[0]);
-    return RunCommandByStatus(readerHandle, busAddress, 0x6E, request,
-                              [=](std::uint8_t status, std::span<const std::uint8_t> data) {
-                                  return StoreModes(mode, status, data, diag);
-                              });
+    return RunCommandByStatus(
+        readerHandle, busAddress, 0x6E, request,
+        [=](std::uint8_t status, std::span<const std::uint8_t> data) { return StoreModes(mode, status, data, diag); });
 }
 
 int NLARL_0x6F_AntennaTuning(int readerHandle, unsigned char busAddress) {

@@ -77,9 +77,9 @@ int NLARL_0xC1_DESFireCmd(int readerHandle, unsigned char busAddress, unsigned c
     return RunTransponder(readerHandle, busAddress, 0xC1, head, request, requestLength, reply, replyLength);
 }
 
-int NLARL_0xC2_MifarePlusCmd(int readerHandle, unsigned char busAddress, unsigned char command,
-                             unsigned char byte0, const unsigned char* request, int requestLength,
-                             unsigned char* reply, int* replyLength, int /*reserved*/) {
+int NLARL_0xC2_MifarePlusCmd(int readerHandle, unsigned char busAddress, unsigned char command, unsigned char byte0,
+                             const unsigned char* request, int requestLength, unsigned char* reply, int* replyLength,
+                             int /*reserved*/) {
     RequestData head;
     head.U8(command).U8(byte0);
     return RunTransponder(readerHandle, busAddress, 0xC2, head, request, requestLength, reply, replyLength);

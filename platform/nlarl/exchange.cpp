@@ -6,9 +6,9 @@
 #include "platform/nlarl/errors.h"
 #include "platform/nlarl/frame_log.h"
 #include "platform/nlcom.h"
+#include "platform/nlport/port.h"
 #include "platform/nltcp.h"
 #include "platform/nlusb.h"
-#include "platform/nlport/port.h"
 #include "platform/os/clock.h"
 #include "platform/proto/frame_receiver.h"
 #include "platform/proto/protocol_log.h"
@@ -28,13 +28,13 @@ constexpr std::size_t kKeptBytes = nlproto::kAdvancedMaxFrameSize;
 
 int ErrorOfFinding(FrameError finding) {
     switch (finding) {
-        case FrameError::kBadLength: return kErrBadReplyLength;
-        case FrameError::kIncomplete: return kErrIncompleteReply;
-        case FrameError::kBadCrc: return kErrBadReplyCrc;
-        case FrameError::kWrongAddress: return kErrWrongAddress;
-        case FrameError::kWrongCommand: return kErrWrongCommand;
-        case FrameError::kNone:
-        case FrameError::kNoFrame: break;
+    case FrameError::kBadLength: return kErrBadReplyLength;
+    case FrameError::kIncomplete: return kErrIncompleteReply;
+    case FrameError::kBadCrc: return kErrBadReplyCrc;
+    case FrameError::kWrongAddress: return kErrWrongAddress;
+    case FrameError::kWrongCommand: return kErrWrongCommand;
+    case FrameError::kNone:
+    case FrameError::kNoFrame: break;
     }
     return kErrNoReply;
 }
@@ -55,9 +55,9 @@ int OwnFailure(Reader& reader, int code, std::span<const std::uint8_t> arrived) 
 std::string PortErrorText(nlport::Kind kind, int code) {
     char text[kTextSize] = "";
     switch (kind) {
-        case nlport::Kind::kSerial: NLCOM_GetErrorText(code, text); break;
-        case nlport::Kind::kUsb: NLUSB_GetErrorText(code, text); break;
-        case nlport::Kind::kTcp: NLTCP_GetErrorText(code, text); break;
+    case nlport::Kind::kSerial: NLCOM_GetErrorText(code, text); break;
+    case nlport::Kind::kUsb: NLUSB_GetErrorText(code, text); break;
+    case nlport::Kind::kTcp: NLTCP_GetErrorText(code, text); break;
     }
     return text;
 }
@@ -84,8 +84,8 @@ int SetLastState(int readerHandle, int code) {
     return code;
 }
 
-int Transfer(Reader& reader, std::span<const std::uint8_t> request, std::uint8_t busAddress,
-             std::uint8_t command, Reply& reply) {
+int Transfer(Reader& reader, std::span<const std::uint8_t> request, std::uint8_t busAddress, std::uint8_t command,
+             Reply& reply) {
     int portHandle = 0;
     {
         std::lock_guard<std::mutex> lock(reader.mutex);
@@ -149,8 +149,8 @@ int Transfer(Reader& reader, std::span<const std::uint8_t> request, std::uint8_t
     return 0;
 }
 
-int Exchange(int readerHandle, std::uint8_t busAddress, std::uint8_t command,
-             std::span<const std::uint8_t> data, Reply& reply) {
+int Exchange(int readerHandle, std::uint8_t busAddress, std::uint8_t command, std::span<const std::uint8_t> data,
+             Reply& reply) {
     const std::shared_ptr<Reader> reader = FindReader(readerHandle);
     if (!reader) return kErrUnknownHandle;
     nlproto::FrameKind kind;

@@ -35,13 +35,13 @@ struct Reply {
 // Sends a whole request frame and receives the reply of command. Result 0
 // with reply filled, or an error. Keeps the reply's address as "RecBusAdr"
 // and the status or error as the handle's last state.
-int Transfer(Reader& reader, std::span<const std::uint8_t> request, std::uint8_t busAddress,
-             std::uint8_t command, Reply& reply);
+int Transfer(Reader& reader, std::span<const std::uint8_t> request, std::uint8_t busAddress, std::uint8_t command,
+             Reply& reply);
 
 // Builds the request in the handle's frame kind and transfers it. Result:
 // the reply's status byte, or an error.
-int Exchange(int readerHandle, std::uint8_t busAddress, std::uint8_t command,
-             std::span<const std::uint8_t> data, Reply& reply);
+int Exchange(int readerHandle, std::uint8_t busAddress, std::uint8_t command, std::span<const std::uint8_t> data,
+             Reply& reply);
 
 // Keeps code as the last state of the handle (when it exists) and returns it.
 int SetLastState(int readerHandle, int code);

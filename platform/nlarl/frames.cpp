@@ -22,9 +22,9 @@ constexpr std::size_t kMinReplyOverhead = nlproto::kStandardHeaderSize + 1 + nlp
 
 int ErrorOfSplit(nlproto::FrameError error) {
     switch (error) {
-        case nlproto::FrameError::kBadCrc: return kErrBadReplyCrc;
-        case nlproto::FrameError::kNoFrame: return kErrBadFrame;
-        default: return kErrBadReplyLength;  // shorter or longer than its length field
+    case nlproto::FrameError::kBadCrc: return kErrBadReplyCrc;
+    case nlproto::FrameError::kNoFrame: return kErrBadFrame;
+    default: return kErrBadReplyLength;  // shorter or longer than its length field
     }
 }
 
@@ -93,8 +93,8 @@ int SplitRecProtocol(std::span<const std::uint8_t> frame, std::uint8_t& command,
 
 using namespace nlarl;
 
-int NLARL_SendTransparent(int readerHandle, const unsigned char* frame, int length, unsigned char* reply,
-                          int replySize, int appendCrc, int /*reserved*/) {
+int NLARL_SendTransparent(int readerHandle, const unsigned char* frame, int length, unsigned char* reply, int replySize,
+                          int appendCrc, int /*reserved*/) {
     if (!frame || !reply) return kErrNullArgument;
     if (length <= 0 || replySize <= 0 || (appendCrc != 0 && appendCrc != 1)) return kErrBadValue;
     return SendTransparent(readerHandle, {frame, static_cast<std::size_t>(length)}, appendCrc == 1,

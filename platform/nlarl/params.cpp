@@ -13,9 +13,7 @@ namespace {
 constexpr char kStandardText[] = "STANDARD";
 constexpr char kAdvancedText[] = "ADVANCED";
 
-bool Is(const char* name, const char* wanted) {
-    return nlport::SameName(name, wanted);
-}
+bool Is(const char* name, const char* wanted) { return nlport::SameName(name, wanted); }
 
 }  // namespace
 

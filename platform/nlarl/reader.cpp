@@ -22,12 +22,16 @@ Table& TheTable() {
 // Block size of the configuration memories of a reader type.
 std::size_t ConfigBlockSize(std::uint32_t readerType) {
     switch (readerType) {
-        case 43: case 44: case 94:
-            return 32;
-        case 140: case 303: case 396: case 398: case 652: case 654:
-            return 64;
-        default:
-            return 16;
+    case 43:
+    case 44:
+    case 94: return 32;
+    case 140:
+    case 303:
+    case 396:
+    case 398:
+    case 652:
+    case 654: return 64;
+    default: return 16;
     }
 }
 

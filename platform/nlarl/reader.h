@@ -27,10 +27,10 @@ struct ReaderSettings {
     std::string lastReceived;  // "RECSTR"
     bool logFile = false;      // "LogFile"
     std::string logFilename = kDefaultLogFilename;
-    nlos::SafeFile log;        // open while "LogFile" is on
+    nlos::SafeFile log;                             // open while "LogFile" is on
     std::uint8_t replyAddress = kBroadcastAddress;  // "RecBusAdr"
     std::size_t replyDataLength = 0;                // "RecDataLen"
-    int lastState = 0;  // status or error of the last exchange
+    int lastState = 0;                              // status or error of the last exchange
 };
 
 struct Reader {

@@ -28,16 +28,13 @@ nlport::EventList<NLCOM_EVENT_INIT>& Events() {
 // "1".."256" as a port number, or 0.
 int PortNumberOf(const char* text) {
     std::uint64_t number = 0;
-    if (!nlport::ParseDecimal(text, nlcom::kLastPortNumber, number) ||
-        number < nlcom::kFirstPortNumber) {
+    if (!nlport::ParseDecimal(text, nlcom::kLastPortNumber, number) || number < nlcom::kFirstPortNumber) {
         return 0;
     }
     return static_cast<int>(number);
 }
 
-bool ValidPortNumber(int number) {
-    return number >= nlcom::kFirstPortNumber && number <= nlcom::kLastPortNumber;
-}
+bool ValidPortNumber(int number) { return number >= nlcom::kFirstPortNumber && number <= nlcom::kLastPortNumber; }
 
 // The open port of that number, or null.
 std::shared_ptr<SerialPort> FindByNumber(int number) {
@@ -56,9 +53,7 @@ std::shared_ptr<SerialPort> FindByHandle(int handle) {
 
 extern "C" {
 
-int NLCOM_GetDLLVersion(char* version) {
-    return nlport::CopyVersion(Errors(), nlcom::kVersion, version);
-}
+int NLCOM_GetDLLVersion(char* version) { return nlport::CopyVersion(Errors(), nlcom::kVersion, version); }
 
 int NLCOM_GetErrorText(int errorCode, char* text) { return Errors().Text(errorCode, text); }
 
@@ -111,9 +106,7 @@ int NLCOM_OpenPort(const char* portNumber) {
     return nlport::RegisterPort(port);
 }
 
-int NLCOM_ClosePort(int portHandle) {
-    return nlport::CallClose(Errors(), Kind::kSerial, portHandle);
-}
+int NLCOM_ClosePort(int portHandle) { return nlport::CallClose(Errors(), Kind::kSerial, portHandle); }
 
 int NLCOM_GetPortList(int previous) { return nlport::NextPort(Kind::kSerial, previous); }
 
@@ -146,10 +139,9 @@ int NLCOM_GetPortHnd(const char* portNumber) {
     return port ? port->Handle() : Errors().Code(Fault::kUnknownHandle);
 }
 
-int NLCOM_Transceive(int portHandle, const unsigned char* send, int sendLength,
-                     unsigned char* receive, int receiveSize) {
-    return nlport::CallTransceive(Errors(), Kind::kSerial, portHandle, send, sendLength, receive,
-                                  receiveSize);
+int NLCOM_Transceive(int portHandle, const unsigned char* send, int sendLength, unsigned char* receive,
+                     int receiveSize) {
+    return nlport::CallTransceive(Errors(), Kind::kSerial, portHandle, send, sendLength, receive, receiveSize);
 }
 
 int NLCOM_Transmit(int portHandle, const unsigned char* data, int length) {

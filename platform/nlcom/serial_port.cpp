@@ -24,7 +24,7 @@ constexpr unsigned kFirstPtyMajor = 136;
 constexpr unsigned kLastPtyMajor = 143;
 
 bool IsPty(int fd) {
-    struct stat st{};
+    struct stat st {};
     if (::fstat(fd, &st) != 0) return false;
     const unsigned major = ::major(st.st_rdev);
     return major >= kFirstPtyMajor && major <= kLastPtyMajor;
@@ -46,11 +46,10 @@ std::string DevicePath(int portNumber) {
 int OpenSerialDevice(const std::string& path, Fault& fault) {
     const int fd = ::open(path.c_str(), O_RDWR | O_NOCTTY | O_NONBLOCK | O_CLOEXEC);
     if (fd < 0) {
-        fault = (errno == ENOENT || errno == ENODEV || errno == ENXIO) ? Fault::kNoDevice
-                                                                       : Fault::kOpenFailed;
+        fault = (errno == ENOENT || errno == ENODEV || errno == ENXIO) ? Fault::kNoDevice : Fault::kOpenFailed;
         return -1;
     }
-    struct stat st{};
+    struct stat st {};
     if (::fstat(fd, &st) != 0 || !S_ISCHR(st.st_mode) || !::isatty(fd)) {
         ::close(fd);
         fault = Fault::kNotSerialDevice;
@@ -91,8 +90,7 @@ int SerialPort::ApplyLine(unsigned baud, const std::string& frame) {
 int SerialPort::ApplyModemLine(int line, bool on) {
     if (tty_) {
         int bits = line;
-        if (::ioctl(tty_->Fd(), on ? TIOCMBIS : TIOCMBIC, &bits) != 0 && errno != ENOTTY &&
-            errno != EINVAL) {
+        if (::ioctl(tty_->Fd(), on ? TIOCMBIS : TIOCMBIC, &bits) != 0 && errno != ENOTTY && errno != EINVAL) {
             return Errors().Fail(Fault::kSettingsFailed);
         }
         // ENOTTY/EINVAL: a line without modem control lines (a pty).
@@ -116,8 +114,8 @@ int SerialPort::SetLogFile(bool on) {
     }
     if (log_.IsOpen()) return 0;
     if (!log_.Open(SerialLogFileName(kVersion, number_))) return Errors().Fail(Fault::kLogFile);
-    log_.Event("log opened: COM" + std::to_string(number_) + " " + std::to_string(baud_) + " " +
-               frame_ + ", timeout " + std::to_string(timeoutMs_) + " ms");
+    log_.Event("log opened: COM" + std::to_string(number_) + " " + std::to_string(baud_) + " " + frame_ + ", timeout " +
+               std::to_string(timeoutMs_) + " ms");
     return 0;
 }
 

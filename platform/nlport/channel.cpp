@@ -111,8 +111,6 @@ void Channel::CloseByHost() {
     peer_->OnClose(*this);
 }
 
-void Channel::NotifyLineSettings(const LineSettings& settings) {
-    peer_->OnLineSettings(*this, settings);
-}
+void Channel::NotifyLineSettings(const LineSettings& settings) { peer_->OnLineSettings(*this, settings); }
 
 }  // namespace nlport

@@ -28,8 +28,8 @@ Registry& TheRegistry() {
 }
 
 template <typename Map, typename Key>
-std::unique_ptr<Attachment> Attach(Map& map, const Key& key, std::shared_ptr<Peer> peer,
-                                   const std::string& deviceName, const std::string& pcscName) {
+std::unique_ptr<Attachment> Attach(Map& map, const Key& key, std::shared_ptr<Peer> peer, const std::string& deviceName,
+                                   const std::string& pcscName) {
     if (!peer) return nullptr;
     Registry& registry = TheRegistry();
     std::lock_guard<std::mutex> lock(registry.mutex);
@@ -122,23 +122,19 @@ std::unique_ptr<Attachment> AttachTcp(const std::string& host, int port, std::sh
     return Attach(TheRegistry().tcp, std::make_pair(host, port), std::move(peer), "", "");
 }
 
-std::unique_ptr<Attachment> AttachUsb(std::uint32_t deviceId, std::shared_ptr<Peer> peer,
-                                      const std::string& deviceName, const std::string& pcscName) {
+std::unique_ptr<Attachment> AttachUsb(std::uint32_t deviceId, std::shared_ptr<Peer> peer, const std::string& deviceName,
+                                      const std::string& pcscName) {
     if (deviceId == 0) return nullptr;
     return Attach(TheRegistry().usb, deviceId, std::move(peer), deviceName, pcscName);
 }
 
-std::shared_ptr<Endpoint> FindSerialEndpoint(int portNumber) {
-    return Find(TheRegistry().serial, portNumber);
-}
+std::shared_ptr<Endpoint> FindSerialEndpoint(int portNumber) { return Find(TheRegistry().serial, portNumber); }
 
 std::shared_ptr<Endpoint> FindTcpEndpoint(const std::string& host, int port) {
     return Find(TheRegistry().tcp, std::make_pair(host, port));
 }
 
-std::shared_ptr<Endpoint> FindUsbEndpoint(std::uint32_t deviceId) {
-    return Find(TheRegistry().usb, deviceId);
-}
+std::shared_ptr<Endpoint> FindUsbEndpoint(std::uint32_t deviceId) { return Find(TheRegistry().usb, deviceId); }
 
 std::vector<std::uint32_t> UsbEndpointIds() {
     Registry& registry = TheRegistry();

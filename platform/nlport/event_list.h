@@ -28,8 +28,7 @@ public:
         if (!record) return errors.Fail(Fault::kNullArgument);
         std::lock_guard<std::mutex> lock(mutex_);
         const auto removed = std::erase_if(entries_, [&](const Entry& e) {
-            return e.handle == handle && e.record.event == record->event &&
-                   e.record.callback == record->callback;
+            return e.handle == handle && e.record.event == record->event && e.record.callback == record->callback;
         });
         return removed == 0 ? errors.Fail(Fault::kUnknownEvent) : 0;
     }

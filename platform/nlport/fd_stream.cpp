@@ -55,9 +55,8 @@ FdStream::~FdStream() {
 IoResult FdStream::Write(const std::uint8_t* data, std::size_t length) {
     std::size_t done = 0;
     while (done < length) {
-        const ssize_t n = kind_ == FdKind::kSocket
-                              ? ::send(fd_, data + done, length - done, MSG_NOSIGNAL)
-                              : ::write(fd_, data + done, length - done);
+        const ssize_t n = kind_ == FdKind::kSocket ? ::send(fd_, data + done, length - done, MSG_NOSIGNAL)
+                                                   : ::write(fd_, data + done, length - done);
         if (n > 0) {
             done += static_cast<std::size_t>(n);
             continue;
@@ -86,8 +85,8 @@ IoResult FdStream::ReadSome(std::uint8_t* buffer, std::size_t size, std::uint64_
         const int revents = WaitFor(fd_, POLLIN, remaining);
         if (revents < 0) return IoResult{Io::kReadFailed, 0, errno};
         if (revents == 0) return IoResult{Io::kTimeout, 0, 0};
-        const ssize_t n = kind_ == FdKind::kSocket ? ::recv(fd_, buffer, size, MSG_DONTWAIT)
-                                                   : ::read(fd_, buffer, size);
+        const ssize_t n =
+            kind_ == FdKind::kSocket ? ::recv(fd_, buffer, size, MSG_DONTWAIT) : ::read(fd_, buffer, size);
         if (n > 0) return IoResult{Io::kOk, static_cast<std::size_t>(n), 0};
         // Readable with nothing to read is the end of the stream (a hung-up
         // line gives 0 or EIO).

@@ -22,25 +22,23 @@ Table& TheTable() {
 
 int KindBits(Kind kind) {
     switch (kind) {
-        case Kind::kUsb: return kUsbHandleBit;
-        case Kind::kTcp: return kTcpHandleBit;
-        case Kind::kSerial: break;
+    case Kind::kUsb: return kUsbHandleBit;
+    case Kind::kTcp: return kTcpHandleBit;
+    case Kind::kSerial: break;
     }
     return 0;
 }
 
-bool IsOfKind(int handle, Kind kind) {
-    return handle > 0 && (handle & ~kHandleNumberMask) == KindBits(kind);
-}
+bool IsOfKind(int handle, Kind kind) { return handle > 0 && (handle & ~kHandleNumberMask) == KindBits(kind); }
 
 Fault FaultOf(Io status) {
     switch (status) {
-        case Io::kTimeout: return Fault::kTimeout;
-        case Io::kClosed: return Fault::kConnectionClosed;
-        case Io::kAbsent: return Fault::kDeviceAbsent;
-        case Io::kWriteFailed: return Fault::kWriteFailed;
-        case Io::kReadFailed:
-        case Io::kOk: break;
+    case Io::kTimeout: return Fault::kTimeout;
+    case Io::kClosed: return Fault::kConnectionClosed;
+    case Io::kAbsent: return Fault::kDeviceAbsent;
+    case Io::kWriteFailed: return Fault::kWriteFailed;
+    case Io::kReadFailed:
+    case Io::kOk: break;
     }
     return Fault::kReadFailed;
 }
@@ -74,9 +72,7 @@ std::shared_ptr<Port> FindPort(int handle) {
     return it == table.ports.end() ? nullptr : it->second;
 }
 
-std::shared_ptr<Port> FindPort(int handle, Kind kind) {
-    return IsOfKind(handle, kind) ? FindPort(handle) : nullptr;
-}
+std::shared_ptr<Port> FindPort(int handle, Kind kind) { return IsOfKind(handle, kind) ? FindPort(handle) : nullptr; }
 
 std::shared_ptr<Port> RemovePort(int handle, Kind kind) {
     if (!IsOfKind(handle, kind)) return nullptr;
@@ -98,8 +94,7 @@ int NextPort(Kind kind, int previous) {
     return 0;
 }
 
-IoResult ReceiveUntilQuiet(Port& port, std::uint8_t* buffer, std::size_t size,
-                           std::uint64_t firstByteMs) {
+IoResult ReceiveUntilQuiet(Port& port, std::uint8_t* buffer, std::size_t size, std::uint64_t firstByteMs) {
     IoResult first = port.ReadSome(buffer, size, firstByteMs);
     if (first.status != Io::kOk) return first;
     std::size_t total = first.count;

@@ -80,8 +80,7 @@ int NextPort(Kind kind, int previous);
 // firstByteMs for the first byte, then goes on while further bytes follow
 // within kQuietGapMs, until the buffer is full. A timeout before the first
 // byte is the result kTimeout.
-IoResult ReceiveUntilQuiet(Port& port, std::uint8_t* buffer, std::size_t size,
-                           std::uint64_t firstByteMs);
+IoResult ReceiveUntilQuiet(Port& port, std::uint8_t* buffer, std::size_t size, std::uint64_t firstByteMs);
 
 // A quiet line for this long ends a reply read by ReceiveUntilQuiet.
 constexpr std::uint64_t kQuietGapMs = 30;

@@ -14,8 +14,8 @@ int Failed(ErrorSpace& errors, Port& port, int code) {
 
 }  // namespace
 
-int CallTransceive(ErrorSpace& errors, Kind kind, int handle, const std::uint8_t* send,
-                   int sendLength, std::uint8_t* receive, int receiveSize) {
+int CallTransceive(ErrorSpace& errors, Kind kind, int handle, const std::uint8_t* send, int sendLength,
+                   std::uint8_t* receive, int receiveSize) {
     std::shared_ptr<Port> port = FindPort(handle, kind);
     if (!port) return errors.Fail(Fault::kUnknownHandle);
     if (sendLength < 0 || receiveSize <= 0) return errors.Fail(Fault::kBadLength);
@@ -26,8 +26,7 @@ int CallTransceive(ErrorSpace& errors, Kind kind, int handle, const std::uint8_t
         const IoResult sent = port->Send(send, static_cast<std::size_t>(sendLength));
         if (sent.status != Io::kOk) return Failed(errors, *port, port->ErrorCode(sent));
     }
-    const IoResult got =
-        ReceiveUntilQuiet(*port, receive, static_cast<std::size_t>(receiveSize), port->TimeoutMs());
+    const IoResult got = ReceiveUntilQuiet(*port, receive, static_cast<std::size_t>(receiveSize), port->TimeoutMs());
     if (got.status != Io::kOk) return Failed(errors, *port, port->ErrorCode(got));
     return static_cast<int>(got.count);
 }
@@ -49,8 +48,7 @@ int CallReceive(ErrorSpace& errors, Kind kind, int handle, std::uint8_t* buffer,
     if (size <= 0) return errors.Fail(Fault::kBadLength);
     if (!buffer) return errors.Fail(Fault::kNullArgument);
     auto lock = port->Lock();
-    const IoResult got =
-        ReceiveUntilQuiet(*port, buffer, static_cast<std::size_t>(size), port->TimeoutMs());
+    const IoResult got = ReceiveUntilQuiet(*port, buffer, static_cast<std::size_t>(size), port->TimeoutMs());
     if (got.status != Io::kOk) return Failed(errors, *port, port->ErrorCode(got));
     return static_cast<int>(got.count);
 }

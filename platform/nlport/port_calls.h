@@ -13,8 +13,8 @@ namespace nlport {
 
 // Drops stale input, sends, then reads the reply (ReceiveUntilQuiet with the
 // port's timeout). The number of reply bytes, or a negative code.
-int CallTransceive(ErrorSpace& errors, Kind kind, int handle, const std::uint8_t* send,
-                   int sendLength, std::uint8_t* receive, int receiveSize);
+int CallTransceive(ErrorSpace& errors, Kind kind, int handle, const std::uint8_t* send, int sendLength,
+                   std::uint8_t* receive, int receiveSize);
 // The number of bytes sent, or a negative code.
 int CallTransmit(ErrorSpace& errors, Kind kind, int handle, const std::uint8_t* data, int length);
 // The number of bytes received within the port's timeout, or a negative code.

@@ -53,8 +53,8 @@ namespace nlport {
 
 // Line settings of a serial port as the host set them.
 struct LineSettings {
-    int baud = 0;        // 4800 .. 921600
-    std::string frame;   // "8N1", "8E1" or "8O1"
+    int baud = 0;       // 4800 .. 921600
+    std::string frame;  // "8N1", "8E1" or "8O1"
     bool dtr = false;
     bool rts = false;
 };
@@ -122,8 +122,7 @@ std::unique_ptr<Attachment> AttachTcp(const std::string& host, int port, std::sh
 // Attaches peer as USB device deviceId (not 0), listed with deviceName and
 // answering "PCSC-Name" with pcscName.
 std::unique_ptr<Attachment> AttachUsb(std::uint32_t deviceId, std::shared_ptr<Peer> peer,
-                                      const std::string& deviceName = "USB Reader",
-                                      const std::string& pcscName = "");
+                                      const std::string& deviceName = "USB Reader", const std::string& pcscName = "");
 
 // The virtual USB bus folder: $NLUSB_BUS_DIR when set, else
 // $XDG_RUNTIME_DIR/nlusb, else $TMPDIR (or /tmp) /nlusb-<uid>.

@@ -9,9 +9,9 @@ namespace nlport {
 // Outcome of one stream operation.
 enum class Io {
     kOk,
-    kTimeout,      // nothing arrived within the wait
-    kClosed,       // the far side hung up
-    kAbsent,       // the device is not there (USB)
+    kTimeout,  // nothing arrived within the wait
+    kClosed,   // the far side hung up
+    kAbsent,   // the device is not there (USB)
     kWriteFailed,
     kReadFailed,
 };

@@ -3,7 +3,6 @@
 
 #include <unistd.h>
 
-
 #include "platform/nlport/event_list.h"
 #include "platform/nlport/port_calls.h"
 #include "platform/nltcp/tcp_socket.h"
@@ -35,9 +34,7 @@ int CheckAddress(const char* host, int port) {
 
 extern "C" {
 
-int NLTCP_GetDLLVersion(char* version) {
-    return nlport::CopyVersion(Errors(), nltcp::kVersion, version);
-}
+int NLTCP_GetDLLVersion(char* version) { return nlport::CopyVersion(Errors(), nltcp::kVersion, version); }
 
 int NLTCP_GetErrorText(int errorCode, char* text) { return Errors().Text(errorCode, text); }
 
@@ -82,9 +79,7 @@ int NLTCP_Connect(const char* hostAddress, int port) {
     return nlport::RegisterPort(socket);
 }
 
-int NLTCP_DisConnect(int socketHandle) {
-    return nlport::CallClose(Errors(), Kind::kTcp, socketHandle);
-}
+int NLTCP_DisConnect(int socketHandle) { return nlport::CallClose(Errors(), Kind::kTcp, socketHandle); }
 
 int NLTCP_GetSocketList(int previous) { return nlport::NextPort(Kind::kTcp, previous); }
 
@@ -118,10 +113,9 @@ int NLTCP_GetSocketState(int socketHandle) {
     return socket->Connected() ? 1 : 0;
 }
 
-int NLTCP_Transceive(int socketHandle, const unsigned char* send, int sendLength,
-                     unsigned char* receive, int receiveSize) {
-    return nlport::CallTransceive(Errors(), Kind::kTcp, socketHandle, send, sendLength, receive,
-                                  receiveSize);
+int NLTCP_Transceive(int socketHandle, const unsigned char* send, int sendLength, unsigned char* receive,
+                     int receiveSize) {
+    return nlport::CallTransceive(Errors(), Kind::kTcp, socketHandle, send, sendLength, receive, receiveSize);
 }
 
 int NLTCP_Transmit(int socketHandle, const unsigned char* data, int length) {

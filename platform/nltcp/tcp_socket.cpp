@@ -24,8 +24,7 @@ namespace {
 
 // Connects one address within timeoutMs: the fd, or -1 with errno set.
 int ConnectAddress(const addrinfo& address, std::uint64_t timeoutMs) {
-    const int fd = ::socket(address.ai_family, address.ai_socktype | SOCK_NONBLOCK | SOCK_CLOEXEC,
-                            address.ai_protocol);
+    const int fd = ::socket(address.ai_family, address.ai_socktype | SOCK_NONBLOCK | SOCK_CLOEXEC, address.ai_protocol);
     if (fd < 0) return -1;
     int err = 0;
     if (::connect(fd, address.ai_addr, address.ai_addrlen) != 0) {
@@ -69,9 +68,10 @@ int ConnectSocket(const std::string& host, int port, Fault& fault) {
         const std::uint64_t spent = nlos::MonotonicMs() - start;
         if (spent >= kConnectTimeoutMs) break;
         fd = ConnectAddress(*a, kConnectTimeoutMs - spent);
-        if (fd < 0) fault = errno == ECONNREFUSED ? Fault::kConnectRefused
-                            : errno == ETIMEDOUT  ? Fault::kConnectTimeout
-                                                  : Fault::kOpenFailed;
+        if (fd < 0)
+            fault = errno == ECONNREFUSED ? Fault::kConnectRefused
+                    : errno == ETIMEDOUT  ? Fault::kConnectTimeout
+                                          : Fault::kOpenFailed;
     }
     ::freeaddrinfo(found);
     return fd;

@@ -95,19 +95,14 @@ int Interface(const char* interfaceName) {
 
 extern "C" {
 
-int NLUSB_GetDLLVersion(char* version) {
-    return nlport::CopyVersion(Errors(), nlusb::kVersion, version);
-}
+int NLUSB_GetDLLVersion(char* version) { return nlport::CopyVersion(Errors(), nlusb::kVersion, version); }
 
-int NLUSB_GetDrvVersion(char* version) {
-    return nlport::CopyVersion(Errors(), nlusb::kDriverVersion, version);
-}
+int NLUSB_GetDrvVersion(char* version) { return nlport::CopyVersion(Errors(), nlusb::kDriverVersion, version); }
 
 int NLUSB_GetErrorText(int errorCode, char* text) {
     const unsigned raw = static_cast<unsigned>(errorCode);
     if (text && raw >= kFirstDriverCode && raw <= kLastDriverCode) {
-        std::snprintf(text, nlport::kTextBufferSize, "Error in Module NLUSB: USB driver error 0x%08X",
-                      raw);
+        std::snprintf(text, nlport::kTextBufferSize, "Error in Module NLUSB: USB driver error 0x%08X", raw);
         return 0;
     }
     return Errors().Text(errorCode, text);
@@ -219,9 +214,7 @@ int NLUSB_OpenDevice(unsigned long deviceId) {
     return nlport::RegisterPort(std::make_shared<UsbDevice>(std::move(link), std::move(device)));
 }
 
-int NLUSB_CloseDevice(int deviceHandle) {
-    return nlport::CallClose(Errors(), Kind::kUsb, deviceHandle);
-}
+int NLUSB_CloseDevice(int deviceHandle) { return nlport::CallClose(Errors(), Kind::kUsb, deviceHandle); }
 
 int NLUSB_IsDevicePresent(int deviceHandle) {
     auto device = FindByHandle(deviceHandle);
@@ -273,17 +266,14 @@ int NLUSB_GetDeviceHnd(unsigned long deviceId) {
     return device ? device->Handle() : Errors().Code(Fault::kUnknownHandle);
 }
 
-int NLUSB_Transceive(int deviceHandle, const char* interfaceName, int reserved,
-                     const unsigned char* send, int sendLength, unsigned char* receive,
-                     int receiveSize) {
+int NLUSB_Transceive(int deviceHandle, const char* interfaceName, int reserved, const unsigned char* send,
+                     int sendLength, unsigned char* receive, int receiveSize) {
     if (const int bad = Interface(interfaceName); bad < 0) return bad;
     if (reserved != 0) return Errors().Fail(Fault::kBadValue);
-    return nlport::CallTransceive(Errors(), Kind::kUsb, deviceHandle, send, sendLength, receive,
-                                  receiveSize);
+    return nlport::CallTransceive(Errors(), Kind::kUsb, deviceHandle, send, sendLength, receive, receiveSize);
 }
 
-int NLUSB_Transmit(int deviceHandle, const char* interfaceName, const unsigned char* data,
-                   int length) {
+int NLUSB_Transmit(int deviceHandle, const char* interfaceName, const unsigned char* data, int length) {
     if (const int bad = Interface(interfaceName); bad < 0) return bad;
     return nlport::CallTransmit(Errors(), Kind::kUsb, deviceHandle, data, length);
 }

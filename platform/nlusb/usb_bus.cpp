@@ -63,7 +63,7 @@ std::uint32_t IdOfName(const char* name) {
 // The folder exists: it must be the user's and not writable by others.
 // A missing folder is fine (no devices).
 bool FolderSafe(const std::string& dir, bool& exists) {
-    struct stat st{};
+    struct stat st {};
     exists = ::stat(dir.c_str(), &st) == 0;
     if (!exists) return true;
     return S_ISDIR(st.st_mode) && st.st_uid == ::geteuid() && (st.st_mode & (S_IWGRP | S_IWOTH)) == 0;
@@ -97,7 +97,7 @@ bool ListSockets(std::vector<BusDevice>& devices, Fault& fault) {
         const std::uint32_t id = IdOfName(entry->d_name);
         if (id == 0) continue;
         const std::string path = dir + "/" + entry->d_name;
-        struct stat st{};
+        struct stat st {};
         if (::lstat(path.c_str(), &st) != 0 || !S_ISSOCK(st.st_mode)) continue;
         BusDevice device;
         device.id = id;
@@ -164,8 +164,7 @@ bool ListBus(std::vector<BusDevice>& devices, Fault& fault) {
         if (nlport::FindUsbEndpoint(socket.id)) continue;
         devices.push_back(std::move(socket));
     }
-    std::sort(devices.begin(), devices.end(),
-              [](const BusDevice& a, const BusDevice& b) { return a.id < b.id; });
+    std::sort(devices.begin(), devices.end(), [](const BusDevice& a, const BusDevice& b) { return a.id < b.id; });
     return true;
 }
 

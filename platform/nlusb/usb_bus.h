@@ -32,7 +32,6 @@ bool OnBus(std::uint32_t id);
 
 // Opens a connection to device id: the stream, or null with the fault
 // (kDeviceAbsent when it is not on the bus).
-std::unique_ptr<nlport::Stream> ConnectDevice(std::uint32_t id, BusDevice& device,
-                                              nlport::Fault& fault);
+std::unique_ptr<nlport::Stream> ConnectDevice(std::uint32_t id, BusDevice& device, nlport::Fault& fault);
 
 }  // namespace nlusb

@@ -18,22 +18,18 @@ std::int64_t RealClock::WallSeconds() { return static_cast<std::int64_t>(std::ti
 
 std::uint64_t RealClock::MonotonicMs() {
     using namespace std::chrono;
-    return static_cast<std::uint64_t>(
-        duration_cast<milliseconds>(steady_clock::now().time_since_epoch()).count());
+    return static_cast<std::uint64_t>(duration_cast<milliseconds>(steady_clock::now().time_since_epoch()).count());
 }
 
 std::uint64_t RealClock::MonotonicUs() {
     using namespace std::chrono;
-    return static_cast<std::uint64_t>(
-        duration_cast<microseconds>(steady_clock::now().time_since_epoch()).count());
+    return static_cast<std::uint64_t>(duration_cast<microseconds>(steady_clock::now().time_since_epoch()).count());
 }
 
-void RealClock::SleepMs(std::uint64_t ms) {
-    std::this_thread::sleep_for(std::chrono::milliseconds(ms));
-}
+void RealClock::SleepMs(std::uint64_t ms) { std::this_thread::sleep_for(std::chrono::milliseconds(ms)); }
 
-bool RealClock::WaitFor(std::condition_variable& cv, std::unique_lock<std::mutex>& lock,
-                        std::uint64_t timeoutMs, const std::function<bool()>& pred) {
+bool RealClock::WaitFor(std::condition_variable& cv, std::unique_lock<std::mutex>& lock, std::uint64_t timeoutMs,
+                        const std::function<bool()>& pred) {
     if (timeoutMs == kInfinite) {
         cv.wait(lock, pred);
         return true;
@@ -43,9 +39,7 @@ bool RealClock::WaitFor(std::condition_variable& cv, std::unique_lock<std::mutex
 
 VirtualClock::VirtualClock(std::int64_t startWallSeconds) : startWall_(startWallSeconds) {}
 
-std::int64_t VirtualClock::WallSeconds() {
-    return startWall_ + static_cast<std::int64_t>(nowMs_.load() / 1000);
-}
+std::int64_t VirtualClock::WallSeconds() { return startWall_ + static_cast<std::int64_t>(nowMs_.load() / 1000); }
 
 std::uint64_t VirtualClock::MonotonicMs() { return nowMs_.load(); }
 
@@ -57,8 +51,8 @@ void VirtualClock::SleepMs(std::uint64_t ms) {
 
 void VirtualClock::Advance(std::uint64_t ms) { nowMs_.fetch_add(ms); }
 
-bool VirtualClock::WaitFor(std::condition_variable& cv, std::unique_lock<std::mutex>& lock,
-                           std::uint64_t timeoutMs, const std::function<bool()>& pred) {
+bool VirtualClock::WaitFor(std::condition_variable& cv, std::unique_lock<std::mutex>& lock, std::uint64_t timeoutMs,
+                           const std::function<bool()>& pred) {
     if (pred()) return true;
     if (timeoutMs == kInfinite) {
         cv.wait(lock, pred);

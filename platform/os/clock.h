@@ -28,8 +28,8 @@ public:
     virtual void SleepMs(std::uint64_t ms) = 0;
     // Waits on cv (lock held) until pred() holds or timeoutMs passed;
     // kInfinite waits without limit. Returns pred().
-    virtual bool WaitFor(std::condition_variable& cv, std::unique_lock<std::mutex>& lock,
-                         std::uint64_t timeoutMs, const std::function<bool()>& pred) = 0;
+    virtual bool WaitFor(std::condition_variable& cv, std::unique_lock<std::mutex>& lock, std::uint64_t timeoutMs,
+                         const std::function<bool()>& pred) = 0;
     // True when time only moves because somebody waits (tests).
     virtual bool IsVirtual() const { return false; }
     // Lets time pass on a virtual clock; the real clock ignores it.
@@ -44,8 +44,8 @@ public:
     std::uint64_t MonotonicMs() override;
     std::uint64_t MonotonicUs() override;
     void SleepMs(std::uint64_t ms) override;
-    bool WaitFor(std::condition_variable& cv, std::unique_lock<std::mutex>& lock,
-                 std::uint64_t timeoutMs, const std::function<bool()>& pred) override;
+    bool WaitFor(std::condition_variable& cv, std::unique_lock<std::mutex>& lock, std::uint64_t timeoutMs,
+                 const std::function<bool()>& pred) override;
 };
 
 // Time moves only when somebody sleeps or a wait times out: sleeping advances
@@ -60,8 +60,8 @@ public:
     std::int64_t WallSeconds() override;
     std::uint64_t MonotonicMs() override;
     void SleepMs(std::uint64_t ms) override;
-    bool WaitFor(std::condition_variable& cv, std::unique_lock<std::mutex>& lock,
-                 std::uint64_t timeoutMs, const std::function<bool()>& pred) override;
+    bool WaitFor(std::condition_variable& cv, std::unique_lock<std::mutex>& lock, std::uint64_t timeoutMs,
+                 const std::function<bool()>& pred) override;
     bool IsVirtual() const override { return true; }
     void Advance(std::uint64_t ms) override;
 
@@ -93,7 +93,9 @@ void SleepMs(std::uint64_t ms);
 class ScopedVirtualClock {
 public:
     explicit ScopedVirtualClock(std::int64_t startWallSeconds = VirtualClock::kDefaultStartWall)
-        : clock_(startWallSeconds), previous_(&CurrentClock()) { InstallClock(&clock_); }
+        : clock_(startWallSeconds), previous_(&CurrentClock()) {
+        InstallClock(&clock_);
+    }
     ~ScopedVirtualClock() { InstallClock(previous_); }
     ScopedVirtualClock(const ScopedVirtualClock&) = delete;
     ScopedVirtualClock& operator=(const ScopedVirtualClock&) = delete;

@@ -12,8 +12,7 @@ namespace nlos {
 
 class Event {
 public:
-    explicit Event(bool manualReset, bool initiallySet = false)
-        : manualReset_(manualReset), set_(initiallySet) {}
+    explicit Event(bool manualReset, bool initiallySet = false) : manualReset_(manualReset), set_(initiallySet) {}
     Event(const Event&) = delete;
     Event& operator=(const Event&) = delete;
 

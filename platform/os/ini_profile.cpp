@@ -64,8 +64,8 @@ bool KeyValue(const std::string& line, std::string& key, std::string& value) {
 
 }  // namespace
 
-bool ProfileLookup(const std::string& section, const std::string& key, const std::string& path,
-                   std::string& value, ReadRule rule) {
+bool ProfileLookup(const std::string& section, const std::string& key, const std::string& path, std::string& value,
+                   ReadRule rule) {
     bool inSection = false;
     std::vector<std::string> lines;
     ReadLines(path, rule, lines);
@@ -91,8 +91,8 @@ std::string ProfileReadRefusal(const std::string& path, ReadRule rule) {
     return errno == ENOENT ? std::string() : why;
 }
 
-std::string ProfileGetString(const std::string& section, const std::string& key,
-                             const std::string& fallback, const std::string& path, ReadRule rule) {
+std::string ProfileGetString(const std::string& section, const std::string& key, const std::string& fallback,
+                             const std::string& path, ReadRule rule) {
     std::string value;
     return ProfileLookup(section, key, path, value, rule) ? value : fallback;
 }

@@ -17,19 +17,17 @@ namespace nlos {
 
 // The value of key in section of the file at path, or fallback when the file,
 // the section or the key is missing.
-std::string ProfileGetString(const std::string& section, const std::string& key,
-                             const std::string& fallback, const std::string& path,
-                             ReadRule rule = ReadRule::kRegularFile);
+std::string ProfileGetString(const std::string& section, const std::string& key, const std::string& fallback,
+                             const std::string& path, ReadRule rule = ReadRule::kRegularFile);
 
 // The same as read into a buffer of bufferSize characters (its terminating
 // zero included): cut to bufferSize - 1 characters ("" for a size of 0).
 std::string ProfileGetString(const std::string& section, const std::string& key, const std::string& fallback,
-                             std::size_t bufferSize, const std::string& path,
-                             ReadRule rule = ReadRule::kRegularFile);
+                             std::size_t bufferSize, const std::string& path, ReadRule rule = ReadRule::kRegularFile);
 
 // True when key was found (value then holds it).
-bool ProfileLookup(const std::string& section, const std::string& key, const std::string& path,
-                   std::string& value, ReadRule rule = ReadRule::kRegularFile);
+bool ProfileLookup(const std::string& section, const std::string& key, const std::string& path, std::string& value,
+                   ReadRule rule = ReadRule::kRegularFile);
 
 // Why the file at path is not read under rule; "" when it is read or simply
 // missing.

@@ -31,7 +31,7 @@ std::string ErrorText(int error) { return std::strerror(error); }
 // Makes an open file ready for writing through its name: "" when it may be
 // written, else why not (with errno set).
 std::string Prepare(int fd, bool empty, bool held) {
-    struct stat st{};
+    struct stat st {};
     if (::fstat(fd, &st) != 0) return ErrorText(errno);
     errno = EPERM;
     if (!S_ISREG(st.st_mode)) return "it is not a regular file";
@@ -154,13 +154,14 @@ void SafeFile::Close() {
 }
 
 bool SafeFile::IsAt(const std::string& path) const {
-    struct stat open{}, named{};
+    struct stat open {
+    }, named{};
     if (fd_ < 0 || ::fstat(fd_, &open) != 0 || ::lstat(path.c_str(), &named) != 0) return false;
     return open.st_dev == named.st_dev && open.st_ino == named.st_ino;
 }
 
 FileIdentity IdentityAt(const std::string& path) {
-    struct stat st{};
+    struct stat st {};
     if (::lstat(path.c_str(), &st) != 0 || !S_ISREG(st.st_mode)) return {};
     return {static_cast<unsigned long long>(st.st_dev), static_cast<unsigned long long>(st.st_ino), true};
 }

@@ -32,7 +32,7 @@ int OpenFileToRead(const std::string& path, std::uint64_t maxSize, ReadRule rule
         const int error = errno;
         return Refuse(-1, error, error == ELOOP ? "it is a symbolic link" : std::strerror(error), why);
     }
-    struct stat st{};
+    struct stat st {};
     if (::fstat(fd, &st) != 0) {
         const int error = errno;
         return Refuse(fd, error, std::strerror(error), why);

@@ -31,8 +31,7 @@ public:
     virtual ~UserDialogs() = default;
     // A modal message box on the calling thread: returns when answered. An
     // empty caption stands for the program's name.
-    virtual BoxAnswer MessageBox(std::string_view text, std::string_view caption, BoxButtons buttons,
-                                 BoxIcon icon) = 0;
+    virtual BoxAnswer MessageBox(std::string_view text, std::string_view caption, BoxButtons buttons, BoxIcon icon) = 0;
     // Shows text in a modeless window until the result is destroyed.
     virtual std::unique_ptr<InfoWindow> ShowInfo(std::string_view caption, std::string_view text) = 0;
     // A tone of the given length; without a speaker only its time passes

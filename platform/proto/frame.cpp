@@ -10,9 +10,7 @@ std::size_t HeaderSize(FrameKind kind) {
     return kind == FrameKind::kAdvanced ? kAdvancedHeaderSize : kStandardHeaderSize;
 }
 
-std::size_t StatusSize(Direction direction) {
-    return direction == Direction::kReply ? 1 : 0;
-}
+std::size_t StatusSize(Direction direction) { return direction == Direction::kReply ? 1 : 0; }
 
 // Writes header, status and data with a length field of the final size, then
 // the checksum; the caller has checked that the data fit.
@@ -50,9 +48,7 @@ std::size_t MaxDataLength(FrameKind kind, Direction direction) {
     return MaxFrameSize(kind) - MinFrameSize(kind, direction);
 }
 
-std::size_t CommandOffset(FrameKind kind) {
-    return HeaderSize(kind) - 1;
-}
+std::size_t CommandOffset(FrameKind kind) { return HeaderSize(kind) - 1; }
 
 bool KindOfFirstByte(std::uint8_t firstByte, FrameKind& kind) {
     if (firstByte == kAdvancedStart) {
@@ -70,8 +66,8 @@ std::vector<std::uint8_t> BuildRequest(FrameKind kind, std::uint8_t busAddress, 
     return Assemble(kind, busAddress, command, nullptr, data);
 }
 
-std::vector<std::uint8_t> BuildReply(FrameKind kind, std::uint8_t busAddress, std::uint8_t command,
-                                     std::uint8_t status, std::span<const std::uint8_t> data) {
+std::vector<std::uint8_t> BuildReply(FrameKind kind, std::uint8_t busAddress, std::uint8_t command, std::uint8_t status,
+                                     std::span<const std::uint8_t> data) {
     if (data.size() > MaxDataLength(kind, Direction::kReply)) {
         status = kStatusReplyTooLong;
         data = {};

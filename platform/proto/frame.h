@@ -87,8 +87,8 @@ std::vector<std::uint8_t> BuildRequest(FrameKind kind, std::uint8_t busAddress, 
 
 // A reply frame as a reader sends it: when the data do not fit the kind, the
 // frame carries status kStatusReplyTooLong and no data instead.
-std::vector<std::uint8_t> BuildReply(FrameKind kind, std::uint8_t busAddress, std::uint8_t command,
-                                     std::uint8_t status, std::span<const std::uint8_t> data);
+std::vector<std::uint8_t> BuildReply(FrameKind kind, std::uint8_t busAddress, std::uint8_t command, std::uint8_t status,
+                                     std::span<const std::uint8_t> data);
 
 // Appends the checksum of all bytes in frame, low byte first (frames whose
 // header the caller wrote itself).

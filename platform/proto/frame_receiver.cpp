@@ -8,10 +8,10 @@ namespace {
 
 // What the bytes from one position on are, as a frame start.
 enum class Candidate {
-    kNone,        // no wanted frame starts here
-    kPending,     // a wanted frame may start here; more bytes will tell
-    kUnwanted,    // an unfinished frame whose header the filter does not want
-    kFrame,       // a sound, wanted frame
+    kNone,      // no wanted frame starts here
+    kPending,   // a wanted frame may start here; more bytes will tell
+    kUnwanted,  // an unfinished frame whose header the filter does not want
+    kFrame,     // a sound, wanted frame
 };
 
 struct Classified {
@@ -20,13 +20,9 @@ struct Classified {
     FrameError finding = FrameError::kNoFrame;
 };
 
-bool Differs(const std::optional<std::uint8_t>& wanted, std::uint8_t value) {
-    return wanted && *wanted != value;
-}
+bool Differs(const std::optional<std::uint8_t>& wanted, std::uint8_t value) { return wanted && *wanted != value; }
 
-Classified Pending(std::size_t missing) {
-    return {Candidate::kPending, missing, FrameError::kIncomplete};
-}
+Classified Pending(std::size_t missing) { return {Candidate::kPending, missing, FrameError::kIncomplete}; }
 
 Classified Classify(std::span<const std::uint8_t> rest, Direction direction, const FrameFilter& filter) {
     FrameKind kind;
@@ -96,10 +92,8 @@ std::vector<std::uint8_t> FrameReceiver::Take(bool endOfInput) {
             DropBefore(watches_.empty() ? at : std::min(at, watches_.front().start));
             return {};
         }
-        if (!endOfInput && c.candidate == Candidate::kUnwanted)
-            watches_.push_back({at, at + c.length});
-        else
-            Note(c.finding);
+        if (!endOfInput && c.candidate == Candidate::kUnwanted) watches_.push_back({at, at + c.length});
+        else Note(c.finding);
         // The next position even behind an unwanted sound frame: had it
         // arrived in pieces, its inner positions would have been judged
         // before it was complete.
@@ -130,9 +124,7 @@ std::span<const std::uint8_t> FrameReceiver::From(std::uint64_t position) const 
     return std::span(buffer_).subspan(static_cast<std::size_t>(position - base_));
 }
 
-void FrameReceiver::Note(FrameError finding) {
-    finding_ = std::max(finding_, finding);
-}
+void FrameReceiver::Note(FrameError finding) { finding_ = std::max(finding_, finding); }
 
 void FrameReceiver::DropBefore(std::uint64_t position) {
     buffer_.erase(buffer_.begin(), buffer_.begin() + static_cast<std::ptrdiff_t>(position - base_));

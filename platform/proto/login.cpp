@@ -98,10 +98,10 @@ std::vector<std::uint8_t> LoginChallengeData(std::uint8_t keyType) {
 }
 
 bool LoginResponseData(std::span<const std::uint8_t> key, std::uint8_t keyType, std::uint8_t busAddress,
-                       std::span<const std::uint8_t> readerReply, const RandomSource& random,
-                       LoginNonce& hostNonce, std::vector<std::uint8_t>& data) {
-    if (CheckLoginKey(keyType, key.size()) != LoginKeyCheck::kOk || readerReply.size() != kLoginNonceSize ||
-        !random || !random(hostNonce))
+                       std::span<const std::uint8_t> readerReply, const RandomSource& random, LoginNonce& hostNonce,
+                       std::vector<std::uint8_t>& data) {
+    if (CheckLoginKey(keyType, key.size()) != LoginKeyCheck::kOk || readerReply.size() != kLoginNonceSize || !random ||
+        !random(hostNonce))
         return false;
     LoginNonce readerNonce;
     std::copy(readerReply.begin(), readerReply.end(), readerNonce.begin());

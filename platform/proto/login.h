@@ -65,8 +65,8 @@ std::vector<std::uint8_t> LoginChallengeData(std::uint8_t keyType);
 // when the key does not fit the type, the reply data are not a nonce, or the
 // source or libcrypto fails.
 bool LoginResponseData(std::span<const std::uint8_t> key, std::uint8_t keyType, std::uint8_t busAddress,
-                       std::span<const std::uint8_t> readerReply, const RandomSource& random,
-                       LoginNonce& hostNonce, std::vector<std::uint8_t>& data);
+                       std::span<const std::uint8_t> readerReply, const RandomSource& random, LoginNonce& hostNonce,
+                       std::vector<std::uint8_t>& data);
 
 // Whether the reader's step-2 reply data are the MACr of this key.
 bool CheckReaderProof(std::span<const std::uint8_t> key, const LoginNonce& hostNonce,

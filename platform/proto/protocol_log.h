@@ -36,7 +36,6 @@ bool CarriesSecret(std::uint8_t command, std::span<const std::uint8_t> data);
 // request that carries a secret every byte after the command byte is masked,
 // the checksum included (it would give away part of a short password).
 // Replies carry no secrets and are written as they are.
-std::string FrameLogText(std::span<const std::uint8_t> frame, Direction direction,
-                         std::size_t maxChars = kLogTextMax);
+std::string FrameLogText(std::span<const std::uint8_t> frame, Direction direction, std::size_t maxChars = kLogTextMax);
 
 }  // namespace nlproto

@@ -22,9 +22,7 @@ SecretBytes& SecretBytes::operator=(SecretBytes&& other) noexcept {
     return *this;
 }
 
-SecretBytes::~SecretBytes() {
-    Clear();
-}
+SecretBytes::~SecretBytes() { Clear(); }
 
 void SecretBytes::Assign(std::span<const std::uint8_t> bytes) {
     // A fresh buffer, so the old one is wiped whole and never reallocated

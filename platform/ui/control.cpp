@@ -29,10 +29,8 @@ void Control::Touch() {
 }
 
 void Control::Notify(int code) {
-    if (code == EN_CHANGE)
-        owner_.Command(id_, code);
-    else
-        owner_.Notify(id_, code);
+    if (code == EN_CHANGE) owner_.Command(id_, code);
+    else owner_.Notify(id_, code);
 }
 
 void Control::EnableWindow(bool enable) {

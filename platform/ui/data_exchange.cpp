@@ -51,8 +51,7 @@ void ExchangeNumber(DataExchange& dx, int id, T& value) {
         return;
     }
     long long parsed = 0;
-    if (ParseNumber(dx, control->GetWindowText(), std::numeric_limits<T>::min(), std::numeric_limits<T>::max(),
-                    parsed))
+    if (ParseNumber(dx, control->GetWindowText(), std::numeric_limits<T>::min(), std::numeric_limits<T>::max(), parsed))
         value = static_cast<T>(parsed);
 }
 
@@ -82,10 +81,8 @@ void DataExchange::Fail(const std::string& text) {
 void DDX_Text(DataExchange& dx, int id, std::string& value) {
     Control* control = dx.Prepare(id);
     if (!control) return;
-    if (dx.Saving())
-        value = control->GetWindowText();
-    else
-        control->SetWindowText(value);
+    if (dx.Saving()) value = control->GetWindowText();
+    else control->SetWindowText(value);
 }
 
 void DDX_Text(DataExchange& dx, int id, int& value) { ExchangeNumber(dx, id, value); }
@@ -95,10 +92,8 @@ void DDX_Text(DataExchange& dx, int id, std::uint8_t& value) { ExchangeNumber(dx
 void DDX_Check(DataExchange& dx, int id, int& value) {
     Control* control = dx.Prepare(id);
     if (!control) return;
-    if (dx.Saving())
-        value = control->GetCheck();
-    else
-        control->SetCheck(value);
+    if (dx.Saving()) value = control->GetCheck();
+    else control->SetCheck(value);
 }
 
 void DDX_Radio(DataExchange& dx, int id, int& value) {
@@ -122,16 +117,15 @@ void DDX_Radio(DataExchange& dx, int id, int& value) {
 void DDX_CBIndex(DataExchange& dx, int id, int& value) {
     Control* control = dx.Prepare(id);
     if (!control) return;
-    if (dx.Saving())
-        value = control->GetCurSel();
-    else
-        control->SetCurSel(value);
+    if (dx.Saving()) value = control->GetCurSel();
+    else control->SetCurSel(value);
 }
 
 void DDV_MaxChars(DataExchange& dx, const std::string& value, int count) {
     if (dx.Failed()) return;
     if (!dx.Saving()) {
-        if (Control* control = dx.GetDialog().GetDlgItem(dx.LastId())) control->LimitText(static_cast<std::size_t>(count));
+        if (Control* control = dx.GetDialog().GetDlgItem(dx.LastId()))
+            control->LimitText(static_cast<std::size_t>(count));
         return;
     }
     if (value.size() > static_cast<std::size_t>(count)) {

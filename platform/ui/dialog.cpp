@@ -65,8 +65,8 @@ void Dialog::BuildControls() {
         if (control->Kind() == ControlKind::Radio) {
             // A radio starts a group when the template says so or when the
             // control before it is no radio.
-            const bool starts = (tmpl.style & kStyleGroup) || controls_.empty() ||
-                                controls_.back()->Kind() != ControlKind::Radio;
+            const bool starts =
+                (tmpl.style & kStyleGroup) || controls_.empty() || controls_.back()->Kind() != ControlKind::Radio;
             control->SetGroupStart(starts ? static_cast<int>(controls_.size()) : controls_.back()->GroupStart());
         }
         controls_.push_back(std::move(control));
@@ -195,8 +195,8 @@ Control* Dialog::GetDlgItem(int id) {
 
 Control& Dialog::Item(int id) {
     Control* control = GetDlgItem(id);
-    if (!control) throw std::logic_error("dialog " + std::to_string(template_.id) + " has no control " +
-                                         std::to_string(id));
+    if (!control)
+        throw std::logic_error("dialog " + std::to_string(template_.id) + " has no control " + std::to_string(id));
     return *control;
 }
 
@@ -270,9 +270,7 @@ Control* Dialog::GetFocus() {
     return owner ? owner->GetDlgItem(top.focus_.second) : nullptr;
 }
 
-void Dialog::OnCommand(int id, int code, std::function<void()> handler) {
-    commands_[{id, code}] = std::move(handler);
-}
+void Dialog::OnCommand(int id, int code, std::function<void()> handler) { commands_[{id, code}] = std::move(handler); }
 
 void Dialog::OnNotify(int id, int code, std::function<void()> handler) { notifies_[{id, code}] = std::move(handler); }
 

@@ -190,9 +190,8 @@ void UiContext::KillTimer(WindowId window, unsigned id) {
 }
 
 void UiContext::KillTimers(WindowId window) {
-    timers_.erase(
-        std::remove_if(timers_.begin(), timers_.end(), [&](const Timer& t) { return t.window == window; }),
-        timers_.end());
+    timers_.erase(std::remove_if(timers_.begin(), timers_.end(), [&](const Timer& t) { return t.window == window; }),
+                  timers_.end());
 }
 
 std::uint64_t UiContext::MsUntilNextTimer() const {

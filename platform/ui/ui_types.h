@@ -47,7 +47,7 @@ enum class ControlKind {
     CheckBox,
     Radio,
     Edit,
-    Label,      // static text
+    Label,  // static text
     GroupBox,
     Line,       // etched separator
     Picture,    // static picture (a registered picture by its id)
@@ -62,15 +62,15 @@ enum class ControlKind {
 // Style bits of a control in a template.
 enum ControlStyle : unsigned {
     kStyleNone = 0,
-    kStyleDefault = 1u << 0,    // the default push button (Enter)
-    kStyleGroup = 1u << 1,      // starts a radio group
-    kStyleNumber = 1u << 2,     // an edit that takes digits only
+    kStyleDefault = 1u << 0,  // the default push button (Enter)
+    kStyleGroup = 1u << 1,    // starts a radio group
+    kStyleNumber = 1u << 2,   // an edit that takes digits only
     kStyleReadOnly = 1u << 3,
     kStyleMultiline = 1u << 4,
-    kStyleHidden = 1u << 5,     // not visible when created
-    kStyleDisabled = 1u << 6,   // disabled when created
+    kStyleHidden = 1u << 5,    // not visible when created
+    kStyleDisabled = 1u << 6,  // disabled when created
     kStyleVScroll = 1u << 7,
-    kStylePassword = 1u << 8,   // an edit that masks what it holds
+    kStylePassword = 1u << 8,  // an edit that masks what it holds
 };
 
 // A rectangle in dialog units.

@@ -61,8 +61,11 @@ DialogTemplate InfoWindowTemplate(const std::string& caption, const std::string&
     const int width = std::max(kInfoMinWidth, longest * kInfoCharWidth + 2 * kInfoMargin);
     const int height = std::max(kInfoMinHeight, lines * kInfoLineHeight + 2 * kInfoMargin);
     DialogTemplate tmpl{0, caption, width, height, false, {}};
-    tmpl.controls.push_back({-1, ControlKind::Label, text,
-                             {kInfoMargin, kInfoMargin, width - 2 * kInfoMargin, height - 2 * kInfoMargin}, kStyleNone});
+    tmpl.controls.push_back({-1,
+                             ControlKind::Label,
+                             text,
+                             {kInfoMargin, kInfoMargin, width - 2 * kInfoMargin, height - 2 * kInfoMargin},
+                             kStyleNone});
     return tmpl;
 }
 

@@ -27,7 +27,8 @@ bool ClickRow(Dialog& dialog, int id, int row, int code) {
     if (row >= list->GetItemCount()) row = -1;
     // Clear the others first, then select the row, as the list does.
     for (int i = 0; i < list->GetItemCount(); ++i)
-        if (i != row && (list->Rows()[static_cast<std::size_t>(i)].selected || list->Rows()[static_cast<std::size_t>(i)].focused))
+        if (i != row &&
+            (list->Rows()[static_cast<std::size_t>(i)].selected || list->Rows()[static_cast<std::size_t>(i)].focused))
             list->SetItemState(i, false, false);
     if (row >= 0) list->SetItemState(row, true, true);
     dialog.Notify(id, code);
@@ -66,7 +67,8 @@ bool UserType(Dialog& dialog, int id, const std::string& text) {
     dialog.GotoDlgCtrl(id);
     std::string typed = text;
     if (edit->Style() & kStyleNumber)
-        typed.erase(std::remove_if(typed.begin(), typed.end(), [](char c) { return !std::isdigit(static_cast<unsigned char>(c)); }),
+        typed.erase(std::remove_if(typed.begin(), typed.end(),
+                                   [](char c) { return !std::isdigit(static_cast<unsigned char>(c)); }),
                     typed.end());
     if (edit->StoreText(typed)) dialog.Command(id, EN_CHANGE);
     return true;

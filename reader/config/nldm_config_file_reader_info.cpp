@@ -7,13 +7,13 @@
 #include <cstdarg>
 #include <cstdio>
 
-#include "datamodel/nldm_database.h"
 #include "datamodel/base/nldm_errors.h"
+#include "datamodel/nldm_database.h"
 #include "datamodel/nldm_reader_types.h"
 #include "datamodel/xml/xml_text.h"
-#include "reader/records/nldm_reader_info.h"
-#include "reader/config/nldm_xml_reader_config_file.h"
 #include "datamodel/xml_framework/xml_tree_steps.h"
+#include "reader/config/nldm_xml_reader_config_file.h"
+#include "reader/records/nldm_reader_info.h"
 
 namespace {
 
@@ -131,8 +131,8 @@ int NLDM_XMLReaderConfigFile::SerializeReaderInfo(NLDM_DataBase* reader, NLDM_XM
     }
     if (record.IsValid(NLDM_RDINFO_HARDWARE)) {
         NLDM_XMLElement* hardware = tree.Group(info, L"additional-hardware-info");
-        if (IsOneOf(type, {NLDM_RT_ARL_W620_2, NLDM_RT_ARL_W620_1, NLDM_RT_ARL_E82, NLDM_RT_ARL_H23,
-                           NLDM_RT_ARL_W930})) {
+        if (IsOneOf(type,
+                    {NLDM_RT_ARL_W620_2, NLDM_RT_ARL_W620_1, NLDM_RT_ARL_E82, NLDM_RT_ARL_H23, NLDM_RT_ARL_W930})) {
             tree.Value(hardware, L"hw-info", Text("0x%02X%02X", p[126], p[127]));
             tree.Value(hardware, L"ahw-info", Text("0x%02X%02X", p[130], p[131]));
             tree.Value(hardware, L"dhw-info", Text("0x%02X%02X", p[128], p[129]));

@@ -5,13 +5,13 @@
 #include <ctime>
 #include <vector>
 
+#include "datamodel/base/nldm_errors.h"
 #include "datamodel/nldm_base.h"
 #include "datamodel/nldm_database.h"
-#include "datamodel/base/nldm_errors.h"
+#include "datamodel/xml/xml_text.h"
 #include "datamodel/xml_framework/nldm_xml_parser.h"
 #include "datamodel/xml_framework/xml_local_time.h"
 #include "datamodel/xml_framework/xml_number_scan.h"
-#include "datamodel/xml/xml_text.h"
 #include "datamodel/xml_framework/xml_tree_steps.h"
 #include "platform/os/clock.h"
 #include "reader/protocol/nldm_port.h"

@@ -63,8 +63,7 @@ struct KeptSettings {
 
 }  // namespace
 
-int NLDM_ARLReader::FindBaudRate(bool* stop, int timeoutMs, int frameMode, NLDM_BaudRateCallback callback,
-                                 void* user) {
+int NLDM_ARLReader::FindBaudRate(bool* stop, int timeoutMs, int frameMode, NLDM_BaudRateCallback callback, void* user) {
     if (m_readerHnd == 0) return NLDM_ERR_NO_READER_HANDLE;
     int port = 0;
     if (int rc = ReadPortHandle(&port); rc < 0) return rc;

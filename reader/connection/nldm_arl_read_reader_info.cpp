@@ -5,12 +5,12 @@
 #include <cstring>
 #include <span>
 
+#include "datamodel/base/nldm_errors.h"
 #include "reader/connection/nldm_arl_reader_module.h"
 #include "reader/protocol/nldm_commands.h"
 #include "reader/protocol/nldm_protocol_fields.h"
 #include "reader/protocol/nldm_request_fields.h"
 #include "reader/protocol/nldm_status.h"
-#include "datamodel/base/nldm_errors.h"
 
 namespace {
 
@@ -49,17 +49,17 @@ struct ModeRow {
 
 constexpr unsigned int kMode01[] = {44, 94};
 constexpr unsigned int kMode03[] = {43, 44, 47, 82, 83, 85, 89, 91, 94, 101, 111, 113, 114, 115, 116, 120, 140, 142};
-constexpr unsigned int kMode04[] = {20, 43, 44, 45, 46, 47, 50, 61,  64,  77,  80,  81,  82,  83,
+constexpr unsigned int kMode04[] = {20, 43, 44, 45, 46, 47, 50,  61,  64,  77,  80,  81,  82,  83,
                                     84, 85, 86, 89, 91, 94, 100, 101, 111, 113, 114, 115, 116, 120};
-constexpr unsigned int kMode05[] = {20,  43,  45,  47,  62,  63,  64,  77,  82,  83,  85,  86,  89,
-                                    91,  100, 101, 111, 113, 114, 115, 116, 120, 140, 142, 396, 652};
+constexpr unsigned int kMode05[] = {20, 43,  45,  47,  62,  63,  64,  77,  82,  83,  85,  86,  89,
+                                    91, 100, 101, 111, 113, 114, 115, 116, 120, 140, 142, 396, 652};
 constexpr unsigned int kMode06[] = {84, 100};
 constexpr unsigned int kMode07[] = {84, 100};
 constexpr unsigned int kMode08[] = {85, 89, 111, 113, 114, 115, 116};
 constexpr unsigned int kMode09[] = {64, 140, 396, 652};
 constexpr unsigned int kMode0A[] = {62, 63};
 constexpr unsigned int kMode0B[] = {140, 396, 652, 654};
-constexpr unsigned int kMode10[] = {43, 44, 45, 47,  50,  54,  62,  63,  64,  77,  84, 91,
+constexpr unsigned int kMode10[] = {43, 44,  45,  47,  50,  54,  62,  63,  64,  77,  84, 91,
                                     94, 100, 101, 113, 120, 130, 131, 140, 142, 396, 652};
 constexpr unsigned int kMode11[] = {82, 83, 85, 89, 111, 113, 114, 116};
 constexpr unsigned int kMode58[] = {142};
@@ -194,8 +194,7 @@ int NLDM_ARLReaderModule::ReadModesOfType() {
             if (int rc = GetData(NLDM_FIELD_READER_INFO_DATA, modeData, kModeReplyKept); rc < 0) return rc;
             StorePeripheralList(modeData);
             break;
-        default:
-            break;
+        default: break;
         }
     }
     return 0;

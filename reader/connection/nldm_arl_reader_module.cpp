@@ -6,9 +6,9 @@
 #include <cstdlib>
 #include <cstring>
 
+#include "datamodel/base/nldm_errors.h"
 #include "reader/protocol/nldm_host_protocol.h"
 #include "reader/protocol/nldm_port_functions.h"
-#include "datamodel/base/nldm_errors.h"
 
 namespace {
 

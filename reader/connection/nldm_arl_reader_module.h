@@ -28,8 +28,8 @@ enum : int {
     NLDM_ASYNC_CB_PLAIN = 101,
 };
 using NLDM_AsyncCallbackUser = void (*)(void* userData, int status, unsigned char cmd);
-using NLDM_AsyncCallbackUserRemote = void (*)(void* userData, int status, unsigned char cmd,
-                                              const char* remoteAddress, int remotePort);
+using NLDM_AsyncCallbackUserRemote = void (*)(void* userData, int status, unsigned char cmd, const char* remoteAddress,
+                                              int remotePort);
 using NLDM_AsyncCallbackPlain = void (*)(int status, unsigned char cmd);
 // The callback as the module keeps it; called in the form of its kind.
 using NLDM_AsyncCallback = void (*)();

@@ -2,10 +2,10 @@
 #include <cstdio>
 #include <cstring>
 
+#include "datamodel/base/nldm_errors.h"
 #include "reader/connection/nldm_arl_reader_module.h"
 #include "reader/protocol/nldm_protocol_fields.h"
 #include "reader/protocol/nldm_request_fields.h"
-#include "datamodel/base/nldm_errors.h"
 #include "reader/records/nldm_record_tables.h"
 
 namespace {
@@ -77,7 +77,7 @@ void NLDM_ARLReaderModule::NotifyCallback(int status, unsigned char cmd, const c
     SetData(kRemotePort, static_cast<std::uint32_t>(remotePort & 0xFFFF));
     if (kind == NLDM_ASYNC_CB_USER_REMOTE) {
         reinterpret_cast<NLDM_AsyncCallbackUserRemote>(m_asyncCallback)(m_asyncUserData, status, cmd, remoteAddress,
-                                                                         remotePort);
+                                                                        remotePort);
     } else {
         reinterpret_cast<NLDM_AsyncCallbackPlain>(m_asyncCallback)(status, cmd);
     }
@@ -107,8 +107,8 @@ void NLDM_ARLReaderModule::OnAsyncInventory(int readerHandle, int mode, int stat
     NotifyCallback(status, kCmdInventory, nullptr, 0, false);
 }
 
-void NLDM_ARLReaderModule::OnAsyncReadBuffer(int readerHandle, int, int status, const unsigned char* data,
-                                             int length, const char* remoteAddress, int remotePort) {
+void NLDM_ARLReaderModule::OnAsyncReadBuffer(int readerHandle, int, int status, const unsigned char* data, int length,
+                                             const char* remoteAddress, int remotePort) {
     if (readerHandle != GetReaderHnd()) return;
     SetLastError(status);
     if (IsOneOf(status, {0x00, 0x83, 0x84, 0x85, 0x90, 0x93, 0x94}) && data && length > 0) {
@@ -118,7 +118,8 @@ void NLDM_ARLReaderModule::OnAsyncReadBuffer(int readerHandle, int, int status, 
         const int start = second ? 4 : 3;
         if (length < start) return;
         if (StoreReplyField(*this, NLDM_FIELD_BUFFER22_FLAGS, data[0]) < 0) return;
-        if (StoreReplyField(*this, NLDM_FIELD_BUFFER22_FLAGS2, second ? data[1] : static_cast<unsigned char>(0)) < 0) return;
+        if (StoreReplyField(*this, NLDM_FIELD_BUFFER22_FLAGS2, second ? data[1] : static_cast<unsigned char>(0)) < 0)
+            return;
         const unsigned int count = static_cast<unsigned int>(data[start - 2] << 8 | data[start - 1]);
         if (StoreReplyField(*this, NLDM_FIELD_BUFFER22_COUNT, count) < 0) return;
         if (count == 0) {
@@ -132,8 +133,8 @@ void NLDM_ARLReaderModule::OnAsyncReadBuffer(int readerHandle, int, int status, 
     NotifyCallback(status, kCmdReadBuffer, remoteAddress, remotePort, true);
 }
 
-void NLDM_ARLReaderModule::OnAsyncInputEvent(int readerHandle, int, int status, const unsigned char* data,
-                                             int length, const char* remoteAddress, int remotePort) {
+void NLDM_ARLReaderModule::OnAsyncInputEvent(int readerHandle, int, int status, const unsigned char* data, int length,
+                                             const char* remoteAddress, int remotePort) {
     if (readerHandle != GetReaderHnd()) return;
     SetLastError(status);
     if (status == 0x00 && data && length > 0) {
@@ -161,8 +162,8 @@ void NLDM_ARLReaderModule::OnAsyncCounter(int readerHandle, int, int status, con
     NotifyCallback(status, kCmdCounter, remoteAddress, remotePort, true);
 }
 
-void NLDM_ARLReaderModule::OnAsyncDiagnostic(int readerHandle, int, int status, const unsigned char* data,
-                                             int length, const char* remoteAddress, int remotePort) {
+void NLDM_ARLReaderModule::OnAsyncDiagnostic(int readerHandle, int, int status, const unsigned char* data, int length,
+                                             const char* remoteAddress, int remotePort) {
     if (readerHandle != GetReaderHnd()) return;
     SetLastError(status);
     if (!data) length = 0;

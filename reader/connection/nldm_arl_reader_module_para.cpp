@@ -4,10 +4,10 @@
 #include <cstdlib>
 #include <cstring>
 
+#include "datamodel/base/nldm_errors.h"
 #include "reader/connection/nldm_arl_reader_module.h"
 #include "reader/protocol/nldm_host_protocol.h"
 #include "reader/protocol/nldm_port_functions.h"
-#include "datamodel/base/nldm_errors.h"
 
 namespace {
 
@@ -37,15 +37,12 @@ int NLDM_ARLReaderModule::ReadPortParameter(const char* name, char* value, int p
     if (!comGet || !usbGet || !tcpGet) return SetLastError(NLDM_ERR_NULL_POINTER);
 
     switch (m_portType) {
-    case NLDM_PORT_SERIAL:
-        return SetLastError(comGet(portHandle, name, value));
+    case NLDM_PORT_SERIAL: return SetLastError(comGet(portHandle, name, value));
     case NLDM_PORT_USB:
         // "ExclusiveAccess" is a setting of the library, not of a device.
         return SetLastError(usbGet(Is(name, "ExclusiveAccess") ? 0 : portHandle, name, value));
-    case NLDM_PORT_TCP:
-        return SetLastError(tcpGet(portHandle, name, value));
-    default:
-        return SetLastError(piResult);
+    case NLDM_PORT_TCP: return SetLastError(tcpGet(portHandle, name, value));
+    default: return SetLastError(piResult);
     }
 }
 
@@ -94,8 +91,7 @@ int NLDM_ARLReaderModule::WritePortParameter(const char* name, const char* value
     case NLDM_PORT_PI:
         if (textForm) return SetLastError(nldm::HostProtocol().NLARL_PI_SetPortPara(m_readerHnd, name, value));
         return SetLastError(NLDM_ERR_UNSUPPORTED);
-    default:
-        return SetLastError(NLDM_ERR_UNSUPPORTED);
+    default: return SetLastError(NLDM_ERR_UNSUPPORTED);
     }
 }
 

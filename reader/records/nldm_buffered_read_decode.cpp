@@ -105,11 +105,9 @@ int DecodeIdd22(NLDM_ReplyCursor& c, Fields& f, unsigned char second, bool& took
     const unsigned char t = f.transponderType;
     unsigned char length = 0;
     switch (t) {
-    case kTypeIso15693:
-        return DecodeIso15693(c, f, second, tookExtra);
+    case kTypeIso15693: return DecodeIso15693(c, f, second, tookExtra);
     case kTypeIso18000_3M3:
-    case kTypeUhf:
-        return DecodeUhf(c, f);
+    case kTypeUhf: return DecodeUhf(c, f);
     case kTypeLengthOnly:
         if (!c.Byte(length)) return kBoundary;
         return TakeSerial(c, f, length);
@@ -149,8 +147,7 @@ int DecodeAntennaList(NLDM_ReplyCursor& c, Fields& f) {
     for (int i = 0; i < count; ++i) {
         NLDM_BufferedReadAntenna& a = f.antennas[i];
         unsigned int value = 0;
-        if (!c.Byte(a.number) || !c.Byte(a.signal) || !c.Word(value) || !c.Skip(kAntennaEntrySkipped))
-            return kBoundary;
+        if (!c.Byte(a.number) || !c.Byte(a.signal) || !c.Word(value) || !c.Skip(kAntennaEntrySkipped)) return kBoundary;
         a.value = static_cast<std::uint16_t>(value);
     }
     f.antennaCount = count;
@@ -221,8 +218,7 @@ int DecodeDataSet(NLDM_ReplyCursor& c, unsigned char cmd, const unsigned char* f
         f.isAntennaNumber = 1;
         if (cmd == kCmd22 && (second & kAntennaExtension)) {
             unsigned int value = 0;
-            if (!c.Word(value) || !TakeInto(c, f.antennaExt, 2) || !c.Skip(kAntennaExtensionSkipped))
-                return kBoundary;
+            if (!c.Word(value) || !TakeInto(c, f.antennaExt, 2) || !c.Skip(kAntennaExtensionSkipped)) return kBoundary;
             f.antennaExtValue = static_cast<std::uint16_t>(value);
             f.isAntennaExt = 1;
         }
@@ -236,8 +232,7 @@ int DecodeDataSet(NLDM_ReplyCursor& c, unsigned char cmd, const unsigned char* f
 // Decodes with decode into a copy of the record's values and stores the copy,
 // the data blocks and the position only when decode succeeded.
 template <class Decode>
-int DecodeAndStore(NLDM_BufferedReadRecord& record, const unsigned char* reply, int length, int* pos,
-                   Decode decode) {
+int DecodeAndStore(NLDM_BufferedReadRecord& record, const unsigned char* reply, int length, int* pos, Decode decode) {
     if (!reply || !pos) return NLDM_ERR_NULL_POINTER;
     NLDM_ReplyCursor cursor(reply, length, *pos);
     Fields copy = record.fields;
@@ -268,12 +263,11 @@ int NLDM_BufferedReadRecord::ParseIdd_0x21(const unsigned char* reply, int lengt
 }
 
 int NLDM_BufferedReadRecord::ParseIdd_0x22(const unsigned char* flags, const unsigned char* reply, int length,
-                                          int* pos) {
+                                           int* pos) {
     if (!flags) return NLDM_ERR_NULL_POINTER;
     const unsigned char second = (flags[0] & kSecondInForce) ? flags[1] : 0;
-    return DecodeAndStore(*this, reply, length, pos,
-                          [&](NLDM_ReplyCursor& c, Fields& f, BlockCopy&) {
-                              bool tookExtra = false;
-                              return DecodeIdd22(c, f, second, tookExtra);
-                          });
+    return DecodeAndStore(*this, reply, length, pos, [&](NLDM_ReplyCursor& c, Fields& f, BlockCopy&) {
+        bool tookExtra = false;
+        return DecodeIdd22(c, f, second, tookExtra);
+    });
 }

@@ -22,8 +22,8 @@ struct NLDM_ChannelAnalysisTable {
 
     unsigned char valid = 0;
     unsigned char mode = 0;
-    unsigned char listA[kListSize] = {};  // mode 8: the second group of 15 values
-    unsigned char listB[kListSize] = {};  // mode 8: the first group of 15 values
+    unsigned char listA[kListSize] = {};             // mode 8: the second group of 15 values
+    unsigned char listB[kListSize] = {};             // mode 8: the first group of 15 values
     std::vector<NLDM_ChannelAnalysisEntry> history;  // mode 4
     std::uint32_t values[kValueCount] = {};          // mode 1
 

@@ -56,11 +56,18 @@ enum class Layout {
 
 Layout StandardLayout(unsigned char type) {
     switch (type) {
-    case 0x00: case 0x01: case 0x03: case 0x05: case 0x0A: case 0x0B: return Layout::InfoSerial8;
+    case 0x00:
+    case 0x01:
+    case 0x03:
+    case 0x05:
+    case 0x0A:
+    case 0x0B: return Layout::InfoSerial8;
     case 0x04: return Layout::Iso14443A;
     case 0x08: return Layout::Jewel;
-    case 0x09: case 0x84: return Layout::Uhf;
-    case 0x0C: case 0x0E: return Layout::Length;
+    case 0x09:
+    case 0x84: return Layout::Uhf;
+    case 0x0C:
+    case 0x0E: return Layout::Length;
     case 0x0D: return Layout::FeliCa;
     case 0x10: return Layout::Innovatron;
     case 0x11: return Layout::AskCtx;
@@ -74,11 +81,17 @@ Layout StandardLayout(unsigned char type) {
 
 Layout ExtendedLayout(unsigned char type) {
     switch (type) {
-    case 0x00: case 0x01: case 0x03: case 0x0C: return Layout::InfoLength;
+    case 0x00:
+    case 0x01:
+    case 0x03:
+    case 0x0C: return Layout::InfoLength;
     case 0x04: return Layout::Iso14443A;
-    case 0x05: case 0x0A: case 0x0B: return Layout::InfoSerial8;
+    case 0x05:
+    case 0x0A:
+    case 0x0B: return Layout::InfoSerial8;
     case 0x08: return Layout::Jewel;
-    case 0x09: case 0x84: return Layout::Uhf;
+    case 0x09:
+    case 0x84: return Layout::Uhf;
     case 0x10: return Layout::InnovatronExt;
     case 0x11: return Layout::AskCtxExt;
     default: return type >= 0x80 ? Layout::InfoLength : Layout::None;
@@ -137,26 +150,22 @@ int TakeUhf(NLDM_ReplyCursor& c, Fields& f, MemoryCopies& copies) {
 
 int TakeIdentification(NLDM_ReplyCursor& c, Layout layout, Fields& f, int readMemoryLength, MemoryCopies& copies) {
     switch (layout) {
-    case Layout::None:
-        return 0;
+    case Layout::None: return 0;
     case Layout::InfoSerial8:
         if (!c.Byte(f.typeInfo)) return kBoundary;
         return TakeSerial(c, f, kSerial8, 0, kSerial8);
     case Layout::InfoLength:
         if (!c.Byte(f.typeInfo)) return kBoundary;
         return TakeLengthAndSerial(c, f);
-    case Layout::Length:
-        return TakeLengthAndSerial(c, f);
+    case Layout::Length: return TakeLengthAndSerial(c, f);
     case Layout::Iso14443A:
         if (!c.Byte(f.typeInfo) || !c.Byte(f.optInfo)) return kBoundary;
-        if (f.typeInfo & kIso14443ALongUid)
-            return TakeSerial(c, f, kIso14443ALongSerial, 0, kIso14443ALongSerial);
+        if (f.typeInfo & kIso14443ALongUid) return TakeSerial(c, f, kIso14443ALongSerial, 0, kIso14443ALongSerial);
         return TakeSerial(c, f, kIso14443AShortSerial, 1, kSerial8);  // byte 0 stays 0
     case Layout::Jewel:
         if (!c.Skip(kJewelSkipped)) return kBoundary;
         return TakeSerial(c, f, kJewelSerial, kSerial8 - kJewelSerial, kSerial8);
-    case Layout::Uhf:
-        return TakeUhf(c, f, copies);
+    case Layout::Uhf: return TakeUhf(c, f, copies);
     case Layout::FeliCa: {
         unsigned char marker = 0;
         if (!c.Peek(marker) || marker != kFeliCaMarker) return 0;
@@ -197,8 +206,7 @@ int TakeIdentification(NLDM_ReplyCursor& c, Layout layout, Fields& f, int readMe
 // that stands for the 16-bit value b x 0x101, three bytes skipped.
 int TakeAntennaEntry(NLDM_ReplyCursor& c, NLDM_TransponderAntenna& a) {
     unsigned char b = 0;
-    if (!c.Byte(a.number) || !c.Byte(a.valueByte) || !c.Byte(a.signal) || !c.Byte(b) ||
-        !c.Skip(kAntennaEntrySkipped))
+    if (!c.Byte(a.number) || !c.Byte(a.valueByte) || !c.Byte(a.signal) || !c.Byte(b) || !c.Skip(kAntennaEntrySkipped))
         return kBoundary;
     a.value = static_cast<std::uint16_t>(b * 0x101);
     return 0;
@@ -236,8 +244,7 @@ int DecodeExtended(NLDM_ReplyCursor& c, Fields& f, int readMemoryLength, MemoryC
     const bool identified = (f.recordFlags & kHasIdentification) != 0;
     if (identified) {
         if (!c.Byte(f.transponderType)) return kBoundary;
-        if (int rc = TakeIdentification(c, ExtendedLayout(f.transponderType), f, readMemoryLength, copies))
-            return rc;
+        if (int rc = TakeIdentification(c, ExtendedLayout(f.transponderType), f, readMemoryLength, copies)) return rc;
     }
     if (f.recordFlags & kHasAntennas) return TakeAntennas(c, f, identified);
     return 0;
@@ -245,8 +252,8 @@ int DecodeExtended(NLDM_ReplyCursor& c, Fields& f, int readMemoryLength, MemoryC
 
 using Decoder = int (*)(NLDM_ReplyCursor&, Fields&, int, MemoryCopies&);
 
-int DecodeAndStore(NLDM_TransponderRecord& record, const unsigned char* reply, int length, int* pos,
-                   bool clearEpc, Decoder decode) {
+int DecodeAndStore(NLDM_TransponderRecord& record, const unsigned char* reply, int length, int* pos, bool clearEpc,
+                   Decoder decode) {
     if (!reply || !pos) return NLDM_ERR_NULL_POINTER;
     NLDM_ReplyCursor cursor(reply, length, *pos);
     Fields copy = record.fields;
@@ -266,8 +273,7 @@ int DecodeAndStore(NLDM_TransponderRecord& record, const unsigned char* reply, i
 }  // namespace
 
 int NLDM_TransponderRecord::ParseInventoryRecord(const unsigned char* reply, int length, int* pos) {
-    return DecodeAndStore(*this, reply, length, pos, true,
-                          InventoryLayoutExtended() ? DecodeExtended : DecodeStandard);
+    return DecodeAndStore(*this, reply, length, pos, true, InventoryLayoutExtended() ? DecodeExtended : DecodeStandard);
 }
 
 int NLDM_TransponderRecord::ParseInventoryRecordStd(const unsigned char* reply, int length, int* pos) {

@@ -90,12 +90,12 @@ enum : unsigned int {
 
 // Elements of table 3; the record index argument selects the element.
 enum : unsigned int {
-    NLDM_CA_LIST_A = 1,        // list A[n], n 0..14
-    NLDM_CA_LIST_B = 2,        // list B[n], n 0..14
-    NLDM_CA_ENTRY_VALUE = 4,   // 16-bit value of history entry n
-    NLDM_CA_ENTRY_BYTE_1 = 8,  // byte 1 of history entry n
-    NLDM_CA_ENTRY_BYTE_2 = 16, // byte 2 of history entry n
-    NLDM_CA_VALUES = 32,       // values[n], n 0..3
+    NLDM_CA_LIST_A = 1,         // list A[n], n 0..14
+    NLDM_CA_LIST_B = 2,         // list B[n], n 0..14
+    NLDM_CA_ENTRY_VALUE = 4,    // 16-bit value of history entry n
+    NLDM_CA_ENTRY_BYTE_1 = 8,   // byte 1 of history entry n
+    NLDM_CA_ENTRY_BYTE_2 = 16,  // byte 2 of history entry n
+    NLDM_CA_VALUES = 32,        // values[n], n 0..3
 };
 
 // ResetTable on table 2 with exactly these flags also zeroes the records'

@@ -44,8 +44,7 @@ void NLDM_TransponderRecord::Reset(unsigned readCount, unsigned readSize, unsign
     Memory(Mem::StatusList).assign(readCount, 0);
     Memory(Mem::Read).assign(static_cast<std::size_t>(readCount) * readSize, 0);
     Memory(Mem::Write).assign(static_cast<std::size_t>(writeCount) * writeSize, 0);
-    for (Mem bank : {Mem::Bank1Write, Mem::Bank1Read, Mem::Bank2Write, Mem::Bank2Read,
-                        Mem::Bank0Write, Mem::Bank0Read})
+    for (Mem bank : {Mem::Bank1Write, Mem::Bank1Read, Mem::Bank2Write, Mem::Bank2Read, Mem::Bank0Write, Mem::Bank0Read})
         Memory(bank).assign(kBankSize, 0);
     const unsigned char width = fields.memSizeWidth;
     fields = Fields{};
@@ -66,15 +65,15 @@ int NLDM_TransponderRecord::GetEpcBytes(unsigned char* out, int size) const {
 
 std::vector<unsigned char>* NLDM_TransponderRecord::BankMemory(unsigned bank, bool write) {
     static constexpr Mem kBanks[][2] = {{Mem::Bank0Read, Mem::Bank0Write},
-                                           {Mem::Bank1Read, Mem::Bank1Write},
-                                           {Mem::Bank2Read, Mem::Bank2Write},
-                                           {Mem::Read, Mem::Write}};
+                                        {Mem::Bank1Read, Mem::Bank1Write},
+                                        {Mem::Bank2Read, Mem::Bank2Write},
+                                        {Mem::Read, Mem::Write}};
     if (bank > kUserBank) return nullptr;
     return &Memory(kBanks[bank][write ? 1 : 0]);
 }
 
-int NLDM_TransponderRecord::GetRequestData(unsigned char subCmd, unsigned char* out, int size, int* pos,
-                                           unsigned bank, unsigned block) {
+int NLDM_TransponderRecord::GetRequestData(unsigned char subCmd, unsigned char* out, int size, int* pos, unsigned bank,
+                                           unsigned block) {
     if (!out || !pos) return NLDM_ERR_NULL_POINTER;
     const unsigned char* from = nullptr;
     int count = 0;

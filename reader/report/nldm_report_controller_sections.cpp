@@ -6,8 +6,8 @@
 
 #include "datamodel/nldm_reader_types.h"
 #include "reader/nldm_arl_reader.h"
-#include "reader/report/nldm_report_text.h"
 #include "reader/protocol/nldm_request_fields.h"
+#include "reader/report/nldm_report_text.h"
 
 namespace nldm::report {
 namespace {
@@ -189,7 +189,7 @@ void FirmwareFunctions(const NldmSectionData& d, const NldmReportFacts& facts, s
     const unsigned int type = facts.readerType;
     const char* const title = "Additional Firmware Functions:";
     if (IsOneOf(type, {NLDM_RT_ARL_W410, NLDM_RT_ARL_W510, NLDM_RT_GWS_X61, NLDM_RT_ARL_ANT_W6_19_K1,
-                  NLDM_RT_ARL_ANT_W6_19_K2, NLDM_RT_ARL_E30, NLDM_RT_ARL_W930})) {
+                       NLDM_RT_ARL_ANT_W6_19_K2, NLDM_RT_ARL_E30, NLDM_RT_ARL_W930})) {
         out += title;
         out += "\r\n\t";
         for (int i = 0; i <= 10; ++i) Appendf(out, "0x%02X ", d[i]);
@@ -212,9 +212,9 @@ void FirmwareFunctions(const NldmSectionData& d, const NldmReportFacts& facts, s
         out += "\r\n";
         Appendf(out, "\tTemplate:..............0x%02X\r\n", d[0]);
         Appendf(out, "\tFunctions:.............0x%02X\r\n", d[1]);
-    } else if (IsOneOf(type, {NLDM_RT_SFD26_X, NLDM_RT_SFD26, NLDM_RT_SFD35, NLDM_RT_SFD28, NLDM_RT_SFD17, NLDM_RT_SFD29,
-                         NLDM_RT_GWS35, NLDM_RT_SFD31, NLDM_RT_SFD38, NLDM_RT_SFD83, NLDM_RT_SFD81,
-                         NLDM_RT_SFD17X})) {
+    } else if (IsOneOf(type,
+                       {NLDM_RT_SFD26_X, NLDM_RT_SFD26, NLDM_RT_SFD35, NLDM_RT_SFD28, NLDM_RT_SFD17, NLDM_RT_SFD29,
+                        NLDM_RT_GWS35, NLDM_RT_SFD31, NLDM_RT_SFD38, NLDM_RT_SFD83, NLDM_RT_SFD81, NLDM_RT_SFD17X})) {
         out += title;
         out += "\r\n";
         Appendf(out, "\tTemplate:..............0x%02X\r\n", d[0]);
@@ -317,8 +317,8 @@ void BarcodeModule(const NldmSectionData& d, const NldmReportFacts& facts, std::
     if (!(oldLayoutType && version < kBarcodeSecondVersion)) {
         // The six bytes behind the text; past the mode's data they read as 0.
         const int raw = 4 + length;
-        Appendf(out, " - (0x%02X%02X.0x%02X%02X.0x%02X%02X)", d[raw], d[raw + 1], d[raw + 2], d[raw + 3],
-                d[raw + 4], d[raw + 5]);
+        Appendf(out, " - (0x%02X%02X.0x%02X%02X.0x%02X%02X)", d[raw], d[raw + 1], d[raw + 2], d[raw + 3], d[raw + 4],
+                d[raw + 5]);
     }
     out += "\r\n";
 }
@@ -328,13 +328,13 @@ void Hardware(const NldmSectionData& d, const NldmReportFacts& facts, std::strin
     out += "Hardware Information:\r\n";
     Appendf(out, "\t0x%02X%02X - 0x%02X%02X - 0x%02X%02X", d[0], d[1], d[2], d[3], d[4], d[5]);
     if (IsOneOf(type, {NLDM_RT_ARL_E30, NLDM_RT_ARL_E82, NLDM_RT_ARL_H23, NLDM_RT_ARL_W510, NLDM_RT_ARL_W930,
-                  NLDM_RT_GWS_X61, NLDM_RT_ARL_ANT_W6_19_K1, NLDM_RT_ARL_ANT_W6_19_K2, NLDM_RT_PALMO_COMPACT,
-                  NLDM_RT_W350N_K3, NLDM_RT_W350N_POE, NLDM_RT_GWS_X52})) {
+                       NLDM_RT_GWS_X61, NLDM_RT_ARL_ANT_W6_19_K1, NLDM_RT_ARL_ANT_W6_19_K2, NLDM_RT_PALMO_COMPACT,
+                       NLDM_RT_W350N_K3, NLDM_RT_W350N_POE, NLDM_RT_GWS_X52})) {
         static const char* const kFrequencies[] = {"unknown", "EU", "FCC", "EU and FCC"};
         out += "\r\n\tFrequency Information:.";
         out += kFrequencies[d[6] & 0x03];
         if (IsOneOf(type, {NLDM_RT_ARL_W510, NLDM_RT_ARL_W930, NLDM_RT_GWS_X61, NLDM_RT_PALMO_COMPACT, NLDM_RT_W350N_K3,
-                      NLDM_RT_W350N_POE, NLDM_RT_GWS_X52})) {
+                           NLDM_RT_W350N_POE, NLDM_RT_GWS_X52})) {
             out += (facts.record->data[kRecordFrequencyLockPos] & 0x04) ? "   locked" : "   unlocked";
         }
     }

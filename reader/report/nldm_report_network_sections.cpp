@@ -4,8 +4,8 @@
 #include <algorithm>
 
 #include "datamodel/nldm_convert.h"
-#include "datamodel/nldm_shown_text.h"
 #include "datamodel/nldm_reader_types.h"
+#include "datamodel/nldm_shown_text.h"
 #include "reader/report/nldm_report_text.h"
 
 namespace nldm::report {
@@ -23,8 +23,8 @@ const char* const kLanHeading = "LAN-Information\n";
 const char* const kWlanHeading = "WLAN-Information\n";
 
 void AppendMac(std::string& out, const NldmSectionData& d, int first) {
-    Appendf(out, "%02X:%02X:%02X:%02X:%02X:%02X", d[first], d[first + 1], d[first + 2], d[first + 3],
-            d[first + 4], d[first + 5]);
+    Appendf(out, "%02X:%02X:%02X:%02X:%02X:%02X", d[first], d[first + 1], d[first + 2], d[first + 3], d[first + 4],
+            d[first + 5]);
 }
 
 // Modes 0x50 and 0x54. d0 is the status byte, the MAC address follows, then

@@ -2,8 +2,8 @@
 
 #include <cstdio>
 
-#include "datamodel/nldm_access_constant.h"
 #include "datamodel/base/nldm_errors.h"
+#include "datamodel/nldm_access_constant.h"
 #include "datamodel/nldm_memory.h"
 #include "reader/nldm_arl_reader.h"
 #include "reader/protocol/nldm_protocol_fields.h"
@@ -19,11 +19,11 @@ constexpr int kTemporaryBlockSize = 32;
 // reply of the last single-mode command 0x66 (the mode 0x00 reply also lies
 // in block 5, field by field).
 enum class TemporaryKind {
-    RfcFields,   // mode 0x00: the fields of block 5
-    SingleBytes, // one access constant per byte of the reply
-    Array,       // the reply as one byte array
-    ByPosition,  // the reply's bytes by position
-    None,        // no temporary source: the record
+    RfcFields,    // mode 0x00: the fields of block 5
+    SingleBytes,  // one access constant per byte of the reply
+    Array,        // the reply as one byte array
+    ByPosition,   // the reply's bytes by position
+    None,         // no temporary source: the record
 };
 
 struct TemporarySource {
@@ -74,12 +74,11 @@ struct RfcField {
 };
 
 constexpr RfcField kRfcFields[] = {
-    {"03 10 05 00 01 00 00", 1}, {"03 10 05 01 01 00 00", 1}, {"03 10 05 02 01 00 00", 1},
-    {"03 10 05 03 01 00 00", 1}, {"03 10 05 04 01 00 00", 1}, {"03 10 05 05 02 00 00", 2},
-    {"03 10 05 07 02 00 00", 2},  // receive buffer size
-    {"03 10 05 09 02 00 00", 2},  // transmit buffer size
-    {"03 10 05 11 02 00 00", 2}, {"03 10 05 13 01 00 00", 1}, {"03 10 05 14 01 00 00", 1},
-    {"03 10 05 15 01 00 00", 1}, {"03 10 05 16 04 00 00", 4},
+    {"03 10 05 00 01 00 00", 1}, {"03 10 05 01 01 00 00", 1}, {"03 10 05 02 01 00 00", 1}, {"03 10 05 03 01 00 00", 1},
+    {"03 10 05 04 01 00 00", 1}, {"03 10 05 05 02 00 00", 2}, {"03 10 05 07 02 00 00", 2},  // receive buffer size
+    {"03 10 05 09 02 00 00", 2},                                                            // transmit buffer size
+    {"03 10 05 11 02 00 00", 2}, {"03 10 05 13 01 00 00", 1}, {"03 10 05 14 01 00 00", 1}, {"03 10 05 15 01 00 00", 1},
+    {"03 10 05 16 04 00 00", 4},
 };
 
 const TemporarySource* FindTemporarySource(unsigned char mode) {
@@ -98,22 +97,38 @@ NldmArlReport_ReaderInfo::SectionOperation NldmArlReport_ReaderInfo::FindSection
         SectionOperation operation;
     };
     static constexpr Entry kSections[] = {
-        {NLDM_RDINFO_RFC_FIRMWARE, &R::Add_0x00_Report},     {NLDM_RDINFO_ACC_FIRMWARE, &R::Add_0x01_Report},
-        {NLDM_RDINFO_USB_FIRMWARE, &R::Add_0x02_Report},     {NLDM_RDINFO_FPGA_FIRMWARE, &R::Add_0x03_Report},
-        {NLDM_RDINFO_FIRMWARE_FUNCTIONS, &R::Add_0x04_Report}, {NLDM_RDINFO_BOOTLOADER, &R::Add_0x05_Report},
-        {NLDM_RDINFO_KEYBOARD, &R::Add_0x06_Report},         {NLDM_RDINFO_IO_UNIT, &R::Add_0x07_Report},
-        {NLDM_RDINFO_TRANSPONDER_TYPES, &R::Add_0x08_Report}, {NLDM_RDINFO_WIFI_MODULE, &R::Add_0x09_Report},
-        {NLDM_RDINFO_BLUETOOTH_MODULE, &R::Add_0x0A_Report}, {NLDM_RDINFO_BARCODE_MODULE, &R::Add_0x0B_Report},
-        {NLDM_RDINFO_HARDWARE, &R::Add_0x10_Report},         {NLDM_RDINFO_SAM, &R::Add_0x11_Report},
-        {NLDM_RDINFO_RFC_CPU, &R::Add_0x12_Report},          {NLDM_RDINFO_RF_STACK, &R::Add_0x15_Report},
-        {NLDM_RDINFO_IDT_STACK, &R::Add_0x16_Report},        {NLDM_RDINFO_CFG_READ, &R::Add_0x40_Report},
-        {NLDM_RDINFO_CFG_WRITE, &R::Add_0x41_Report},        {NLDM_RDINFO_LAN_MAC, &R::Add_0x50_Report},
-        {NLDM_RDINFO_LAN_IP_ADDRESS, &R::Add_0x51_Report},   {NLDM_RDINFO_LAN_NETMASK, &R::Add_0x52_Report},
-        {NLDM_RDINFO_LAN_GATEWAY, &R::Add_0x53_Report},      {NLDM_RDINFO_WLAN_MAC, &R::Add_0x54_Report},
-        {NLDM_RDINFO_WLAN_IP_ADDRESS, &R::Add_0x55_Report},  {NLDM_RDINFO_WLAN_NETMASK, &R::Add_0x56_Report},
-        {NLDM_RDINFO_WLAN_GATEWAY, &R::Add_0x57_Report},     {NLDM_RDINFO_BLUETOOTH, &R::Add_0x58_Report},
-        {NLDM_RDINFO_IO_CAPABILITIES, &R::Add_0x60_Report},  {NLDM_RDINFO_PERIPHERAL_DEVICES, &R::Add_0x61_Report},
-        {NLDM_RDINFO_DEVICE_ID, &R::Add_0x80_Report},        {NLDM_RDINFO_READER_ID, &R::Add_0x81_Report},
+        {NLDM_RDINFO_RFC_FIRMWARE, &R::Add_0x00_Report},
+        {NLDM_RDINFO_ACC_FIRMWARE, &R::Add_0x01_Report},
+        {NLDM_RDINFO_USB_FIRMWARE, &R::Add_0x02_Report},
+        {NLDM_RDINFO_FPGA_FIRMWARE, &R::Add_0x03_Report},
+        {NLDM_RDINFO_FIRMWARE_FUNCTIONS, &R::Add_0x04_Report},
+        {NLDM_RDINFO_BOOTLOADER, &R::Add_0x05_Report},
+        {NLDM_RDINFO_KEYBOARD, &R::Add_0x06_Report},
+        {NLDM_RDINFO_IO_UNIT, &R::Add_0x07_Report},
+        {NLDM_RDINFO_TRANSPONDER_TYPES, &R::Add_0x08_Report},
+        {NLDM_RDINFO_WIFI_MODULE, &R::Add_0x09_Report},
+        {NLDM_RDINFO_BLUETOOTH_MODULE, &R::Add_0x0A_Report},
+        {NLDM_RDINFO_BARCODE_MODULE, &R::Add_0x0B_Report},
+        {NLDM_RDINFO_HARDWARE, &R::Add_0x10_Report},
+        {NLDM_RDINFO_SAM, &R::Add_0x11_Report},
+        {NLDM_RDINFO_RFC_CPU, &R::Add_0x12_Report},
+        {NLDM_RDINFO_RF_STACK, &R::Add_0x15_Report},
+        {NLDM_RDINFO_IDT_STACK, &R::Add_0x16_Report},
+        {NLDM_RDINFO_CFG_READ, &R::Add_0x40_Report},
+        {NLDM_RDINFO_CFG_WRITE, &R::Add_0x41_Report},
+        {NLDM_RDINFO_LAN_MAC, &R::Add_0x50_Report},
+        {NLDM_RDINFO_LAN_IP_ADDRESS, &R::Add_0x51_Report},
+        {NLDM_RDINFO_LAN_NETMASK, &R::Add_0x52_Report},
+        {NLDM_RDINFO_LAN_GATEWAY, &R::Add_0x53_Report},
+        {NLDM_RDINFO_WLAN_MAC, &R::Add_0x54_Report},
+        {NLDM_RDINFO_WLAN_IP_ADDRESS, &R::Add_0x55_Report},
+        {NLDM_RDINFO_WLAN_NETMASK, &R::Add_0x56_Report},
+        {NLDM_RDINFO_WLAN_GATEWAY, &R::Add_0x57_Report},
+        {NLDM_RDINFO_BLUETOOTH, &R::Add_0x58_Report},
+        {NLDM_RDINFO_IO_CAPABILITIES, &R::Add_0x60_Report},
+        {NLDM_RDINFO_PERIPHERAL_DEVICES, &R::Add_0x61_Report},
+        {NLDM_RDINFO_DEVICE_ID, &R::Add_0x80_Report},
+        {NLDM_RDINFO_READER_ID, &R::Add_0x81_Report},
     };
     for (const Entry& entry : kSections) {
         if (entry.mode == mode) return entry.operation;
@@ -241,15 +256,12 @@ NldmSectionData NldmArlReport_ReaderInfo::TemporaryData(unsigned char mode) cons
             m_reader->GetData(accessConstant, &bytes[i]);
         }
         break;
-    case TemporaryKind::Array:
-        m_reader->GetData(NLDM_FIELD_READER_INFO_DATA, bytes, source->count);
-        break;
+    case TemporaryKind::Array: m_reader->GetData(NLDM_FIELD_READER_INFO_DATA, bytes, source->count); break;
     case TemporaryKind::ByPosition:
         m_reader->GetData(AccessConstantToAddress(NLDM_FIELD_READER_INFO_DATA, kTemporaryBlockSize), bytes,
                           source->count, NLDM_MEM_TMP_PROTOCOL_DATA);
         break;
-    case TemporaryKind::None:
-        break;
+    case TemporaryKind::None: break;
     }
     return NldmSectionData(bytes, source->count);
 }

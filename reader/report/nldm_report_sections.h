@@ -23,9 +23,7 @@ public:
     // Takes the first count bytes (at most kMaxBytes).
     NldmSectionData(const unsigned char* bytes, int count);
 
-    unsigned char operator[](int index) const {
-        return index >= 0 && index < m_count ? m_bytes[index] : 0;
-    }
+    unsigned char operator[](int index) const { return index >= 0 && index < m_count ? m_bytes[index] : 0; }
     int Count() const { return m_count; }
 
 private:
@@ -37,10 +35,10 @@ private:
 // record and the reader object, whichever source the data bytes come from.
 struct NldmReportFacts {
     const NLDM_ReaderInfoRecord* record = nullptr;  // never null
-    unsigned int recordType = 0;     // the record's reader type (0 while mode 0x00 is not valid)
-    unsigned int readerType = 0;     // the data container's reader type
-    unsigned int baseType = 0;       // the base type of readerType
-    const char* readerName = "";     // the reader object's model name
+    unsigned int recordType = 0;                    // the record's reader type (0 while mode 0x00 is not valid)
+    unsigned int readerType = 0;                    // the data container's reader type
+    unsigned int baseType = 0;                      // the base type of readerType
+    const char* readerName = "";                    // the reader object's model name
 };
 
 // Appends the section of mode to out; nothing for a mode without a section.
@@ -51,6 +49,4 @@ void NldmAppendReaderInfoSection(unsigned char mode, const NldmSectionData& data
 
 // The channel test of a LAN or WLAN status byte: false when an existing
 // channel is disabled (bit 0x01 with 0x04, or 0x02 with 0x08).
-constexpr bool NldmNetworkChannelsEnabled(unsigned char status) {
-    return (status & ((status & 0x03) << 2)) == 0;
-}
+constexpr bool NldmNetworkChannelsEnabled(unsigned char status) { return (status & ((status & 0x03) << 2)) == 0; }

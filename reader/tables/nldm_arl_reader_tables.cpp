@@ -179,10 +179,7 @@ int NLDM_ARLReader::ResetTable(int table, unsigned int flags) {
         }
         m_transponderLength = 0;
         return 0;
-    case NLDM_TABLE_CHANNEL_ANALYSIS:
-        m_channelAnalysis.Clear();
-        return 0;
-    default:
-        return SetLastError(NLDM_ERR_UNKNOWN_TABLE_ID);
+    case NLDM_TABLE_CHANNEL_ANALYSIS: m_channelAnalysis.Clear(); return 0;
+    default: return SetLastError(NLDM_ERR_UNKNOWN_TABLE_ID);
     }
 }

@@ -7,12 +7,12 @@
 #include <string>
 
 #include "reader/records/nldm_buffered_read_record.h"
-#include "reader/tables/nldm_table_fields.h"
 #include "reader/records/nldm_transponder_record.h"
+#include "reader/tables/nldm_table_fields.h"
 
 struct NLDM_TableRecord {
     NLDM_BufferedReadRecord* bufferedRead = nullptr;  // table 1
-    NLDM_TransponderRecord* transponder = nullptr;     // table 2
+    NLDM_TransponderRecord* transponder = nullptr;    // table 2
     const nldm::tables::Field* field = nullptr;
 
     // op(record) with the record of its table.

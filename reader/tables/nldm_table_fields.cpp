@@ -28,8 +28,7 @@ constexpr std::uint32_t kTrSetByte = kTrByte | kSetByte;
 constexpr std::uint32_t kTrWritable = kTrSetByte | kSetHex | kSetU32;
 constexpr std::uint32_t kTrFindable = kFindU32 | kFindByte;
 // Memories of a transponder record.
-constexpr std::uint32_t kTrMemory =
-    kGetHexBlock | kGetBlock | kGetArray | kSetHexBlock | kSetBlock | kSetArray;
+constexpr std::uint32_t kTrMemory = kGetHexBlock | kGetBlock | kGetArray | kSetHexBlock | kSetBlock | kSetArray;
 // Flags that every numeric member reads and writes.
 constexpr std::uint32_t kTrFlag = kGetU32 | kGetArray | kGetByte | kGetBool | kSetU32 | kSetByte | kSetBool;
 constexpr std::uint32_t kEpcField = kGetText | kGetU64 | kFindText | kFindU64;
@@ -39,8 +38,7 @@ constexpr Field kBufferedRead[] = {
     {NLDM_TDATA_TIME, Kind::Bytes, BR_AT(time), 4, kGetU32 | kGetArray},
     {NLDM_TDATA_DB_ADDRESS, Kind::Byte, BR_AT(firstBlock), 1, kBrByte},
     {NLDM_TDATA_DB_COUNT, Kind::Word32, BR_AT(blockCount), 2, kGetText | kGetU32 | kGetArray},
-    {NLDM_TDATA_ANT_NO, Kind::Byte, BR_AT(antennaNumber), 1, kBrByte | kGetBlock | kFindU32 | kFindByte,
-     Entry::Number},
+    {NLDM_TDATA_ANT_NO, Kind::Byte, BR_AT(antennaNumber), 1, kBrByte | kGetBlock | kFindU32 | kFindByte, Entry::Number},
     {NLDM_TDATA_DATE, Kind::Bytes, BR_AT(date), 5, kGetArray},
     {NLDM_TDATA_INPUT, Kind::Byte, BR_AT(input), 1, kBrByte},
     {NLDM_TDATA_STATE, Kind::Byte, BR_AT(state), 1, kBrByte},
@@ -71,9 +69,11 @@ constexpr Field kBufferedRead[] = {
     {NLDM_TDATA_IS_MAC_ADDRESS, Kind::Flag, BR_AT(isMac), 1, kGetBool},
 };
 
-#define PROTOCOL_INFO(n)                                                                                   \
-    {NLDM_TDATA_PROTOCOL_INFO_1 + (n), Kind::Byte, static_cast<std::uint16_t>(TR_AT(protocolInfo) + (n)), 1, \
-     kTrSetByte}
+#define PROTOCOL_INFO(n)                                                                                        \
+    {                                                                                                           \
+        NLDM_TDATA_PROTOCOL_INFO_1 + (n), Kind::Byte, static_cast<std::uint16_t>(TR_AT(protocolInfo) + (n)), 1, \
+            kTrSetByte                                                                                          \
+    }
 
 // Sorted by id.
 constexpr Field kTransponder[] = {
@@ -94,14 +94,11 @@ constexpr Field kTransponder[] = {
     {NLDM_TDATA_ANT_VALUE, Kind::None, 0, 0, kGetBlock, Entry::Value},
     {NLDM_TDATA_ANT_RSSI, Kind::AntennaList, 0, 0, kGetBlock | kGetArray, Entry::Signal},
     {NLDM_TDATA_EPC_BANK_READ, Kind::Memory, 0, 0, kTrMemory, Entry::None, kMem(NLDM_TransponderMemory::Bank1Read)},
-    {NLDM_TDATA_EPC_BANK_WRITE, Kind::Memory, 0, 0, kTrMemory, Entry::None,
-     kMem(NLDM_TransponderMemory::Bank1Write)},
+    {NLDM_TDATA_EPC_BANK_WRITE, Kind::Memory, 0, 0, kTrMemory, Entry::None, kMem(NLDM_TransponderMemory::Bank1Write)},
     {NLDM_TDATA_TID_BANK_READ, Kind::Memory, 0, 0, kTrMemory, Entry::None, kMem(NLDM_TransponderMemory::Bank2Read)},
-    {NLDM_TDATA_TID_BANK_WRITE, Kind::Memory, 0, 0, kTrMemory, Entry::None,
-     kMem(NLDM_TransponderMemory::Bank2Write)},
+    {NLDM_TDATA_TID_BANK_WRITE, Kind::Memory, 0, 0, kTrMemory, Entry::None, kMem(NLDM_TransponderMemory::Bank2Write)},
     {NLDM_TDATA_RES_BANK_READ, Kind::Memory, 0, 0, kTrMemory, Entry::None, kMem(NLDM_TransponderMemory::Bank0Read)},
-    {NLDM_TDATA_RES_BANK_WRITE, Kind::Memory, 0, 0, kTrMemory, Entry::None,
-     kMem(NLDM_TransponderMemory::Bank0Write)},
+    {NLDM_TDATA_RES_BANK_WRITE, Kind::Memory, 0, 0, kTrMemory, Entry::None, kMem(NLDM_TransponderMemory::Bank0Write)},
     {NLDM_TDATA_TR_TYPE, Kind::Byte, TR_AT(transponderType), 1, kTrSetByte | kTrFindable},
     {NLDM_TDATA_SNR, Kind::Serial, TR_AT(snr), 0,
      kGetText | kGetU64 | kGetArray | kSetHex | kSetU64 | kSetArray | kFindText | kFindU64},

@@ -36,24 +36,24 @@ enum Member : std::uint32_t {
 };
 
 enum class Kind : unsigned char {
-    None,            // served through its antenna entry only
-    Byte,            // one byte
-    Flag,            // a presence flag, 0 or 1
-    Bytes,           // a fixed run of bytes
-    MacAddress,      // 6 bytes, text "XX:XX:XX:XX:XX:XX"
-    Word32,          // a 32-bit number
-    Serial,          // the serial-number bytes (serial-number length of them)
-    Epc,             // the EPC view of the serial number
-    EpcHeader,       // the EPC fields of a transponder record
+    None,        // served through its antenna entry only
+    Byte,        // one byte
+    Flag,        // a presence flag, 0 or 1
+    Bytes,       // a fixed run of bytes
+    MacAddress,  // 6 bytes, text "XX:XX:XX:XX:XX:XX"
+    Word32,      // a 32-bit number
+    Serial,      // the serial-number bytes (serial-number length of them)
+    Epc,         // the EPC view of the serial number
+    EpcHeader,   // the EPC fields of a transponder record
     EpcManager,
     EpcObjectClass,
     EpcSerial,
-    MemSize,         // 2 or 3 bytes by the memory-size width
-    Memory,          // a record memory addressed by block
-    StatusList,      // the block status list, one byte per block
-    ByteRange,       // a record memory addressed by byte position and length
-    ConfigBlocks,    // 4 configuration blocks of 4 bytes
-    AntennaList,     // the antenna list
+    MemSize,       // 2 or 3 bytes by the memory-size width
+    Memory,        // a record memory addressed by block
+    StatusList,    // the block status list, one byte per block
+    ByteRange,     // a record memory addressed by byte position and length
+    ConfigBlocks,  // 4 configuration blocks of 4 bytes
+    AntennaList,   // the antenna list
 };
 
 // The part of antenna entry n that the bytes-of-a-block getter reads.
@@ -66,7 +66,7 @@ struct Field {
     std::uint8_t size;     // bytes of a Bytes field; array bytes of a Word32
     std::uint32_t serves;
     Entry entry = Entry::None;
-    int memory = 0;        // Memory, StatusList, ByteRange: which memory
+    int memory = 0;  // Memory, StatusList, ByteRange: which memory
     // The flag the bool getter reads when it is not the field itself.
     int boolOffset = -1;
 };

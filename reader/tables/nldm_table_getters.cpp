@@ -3,11 +3,11 @@
 // the row, and records its result.
 #include <algorithm>
 #include <array>
-#include <iterator>
 #include <cstring>
+#include <iterator>
 
-#include "datamodel/nldm_convert.h"
 #include "datamodel/base/nldm_errors.h"
+#include "datamodel/nldm_convert.h"
 #include "reader/nldm_arl_reader.h"
 #include "reader/records/nldm_record_tables.h"
 #include "reader/tables/nldm_table_access.h"
@@ -82,12 +82,10 @@ int ArrayValue(const NLDM_TableRecord& r, unsigned char* out, int size) {
     const unsigned char* at = ValuesAt(r, f.offset);
     switch (f.kind) {
     case Kind::Byte:
-    case Kind::Flag:
-        return CopyOut(at, 1, out, size);
+    case Kind::Flag: return CopyOut(at, 1, out, size);
     case Kind::Bytes:
     case Kind::MacAddress:
-    case Kind::ConfigBlocks:
-        return CopyOut(at, f.size, out, size);
+    case Kind::ConfigBlocks: return CopyOut(at, f.size, out, size);
     case Kind::Word32: {
         std::uint32_t value = 0;
         ReadU32(r, &value);
@@ -95,10 +93,8 @@ int ArrayValue(const NLDM_TableRecord& r, unsigned char* out, int size) {
         for (int i = 0; i < 4; ++i) bytes[i] = static_cast<unsigned char>(value >> (24 - 8 * i));
         return CopyOut(bytes + 4 - f.size, f.size, out, size);
     }
-    case Kind::Serial:
-        return CopyOut(at, r.Visit([](const auto& record) { return record.SnrLength(); }), out, size);
-    case Kind::Epc:
-        return r.Visit([&](const auto& record) { return EpcBytes(record, out, size); });
+    case Kind::Serial: return CopyOut(at, r.Visit([](const auto& record) { return record.SnrLength(); }), out, size);
+    case Kind::Epc: return r.Visit([&](const auto& record) { return EpcBytes(record, out, size); });
     case Kind::MemSize:
         if (size < 2) return NLDM_ERR_BUFFER_LENGTH;
         return CopyOut(at, size == 2 || r.transponder->fields.memSizeWidth == 2 ? 2 : 3, out, size);
@@ -109,15 +105,13 @@ int ArrayValue(const NLDM_TableRecord& r, unsigned char* out, int size) {
         if (size < kDataReadWindow) return NLDM_ERR_BUFFER_LENGTH;
         return CopyOut(memory.data(), std::min(kDataReadWindow, static_cast<int>(memory.size())), out, size);
     }
-    default:
-        return NLDM_ERR_UNSUPPORTED;
+    default: return NLDM_ERR_UNSUPPORTED;
     }
 }
 
 }  // namespace
 
-int NLDM_ARLReader::GetChannelAnalysisValue(std::uint32_t member, int element, unsigned int id,
-                                            std::uint32_t* value) {
+int NLDM_ARLReader::GetChannelAnalysisValue(std::uint32_t member, int element, unsigned int id, std::uint32_t* value) {
     const NLDM_ChannelAnalysisTable& t = m_channelAnalysis;
     const int entries = static_cast<int>(t.history.size());
     switch (id) {
@@ -141,8 +135,7 @@ int NLDM_ARLReader::GetChannelAnalysisValue(std::uint32_t member, int element, u
         if (element < 0 || element >= kValueCount) return NLDM_ERR_ARRAY_BOUNDARY;
         *value = t.values[element];
         return 0;
-    default:
-        return NLDM_ERR_PARAMETER;
+    default: return NLDM_ERR_PARAMETER;
     }
 }
 
@@ -164,8 +157,7 @@ int NLDM_ARLReader::GetTableData(int index, int table, unsigned int id, int bloc
     return SetLastError(BytesToHexStr(at, size, *hexText));
 }
 
-int NLDM_ARLReader::GetTableData(int index, int table, unsigned int id, int blockAddr, unsigned char* out,
-                                 int size) {
+int NLDM_ARLReader::GetTableData(int index, int table, unsigned int id, int blockAddr, unsigned char* out, int size) {
     if (!out) return NLDM_ERR_NULL_POINTER;
     if (index < 0) return SetLastError(index);
     if (size == 0) return 0;
@@ -173,7 +165,8 @@ int NLDM_ARLReader::GetTableData(int index, int table, unsigned int id, int bloc
     NLDM_TableRecord r;
     if (int rc = FindTableRecord(kGetBlock, index, table, id, r)) return SetLastError(rc);
     if (r.field->entry != Entry::None) {
-        const int rc = r.Visit([&](const auto& record) { return AntennaByte(record, blockAddr, r.field->entry, *out); });
+        const int rc =
+            r.Visit([&](const auto& record) { return AntennaByte(record, blockAddr, r.field->entry, *out); });
         return SetLastError(rc);
     }
     if (r.field->kind == Kind::ByteRange) {

@@ -3,8 +3,8 @@
 #include <algorithm>
 #include <cstring>
 
-#include "datamodel/nldm_convert.h"
 #include "datamodel/base/nldm_errors.h"
+#include "datamodel/nldm_convert.h"
 #include "reader/nldm_arl_reader.h"
 #include "reader/records/nldm_record_tables.h"
 #include "reader/tables/nldm_table_access.h"

@@ -4,8 +4,8 @@
 #include <cstdio>
 #include <cstring>
 
-#include "datamodel/nldm_convert.h"
 #include "datamodel/base/nldm_errors.h"
+#include "datamodel/nldm_convert.h"
 #include "reader/records/nldm_epc.h"
 #include "reader/tables/nldm_table_access.h"
 
@@ -87,38 +87,24 @@ int BlockOf(const NLDM_TableRecord& r, int block, unsigned char*& at, int& size)
 int ReadU32(const NLDM_TableRecord& r, std::uint32_t* value) {
     const Field& f = *r.field;
     switch (f.kind) {
-    case Kind::Bytes:
-        *value = BigEndian(ValuesAt(r, f.offset), f.size);
-        return 0;
-    case Kind::Word32:
-        *value = Word32At(r);
-        return 0;
-    case Kind::MemSize:
-        *value = BigEndian(ValuesAt(r, f.offset), MemSizeBytes(r));
-        return 0;
+    case Kind::Bytes: *value = BigEndian(ValuesAt(r, f.offset), f.size); return 0;
+    case Kind::Word32: *value = Word32At(r); return 0;
+    case Kind::MemSize: *value = BigEndian(ValuesAt(r, f.offset), MemSizeBytes(r)); return 0;
     case Kind::EpcHeader: {
         const int header = r.transponder->GetEpcHeader();
         if (header < 0) return header;
         *value = static_cast<std::uint32_t>(header);
         return 0;
     }
-    case Kind::Flag:
-        *value = ReadBool(r) ? 1 : 0;
-        return 0;
-    default:
-        *value = ReadByte(r);
-        return 0;
+    case Kind::Flag: *value = ReadBool(r) ? 1 : 0; return 0;
+    default: *value = ReadByte(r); return 0;
     }
 }
 
 int ReadU64(const NLDM_TableRecord& r, std::uint64_t* value) {
     switch (r.field->kind) {
-    case Kind::Serial:
-        *value = NLDM_Snr64(ValuesAt(r, r.field->offset));
-        return 0;
-    case Kind::Word32:
-        *value = Word32At(r);
-        return 0;
+    case Kind::Serial: *value = NLDM_Snr64(ValuesAt(r, r.field->offset)); return 0;
+    case Kind::Word32: *value = Word32At(r); return 0;
     default: {
         const std::int64_t field = NLDM_EpcFieldValue(EpcOf(r), EpcFieldOf(r.field->kind));
         if (field < 0) return static_cast<int>(field);
@@ -139,16 +125,11 @@ int ReadText(const NLDM_TableRecord& r, std::string& text) {
     const Field& f = *r.field;
     const unsigned char* at = ValuesAt(r, f.offset);
     switch (f.kind) {
-    case Kind::Byte:
-        return BytesToHexStr(at, 1, text);
-    case Kind::Bytes:
-        return BytesToHexStr(at, f.size, text);
-    case Kind::Serial:
-        return BytesToHexStr(at, SnrLengthOf(r), text);
-    case Kind::MemSize:
-        return BytesToHexStr(at, MemSizeBytes(r), text);
-    case Kind::Word32:
-        return UIntToHexStr(Word32At(r), text);
+    case Kind::Byte: return BytesToHexStr(at, 1, text);
+    case Kind::Bytes: return BytesToHexStr(at, f.size, text);
+    case Kind::Serial: return BytesToHexStr(at, SnrLengthOf(r), text);
+    case Kind::MemSize: return BytesToHexStr(at, MemSizeBytes(r), text);
+    case Kind::Word32: return UIntToHexStr(Word32At(r), text);
     case Kind::MacAddress: {
         char mac[18];
         std::snprintf(mac, sizeof(mac), "%02X:%02X:%02X:%02X:%02X:%02X", at[0], at[1], at[2], at[3], at[4], at[5]);

@@ -36,17 +36,17 @@ struct ErrorValue {
 
 struct Row {
     unsigned char command;
-    const char* manufacturer;                 // selects the builder and parser; null: none
+    const char* manufacturer;                  // selects the builder and parser; null: none
     std::vector<unsigned char> manufacturers;  // the ones the command knows
     const char* subCommand;
-    int start;                     // request position in the reply buffer
+    int start;                      // request position in the reply buffer
     std::vector<int> dataStatuses;  // the parser gets the reply
-    const char* deselectMode;      // status 0x01: deselect when this address mode is 2
-    const char* error95;           // status 0x95: reply byte 0
+    const char* deselectMode;       // status 0x01: deselect when this address mode is 2
+    const char* error95;            // status 0x95: reply byte 0
     ErrorValue errorValue;
-    const char* isoError;          // 0xB1: reply byte 0 on 0x03 (1 byte), byte 1 on 0x95 (2 bytes)
-    const char* cardError;         // status 0x97: reply byte 0
-    const char* cardErrorValue;    // status 0x97: reply bytes 1 and 2
+    const char* isoError;        // 0xB1: reply byte 0 on 0x03 (1 byte), byte 1 on 0x95 (2 bytes)
+    const char* cardError;       // status 0x97: reply byte 0
+    const char* cardErrorValue;  // status 0x97: reply bytes 1 and 2
 };
 
 const std::vector<int> kIsoData = {0x00, 0x83, 0x84, 0x90, 0x93, 0x94};
@@ -54,28 +54,114 @@ const std::vector<int> kOkOnly = {0x00};
 
 const Row* FindTransponderRow(unsigned char command) {
     static const std::vector<Row> rows = {
-        {0xB0, nullptr, {}, "03 10 08 00 01 00 00", 0, kIsoData, "03 10 08 01 01 00 03", "03 10 11 25 01 00 00",
+        {0xB0,
+         nullptr,
+         {},
+         "03 10 08 00 01 00 00",
+         0,
+         kIsoData,
+         "03 10 08 01 01 00 03",
+         "03 10 11 25 01 00 00",
          {{0x22, 0x24}, -1, "03 10 08 01 01 05 01", "03 10 10 04 02 00 00", "03 10 10 05 01 00 00"},
-         nullptr, nullptr, nullptr},
-        {0xB1, "03 10 11 02 01 00 00", {0x02, 0x04, 0x05, 0x07, 0x08, 0x16}, "03 10 11 00 01 00 00", 0, kOkOnly,
-         "03 10 11 01 01 00 03", "03 10 11 26 01 00 00", {}, "03 10 17 27 01 00 00", nullptr, nullptr},
-        {0xB2, nullptr, {}, "03 10 14 00 01 00 00", 0, kOkOnly, "03 10 14 01 01 00 03", "03 10 11 27 01 00 00", {},
-         nullptr, nullptr, nullptr},
-        {0xB3, nullptr, {}, "03 10 27 00 01 00 00", 0, kIsoData, nullptr, "03 10 11 28 01 00 00",
+         nullptr,
+         nullptr,
+         nullptr},
+        {0xB1,
+         "03 10 11 02 01 00 00",
+         {0x02, 0x04, 0x05, 0x07, 0x08, 0x16},
+         "03 10 11 00 01 00 00",
+         0,
+         kOkOnly,
+         "03 10 11 01 01 00 03",
+         "03 10 11 26 01 00 00",
+         {},
+         "03 10 17 27 01 00 00",
+         nullptr,
+         nullptr},
+        {0xB2,
+         nullptr,
+         {},
+         "03 10 14 00 01 00 00",
+         0,
+         kOkOnly,
+         "03 10 14 01 01 00 03",
+         "03 10 11 27 01 00 00",
+         {},
+         nullptr,
+         nullptr,
+         nullptr},
+        {0xB3,
+         nullptr,
+         {},
+         "03 10 27 00 01 00 00",
+         0,
+         kIsoData,
+         nullptr,
+         "03 10 11 28 01 00 00",
          {{0x24}, -1, "03 10 27 01 01 05 01", "03 10 33 00 02 00 00", "03 10 33 01 01 00 00"},
-         nullptr, nullptr, nullptr},
-        {0xB4, "03 10 37 01 01 00 00", {0x04, 0x16}, "03 10 37 00 01 00 00", 0, kOkOnly, nullptr,
+         nullptr,
+         nullptr,
+         nullptr},
+        {0xB4,
+         "03 10 37 01 01 00 00",
+         {0x04, 0x16},
+         "03 10 37 00 01 00 00",
+         0,
+         kOkOnly,
+         nullptr,
          "03 10 11 29 01 00 00",
          {{0x00}, 0x04, "03 10 37 02 01 05 01", "03 10 40 00 02 00 00", "03 10 40 01 01 00 00"},
-         nullptr, nullptr, nullptr},
-        {0xB5, "03 10 86 01 01 00 00", {0x04}, "03 10 86 00 01 00 00", 0, kOkOnly, nullptr, "03 10 87 01 01 00 00",
-         {}, nullptr, nullptr, nullptr},
-        {0xC1, nullptr, {}, "03 10 41 00 01 00 00", 5, kOkOnly, nullptr, nullptr, {}, nullptr,
-         "03 10 44 00 01 00 00", "03 10 44 01 02 00 00"},
-        {0xC2, nullptr, {}, "03 10 45 00 01 00 00", 1, kOkOnly, nullptr, nullptr, {}, nullptr,
-         "03 10 47 00 01 00 00", "03 10 47 01 02 00 00"},
-        {0xC3, nullptr, {}, "03 10 75 00 01 00 00", 1, kOkOnly, nullptr, nullptr, {}, nullptr,
-         "03 10 44 03 01 00 00", "03 10 44 04 02 00 00"},
+         nullptr,
+         nullptr,
+         nullptr},
+        {0xB5,
+         "03 10 86 01 01 00 00",
+         {0x04},
+         "03 10 86 00 01 00 00",
+         0,
+         kOkOnly,
+         nullptr,
+         "03 10 87 01 01 00 00",
+         {},
+         nullptr,
+         nullptr,
+         nullptr},
+        {0xC1,
+         nullptr,
+         {},
+         "03 10 41 00 01 00 00",
+         5,
+         kOkOnly,
+         nullptr,
+         nullptr,
+         {},
+         nullptr,
+         "03 10 44 00 01 00 00",
+         "03 10 44 01 02 00 00"},
+        {0xC2,
+         nullptr,
+         {},
+         "03 10 45 00 01 00 00",
+         1,
+         kOkOnly,
+         nullptr,
+         nullptr,
+         {},
+         nullptr,
+         "03 10 47 00 01 00 00",
+         "03 10 47 01 02 00 00"},
+        {0xC3,
+         nullptr,
+         {},
+         "03 10 75 00 01 00 00",
+         1,
+         kOkOnly,
+         nullptr,
+         nullptr,
+         {},
+         nullptr,
+         "03 10 44 03 01 00 00",
+         "03 10 44 04 02 00 00"},
     };
     for (const Row& row : rows) {
         if (row.command == command) return &row;
@@ -88,8 +174,7 @@ bool Contains(const std::vector<unsigned char>& list, int value) {
 }
 
 // Stores count reply bytes from from on, when the reply holds them.
-int StoreIfSent(NLDM_DataBase& reader, const char* field, const unsigned char* reply, int length, int from,
-                int count) {
+int StoreIfSent(NLDM_DataBase& reader, const char* field, const unsigned char* reply, int length, int from, int count) {
     if (!field || from + count > length) return 0;
     return StoreReplyField(reader, field, reply + from, count);
 }
@@ -99,8 +184,8 @@ int StoreIfSent(NLDM_DataBase& reader, const char* field, const unsigned char* r
 int StoreErrorBytes(NLDM_ARLReader& reader, const Row& row, int status, int sub, int manufacturer,
                     const unsigned char* reply, int length) {
     const ErrorValue& value = row.errorValue;
-    const bool hasValue = value.bit && Contains(value.subs, sub) &&
-                          (value.manufacturer < 0 || value.manufacturer == manufacturer);
+    const bool hasValue =
+        value.bit && Contains(value.subs, sub) && (value.manufacturer < 0 || value.manufacturer == manufacturer);
     bool wide = false;
     if (hasValue) {
         unsigned char bit = 0;
@@ -112,15 +197,17 @@ int StoreErrorBytes(NLDM_ARLReader& reader, const Row& row, int status, int sub,
         if (int rc = StoreIfSent(reader, row.error95, reply, length, 0, 1)) return rc;
         if (row.isoError && length == 2) return StoreIfSent(reader, row.isoError, reply, length, 1, 1);
         if (!hasValue) return 0;
-        if (wide) return length == 3 ? StoreIfSent(reader, value.twoBytes, reply, length, 1, 2)
-                                     : StoreIfSent(reader, value.oneByte, reply, length, 1, 1);
+        if (wide)
+            return length == 3 ? StoreIfSent(reader, value.twoBytes, reply, length, 1, 2)
+                               : StoreIfSent(reader, value.oneByte, reply, length, 1, 1);
         return length == 2 ? StoreIfSent(reader, value.oneByte, reply, length, 1, 1) : 0;
     }
     if (status == kStatusIsoError03) {
         if (row.isoError && length == 1) return StoreIfSent(reader, row.isoError, reply, length, 0, 1);
         if (!hasValue) return 0;
-        if (wide) return length == 2 ? StoreIfSent(reader, value.twoBytes, reply, length, 0, 2)
-                                     : StoreIfSent(reader, value.oneByte, reply, length, 0, 1);
+        if (wide)
+            return length == 2 ? StoreIfSent(reader, value.twoBytes, reply, length, 0, 2)
+                               : StoreIfSent(reader, value.oneByte, reply, length, 0, 1);
         return length == 1 ? StoreIfSent(reader, value.oneByte, reply, length, 0, 1) : 0;
     }
     if (status == kStatusCardError97 && row.cardError) {
@@ -188,9 +275,7 @@ int NLDM_ARLReader::SendTransponder(unsigned char command, NLDM_RequestFields& f
     case NLDM_CMD_ISO_CMD_B2:
         status = library.NLARL_0xB2_ISOCmd(h, bus, request, length, buffer, &replyLength, 0);
         break;
-    case NLDM_CMD_EPC_CMD:
-        status = library.NLARL_0xB3_EPCCmd(h, bus, request, length, buffer, &replyLength, 0);
-        break;
+    case NLDM_CMD_EPC_CMD: status = library.NLARL_0xB3_EPCCmd(h, bus, request, length, buffer, &replyLength, 0); break;
     case NLDM_CMD_EPC_UHF_CMD:
         status = library.NLARL_0xB4_EPC_UHF_Cmd(h, bus, mfr, request, length, buffer, &replyLength, 0);
         break;
@@ -198,8 +283,8 @@ int NLDM_ARLReader::SendTransponder(unsigned char command, NLDM_RequestFields& f
         status = library.NLARL_0xB5_ISOCustAndPropCmd(h, bus, mfr, request, length, buffer, &replyLength, 0);
         break;
     case NLDM_CMD_DESFIRE_CMD_C1:
-        status = library.NLARL_0xC1_DESFireCmd(h, bus, sub, buffer[0], buffer + 1, buffer[4], request, length,
-                                               buffer, &replyLength, 0);
+        status = library.NLARL_0xC1_DESFireCmd(h, bus, sub, buffer[0], buffer + 1, buffer[4], request, length, buffer,
+                                               &replyLength, 0);
         break;
     case NLDM_CMD_MIFARE_PLUS_CMD:
         status = library.NLARL_0xC2_MifarePlusCmd(h, bus, sub, buffer[0], request, length, buffer, &replyLength, 0);

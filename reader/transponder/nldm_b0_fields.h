@@ -22,8 +22,8 @@ inline constexpr char kConfigBlock[] = "03 10 09 06 01 00 00";
 // Without the extended address the blocks are those of bank 3.
 constexpr unsigned kUserBank = 3;
 
-inline const CommandFields kFields = {kMode, kUidLength, kUid, 96, kBank, "03 10 24 00 01 00 00",
-                                      "03 10 24 01 31 00 00"};
+inline const CommandFields kFields = {
+    kMode, kUidLength, kUid, 96, kBank, "03 10 24 00 01 00 00", "03 10 24 01 31 00 00"};
 
 // The first block and the bank of a block command: with the extended
 // address the 2-byte first block and the bank number, else the 1-byte first

@@ -36,7 +36,8 @@ constexpr unsigned char kTypeIso14443B = 0x05;
 // of further bytes.
 int CardDataBytes(unsigned char format) {
     switch (format) {
-    case 1: case 2: return 4;
+    case 1:
+    case 2: return 4;
     case 3: return 3;
     case 4: return 1;
     default: return 0;
@@ -92,8 +93,7 @@ int NLDM_ARLReader::Parse_0xB0_Reply(const unsigned char* reply, int length, int
     const unsigned char sub = rules.In().Byte(kSubCommand);
     if (rules.In().Error()) return rules.In().Error();
     switch (sub) {
-    case NLDM_B0_INVENTORY:
-        return ParseInventory(rules, ReplyView(reply, length), status);
+    case NLDM_B0_INVENTORY: return ParseInventory(rules, ReplyView(reply, length), status);
     case NLDM_B0_STAY_QUIET: {
         unsigned char uid[kUid8] = {};
         if (int rc = rules.ReadUid8(uid); rc < 0) return rc;
@@ -113,10 +113,8 @@ int NLDM_ARLReader::Parse_0xB0_Reply(const unsigned char* reply, int length, int
     case NLDM_B0_WRITE_DSFID:
     case NLDM_B0_LOCK_DSFID:
     case NLDM_B0_WRITE_CONFIG_BLOCK:
-    case 0xC0:
-        return 0;
-    default:
-        return NLDM_ERR_UNSUPPORTED;
+    case 0xC0: return 0;
+    default: return NLDM_ERR_UNSUPPORTED;
     }
 }
 
@@ -162,7 +160,8 @@ int NLDM_ARLReader::Parse_0xB0_0x25_Reply(const unsigned char* reply, int length
             if (int rc = SetData(at, view.At(1), count, NLDM_MEM_TMP_PROTOCOL_DATA); rc < 0) return rc;
         }
     }
-    for (int i = 0; i < m_transponderLength; ++i) m_transponderTable[static_cast<std::size_t>(i)]->fields.isSelected = 0;
+    for (int i = 0; i < m_transponderLength; ++i)
+        m_transponderTable[static_cast<std::size_t>(i)]->fields.isSelected = 0;
     const int record = rules.ReplyRecord(mode, true, false, false);
     if (record < 0) return record;
     NLDM_TransponderRecord& selected = rules.Record(record);

@@ -87,9 +87,7 @@ int BuildAfiOrDsfid(NLDM_ARLReader& reader, unsigned char* request, bool afi) {
     if (mode < 0) return mode;
     int record = 0;
     switch (Rules::AddressMode(mode)) {
-    case NLDM_ADDR_NONADDRESSED:
-        record = rules.BuilderRecord();
-        break;
+    case NLDM_ADDR_NONADDRESSED: record = rules.BuilderRecord(); break;
     case NLDM_ADDR_ADDRESSED: {
         unsigned char uid[kUid8] = {};
         if (int rc = rules.ReadUid8(uid); rc < 0) return rc;
@@ -97,11 +95,8 @@ int BuildAfiOrDsfid(NLDM_ARLReader& reader, unsigned char* request, bool afi) {
         out.Bytes(uid, kUid8);
         break;
     }
-    case NLDM_ADDR_SELECTED:
-        record = rules.FindSelected(true);
-        break;
-    default:
-        return NLDM_ERR_UNKNOWN_ADDRESS_MODE;
+    case NLDM_ADDR_SELECTED: record = rules.FindSelected(true); break;
+    default: return NLDM_ERR_UNKNOWN_ADDRESS_MODE;
     }
     if (record < 0) return record;
     const NLDM_TransponderFields& f = rules.Record(record).fields;

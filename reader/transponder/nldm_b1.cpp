@@ -78,8 +78,7 @@ const Manufacturer& Mfr0x04() {
 
 const Manufacturer& Mfr0x05() {
     static const Manufacturer m = {
-        {{{0x10, 0x90}, {kMatched, F(kFirstBlock), F(kBlockCount)}},
-         {{0xAB}, {kMatched, F("03 10 13 01 01 00 00")}}},
+        {{{0x10, 0x90}, {kMatched, F(kFirstBlock), F(kBlockCount)}}, {{0xAB}, {kMatched, F("03 10 13 01 01 00 00")}}},
         {{{0x30, 0x90, 0xAB}}},
     };
     return m;
@@ -186,14 +185,13 @@ int BuildWriteBlock07(NLDM_ARLReader& reader, unsigned char sub, unsigned char* 
     out.Bytes(value, 4);
     out.Byte(block);
     if (out.Error()) return out.Error();
-    if (int rc = rules.Record(record).GetRequestData(kBlockWrite, out.Buffer(), out.Capacity(), out.Pos(), kUserBank,
-                                                     block))
+    if (int rc =
+            rules.Record(record).GetRequestData(kBlockWrite, out.Buffer(), out.Capacity(), out.Pos(), kUserBank, block))
         return rc;
     return out.Length();
 }
 
-int ParseRow(NLDM_ARLReader& reader, const Manufacturer& m, unsigned char sub, const unsigned char* reply,
-             int length) {
+int ParseRow(NLDM_ARLReader& reader, const Manufacturer& m, unsigned char sub, const unsigned char* reply, int length) {
     if (!reply) return NLDM_ERR_NULL_POINTER;
     Rules rules(reader, kFields);
     if (!rules.HasRecords()) return NLDM_ERR_NO_TABLE_SIZE;
@@ -317,7 +315,8 @@ int NLDM_ARLReader::Parse_0xB1_Mfr0x04_Reply(unsigned char sub, const unsigned c
 }
 
 int NLDM_ARLReader::Parse_0xB1_Mfr0x05_Reply(unsigned char sub, const unsigned char* reply, int length) {
-    if (sub == kSubReadBlocks05 && reply && !m_transponderTable.empty()) return ParseReadBlocks05(*this, {reply, length});
+    if (sub == kSubReadBlocks05 && reply && !m_transponderTable.empty())
+        return ParseReadBlocks05(*this, {reply, length});
     return ParseRow(*this, Mfr0x05(), sub, reply, length);
 }
 

@@ -24,8 +24,8 @@ const std::vector<RequestRow>& Rows() {
          {F("03 10 15 14 01 00 00"), F("03 10 15 10 01 00 00"), F("03 10 15 15 04 00 00", 4),
           F("03 10 15 13 01 00 00")}},
         {{0xB0},
-         {F("03 10 15 10 01 00 00"), F("03 10 15 12 01 00 00"),
-          If(kMode, kKeyBit, true, F("03 10 06 02 06 00 00", 6)), If(kMode, kKeyBit, false, F("03 10 15 11 01 00 00"))}},
+         {F("03 10 15 10 01 00 00"), F("03 10 15 12 01 00 00"), If(kMode, kKeyBit, true, F("03 10 06 02 06 00 00", 6)),
+          If(kMode, kKeyBit, false, F("03 10 15 11 01 00 00"))}},
         {{0xB1},
          {Just(Put::Uid), F("03 10 16 00 01 00 00"), F("03 10 16 02 01 00 00"), F("03 10 16 03 01 00 00"),
           F("03 10 16 01 01 00 00"), Zeros(6)}},
@@ -63,7 +63,9 @@ int NLDM_ARLReader::Parse_0xB2_Reply(const unsigned char* reply, int length, int
     if (in.Error()) return in.Error();
     switch (sub) {
     case kSubProtocolInfo: return Parse_0xB2_0x2B_Reply(reply, length);
-    case 0x30: case 0xB0: case 0xB2: return 0;
+    case 0x30:
+    case 0xB0:
+    case 0xB2: return 0;
     default: return SetLastError(NLDM_ERR_UNSUPPORTED);
     }
 }

@@ -61,14 +61,17 @@ constexpr unsigned char kSubCommandData = 0x31;
 
 const std::vector<RequestRow>& Rows() {
     static const std::vector<RequestRow> rows = {
-        {{0x18}, {Counted("03 10 30 00 01 00 00", "03 10 30 01 31 00 00", 31),
-                  If(kMode, kModeOption, true, F("03 10 28 26 01 00 00"))}},
+        {{0x18},
+         {Counted("03 10 30 00 01 00 00", "03 10 30 01 31 00 00", 31),
+          If(kMode, kModeOption, true, F("03 10 28 26 01 00 00"))}},
         {{0x22, 0x24, 0x25, 0x26}, {}},  // in code
-        {{0x30}, {If(kMode, NLDM_MODE_EXT_ADDR, true, Just(Put::Bank)), F("03 10 29 00 01 00 00"),
-                  F("03 10 29 01 02 00 00", 2), F("03 10 29 03 01 00 00")}},
-        {{0x31}, {If(kMode, NLDM_MODE_EXT_ADDR, true, Just(Put::Bank)), F("03 10 29 04 01 00 00"), Zeros(1),
-                  F("03 10 29 05 01 00 00"), F("03 10 29 06 01 00 00"), F(kMemory31), F(kWordAddress31, 2),
-                  F("03 10 29 10 01 00 00"), F("03 10 29 11 01 00 00")}},
+        {{0x30},
+         {If(kMode, NLDM_MODE_EXT_ADDR, true, Just(Put::Bank)), F("03 10 29 00 01 00 00"), F("03 10 29 01 02 00 00", 2),
+          F("03 10 29 03 01 00 00")}},
+        {{0x31},
+         {If(kMode, NLDM_MODE_EXT_ADDR, true, Just(Put::Bank)), F("03 10 29 04 01 00 00"), Zeros(1),
+          F("03 10 29 05 01 00 00"), F("03 10 29 06 01 00 00"), F(kMemory31), F(kWordAddress31, 2),
+          F("03 10 29 10 01 00 00"), F("03 10 29 11 01 00 00")}},
     };
     return rows;
 }
@@ -259,11 +262,12 @@ int NLDM_ARLReader::Parse_0xB3_Reply(const unsigned char* reply, int length, int
         view.Copy(0, 2 * count, words);
         return StoreReplyField(*this, kReadWords, words, 2 * count);
     }
-    case 0x18: case 0x22: case 0x24: case 0x25: case 0x30:
-        return 0;
-    case kSubCommandData:
-        return ParseCommandData(rules, view);
-    default:
-        return NLDM_ERR_UNSUPPORTED;
+    case 0x18:
+    case 0x22:
+    case 0x24:
+    case 0x25:
+    case 0x30: return 0;
+    case kSubCommandData: return ParseCommandData(rules, view);
+    default: return NLDM_ERR_UNSUPPORTED;
     }
 }

@@ -138,10 +138,9 @@ int ParseB4Mfr16(NLDM_ARLReader& reader, unsigned char sub, const ReplyView& rep
         reply.Copy(0, std::min(reply.Length(), kData16Size), data);
         return StoreReplyField(reader, kData16, data, kData16Size);
     }
-    case 0x04: case 0xD1:
-        return 0;
-    default:
-        return NLDM_ERR_UNSUPPORTED;
+    case 0x04:
+    case 0xD1: return 0;
+    default: return NLDM_ERR_UNSUPPORTED;
     }
 }
 
@@ -169,9 +168,12 @@ const std::vector<RequestRow>& Requests0x04B5() {
 
 const std::vector<ReplyRow>& Replies0x04B5() {
     static const std::vector<ReplyRow> rows = {
-        {{0x1B}, "03 10 87 02 02 00 00", 0, 2},  {{0x39}, "03 10 87 04 03 00 00", 0, 3},
-        {{0x3C}, "03 10 88 00 32 00 00", 0, 32}, {{0x3E}, "03 10 87 10 01 00 00", 0, 1},
-        {{0x4B}, "03 10 87 11 01 00 00", 0, 1},  {{0x60}, "03 10 87 12 08 00 00", 0, 8},
+        {{0x1B}, "03 10 87 02 02 00 00", 0, 2},
+        {{0x39}, "03 10 87 04 03 00 00", 0, 3},
+        {{0x3C}, "03 10 88 00 32 00 00", 0, 32},
+        {{0x3E}, "03 10 87 10 01 00 00", 0, 1},
+        {{0x4B}, "03 10 87 11 01 00 00", 0, 1},
+        {{0x60}, "03 10 87 12 08 00 00", 0, 8},
         {{0xA5}},
     };
     return rows;
@@ -189,8 +191,8 @@ int ParseReadBlocksB5(NLDM_ARLReader& reader, const ReplyView& reply) {
     if (!reply.Holds(2, static_cast<long long>(count) * size)) return NLDM_ERR_NO_DATA;
     if (int rc = reader.SetTableData(record, NLDM_TABLE_TRANSPONDER, NLDM_TDATA_BLOCK_SIZE, size); rc < 0) return rc;
     for (int i = 0; i < count; ++i) {
-        const int rc = reader.SetTableData(record, NLDM_TABLE_TRANSPONDER, NLDM_TDATA_DATA_READ, i,
-                                           reply.At(2 + i * size), size);
+        const int rc =
+            reader.SetTableData(record, NLDM_TABLE_TRANSPONDER, NLDM_TDATA_DATA_READ, i, reply.At(2 + i * size), size);
         if (rc < 0) return rc;
     }
     return 0;

@@ -99,8 +99,7 @@ const std::vector<RequestRow>& RowsC3() {
             {{0xDF, 0xF5}, {F(kY), F(kB)}},
             {{0x5F}, {F(kY), F(kB), F(kC), F("03 10 42 00 02 00 00", 2)}},
             {{0xC0, 0xC1},
-             {F(kY), F(kB), yBit0Value, F(kC), F("03 10 42 00 02 00 00", 2), F(kRecordSize, 3),
-              F(kRecordCount, 3)}},
+             {F(kY), F(kB), yBit0Value, F(kC), F("03 10 42 00 02 00 00", 2), F(kRecordSize, 3), F(kRecordCount, 3)}},
             {{0xCB, 0xCD},
              {F(kY), F(kB), yBit0Value, F(kC), F("03 10 42 00 02 00 00", 2), F("03 10 77 00 03 00 00", 3)}},
             {{0xCC},
@@ -123,8 +122,8 @@ const std::vector<RequestRow>& RowsC3() {
 const std::vector<RequestRow>& RowsC3Prefixed() {
     static const std::vector<RequestRow> rows = {
         {{kSubChangeKey},
-         {F("03 10 75 25 01 00 00"), F("03 10 75 26 01 00 00"), F("03 10 75 27 01 00 00"),
-          F("03 10 75 28 01 00 00"), F("03 10 75 29 01 00 00"), F("03 10 75 30 01 00 00"),
+         {F("03 10 75 25 01 00 00"), F("03 10 75 26 01 00 00"), F("03 10 75 27 01 00 00"), F("03 10 75 28 01 00 00"),
+          F("03 10 75 29 01 00 00"), F("03 10 75 30 01 00 00"),
           Counted("03 10 75 08 01 00 00", "03 10 75 09 16 00 00", 16)}},
         {{kSubFormat},
          {F("03 10 75 04 01 00 00"), F(kA), F("03 10 75 05 01 00 00"), F("03 10 75 06 01 00 00"),
@@ -141,8 +140,7 @@ const std::vector<RequestRow>& RowsC2() {
          {Low("03 10 45 03 02 00 00", 2), Counted("03 10 45 05 01 00 00", "03 10 45 06 06 00 00", 6),
           F("03 10 45 02 01 00 00")}},
         {{0x75},
-         {F("03 10 45 19 01 00 00"), F("03 10 45 20 01 00 00"), F("03 10 45 21 01 00 00"),
-          F("03 10 45 02 01 00 00")}},
+         {F("03 10 45 19 01 00 00"), F("03 10 45 20 01 00 00"), F("03 10 45 21 01 00 00"), F("03 10 45 02 01 00 00")}},
         {{0x76}, {Low("03 10 45 03 02 00 00", 2), F("03 10 45 02 01 00 00")}},
         {{0x77}, {F("03 10 45 02 01 00 00")}},
         {{0x78}, {}},
@@ -202,10 +200,8 @@ int PutConfiguration(Rules& rules, RequestWriter& out) {
     if (in.Error()) return in.Error();
     out.Byte(selector);
     switch (selector) {
-    case 0:
-        return rules.PutItems({F("03 10 76 25 01 00 00")}, 0, out);
-    case 1:
-        return rules.PutItems({F("03 10 76 26 01 00 00"), F("03 10 77 03 24 00 00", 24)}, 0, out);
+    case 0: return rules.PutItems({F("03 10 76 25 01 00 00")}, 0, out);
+    case 1: return rules.PutItems({F("03 10 76 26 01 00 00"), F("03 10 77 03 24 00 00", 24)}, 0, out);
     case 2: {
         unsigned char bytes[kSelectorBytesMax] = {};
         in.Bytes("03 10 78 00 20 00 00", bytes, kSelectorBytesMax);
@@ -216,8 +212,7 @@ int PutConfiguration(Rules& rules, RequestWriter& out) {
         nlproto::WipeSecret({bytes, sizeof(bytes)});
         return out.Error();
     }
-    default:
-        return NLDM_ERR_PARAMETER;
+    default: return NLDM_ERR_PARAMETER;
     }
 }
 
@@ -365,7 +360,8 @@ int NLDM_ARLReader::Parse_0xC3_Reply(unsigned char subCommand, const unsigned ch
     if (!reply) return NLDM_ERR_NULL_POINTER;
     static const Subs whole = {0x45, 0x51, 0x60, 0x61, 0x64, 0x6A, 0x6D, 0x6E, 0x6F, 0xF5};
     static const Subs nothing = Join({{0x0C, 0x1C, 0x3B, 0x3D, 0x54, 0x5A, 0x5C, 0x5F, 0xA7, 0xC0, 0xC1, 0xC4, 0xC7},
-                                      Range(0xCA, 0xCD), {0xDA, 0xDC, 0xDF, 0xEB, 0xFA, 0xFC}});
+                                      Range(0xCA, 0xCD),
+                                      {0xDA, 0xDC, 0xDF, 0xEB, 0xFA, 0xFC}});
     if (IsOneOfSubs(subCommand, whole)) {
         const ReplyView view(reply, length);
         const int at = AccessConstantToAddress(kReplyBytes, GetBlockSize(NLDM_MEM_TMP_PROTOCOL_DATA));

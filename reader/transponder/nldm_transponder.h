@@ -15,9 +15,9 @@ enum : unsigned char {
     NLDM_ADDR_NONADDRESSED = 0,  // the transponder of record 0 (the builder value)
     NLDM_ADDR_ADDRESSED = 1,     // the transponder whose serial number the request carries
     NLDM_ADDR_SELECTED = 2,      // the selected transponder
-    NLDM_MODE_ADDRESS = 0x07,   // the address mode
-    NLDM_MODE_UID_LEN = 0x10,   // the request carries a UID length byte
-    NLDM_MODE_EXT_ADDR = 0x20,  // the extended-address part (bank, access data, 2-byte block)
+    NLDM_MODE_ADDRESS = 0x07,    // the address mode
+    NLDM_MODE_UID_LEN = 0x10,    // the request carries a UID length byte
+    NLDM_MODE_EXT_ADDR = 0x20,   // the extended-address part (bank, access data, 2-byte block)
 };
 
 // Sub-commands of 0xB0.

@@ -4,8 +4,8 @@
 #include <cstring>
 #include <string>
 
-#include "datamodel/nldm_convert.h"
 #include "datamodel/base/nldm_errors.h"
+#include "datamodel/nldm_convert.h"
 #include "platform/proto/secret.h"
 #include "reader/nldm_arl_reader.h"
 #include "reader/records/nldm_record_tables.h"
@@ -163,18 +163,15 @@ int Rules::ReadUid8(unsigned char* uid) { return ReadUid(0, uid); }
 
 int Rules::ReplyRecord(int mode, bool byUidLength, bool append, bool fallback) {
     switch (AddressMode(mode)) {
-    case NLDM_ADDR_NONADDRESSED:
-        return BuilderRecord();
+    case NLDM_ADDR_NONADDRESSED: return BuilderRecord();
     case NLDM_ADDR_ADDRESSED: {
         unsigned char uid[kUidMax] = {};
         const int length = byUidLength ? ReadUid(mode, uid) : ReadUid8(uid);
         if (length < 0) return length;
         return append ? FindOrAppend(uid, length) : FindUid(uid, length);
     }
-    case NLDM_ADDR_SELECTED:
-        return FindSelected(fallback);
-    default:
-        return NLDM_ERR_UNKNOWN_ADDRESS_MODE;
+    case NLDM_ADDR_SELECTED: return FindSelected(fallback);
+    default: return NLDM_ERR_UNKNOWN_ADDRESS_MODE;
     }
 }
 
@@ -259,15 +256,9 @@ int Rules::PutItems(const std::vector<Item>& items, int mode, RequestWriter& out
             m_in.Bytes(item.field, data, item.width);
             out.Bytes(data, item.width);
             break;
-        case Put::Low:
-            out.Low(m_in.Long(item.field), item.width);
-            break;
-        case Put::LowByte:
-            out.Byte(static_cast<unsigned char>(m_in.Long(item.field)));
-            break;
-        case Put::Zeros:
-            out.Bytes(data, item.width);
-            break;
+        case Put::Low: out.Low(m_in.Long(item.field), item.width); break;
+        case Put::LowByte: out.Byte(static_cast<unsigned char>(m_in.Long(item.field))); break;
+        case Put::Zeros: out.Bytes(data, item.width); break;
         case Put::Uid:
         case Put::MatchedUid:
             if (!addressed) break;

@@ -64,13 +64,13 @@ private:
 
 // The fields of memory 10 that a command's address modes read.
 struct CommandFields {
-    const char* mode = nullptr;         // mode byte
-    const char* uidLength = nullptr;    // UID length byte; null: the UID is 8 bytes
-    const char* uid = nullptr;          // serial number
-    int uidSize = 8;                    // bytes of the serial-number field
-    const char* bank = nullptr;         // bank byte of the extended address
-    const char* accessLength = nullptr; // access-data length
-    const char* accessData = nullptr;   // access data (up to 31 bytes)
+    const char* mode = nullptr;          // mode byte
+    const char* uidLength = nullptr;     // UID length byte; null: the UID is 8 bytes
+    const char* uid = nullptr;           // serial number
+    int uidSize = 8;                     // bytes of the serial-number field
+    const char* bank = nullptr;          // bank byte of the extended address
+    const char* accessLength = nullptr;  // access-data length
+    const char* accessData = nullptr;    // access data (up to 31 bytes)
 };
 
 // One part of a request layout.

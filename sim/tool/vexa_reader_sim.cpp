@@ -27,7 +27,6 @@ volatile std::sig_atomic_t g_stop = 0;
 
 void OnSignal(int) { g_stop = 1; }
 
-
 int Fail(const std::string& why) {
     std::fprintf(stderr, "vexa_reader_sim: %s\n", why.c_str());
     return 2;

@@ -9,9 +9,9 @@
 #include <string>
 #include <vector>
 
+#include "platform/os/clock.h"
 #include "sim/port_peer.h"
 #include "sim/sim_reader.h"
-#include "platform/os/clock.h"
 #include "tests/app/app_support.h"
 
 constexpr char kHost[] = "reader.test";

@@ -17,21 +17,19 @@ ScopedEnv::ScopedEnv(const char* name, const char* value) : name_(name) {
         hadValue_ = true;
         oldValue_ = old;
     }
-    if (value)
-        setenv(name, value, 1);
-    else
-        unsetenv(name);
+    if (value) setenv(name, value, 1);
+    else unsetenv(name);
 }
 
 ScopedEnv::~ScopedEnv() {
-    if (hadValue_)
-        setenv(name_.c_str(), oldValue_.c_str(), 1);
-    else
-        unsetenv(name_.c_str());
+    if (hadValue_) setenv(name_.c_str(), oldValue_.c_str(), 1);
+    else unsetenv(name_.c_str());
 }
 
 ConsoleOnMemory::ConsoleOnMemory(bool terminal, const std::string& input)
-    : input_(input), in_(fmemopen(input_.data(), input_.size() + 1, "r")), out_(open_memstream(&buffer_, &size_)),
+    : input_(input),
+      in_(fmemopen(input_.data(), input_.size() + 1, "r")),
+      out_(open_memstream(&buffer_, &size_)),
       console(out_, in_, terminal) {}
 
 ConsoleOnMemory::~ConsoleOnMemory() {

@@ -31,154 +31,228 @@ TEST(ParseArguments, TableOfOptions) {
         {"mode is case-sensitive", {"-mode", "Console"}, "Parameter Error: working mode is unknown\n", NoCheck},
         {"feedback mode", {"-mode", "feedback"}, "Parameter Error: working mode is unsupported\n", NoCheck},
         {"mode without value", {"-mode", "-file", "f"}, "Parameter Error: working mode is missing\n", NoCheck},
-        {"later mode wins", {"-mode", "silent", "-mode", "console"}, nullptr,
+        {"later mode wins",
+         {"-mode", "silent", "-mode", "console"},
+         nullptr,
          [](auto& l, auto&) {
              EXPECT_EQ(l.modeWord, NLDM_FWUPD_MODE_CONSOLE);
              EXPECT_TRUE(l.modeGiven);
          }},
-        {"usb without value reads the next option", {"-usb", "-file", "f.xml"}, nullptr,
+        {"usb without value reads the next option",
+         {"-usb", "-file", "f.xml"},
+         nullptr,
          [](auto& l, auto& o) {
              EXPECT_EQ(o.portType, NLDM_FWUPD_OPT_PORT_USB);
              EXPECT_EQ(o.usbDeviceId, 0u);
              EXPECT_TRUE(l.portTypeGiven && l.portValuesGiven && l.fileGiven);
              EXPECT_EQ(l.firmwareFile, "f.xml");
          }},
-        {"usb decimal id", {"-usb", "4294967295"}, nullptr,
+        {"usb decimal id",
+         {"-usb", "4294967295"},
+         nullptr,
          [](auto&, auto& o) { EXPECT_EQ(o.usbDeviceId, 4294967295u); }},
-        {"usb listall", {"-usb", "listall"}, nullptr,
+        {"usb listall",
+         {"-usb", "listall"},
+         nullptr,
          [](auto& l, auto& o) {
              EXPECT_TRUE(l.listAllGiven);
              EXPECT_EQ(o.usbDeviceId, 0u);
          }},
         {"usb hex id", {"-usb", "0x1A2B"}, "Parameter Error: device-id is no decimal number\n", NoCheck},
         {"usb word", {"-usb", "abc"}, "Parameter Error: device-id is no decimal number\n", NoCheck},
-        {"usb id above 32 bits", {"-usb", "4294967296"}, "Parameter Error: device-id is no decimal number\n",
-         NoCheck},
+        {"usb id above 32 bits", {"-usb", "4294967296"}, "Parameter Error: device-id is no decimal number\n", NoCheck},
         {"second usb", {"-usb", "-usb"}, "Parameter Error: multiple port types in parameter list\n", NoCheck},
-        {"tcp after usb", {"-usb", "-tcp", "1.2.3.4:10001"},
-         "Parameter Error: multiple port types in parameter list\n", NoCheck},
+        {"tcp after usb",
+         {"-usb", "-tcp", "1.2.3.4:10001"},
+         "Parameter Error: multiple port types in parameter list\n",
+         NoCheck},
         {"serial without bus address", {"-serial", "3"}, "Parameter Error: busaddress is missing\n", NoCheck},
-        {"serial third field ignored", {"-serial", "3:1:5"}, nullptr,
+        {"serial third field ignored",
+         {"-serial", "3:1:5"},
+         nullptr,
          [](auto& l, auto& o) {
              EXPECT_EQ(o.portType, NLDM_FWUPD_OPT_PORT_SERIAL);
              EXPECT_EQ(o.serialPort, 3);
              EXPECT_EQ(o.busAddress, 1);
              EXPECT_TRUE(l.portValuesGiven);
          }},
-        {"serial bus address 255", {"-serial", "2:255"}, nullptr,
-         [](auto&, auto& o) { EXPECT_EQ(o.busAddress, 255); }},
-        {"serial bus address 300", {"-serial", "3:300"},
-         "Parameter Error: busaddress is no number from 0 to 255\n", NoCheck},
-        {"serial bus address no number", {"-serial", "3:x"},
-         "Parameter Error: busaddress is no number from 0 to 255\n", NoCheck},
+        {"serial bus address 255", {"-serial", "2:255"}, nullptr, [](auto&, auto& o) { EXPECT_EQ(o.busAddress, 255); }},
+        {"serial bus address 300",
+         {"-serial", "3:300"},
+         "Parameter Error: busaddress is no number from 0 to 255\n",
+         NoCheck},
+        {"serial bus address no number",
+         {"-serial", "3:x"},
+         "Parameter Error: busaddress is no number from 0 to 255\n",
+         NoCheck},
         {"serial without value", {"-serial"}, "Parameter Error: portnumber and busaddress are missing\n", NoCheck},
         {"serial only colons", {"-serial", "::"}, "Parameter Error: portnumber is missing\n", NoCheck},
         {"tcp without port", {"-tcp", "1.2.3.4"}, "Parameter Error: port number is missing\n", NoCheck},
-        {"tcp colon runs", {"-tcp", "::192.168.10.10::10001:9"}, nullptr,
+        {"tcp colon runs",
+         {"-tcp", "::192.168.10.10::10001:9"},
+         nullptr,
          [](auto&, auto& o) {
              EXPECT_EQ(o.portType, NLDM_FWUPD_OPT_PORT_TCP);
              EXPECT_EQ(o.tcpAddress, "192.168.10.10");
              EXPECT_EQ(o.tcpPort, 10001);
          }},
         // Numbers outside their field never wrap into another port or level.
-        {"tcp port no number", {"-tcp", "host:x"}, "Parameter Error: port number is no number from 1 to 65535\n",
+        {"tcp port no number",
+         {"-tcp", "host:x"},
+         "Parameter Error: port number is no number from 1 to 65535\n",
          NoCheck},
-        {"tcp port 2^32 + 80", {"-tcp", "127.0.0.1:4294967376"},
-         "Parameter Error: port number is no number from 1 to 65535\n", NoCheck},
-        {"tcp port 65536", {"-tcp", "127.0.0.1:65536"},
-         "Parameter Error: port number is no number from 1 to 65535\n", NoCheck},
-        {"tcp port negative", {"-tcp", "127.0.0.1:-1"},
-         "Parameter Error: port number is no number from 1 to 65535\n", NoCheck},
-        {"tcp port 65535", {"-tcp", "127.0.0.1:65535"}, nullptr,
-         [](auto&, auto& o) { EXPECT_EQ(o.tcpPort, 65535); }},
-        {"serial port 2^32 + 7", {"-serial", "4294967303:0"},
-         "Parameter Error: portnumber is no number from 1 to 256\n", NoCheck},
-        {"serial port 0", {"-serial", "0:0"}, "Parameter Error: portnumber is no number from 1 to 256\n",
+        {"tcp port 2^32 + 80",
+         {"-tcp", "127.0.0.1:4294967376"},
+         "Parameter Error: port number is no number from 1 to 65535\n",
          NoCheck},
-        {"serial port with a sign", {"-serial", "+3:0"}, "Parameter Error: portnumber is no number from 1 to 256\n",
+        {"tcp port 65536",
+         {"-tcp", "127.0.0.1:65536"},
+         "Parameter Error: port number is no number from 1 to 65535\n",
+         NoCheck},
+        {"tcp port negative",
+         {"-tcp", "127.0.0.1:-1"},
+         "Parameter Error: port number is no number from 1 to 65535\n",
+         NoCheck},
+        {"tcp port 65535", {"-tcp", "127.0.0.1:65535"}, nullptr, [](auto&, auto& o) { EXPECT_EQ(o.tcpPort, 65535); }},
+        {"serial port 2^32 + 7",
+         {"-serial", "4294967303:0"},
+         "Parameter Error: portnumber is no number from 1 to 256\n",
+         NoCheck},
+        {"serial port 0", {"-serial", "0:0"}, "Parameter Error: portnumber is no number from 1 to 256\n", NoCheck},
+        {"serial port with a sign",
+         {"-serial", "+3:0"},
+         "Parameter Error: portnumber is no number from 1 to 256\n",
          NoCheck},
         {"serial port 256", {"-serial", "256:0"}, nullptr, [](auto&, auto& o) { EXPECT_EQ(o.serialPort, 256); }},
-        {"serial timeout multiplier no number", {"-serial", "3:1:x"},
-         "Parameter Error: chartimeoutmpy is no decimal number\n", NoCheck},
-        {"seriallog level 2^32 + 2", {"-seriallog", "4294967298"},
-         "Parameter Error: log-level is no number from 0 to 2\n", NoCheck},
-        {"seriallog level 3 joined", {"-seriallog:3"}, "Parameter Error: log-level is no number from 0 to 2\n",
+        {"serial timeout multiplier no number",
+         {"-serial", "3:1:x"},
+         "Parameter Error: chartimeoutmpy is no decimal number\n",
          NoCheck},
-        {"tcp address of 16 characters", {"-tcp", "1234567890123456:80"},
-         "Parameter Error: ip-address is too long\n", NoCheck},
-        {"tcp address of 15 characters", {"-tcp", "123456789012345:80"}, nullptr,
+        {"seriallog level 2^32 + 2",
+         {"-seriallog", "4294967298"},
+         "Parameter Error: log-level is no number from 0 to 2\n",
+         NoCheck},
+        {"seriallog level 3 joined",
+         {"-seriallog:3"},
+         "Parameter Error: log-level is no number from 0 to 2\n",
+         NoCheck},
+        {"tcp address of 16 characters",
+         {"-tcp", "1234567890123456:80"},
+         "Parameter Error: ip-address is too long\n",
+         NoCheck},
+        {"tcp address of 15 characters",
+         {"-tcp", "123456789012345:80"},
+         nullptr,
          [](auto&, auto& o) { EXPECT_EQ(o.tcpAddress, "123456789012345"); }},
-        {"tcp value beyond the work buffer", {"-tcp", "h:" + std::string(510, '1')},
-         "Parameter Error: parameter value is too long\n", NoCheck},
+        {"tcp value beyond the work buffer",
+         {"-tcp", "h:" + std::string(510, '1')},
+         "Parameter Error: parameter value is too long\n",
+         NoCheck},
         {"file without name", {"-file"}, "Parameter Error: firmware filename is missing\n", NoCheck},
-        {"file name of 512 characters", {"-file", std::string(512, 'f')},
-         "Parameter Error: firmware filename is too long\n", NoCheck},
-        {"file name of 511 characters", {"-file", std::string(511, 'f')}, nullptr,
+        {"file name of 512 characters",
+         {"-file", std::string(512, 'f')},
+         "Parameter Error: firmware filename is too long\n",
+         NoCheck},
+        {"file name of 511 characters",
+         {"-file", std::string(511, 'f')},
+         nullptr,
          [](auto& l, auto&) { EXPECT_EQ(l.firmwareFile.size(), 511u); }},
-        {"log name", {"-log", "run1", "-nolog", "-prtlog"}, nullptr,
+        {"log name",
+         {"-log", "run1", "-nolog", "-prtlog"},
+         nullptr,
          [](auto& l, auto& o) {
              EXPECT_EQ(l.logName, "run1");
              EXPECT_TRUE(l.logGiven && l.noLogGiven);
              EXPECT_EQ(o.protocolLogEnabled, 1);
          }},
-        {"log name of 512 characters", {"-log", std::string(512, 'l')},
-         "Parameter Error: log filename is too long\n", NoCheck},
-        {"password of 31 characters", {"-password", "AES128:" + std::string(31, 'A')},
-         "Parameter Error: type of password and length of key invalid\n", NoCheck},
-        {"password aes128", {"-password", "AES128:" + kKey32}, nullptr,
+        {"log name of 512 characters",
+         {"-log", std::string(512, 'l')},
+         "Parameter Error: log filename is too long\n",
+         NoCheck},
+        {"password of 31 characters",
+         {"-password", "AES128:" + std::string(31, 'A')},
+         "Parameter Error: type of password and length of key invalid\n",
+         NoCheck},
+        {"password aes128",
+         {"-password", "AES128:" + kKey32},
+         nullptr,
          [](auto&, auto& o) {
              EXPECT_EQ(o.keyType, NLDM_FWUPD_KEY_AES128);
              EXPECT_EQ(o.key, kKey32);
              EXPECT_EQ(o.keyGiven, 1);
          }},
-        {"password aes256", {"-password", "aes256:" + kKey64}, nullptr,
+        {"password aes256",
+         {"-password", "aes256:" + kKey64},
+         nullptr,
          [](auto&, auto& o) {
              EXPECT_EQ(o.keyType, NLDM_FWUPD_KEY_AES256);
              EXPECT_EQ(o.key, kKey64);
          }},
-        {"password 64 digits for aes192", {"-password", "AES192:" + kKey64},
-         "Parameter Error: type of password and length of key invalid\n", NoCheck},
-        {"password of 32 letters that are no hex digits", {"-password", "AES128:" + std::string(32, 'z')},
-         "Parameter Error: key of password is no hex number\n", NoCheck},
-        {"password with a blank", {"-password", "AES128:" + kKey32.substr(0, 31) + " "},
-         "Parameter Error: key of password is no hex number\n", NoCheck},
-        {"password unknown type", {"-password", "Aes256:" + kKey64},
-         "Parameter Error: type of password is missing\n", NoCheck},
-        {"password without key", {"-password", "AES256"}, "Parameter Error: key of password is missing\n",
+        {"password 64 digits for aes192",
+         {"-password", "AES192:" + kKey64},
+         "Parameter Error: type of password and length of key invalid\n",
          NoCheck},
+        {"password of 32 letters that are no hex digits",
+         {"-password", "AES128:" + std::string(32, 'z')},
+         "Parameter Error: key of password is no hex number\n",
+         NoCheck},
+        {"password with a blank",
+         {"-password", "AES128:" + kKey32.substr(0, 31) + " "},
+         "Parameter Error: key of password is no hex number\n",
+         NoCheck},
+        {"password unknown type",
+         {"-password", "Aes256:" + kKey64},
+         "Parameter Error: type of password is missing\n",
+         NoCheck},
+        {"password without key", {"-password", "AES256"}, "Parameter Error: key of password is missing\n", NoCheck},
         {"password only colons", {"-password", ":"}, "Parameter Error: key of password is missing\n", NoCheck},
-        {"password without value", {"-password", "-nolog"},
-         "Parameter Error: type and key of password are missing\n", NoCheck},
-        {"seriallog with level", {"-seriallog", "2"}, nullptr,
+        {"password without value",
+         {"-password", "-nolog"},
+         "Parameter Error: type and key of password are missing\n",
+         NoCheck},
+        {"seriallog with level",
+         {"-seriallog", "2"},
+         nullptr,
          [](auto&, auto& o) {
              EXPECT_EQ(o.serialLogEnabled, 1);
              EXPECT_EQ(o.serialLogLevel, 2u);
          }},
-        {"seriallog before an option", {"-seriallog", "-nolog"}, nullptr,
+        {"seriallog before an option",
+         {"-seriallog", "-nolog"},
+         nullptr,
          [](auto& l, auto& o) {
              EXPECT_EQ(o.serialLogEnabled, 1);
              EXPECT_EQ(o.serialLogLevel, 0u);
              EXPECT_TRUE(l.noLogGiven);
          }},
-        {"seriallog with the level joined as the help shows it", {"-seriallog:2", "-nolog"}, nullptr,
+        {"seriallog with the level joined as the help shows it",
+         {"-seriallog:2", "-nolog"},
+         nullptr,
          [](auto& l, auto& o) {
              EXPECT_EQ(o.serialLogEnabled, 1);
              EXPECT_EQ(o.serialLogLevel, 2u);
              EXPECT_TRUE(l.noLogGiven);
          }},
-        {"seriallog with an empty joined level", {"-seriallog:"}, nullptr,
+        {"seriallog with an empty joined level",
+         {"-seriallog:"},
+         nullptr,
          [](auto&, auto& o) {
              EXPECT_EQ(o.serialLogEnabled, 1);
              EXPECT_EQ(o.serialLogLevel, 0u);
          }},
-        {"seriallog joined to another word is no option", {"-seriallogs"}, nullptr,
+        {"seriallog joined to another word is no option",
+         {"-seriallogs"},
+         nullptr,
          [](auto&, auto& o) { EXPECT_EQ(o.serialLogEnabled, 0); }},
-        {"unknown options and stray values", {"-verbose", "stray", "-mode", "silent", "more"}, nullptr,
+        {"unknown options and stray values",
+         {"-verbose", "stray", "-mode", "silent", "more"},
+         nullptr,
          [](auto& l, auto&) { EXPECT_EQ(l.modeWord, NLDM_FWUPD_MODE_SILENT); }},
-        {"help", {"-help", "-mode", "wizard"}, nullptr,
-         [](auto& l, auto&) { EXPECT_TRUE(l.helpGiven); }},
+        {"help", {"-help", "-mode", "wizard"}, nullptr, [](auto& l, auto&) { EXPECT_TRUE(l.helpGiven); }},
         {"malformed after help", {"-help", "-mode", "x"}, "Parameter Error: working mode is unknown\n", NoCheck},
-        {"parsing stops at the refusal", {"-mode", "x", "-help"}, "Parameter Error: working mode is unknown\n",
+        {"parsing stops at the refusal",
+         {"-mode", "x", "-help"},
+         "Parameter Error: working mode is unknown\n",
          [](auto& l, auto&) { EXPECT_FALSE(l.helpGiven); }},
     };
     for (const ParseCase& c : cases) {
@@ -283,13 +357,11 @@ TEST(CheckParameters, FirstFailingCheckInOrder) {
         {line(NLDM_FWUPD_MODE_SILENT, true, false, true), nullptr},
     };
     for (const Case& c : cases) {
-        SCOPED_TRACE(testing::Message() << "mode " << c.line.modeWord << " port " << c.line.portTypeGiven
-                                        << " listall " << c.line.listAllGiven << " file " << c.line.fileGiven);
+        SCOPED_TRACE(testing::Message() << "mode " << c.line.modeWord << " port " << c.line.portTypeGiven << " listall "
+                                        << c.line.listAllGiven << " file " << c.line.fileGiven);
         const char* message = CheckParameters(c.line);
-        if (c.message)
-            EXPECT_STREQ(message, c.message);
-        else
-            EXPECT_EQ(message, nullptr);
+        if (c.message) EXPECT_STREQ(message, c.message);
+        else EXPECT_EQ(message, nullptr);
     }
 }
 

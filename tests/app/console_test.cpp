@@ -19,7 +19,8 @@ TEST(ConsoleProgress, CountsOverwriteEachOtherOnATerminal) {
     c.console.WriteText("\nnext\n");
     c.console.WriteCount(9, 10);
     c.console.WriteCount(10, 10);
-    EXPECT_EQ(c.Output(), "Upload ACC 1 of 3\b\b\b\b\b\b2 of 3\b\b\b\b\b\b3 of 3...\nnext\n9 of 10\b\b\b\b\b\b\b10 of 10...");
+    EXPECT_EQ(c.Output(),
+              "Upload ACC 1 of 3\b\b\b\b\b\b2 of 3\b\b\b\b\b\b3 of 3...\nnext\n9 of 10\b\b\b\b\b\b\b10 of 10...");
 }
 
 TEST(ConsoleProgress, AShorterCountBlanksTheRestOfTheLongerOne) {

@@ -106,11 +106,16 @@ TEST_F(StartUpOnSim, BluetoothHandheldIsLeftToTheWizard) {
         Attach(Reader(type, [](nlsim::ReaderConfig& c) { c.info[0x10][7] = 0x20; }), nlsim::PortKind::Tcp);
         const Outcome outcome = Run({"-mode", "console", "-tcp", "reader.test:10001", "-file", "f.xml"});
         const std::string name = type == NLDM_RT_ARL_H23 ? "VX ARL.H23" : "VX ARL.H22";
-        EXPECT_EQ(outcome.out, "Trying to connect a Reader over Ethernet with reader.test:10001...connected\n"
-                               "Detected Reader is..." + name + "\nStart of firmware update...\n"
-                               "The Reader " + name + "-B cannot be updated with\n"
-                               "the Console version of NOLT Firmware Update Tool\n"
-                               "Please use the Wizard version\n\nPress enter key to exit\n");
+        EXPECT_EQ(outcome.out,
+                  "Trying to connect a Reader over Ethernet with reader.test:10001...connected\n"
+                  "Detected Reader is..." +
+                      name +
+                      "\nStart of firmware update...\n"
+                      "The Reader " +
+                      name +
+                      "-B cannot be updated with\n"
+                      "the Console version of NOLT Firmware Update Tool\n"
+                      "Please use the Wizard version\n\nPress enter key to exit\n");
         EXPECT_EQ(outcome.exitCode, -408);
         Detach();
     }

@@ -10,8 +10,8 @@
 #include <filesystem>
 #include <fstream>
 
-#include "datamodel/nldm_reader_types.h"
 #include "datamodel/base/nldm_settings.h"
+#include "datamodel/nldm_reader_types.h"
 #include "tests/app/app_on_sim.h"
 
 namespace {
@@ -52,8 +52,7 @@ TEST_F(UpdateRun, ConsoleShowsTheFailureAndKeepsTheLog) {
 
 TEST_F(UpdateRun, SilentPrintsNothingNamesItsLogAndNologLeavesNone) {
     Attach(nlsim::DefaultConfig(NLDM_RT_ARL_W620_2), nlsim::PortKind::Tcp);
-    Outcome outcome = Run({"-mode", "silent", "-tcp", "reader.test:10001", "-file", kRefusedFile, "-log", "run1"},
-                          "");
+    Outcome outcome = Run({"-mode", "silent", "-tcp", "reader.test:10001", "-file", kRefusedFile, "-log", "run1"}, "");
     EXPECT_EQ(outcome.exitCode, kFileNotSupported);
     EXPECT_EQ(outcome.out, "");
     std::vector<std::string> files = Logs();
@@ -68,11 +67,11 @@ TEST_F(UpdateRun, SilentPrintsNothingNamesItsLogAndNologLeavesNone) {
 
 TEST_F(UpdateRun, TheKeyAppearsInNoOutputAndNoLog) {
     nlsim::ReaderConfig config = nlsim::DefaultConfig(NLDM_RT_ARL_W620_2);
-    config.key = nlsim::Bytes{0x00, 0x11, 0x22, 0x33, 0x44, 0x55, 0x66, 0x77,
-                              0x88, 0x99, 0xAA, 0xBB, 0xCC, 0xDD, 0xEE, 0xFF};
+    config.key =
+        nlsim::Bytes{0x00, 0x11, 0x22, 0x33, 0x44, 0x55, 0x66, 0x77, 0x88, 0x99, 0xAA, 0xBB, 0xCC, 0xDD, 0xEE, 0xFF};
     Attach(config, nlsim::PortKind::Tcp);
-    const Outcome outcome = Run({"-mode", "console", "-tcp", "reader.test:10001", "-file", kRefusedFile,
-                                 "-password", "AES128:" + kKeyText, "-prtlog"});
+    const Outcome outcome = Run({"-mode", "console", "-tcp", "reader.test:10001", "-file", kRefusedFile, "-password",
+                                 "AES128:" + kKeyText, "-prtlog"});
     EXPECT_EQ(outcome.exitCode, kFileNotSupported);  // logged in and identified
     EXPECT_EQ(outcome.out.find(kKeyText), std::string::npos);
     ASSERT_FALSE(Logs().empty());
@@ -93,8 +92,8 @@ TEST_F(UpdateRun, AFileThatCannotBeReadEndsTheRunBeforeTheReaderIsTouched) {
         std::string file;
         std::string settings;  // "" = the program's own
         int exitCode;
-        std::string cause;     // on the error output
-        std::string console;   // the update's error on the console
+        std::string cause;    // on the error output
+        std::string console;  // the update's error on the console
     } cases[] = {
         {"missing", "missing.vexa.fw.xml", "", kFileNotSupported,
          "cannot open missing.vexa.fw.xml: No such file or directory\n", kFileNotSupportedText},
@@ -106,8 +105,7 @@ TEST_F(UpdateRun, AFileThatCannotBeReadEndsTheRunBeforeTheReaderIsTouched) {
          "Settings file missing.conf cannot be read: No such file or directory (setting FirmwareFileChecksumKey)\n",
          ""},
         {"settings file a device that never ends", kRefusedFile, "/dev/zero", -129,
-         "Settings file /dev/zero cannot be read: it is not a regular file (setting FirmwareFileChecksumKey)\n",
-         ""},
+         "Settings file /dev/zero cannot be read: it is not a regular file (setting FirmwareFileChecksumKey)\n", ""},
     };
     for (const Case& c : cases) {
         for (const char* mode : {"silent", "console"}) {

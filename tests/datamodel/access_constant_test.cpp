@@ -1,7 +1,7 @@
 #include <gtest/gtest.h>
 
-#include "datamodel/nldm_access_constant.h"
 #include "datamodel/base/nldm_errors.h"
+#include "datamodel/nldm_access_constant.h"
 
 namespace {
 
@@ -23,7 +23,7 @@ TEST(AccessConstant, MemId) {
     } cases[] = {
         {"03 10 00 01 04 00 00", 10},
         {"03 03", 3},
-        {"03", 0},       // no second field
+        {"03", 0},  // no second field
         {"", 0},
         {"03,10 00", 0},  // reading stops at the comma
         {" \t03  -7", -7},

@@ -4,8 +4,8 @@
 
 #include <gtest/gtest.h>
 
-#include "datamodel/nldm_convert.h"
 #include "datamodel/base/nldm_errors.h"
+#include "datamodel/nldm_convert.h"
 
 namespace {
 
@@ -178,11 +178,10 @@ TEST(HexCharsToByte, NonHexCharacterCountsAsZeroNibble) {
         char low;
         unsigned char byte;
     } cases[] = {
-        {'0', 'a', 0x0A}, {'f', 'F', 0xFF}, {'1', 'G', 0x10}, {'G', '1', 0x01},
-        {' ', ' ', 0x00}, {'\xC1', '5', 0x05},  // a byte above 0x7F is no digit either
+        {'0', 'a', 0x0A}, {'f', 'F', 0xFF}, {'1', 'G', 0x10},
+        {'G', '1', 0x01}, {' ', ' ', 0x00}, {'\xC1', '5', 0x05},  // a byte above 0x7F is no digit either
     };
-    for (const auto& c : cases)
-        EXPECT_EQ(HexCharsToByte(c.high, c.low), c.byte) << c.high << c.low;
+    for (const auto& c : cases) EXPECT_EQ(HexCharsToByte(c.high, c.low), c.byte) << c.high << c.low;
 }
 
 TEST(HexDigitTexts, IsHexStrAndFilter) {
@@ -190,11 +189,7 @@ TEST(HexDigitTexts, IsHexStrAndFilter) {
         std::string text;
         bool isHex;
     } cases[] = {
-        {"", true},
-        {"0123456789abcdefABCDEF", true},
-        {"0A 1B", false},
-        {"0g", false},
-        {std::string("0A\0", 3), false},
+        {"", true}, {"0123456789abcdefABCDEF", true}, {"0A 1B", false}, {"0g", false}, {std::string("0A\0", 3), false},
     };
     for (const auto& c : cases) EXPECT_EQ(IsHexStr(c.text), c.isHex) << '"' << c.text << '"';
 

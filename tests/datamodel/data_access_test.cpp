@@ -1,7 +1,7 @@
 // Values by access constant: byte order, runs over block ends, bit fields,
 // the "changed" result with its marks, and the order of the checks.
-#include <cstdint>
 #include <algorithm>
+#include <cstdint>
 #include <memory>
 #include <string>
 #include <vector>
@@ -262,8 +262,7 @@ TEST(ByConstant, ErrorPrecedence) {
         // bit 8 of one byte
         {"03 10 00 00 01 08 01", -105, -102, 0, 0, -106, -102, 0, -107, -107, 0, 0, -106, -102, 0},
         // past the end of memory 10
-        {"03 10 192 00 02 00 00", -104, -104, -104, -104, -104, -103, -103, -104, -104, -104, -104, -104, -104,
-         -103},
+        {"03 10 192 00 02 00 00", -104, -104, -104, -104, -104, -103, -103, -104, -104, -104, -104, -104, -104, -103},
     };
     for (const Case& c : cases) {
         FakeDatabase db;

@@ -33,14 +33,25 @@ TEST(DataContainer, MemoryIdsAndImageEnds) {
         int expectLast;
     };
     const Case cases[] = {
-        {NLDM_MEM_READER_EEPROM_PARA, 9215, 0},     {NLDM_MEM_READER_RAM_PARA, 9215, 0},
-        {NLDM_MEM_ACC_EEPROM_PARA, 8191, 0},        {NLDM_MEM_ACC_RAM_PARA, 8191, 0},
-        {NLDM_MEM_TMP_PROTOCOL_DATA, 6143, 0},      {NLDM_MEM_PROFILE_MASK, 9215, 0},
-        {NLDM_MEM_TMP_MULTIJOB_DATA, -1, -104},     {NLDM_MEM_TRANSPONDER_SNR, -1, -104},
-        {NLDM_MEM_TRANSPONDER_ID, -1, -104},        {NLDM_MEM_TRANSPONDER_ACCOUNT, -1, -104},
-        {NLDM_MEM_TRANSPONDER_PUBLIC, -1, -104},    {NLDM_MEM_TRANSPONDER_SECRET, -1, -104},
-        {NLDM_MEM_TRANSPONDER_CONFIG, -1, -104},    {NLDM_MEM_TRANSPONDER_DATE, -1, -104},
-        {0, 0, -113}, {7, 0, -113}, {12, 0, -113}, {31, 0, -113}, {-3, 0, -113},
+        {NLDM_MEM_READER_EEPROM_PARA, 9215, 0},
+        {NLDM_MEM_READER_RAM_PARA, 9215, 0},
+        {NLDM_MEM_ACC_EEPROM_PARA, 8191, 0},
+        {NLDM_MEM_ACC_RAM_PARA, 8191, 0},
+        {NLDM_MEM_TMP_PROTOCOL_DATA, 6143, 0},
+        {NLDM_MEM_PROFILE_MASK, 9215, 0},
+        {NLDM_MEM_TMP_MULTIJOB_DATA, -1, -104},
+        {NLDM_MEM_TRANSPONDER_SNR, -1, -104},
+        {NLDM_MEM_TRANSPONDER_ID, -1, -104},
+        {NLDM_MEM_TRANSPONDER_ACCOUNT, -1, -104},
+        {NLDM_MEM_TRANSPONDER_PUBLIC, -1, -104},
+        {NLDM_MEM_TRANSPONDER_SECRET, -1, -104},
+        {NLDM_MEM_TRANSPONDER_CONFIG, -1, -104},
+        {NLDM_MEM_TRANSPONDER_DATE, -1, -104},
+        {0, 0, -113},
+        {7, 0, -113},
+        {12, 0, -113},
+        {31, 0, -113},
+        {-3, 0, -113},
     };
     FakeDatabase db;
     for (const Case& c : cases) {

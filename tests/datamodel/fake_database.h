@@ -2,8 +2,8 @@
 // sizes them, the reader's own operations answering "not supported".
 #pragma once
 
-#include "datamodel/nldm_database.h"
 #include "datamodel/base/nldm_errors.h"
+#include "datamodel/nldm_database.h"
 
 class FakeDatabase : public NLDM_DataBase {
 public:

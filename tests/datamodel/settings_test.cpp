@@ -12,8 +12,8 @@ namespace {
 
 TEST(Settings, ShippedFileHasEveryKey) {
     std::string value;
-    for (const char* name : {nldm::kSettingDefaultLoginKey, nldm::kSettingFirmwareFileKey,
-                             nldm::kSettingMasterDatabaseKey}) {
+    for (const char* name :
+         {nldm::kSettingDefaultLoginKey, nldm::kSettingFirmwareFileKey, nldm::kSettingMasterDatabaseKey}) {
         EXPECT_EQ(nldm::ReadKeySetting(name, value), 0) << name;
     }
     std::uint16_t start = 0;

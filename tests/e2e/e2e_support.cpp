@@ -53,8 +53,7 @@ struct ExecArgs {
         strings.insert(strings.end(), job.args.begin(), job.args.end());
         const std::size_t argCount = strings.size();
         strings.insert(strings.end(), env.begin(), env.end());
-        for (std::size_t i = 0; i < strings.size(); ++i)
-            (i < argCount ? argv : envp).push_back(strings[i].data());
+        for (std::size_t i = 0; i < strings.size(); ++i) (i < argCount ? argv : envp).push_back(strings[i].data());
         argv.push_back(nullptr);
         envp.push_back(nullptr);
     }

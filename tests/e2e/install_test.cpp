@@ -41,11 +41,13 @@ TEST(Install, InstalledProgramRunsFromAnotherFolder) {
     EXPECT_EQ(helped.status, kHelpStatus) << helped.out << helped.err;
     EXPECT_NE(helped.out.find("-file"), std::string::npos) << helped.out;
 
-    SimulatedReader sim({"--type=43", "--tcp", "--version.acc=2.0.0", "--reboot-ms=300", "--flash.02.new-version=2.1.0"},
-                        bin + "/vexa_reader_sim");
+    SimulatedReader sim(
+        {"--type=43", "--tcp", "--version.acc=2.0.0", "--reboot-ms=300", "--flash.02.new-version=2.1.0"},
+        bin + "/vexa_reader_sim");
     ASSERT_TRUE(sim.Ready());
     const RunResult run =
-        e2e::Run(bin + "/vexa_fw_update", ConsoleJob(work.path(), kFirmware, {"-tcp", "127.0.0.1:" + std::to_string(sim.TcpPort())}));
+        e2e::Run(bin + "/vexa_fw_update",
+                 ConsoleJob(work.path(), kFirmware, {"-tcp", "127.0.0.1:" + std::to_string(sim.TcpPort())}));
     EXPECT_EQ(run.status, 0) << run.out << run.err;
     EXPECT_EQ(StableOutput(run.out), Approved("update_tcp"));
     EXPECT_EQ(work.Files(), std::vector<std::string>{});

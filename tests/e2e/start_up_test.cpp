@@ -22,7 +22,7 @@ struct StartUpCase {
     std::string input;
     bool holdInputOpen;
     int status;
-    const char* approved;  // expected output; nullptr: none at all
+    const char* approved;   // expected output; nullptr: none at all
     std::string errorText;  // contained in the error output
 };
 
@@ -37,45 +37,89 @@ TEST(StartUp, RefusalsTextsAndExitCodes) {
     const StartUpCase cases[] = {
         {"no argument, input closed", {}, "", false, kRefused, "no_arguments", ""},
         {"no argument, enter", {}, "\n", false, kRefused, "no_arguments", ""},
-        {"help with valid options", {"-mode", "console", "-tcp", "127.0.0.1:1", "-file", "f", "-help"}, "\n",
-         false, kRefused, "help", ""},
+        {"help with valid options",
+         {"-mode", "console", "-tcp", "127.0.0.1:1", "-file", "f", "-help"},
+         "\n",
+         false,
+         kRefused,
+         "help",
+         ""},
         {"silent help does not wait", {"-help", "-mode", "silent"}, "", true, kRefused, "help_silent", ""},
         {"mode missing", {"-tcp", "127.0.0.1:1", "-file", "f"}, "", false, kRefused, "mode_missing", ""},
         {"port missing", {"-mode", "console", "-file", "f"}, "\n", false, kRefused, "port_missing", ""},
-        {"listall with wizard", {"-mode", "wizard", "-usb", "listall"}, "", false, kRefused,
-         "listall_not_console", ""},
-        {"listall silent does not wait", {"-mode", "silent", "-usb", "listall"}, "", true, kRefused,
-         "listall_silent", ""},
-        {"file missing, silent", {"-mode", "silent", "-serial", "1:0"}, "", true, kRefused, "file_missing_silent",
+        {"listall with wizard", {"-mode", "wizard", "-usb", "listall"}, "", false, kRefused, "listall_not_console", ""},
+        {"listall silent does not wait",
+         {"-mode", "silent", "-usb", "listall"},
+         "",
+         true,
+         kRefused,
+         "listall_silent",
          ""},
-        {"file missing on the console", {"-mode", "console", "-usb", "7"}, "", false, kRefused, "file_missing",
-         ""},
-        {"malformed after help", {"-help", "-mode", "Console"}, "", false, kMalformed, nullptr,
+        {"file missing, silent", {"-mode", "silent", "-serial", "1:0"}, "", true, kRefused, "file_missing_silent", ""},
+        {"file missing on the console", {"-mode", "console", "-usb", "7"}, "", false, kRefused, "file_missing", ""},
+        {"malformed after help",
+         {"-help", "-mode", "Console"},
+         "",
+         false,
+         kMalformed,
+         nullptr,
          "Parameter Error: working mode is unknown\n"},
-        {"malformed before help", {"-usb", "0x1A2B", "-help"}, "", false, kMalformed, nullptr,
+        {"malformed before help",
+         {"-usb", "0x1A2B", "-help"},
+         "",
+         false,
+         kMalformed,
+         nullptr,
          "Parameter Error: device-id is no decimal number\n"},
-        {"second port option", {"-mode", "console", "-usb", "-tcp", "127.0.0.1:1", "-file", "f"}, "", false,
-         kMalformed, nullptr, "Parameter Error: multiple port types in parameter list\n"},
-        {"wizard without a display", {"-mode", "wizard"}, "", true, kRefused, nullptr,
-         "the wizard cannot start: "},
+        {"second port option",
+         {"-mode", "console", "-usb", "-tcp", "127.0.0.1:1", "-file", "f"},
+         "",
+         false,
+         kMalformed,
+         nullptr,
+         "Parameter Error: multiple port types in parameter list\n"},
+        {"wizard without a display", {"-mode", "wizard"}, "", true, kRefused, nullptr, "the wizard cannot start: "},
         // The console's text stays; the cause goes to the error output.
-        {"serial port without a device", {"-mode", "silent", "-serial", "99:0", "-file", file}, "", true,
-         -1007 & 0xFF, nullptr,
+        {"serial port without a device",
+         {"-mode", "silent", "-serial", "99:0", "-file", file},
+         "",
+         true,
+         -1007 & 0xFF,
+         nullptr,
          "Connection Error: Error in Module NLCOM: No device behind this port number or device id (-1007)\n"},
         // Refused before any connection (nothing listens on port 1), the key
         // never shown.
         {"key that is no hex number",
-         {"-mode", "console", "-tcp", "127.0.0.1:1", "-file", "f", "-password", "AES128:" + std::string(32, 'z')}, "",
-         false, kMalformed, nullptr, "Parameter Error: key of password is no hex number\n"},
+         {"-mode", "console", "-tcp", "127.0.0.1:1", "-file", "f", "-password", "AES128:" + std::string(32, 'z')},
+         "",
+         false,
+         kMalformed,
+         nullptr,
+         "Parameter Error: key of password is no hex number\n"},
         // Numbers that would wrap into another port reach no reader.
-        {"tcp port of 2^32 + 1", {"-mode", "silent", "-tcp", "127.0.0.1:4294967297", "-file", file}, "", true,
-         kMalformed, nullptr, "Parameter Error: port number is no number from 1 to 65535\n"},
+        {"tcp port of 2^32 + 1",
+         {"-mode", "silent", "-tcp", "127.0.0.1:4294967297", "-file", file},
+         "",
+         true,
+         kMalformed,
+         nullptr,
+         "Parameter Error: port number is no number from 1 to 65535\n"},
         // Files that cannot be read end the run before any connection
         // (nothing listens on port 1), with the cause.
-        {"firmware file missing", {"-mode", "silent", "-tcp", "127.0.0.1:1", "-file", "new.vexa.fw.xml"}, "", true,
-         -427 & 0xFF, nullptr, "cannot open new.vexa.fw.xml: No such file or directory\n"},
-        {"firmware file a pipe", {"-mode", "silent", "-tcp", "127.0.0.1:1", "-file", pipe}, "", true, -427 & 0xFF,
-         nullptr, "cannot open " + pipe + ": it is not a regular file\n"},
+        {"firmware file missing",
+         {"-mode", "silent", "-tcp", "127.0.0.1:1", "-file", "new.vexa.fw.xml"},
+         "",
+         true,
+         -427 & 0xFF,
+         nullptr,
+         "cannot open new.vexa.fw.xml: No such file or directory\n"},
+        {"firmware file a pipe",
+         {"-mode", "silent", "-tcp", "127.0.0.1:1", "-file", pipe},
+         "",
+         true,
+         -427 & 0xFF,
+         nullptr,
+         "cannot open " + pipe + ": it is not a regular file\n"},
     };
     for (const StartUpCase& c : cases) {
         SCOPED_TRACE(c.name);
@@ -88,10 +132,8 @@ TEST(StartUp, RefusalsTextsAndExitCodes) {
         job.env = {"DISPLAY="};
         const RunResult run = RunTool(job);
         EXPECT_EQ(run.status, c.status);
-        if (c.approved)
-            EXPECT_EQ(Normalized(run.out), Approved(c.approved));
-        else
-            EXPECT_EQ(run.out, "");
+        if (c.approved) EXPECT_EQ(Normalized(run.out), Approved(c.approved));
+        else EXPECT_EQ(run.out, "");
         EXPECT_NE(run.err.find(c.errorText), std::string::npos) << run.err;
         EXPECT_EQ(run.err.find("zzzz"), std::string::npos);
     }

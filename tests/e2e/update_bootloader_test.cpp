@@ -34,8 +34,8 @@ TEST_F(UpdateBootloader, Sfd29OnEachTransport) {
         const char* transport;
         const char* approved;
     };
-    for (const Case c : {Case{"--tcp", "update_bl_tcp"}, Case{"--pty", "update_bl_serial"},
-                         Case{"--usb", "update_bl_usb"}}) {
+    for (const Case c :
+         {Case{"--tcp", "update_bl_tcp"}, Case{"--pty", "update_bl_serial"}, Case{"--usb", "update_bl_usb"}}) {
         SCOPED_TRACE(c.transport);
         TempDir bus;
         SimulatedReader sim({"--type=89", "--version.bl=1.0.0", "--reboot-ms=300", "--flash.04.new-version=2.1.0",
@@ -102,7 +102,7 @@ TEST_F(UpdateBootloader, RfcOf40KbThroughTheTerminalOnAPty) {
     EXPECT_NE(run.out.find("Update successfully finished."), std::string::npos) << run.out;
     const std::string trace = sim.Stop();
     EXPECT_EQ(Occurrences(trace, "xmodem: " + std::to_string(blocks * 128) + " bytes in " + std::to_string(blocks) +
-                               " blocks, EOT acknowledged"),
+                                     " blocks, EOT acknowledged"),
               1)
         << trace;
     EXPECT_EQ(Occurrences(trace, "terminal: RESET"), 1) << trace;

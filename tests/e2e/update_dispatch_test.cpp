@@ -33,8 +33,8 @@ TEST_F(UpdateDispatch, ScrBesideAnAccIsSkippedAndTheAccUpdated) {
     const std::string file =
         FileWith(43, {fwtest::ImageItem(NLDM_CTRL_SCR, fwtest::PatternBytes(300), "01.00.00"),
                       fwtest::ImageItem(NLDM_CTRL_ACC, fwtest::PatternBytes(1000, 3), "02.01.00")});
-    SimulatedReader sim({"--type=43", "--version.acc=2.0.0", "--reboot-ms=300", "--flash.02.new-version=2.1.0",
-                         "--tcp", "--trace"});
+    SimulatedReader sim(
+        {"--type=43", "--version.acc=2.0.0", "--reboot-ms=300", "--flash.02.new-version=2.1.0", "--tcp", "--trace"});
     ASSERT_TRUE(sim.Ready());
     const RunResult run = RunTool(ConsoleJob(work.path(), file, {"-tcp", Tcp(sim)}));
     EXPECT_EQ(run.status, 0) << run.out << run.err;

@@ -35,9 +35,9 @@ TEST_F(UpdateModules, RfcWlanAndBarcodeOnTheUsbBus) {
     // 2.1.0, 1.2.4 and 1.4.2. Both modules are busy once after their start.
     // No version is set for the modules: they read back what their images
     // name, as in the README's demo.
-    SimulatedReader sim({"--type=396", "--usb", "--bus-dir", bus.path(), "--version.rfc=2.0.0",
-                         "--version.wlan=1.2.3", "--barcode.version=1.4.1", "--flash.03.new-version=2.1.0",
-                         "--busy-internal=1", "--reboot-ms=300", "--trace"});
+    SimulatedReader sim({"--type=396", "--usb", "--bus-dir", bus.path(), "--version.rfc=2.0.0", "--version.wlan=1.2.3",
+                         "--barcode.version=1.4.1", "--flash.03.new-version=2.1.0", "--busy-internal=1",
+                         "--reboot-ms=300", "--trace"});
     ASSERT_TRUE(sim.Ready());
     const RunResult run = RunTool(Console(kModulesFile, {"-usb", kDeviceId}));
     EXPECT_EQ(run.status, 0) << run.out << run.err;
@@ -57,8 +57,7 @@ TEST_F(UpdateModules, PeripheralControllersOverTcp) {
                          "--peripheral.05.type=1", "--peripheral.03.new-version=2.0.0",
                          "--peripheral.05.new-version=2.0.0", "--peripheral.07.new-version=2.0.0", "--trace"});
     ASSERT_TRUE(sim.Ready());
-    const RunResult run =
-        RunTool(Console(kPeripheralsFile, {"-tcp", "127.0.0.1:" + std::to_string(sim.TcpPort())}));
+    const RunResult run = RunTool(Console(kPeripheralsFile, {"-tcp", "127.0.0.1:" + std::to_string(sim.TcpPort())}));
     EXPECT_EQ(run.status, 0) << run.out << run.err;
     EXPECT_EQ(StableOutput(run.out), Approved("update_peripherals_tcp"));
     const std::string trace = sim.Stop();

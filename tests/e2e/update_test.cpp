@@ -156,8 +156,10 @@ TEST_F(Update, FullDiskIsReportedAndTheUpdateEndsWithItsOwnCode) {
     ASSERT_EQ(files.size(), 1u);
     EXPECT_EQ(FileText(work.path() + "/" + files[0]).size(), 1000u);
     // Said at the first failure and again at the end.
-    EXPECT_EQ(run.err, "Cannot write the update log " + files[0] + ": File too large; the update goes on\n"
-                       "Incomplete update log " + files[0] + ": File too large\n");
+    EXPECT_EQ(run.err, "Cannot write the update log " + files[0] +
+                           ": File too large; the update goes on\n"
+                           "Incomplete update log " +
+                           files[0] + ": File too large\n");
 
     // A run that succeeds says it as well, and keeps its exit code.
     SimulatedReader good(DemoReader({"--tcp"}));
@@ -175,8 +177,8 @@ TEST_F(Update, KeyFromTheEnvironmentLogsInAndIsShownNowhere) {
     // loader's start and after the reboot. The reader refuses the last of
     // these logins (its sixth login frame), so that the keyed run fails and
     // keeps its logs (a good run deletes them) for them to be searched.
-    SimulatedReader sim({"--type=89", "--version.rfc=2.0.0", "--reboot-ms=300", "--flash.03.new-version=2.1.0",
-                         "--tcp", std::string("--key=aes128:") + kKey, "--fault=status:19@cmd=AE,nth=6"});
+    SimulatedReader sim({"--type=89", "--version.rfc=2.0.0", "--reboot-ms=300", "--flash.03.new-version=2.1.0", "--tcp",
+                         std::string("--key=aes128:") + kKey, "--fault=status:19@cmd=AE,nth=6"});
     ASSERT_TRUE(sim.Ready());
     RunJob job = Console({"-tcp", Tcp(sim), "-password", "AES128", "-prtlog", "-log", "keyed"}, kRfcFirmware);
     job.env.push_back(std::string("VEXA_FW_UPDATE_KEY=") + kKey);
@@ -194,8 +196,7 @@ TEST_F(Update, KeyFromTheEnvironmentLogsInAndIsShownNowhere) {
     // Without the key the locked reader is refused, never reported as done.
     run = RunTool(Console({"-tcp", Tcp(sim), "-log", "locked"}, kRfcFirmware));
     EXPECT_EQ(run.status, 0x19);
-    EXPECT_NE(run.out.find("A Reader with enabled Crypto-Mode cannot be updated wrong password\n"),
-              std::string::npos);
+    EXPECT_NE(run.out.find("A Reader with enabled Crypto-Mode cannot be updated wrong password\n"), std::string::npos);
     run = RunTool(Silent({"-tcp", Tcp(sim), "-log", "locked"}, kRfcFirmware));
     EXPECT_NE(run.status, 0);
 
@@ -232,8 +233,8 @@ TEST_F(Update, SilentRunWithAKeyLogsInToALockedReader) {
 
 TEST_F(Update, CtrlCDuringAConsoleRunIsIgnored) {
     // Each package takes a while, so that Ctrl+C comes in the middle.
-    SimulatedReader sim(DemoReader(
-        {"--tcp"}, {"--flash.02.timeout-ms=3000", "--fault=delay:400@cmd=0F,target=02,sub=03,times=all"}));
+    SimulatedReader sim(
+        DemoReader({"--tcp"}, {"--flash.02.timeout-ms=3000", "--fault=delay:400@cmd=0F,target=02,sub=03,times=all"}));
     ASSERT_TRUE(sim.Ready());
     RunJob job = Console({"-tcp", Tcp(sim)});
     TerminalRun run(job);
@@ -269,8 +270,8 @@ TEST_F(Update, ParallelRunsInOneFolderNeverMixTheirProtocolLogs) {
     constexpr int kRuns = 4;
     std::vector<std::unique_ptr<SimulatedReader>> readers;
     for (int i = 0; i < kRuns; ++i) {
-        readers.push_back(std::make_unique<SimulatedReader>(
-            DemoReader({"--tcp"}, {"--device_id=00A1B2C" + std::to_string(i)})));
+        readers.push_back(
+            std::make_unique<SimulatedReader>(DemoReader({"--tcp"}, {"--device_id=00A1B2C" + std::to_string(i)})));
         ASSERT_TRUE(readers.back()->Ready());
     }
     std::vector<RunResult> runs(kRuns);

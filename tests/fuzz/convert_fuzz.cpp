@@ -8,9 +8,9 @@
 #include <string>
 #include <vector>
 
+#include "datamodel/base/nldm_errors.h"
 #include "datamodel/nldm_access_constant.h"
 #include "datamodel/nldm_convert.h"
-#include "datamodel/base/nldm_errors.h"
 
 namespace {
 

@@ -13,10 +13,10 @@
 
 #include "fwupdate/engine/nldm_fwupd_module.h"
 #include "fwupdate/file/nldm_fwupd_controllers.h"
-#include "reader/connection/nldm_arl_reader_module.h"
 #include "fwupdate/procedures/nldm_flash_dispatch.h"
 #include "fwupdate/procedures/nldm_flash_module_host.h"
 #include "fwupdate/procedures/nldm_flash_procedures.h"
+#include "reader/connection/nldm_arl_reader_module.h"
 #include "tests/fuzz/fuzzed_reader.h"
 
 namespace {

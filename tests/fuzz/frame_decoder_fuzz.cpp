@@ -30,8 +30,7 @@ void CheckParsed(std::span<const std::uint8_t> bytes, nlproto::Direction directi
     Require(std::vector<std::uint8_t>(bytes.begin(), bytes.end()) == rebuilt);
 }
 
-void CheckFound(std::span<const std::uint8_t> frame, nlproto::Direction direction,
-                const nlproto::FrameFilter& filter) {
+void CheckFound(std::span<const std::uint8_t> frame, nlproto::Direction direction, const nlproto::FrameFilter& filter) {
     nlproto::FrameView view;
     Require(nlproto::ParseFrame(frame, direction, view) == nlproto::FrameError::kNone);
     Require(!filter.command || *filter.command == view.command);

@@ -51,8 +51,8 @@ public:
         const bool raw = (data_[2] & kRaw) != 0;
         Bytes reply = Next();
         nlproto::FrameView request;
-        if (!raw && nlproto::ParseFrame({data, length}, nlproto::Direction::kRequest, request) ==
-                        nlproto::FrameError::kNone) {
+        if (!raw &&
+            nlproto::ParseFrame({data, length}, nlproto::Direction::kRequest, request) == nlproto::FrameError::kNone) {
             const std::uint8_t status = reply.empty() ? 0 : reply.front();
             const Bytes body = reply.empty() ? Bytes{} : Bytes(reply.begin() + 1, reply.end());
             reply = nlproto::BuildReply(request.kind, request.busAddress, request.command, status, body);

@@ -26,10 +26,8 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
         std::vector<std::uint8_t> image{0xAB};
         const int rc = convert(text, size, image);
         Require(rc == 0 || rc == NLDM_FWUPD_ERR_FILE_CORRUPTION);
-        if (rc == 0)
-            Require(!image.empty() && image.size() <= size);
-        else
-            Require(image.size() == 1 && image[0] == 0xAB);
+        if (rc == 0) Require(!image.empty() && image.size() <= size);
+        else Require(image.size() == 1 && image[0] == 0xAB);
     }
     return 0;
 }

@@ -90,10 +90,8 @@ inline void CheckRead(const NLDM_FwUpdBase& model, int rc, std::size_t fileSize,
 
 // Reads the file at path with a new parser of the version.
 inline int Read(NLDM_FwUpdBase& model, const std::string& path, bool second, bool verify, bool images) {
-    if (second)
-        model.parser = std::make_unique<NLDM_XmlParser_ReaderFirmwareUpdateFileV2>(&model);
-    else
-        model.parser = std::make_unique<NLDM_XmlParser_ReaderFirmwareUpdateFile>(&model);
+    if (second) model.parser = std::make_unique<NLDM_XmlParser_ReaderFirmwareUpdateFileV2>(&model);
+    else model.parser = std::make_unique<NLDM_XmlParser_ReaderFirmwareUpdateFile>(&model);
     model.parser->SetVerifyChecksum(verify);
     const auto& keys = Keys();
     return model.parser->SerializeIn(path.c_str(), "", "", reinterpret_cast<const unsigned char*>(keys.key.data()),

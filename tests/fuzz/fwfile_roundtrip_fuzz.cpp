@@ -127,10 +127,8 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
         written.items.emplace(code, std::make_unique<NLDM_FwUpdItem>(MakeItem(in, code)));
         written.controllerCodes.push_back(code);
     }
-    if (second)
-        written.parser = std::make_unique<NLDM_XmlParser_ReaderFirmwareUpdateFileV2>(&written);
-    else
-        written.parser = std::make_unique<NLDM_XmlParser_ReaderFirmwareUpdateFile>(&written);
+    if (second) written.parser = std::make_unique<NLDM_XmlParser_ReaderFirmwareUpdateFileV2>(&written);
+    else written.parser = std::make_unique<NLDM_XmlParser_ReaderFirmwareUpdateFile>(&written);
     written.parser->SetToolVersion(in.Byte() % 2 ? kUpdateToolVersion : 0x100);
     const std::string path = fwfuzz::InputFile(nullptr, 0);
     const auto& keys = fwfuzz::Keys();

@@ -9,9 +9,9 @@
 #include <string>
 #include <unistd.h>
 
-#include "datamodel/xml_framework/nlrd_element_values.h"
 #include "datamodel/masterdb/nlrd_master_database.h"
 #include "datamodel/xml/xml_text.h"
+#include "datamodel/xml_framework/nlrd_element_values.h"
 
 namespace {
 
@@ -47,8 +47,7 @@ void ReadDatabase(const std::uint8_t* data, std::size_t size) {
 
 void ReadParameter(const std::uint8_t* data, std::size_t size) {
     NLRD_XmlParser_ReaderMasterDatabase doc;
-    if (doc.Reader()->LoadFromString(nldm::Widen(std::string(reinterpret_cast<const char*>(data), size))) != 0)
-        return;
+    if (doc.Reader()->LoadFromString(nldm::Widen(std::string(reinterpret_cast<const char*>(data), size))) != 0) return;
     NLDM_XMLElement* root = doc.Reader()->FindElement(L"VEXA", 0, false);
     if (!root) return;
     NLDM_XMLElement* parameter = doc.Reader()->FindElement(L"parameter", 1, false);

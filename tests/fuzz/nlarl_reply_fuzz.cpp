@@ -65,73 +65,99 @@ void Run(int h, std::uint8_t pick) {
     int length = 0;
     int count = 0;
     switch (pick % 16) {
-        case 0: { auto b = Buffer(16); NLARL_0x65_SoftVersion(h, 255, b.data(), 0); break; }
-        case 1: { auto b = Buffer(30); NLARL_0x66_ReaderInfo(h, 255, 0x09, b.data(), 0); break; }
-        case 2: { auto b = Buffer(1 + 31 * 255); NLARL_0x66_ReaderInfo(h, 255, 0xFF, b.data(), 0); break; }
-        case 3: { auto b = Buffer(30); b[0] = 1; NLARL_0x6E_RdDiag(h, 255, 0x21, b.data()); break; }
-        case 4: {
-            std::vector<int> words(516);
-            NLARL_0x68_ChannelAnalyze(h, 255, pick & 0x10 ? 1 : 4, 0, 0, 0, 0, words.data());
-            break;
+    case 0: {
+        auto b = Buffer(16);
+        NLARL_0x65_SoftVersion(h, 255, b.data(), 0);
+        break;
+    }
+    case 1: {
+        auto b = Buffer(30);
+        NLARL_0x66_ReaderInfo(h, 255, 0x09, b.data(), 0);
+        break;
+    }
+    case 2: {
+        auto b = Buffer(1 + 31 * 255);
+        NLARL_0x66_ReaderInfo(h, 255, 0xFF, b.data(), 0);
+        break;
+    }
+    case 3: {
+        auto b = Buffer(30);
+        b[0] = 1;
+        NLARL_0x6E_RdDiag(h, 255, 0x21, b.data());
+        break;
+    }
+    case 4: {
+        std::vector<int> words(516);
+        NLARL_0x68_ChannelAnalyze(h, 255, pick & 0x10 ? 1 : 4, 0, 0, 0, 0, words.data());
+        break;
+    }
+    case 5: {
+        auto tr = Buffer(1), n = Buffer(1), sets = Buffer(65535);
+        NLARL_0x21_ReadBuffer(h, 255, 1, tr.data(), n.data(), sets.data(), 0);
+        break;
+    }
+    case 6: {
+        auto tr = Buffer(2), sets = Buffer(65535);
+        NLARL_0x22_ReadBuffer(h, 255, 1, tr.data(), &count, sets.data(), 0);
+        break;
+    }
+    case 7: {
+        auto n = Buffer(1), size = Buffer(1), records = Buffer(65535);
+        NLARL_0x8A_ReadConfiguration(h, 255, 2, 0, 1, 0, 1, n.data(), size.data(), records.data());
+        break;
+    }
+    case 8: {
+        auto b = Buffer(14);
+        NLARL_0x80_ReadConfBlock(h, 255, 0, b.data(), 0);
+        break;
+    }
+    case 9: {
+        auto b = Buffer(5);
+        NLARL_0x76_CheckAntennas(h, 255, 0, b.data(), &length);
+        break;
+    }
+    case 10: {
+        auto date = Buffer(7);
+        unsigned short year = 0;
+        NLARL_0x88_GetSystemDate(h, 255, date.data(), &year);
+        break;
+    }
+    case 11: {
+        const Bytes request = {0x01, 0x00};
+        auto b = Buffer(65535);
+        NLARL_0xB0_ISOCmd(h, 255, request.data(), 2, b.data(), &length, 0);
+        break;
+    }
+    case 12: {
+        const Bytes frame = {0x02, 0x00, 0x0C, 0xFF, 0x0F, 0x02, 0x01, 0x00, 0x00, 0x00};
+        auto b = Buffer(256);
+        NLARL_SendTransparent(h, frame.data(), 10, b.data(), 256, 1, 0);
+        break;
+    }
+    case 13: {
+        const Bytes inner = nlproto::BuildRequest(nlproto::FrameKind::kAdvanced, 0x21, 0x66, Bytes{0x00});
+        auto b = Buffer(128);
+        length = 128;
+        if (NLARL_0x9F_Piggyback_Command(h, 255, 0, 0x0D, 2, inner.data(), static_cast<int>(inner.size()), b.data(),
+                                         &length) == 0 &&
+            length > 0) {
+            unsigned char command = 0, status = 0;
+            auto data = Buffer(length > 6 ? static_cast<std::size_t>(length - 6) : 0);
+            data.reserve(1);
+            NLARL_SplitRecProtocol(h, b.data(), length, &command, &status, data.data(), &count, 0);
         }
-        case 5: {
-            auto tr = Buffer(1), n = Buffer(1), sets = Buffer(65535);
-            NLARL_0x21_ReadBuffer(h, 255, 1, tr.data(), n.data(), sets.data(), 0);
-            break;
-        }
-        case 6: {
-            auto tr = Buffer(2), sets = Buffer(65535);
-            NLARL_0x22_ReadBuffer(h, 255, 1, tr.data(), &count, sets.data(), 0);
-            break;
-        }
-        case 7: {
-            auto n = Buffer(1), size = Buffer(1), records = Buffer(65535);
-            NLARL_0x8A_ReadConfiguration(h, 255, 2, 0, 1, 0, 1, n.data(), size.data(), records.data());
-            break;
-        }
-        case 8: { auto b = Buffer(14); NLARL_0x80_ReadConfBlock(h, 255, 0, b.data(), 0); break; }
-        case 9: { auto b = Buffer(5); NLARL_0x76_CheckAntennas(h, 255, 0, b.data(), &length); break; }
-        case 10: {
-            auto date = Buffer(7);
-            unsigned short year = 0;
-            NLARL_0x88_GetSystemDate(h, 255, date.data(), &year);
-            break;
-        }
-        case 11: {
-            const Bytes request = {0x01, 0x00};
-            auto b = Buffer(65535);
-            NLARL_0xB0_ISOCmd(h, 255, request.data(), 2, b.data(), &length, 0);
-            break;
-        }
-        case 12: {
-            const Bytes frame = {0x02, 0x00, 0x0C, 0xFF, 0x0F, 0x02, 0x01, 0x00, 0x00, 0x00};
-            auto b = Buffer(256);
-            NLARL_SendTransparent(h, frame.data(), 10, b.data(), 256, 1, 0);
-            break;
-        }
-        case 13: {
-            const Bytes inner = nlproto::BuildRequest(nlproto::FrameKind::kAdvanced, 0x21, 0x66, Bytes{0x00});
-            auto b = Buffer(128);
-            length = 128;
-            if (NLARL_0x9F_Piggyback_Command(h, 255, 0, 0x0D, 2, inner.data(), static_cast<int>(inner.size()),
-                                             b.data(), &length) == 0 && length > 0) {
-                unsigned char command = 0, status = 0;
-                auto data = Buffer(length > 6 ? static_cast<std::size_t>(length - 6) : 0);
-                data.reserve(1);
-                NLARL_SplitRecProtocol(h, b.data(), length, &command, &status, data.data(), &count, 0);
-            }
-            break;
-        }
-        case 14: {
-            const Bytes key(32, 0x5A);
-            NLARL_0xAE_ReaderAuthent(h, 255, 0, 2, 32, key.data(), 0);
-            break;
-        }
-        default: {
-            auto b = Buffer(4);
-            NLARL_0x86_GetSysTimer(h, 255, b.data(), 0);
-            break;
-        }
+        break;
+    }
+    case 14: {
+        const Bytes key(32, 0x5A);
+        NLARL_0xAE_ReaderAuthent(h, 255, 0, 2, 32, key.data(), 0);
+        break;
+    }
+    default: {
+        auto b = Buffer(4);
+        NLARL_0x86_GetSysTimer(h, 255, b.data(), 0);
+        break;
+    }
     }
 }
 

@@ -11,11 +11,11 @@
 #include <unistd.h>
 #include <vector>
 
-#include "datamodel/xml/nldm_xml_base.h"
 #include "datamodel/nldm_xml_reader_profile_file.h"
+#include "datamodel/xml/nldm_xml_base.h"
 #include "datamodel/xml/xml_text.h"
-#include "reader/nldm_arl_reader.h"
 #include "reader/config/nldm_xml_reader_config_file.h"
+#include "reader/nldm_arl_reader.h"
 
 namespace {
 
@@ -63,8 +63,8 @@ void ReadMemoryImages(const std::uint8_t* data, std::size_t size) {
     doc.SetDocumentText(nldm::Widen(std::string(reinterpret_cast<const char*>(data), size)));
     NLDM_XMLElement* root = doc.CreateElement(L"VEXA", true, false);
     doc.AddChild(nullptr, NLDM_XMLElementPtr(root));
-    for (int memId : {NLDM_MEM_READER_EEPROM_PARA, NLDM_MEM_ACC_RAM_PARA, NLDM_MEM_TMP_PROTOCOL_DATA,
-                      NLDM_MEM_TRANSPONDER_SNR})
+    for (int memId :
+         {NLDM_MEM_READER_EEPROM_PARA, NLDM_MEM_ACC_RAM_PARA, NLDM_MEM_TMP_PROTOCOL_DATA, NLDM_MEM_TRANSPONDER_SNR})
         reader.SerializeIn(memId, &doc, root);
     reader.SerializeProfileIn(&doc, root);
 }

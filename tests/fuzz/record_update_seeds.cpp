@@ -26,10 +26,10 @@ using Bytes = std::vector<std::uint8_t>;
 
 // The seed names, in the order of fuzzprocedures::kProcedures.
 constexpr const char* kSeedNames[] = {
-    "rfc_ant_gpc", "rfc_dx26",  "rfc_w620_2", "rfc_w410",  "rfc_e30",    "rfc_e82",     "rfc_h23",
-    "rfc_h40",     "rfc_sfd26", "rfc_sfd17",  "rfc_sfd29", "rfc_xmodem", "bl_w620_2",   "bl_w410",
-    "bl_h40",      "bl_sfd35",  "bl_sfd29",   "gpc_w620_2", "gpc_w620_1", "ledc_w620_2", "upc_w6_19",
-    "wlan_h40",    "wlan_palmo", "bc_palmo",  "bank_qds_c2",
+    "rfc_ant_gpc", "rfc_dx26",   "rfc_w620_2", "rfc_w410",    "rfc_e30",    "rfc_e82",     "rfc_h23",
+    "rfc_h40",     "rfc_sfd26",  "rfc_sfd17",  "rfc_sfd29",   "rfc_xmodem", "bl_w620_2",   "bl_w410",
+    "bl_h40",      "bl_sfd35",   "bl_sfd29",   "gpc_w620_2",  "gpc_w620_1", "ledc_w620_2", "upc_w6_19",
+    "wlan_h40",    "wlan_palmo", "bc_palmo",   "bank_qds_c2",
 };
 static_assert(std::size(kSeedNames) == std::size(fuzzprocedures::kProcedures));
 
@@ -138,12 +138,9 @@ static_assert(std::size(kPorts) == fuzzprocedures::kPortCount);
 
 std::unique_ptr<nlport::Attachment> Attach(fuzzprocedures::Port port, std::shared_ptr<Recorder> recorder) {
     switch (port) {
-    case fuzzprocedures::Port::Serial:
-        return nlport::AttachSerial(fuzzreader::kPortNumber, recorder);
-    case fuzzprocedures::Port::Tcp:
-        return nlport::AttachTcp(fuzzreader::kTcpHost, fuzzreader::kTcpPort, recorder);
-    case fuzzprocedures::Port::Usb:
-        return nlport::AttachUsb(fuzzreader::kUsbDeviceId, recorder);
+    case fuzzprocedures::Port::Serial: return nlport::AttachSerial(fuzzreader::kPortNumber, recorder);
+    case fuzzprocedures::Port::Tcp: return nlport::AttachTcp(fuzzreader::kTcpHost, fuzzreader::kTcpPort, recorder);
+    case fuzzprocedures::Port::Usb: return nlport::AttachUsb(fuzzreader::kUsbDeviceId, recorder);
     }
     return nullptr;
 }

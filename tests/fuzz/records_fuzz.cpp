@@ -64,8 +64,8 @@ void InventoryRecords(NLDM_ARLReaderModule& reader, unsigned char mode, unsigned
     unsigned block = sub >> 2;
     Walk(data, [&](int* pos) {
         const NLDM_TransponderFields before = record.fields;
-        const int rc = record.SetReplyData(subCmd, data.data(), static_cast<int>(data.size()), pos, mode & 0x03,
-                                           block++);
+        const int rc =
+            record.SetReplyData(subCmd, data.data(), static_cast<int>(data.size()), pos, mode & 0x03, block++);
         if (rc != 0 && subCmd == 0x01) Require(std::memcmp(&before, &record.fields, sizeof(before)) == 0);
         return rc;
     });

@@ -48,8 +48,8 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
     const std::string path = fuzzfile::InputFile(data, size);
 
     nldm::SetSettingsFilePath(path);
-    for (const char* name : {nldm::kSettingDefaultLoginKey, nldm::kSettingFirmwareFileKey,
-                             nldm::kSettingMasterDatabaseKey}) {
+    for (const char* name :
+         {nldm::kSettingDefaultLoginKey, nldm::kSettingFirmwareFileKey, nldm::kSettingMasterDatabaseKey}) {
         std::string value, error;
         const int result = nldm::ReadKeySetting(name, value, &error);
         Require(result == 0 || result == NLDM_ERR_OPEN_FILE || result == NLDM_ERR_PARAMETER);

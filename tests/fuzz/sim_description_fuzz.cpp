@@ -36,7 +36,8 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
             const std::size_t colon = setting.second.find(':');
             if (setting.first != "key" || colon == std::string::npos) continue;
             const std::string digits = setting.second.substr(colon + 1);
-            if (digits.size() >= kShownDigits && digits.find_first_not_of("0123456789abcdefABCDEF") == std::string::npos)
+            if (digits.size() >= kShownDigits &&
+                digits.find_first_not_of("0123456789abcdefABCDEF") == std::string::npos)
                 Require(error.find(digits) == std::string::npos);
         }
         return 0;

@@ -11,8 +11,8 @@
 #include <memory>
 #include <string_view>
 
-#include "fwupdate/engine/nldm_fwupd_module.h"
 #include "fwupdate/engine/nldm_fwupd_modes.h"
+#include "fwupdate/engine/nldm_fwupd_module.h"
 #include "fwupdate/file/nldm_fwupd_controllers.h"
 #include "fwupdate/procedures/nldm_flash_banks.h"
 #include "fwupdate/procedures/nldm_flash_barcode.h"
@@ -104,8 +104,8 @@ private:
 };
 
 // The image is the given bytes, or a fixed one when there are none.
-inline std::unique_ptr<NLDM_FwUpdItem> Item(int code, std::uint8_t flags, const std::uint8_t* image,
-                                            std::size_t length, std::uint32_t bank) {
+inline std::unique_ptr<NLDM_FwUpdItem> Item(int code, std::uint8_t flags, const std::uint8_t* image, std::size_t length,
+                                            std::uint32_t bank) {
     auto item = std::make_unique<NLDM_FwUpdItem>();
     item->controllerCode = static_cast<std::uint32_t>(code);
     item->firmwareVersion = (flags & kFlagNewVersion) ? "03.00.00" : "2.1.0";

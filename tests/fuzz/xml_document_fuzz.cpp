@@ -10,8 +10,8 @@
 #include <vector>
 
 #include "datamodel/xml/nldm_xml_base.h"
-#include "datamodel/xml_framework/nldm_xml_parser.h"
 #include "datamodel/xml/xml_text.h"
+#include "datamodel/xml_framework/nldm_xml_parser.h"
 
 namespace {
 

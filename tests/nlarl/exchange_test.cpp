@@ -96,9 +96,18 @@ TEST_F(ExchangeTest, ReplyFailuresHaveTheirOwnCodes) {
         {"another command", [](const Request& r) { return nlproto::BuildReply(r.kind, r.busAddress, 0x65, 0, {}); },
          nlarl::kErrWrongCommand},
         {"another reader", [](const Request& r) { return ReplyTo(r, 0, {}, 0x06); }, nlarl::kErrWrongAddress},
-        {"cut short", [](const Request& r) { Bytes b = ReplyTo(r, 0, {1, 2}); b.resize(b.size() - 2); return b; },
+        {"cut short",
+         [](const Request& r) {
+             Bytes b = ReplyTo(r, 0, {1, 2});
+             b.resize(b.size() - 2);
+             return b;
+         },
          nlarl::kErrIncompleteReply},
-        {"length below a reply", [](const Request&) { return Bytes{0x02, 0x00, 0x03}; }, nlarl::kErrBadReplyLength},
+        {"length below a reply",
+         [](const Request&) {
+             return Bytes{0x02, 0x00, 0x03};
+         },
+         nlarl::kErrBadReplyLength},
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(c.what);

@@ -130,9 +130,9 @@ TEST(SplitRecProtocol, MalformedFramesGiveDistinctErrors) {
         const Bytes& frame;
         int expected;
     };
-    for (const Case& c : {Case{"good", good, 0x84}, Case{"bad checksum", badCrc, nlarl::kErrBadReplyCrc},
-                          Case{"truncated", truncated, nlarl::kErrBadReplyLength},
-                          Case{"no frame", noFrame, nlarl::kErrBadFrame}}) {
+    for (const Case& c :
+         {Case{"good", good, 0x84}, Case{"bad checksum", badCrc, nlarl::kErrBadReplyCrc},
+          Case{"truncated", truncated, nlarl::kErrBadReplyLength}, Case{"no frame", noFrame, nlarl::kErrBadFrame}}) {
         SCOPED_TRACE(c.name);
         unsigned char command = 0, status = 0, data[64];
         int length = -1;

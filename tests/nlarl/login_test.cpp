@@ -52,7 +52,8 @@ protected:
         reader.SetScript([shared](const Request& r) { return (*shared)(r); });
     }
     int Login(const Bytes& sentKey, std::uint8_t keyType) {
-        return NLARL_0xAE_ReaderAuthent(h, 0x07, 0, keyType, static_cast<unsigned char>(sentKey.size()), sentKey.data(), 0);
+        return NLARL_0xAE_ReaderAuthent(h, 0x07, 0, keyType, static_cast<unsigned char>(sentKey.size()), sentKey.data(),
+                                        0);
     }
     std::string LastState() {
         char text[256] = "";
@@ -101,7 +102,8 @@ TEST_F(LoginTest, KeysOfTheWrongLengthOrTypeAreRefusedBeforeSending) {
 // Every run of four key bytes, as the hexadecimal text of the logs.
 std::vector<std::string> KeyPieces(const Bytes& key) {
     std::vector<std::string> pieces;
-    for (std::size_t i = 0; i + 4 <= key.size(); ++i) pieces.push_back(Hex(Bytes(key.begin() + i, key.begin() + i + 4)));
+    for (std::size_t i = 0; i + 4 <= key.size(); ++i)
+        pieces.push_back(Hex(Bytes(key.begin() + i, key.begin() + i + 4)));
     return pieces;
 }
 

@@ -29,9 +29,7 @@ Bytes ReplyTo(const Request& request, std::uint8_t status, const Bytes& data, st
     return nlproto::BuildReply(request.kind, address.value_or(request.busAddress), request.command, status, data);
 }
 
-ScriptedReader::ScriptedReader() {
-    AnswerAll(0x00);
-}
+ScriptedReader::ScriptedReader() { AnswerAll(0x00); }
 
 void ScriptedReader::SetScript(Script script) {
     std::lock_guard<std::mutex> lock(mutex_);
@@ -135,12 +133,8 @@ std::string ReadFile(const std::string& path) {
     return text.str();
 }
 
-void WriteFile(const std::string& path, const std::string& text) {
-    std::ofstream(path, std::ios::binary) << text;
-}
+void WriteFile(const std::string& path, const std::string& text) { std::ofstream(path, std::ios::binary) << text; }
 
-std::string Hex(const Bytes& bytes) {
-    return nlproto::HexText(bytes, SIZE_MAX);
-}
+std::string Hex(const Bytes& bytes) { return nlproto::HexText(bytes, SIZE_MAX); }
 
 }  // namespace nlarl_test

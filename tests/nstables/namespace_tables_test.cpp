@@ -85,12 +85,12 @@ const struct {
     unsigned int type;
     std::size_t entries;
 } kTypes[] = {
-    {80, 80},   {81, 80},   {120, 80},  {86, 48},   {116, 137}, {82, 103},  {83, 103},  {85, 101},  {89, 42},
-    {111, 61},  {84, 104},  {113, 40},  {115, 12},  {114, 147}, {100, 185}, {101, 139}, {863, 151}, {131, 111},
-    {130, 111}, {654, 153}, {398, 33},  {396, 112}, {140, 213}, {652, 213}, {50, 113},  {51, 113},  {52, 113},
-    {91, 238},  {94, 309},  {351, 133}, {607, 175}, {31, 62},   {33, 62},   {45, 181},  {44, 316},  {43, 273},
-    {303, 207}, {60, 96},   {61, 96},   {76, 96},   {78, 96},   {77, 139},  {54, 170},  {46, 142},  {63, 96},
-    {64, 123},  {62, 110},
+    {80, 80},   {81, 80},   {120, 80},  {86, 48},   {116, 137}, {82, 103},  {83, 103},  {85, 101},
+    {89, 42},   {111, 61},  {84, 104},  {113, 40},  {115, 12},  {114, 147}, {100, 185}, {101, 139},
+    {863, 151}, {131, 111}, {130, 111}, {654, 153}, {398, 33},  {396, 112}, {140, 213}, {652, 213},
+    {50, 113},  {51, 113},  {52, 113},  {91, 238},  {94, 309},  {351, 133}, {607, 175}, {31, 62},
+    {33, 62},   {45, 181},  {44, 316},  {43, 273},  {303, 207}, {60, 96},   {61, 96},   {76, 96},
+    {78, 96},   {77, 139},  {54, 170},  {46, 142},  {63, 96},   {64, 123},  {62, 110},
 };
 
 // Reader types with a row but no table, and the one type that empties it.
@@ -109,7 +109,8 @@ TEST_F(NamespaceTables, EveryTypeWithATableFillsIt) {
         reader.Names() = leftOver;
         const int result = reader.SetReaderType(code);
         const Table& table = reader.GetNamespaceTable();
-        const auto known = std::find_if(std::begin(kTypes), std::end(kTypes), [&](const auto& t) { return t.type == code; });
+        const auto known =
+            std::find_if(std::begin(kTypes), std::end(kTypes), [&](const auto& t) { return t.type == code; });
         if (known != std::end(kTypes)) {
             EXPECT_EQ(result, 0) << code;
             EXPECT_EQ(table.size(), known->entries) << code;
@@ -119,8 +120,8 @@ TEST_F(NamespaceTables, EveryTypeWithATableFillsIt) {
             EXPECT_EQ(result, 0);
             EXPECT_TRUE(table.empty());
         } else {
-            const bool rowWithoutTable = std::find(std::begin(kTypesWithoutTable), std::end(kTypesWithoutTable), code) !=
-                                         std::end(kTypesWithoutTable);
+            const bool rowWithoutTable = std::find(std::begin(kTypesWithoutTable), std::end(kTypesWithoutTable),
+                                                   code) != std::end(kTypesWithoutTable);
             EXPECT_EQ(result, rowWithoutTable ? 0 : NLDM_ERR_UNKNOWN_READER_TYPE) << code;
             EXPECT_EQ(table, leftOver) << code;
         }
@@ -129,8 +130,8 @@ TEST_F(NamespaceTables, EveryTypeWithATableFillsIt) {
 }
 
 TEST_F(NamespaceTables, TypesSharingATableGetTheSamePairs) {
-    const std::initializer_list<unsigned int> groups[] = {{80, 81, 120}, {82, 83},         {140, 652},
-                                                          {50, 51, 52},   {31, 33},         {60, 61, 76, 78}};
+    const std::initializer_list<unsigned int> groups[] = {{80, 81, 120}, {82, 83}, {140, 652},
+                                                          {50, 51, 52},  {31, 33}, {60, 61, 76, 78}};
     for (const auto& group : groups) {
         const Table first = After(*group.begin());
         for (unsigned int type : group) EXPECT_EQ(After(type), first) << type;
@@ -246,8 +247,8 @@ TEST_F(NamespaceTables, GivenAndRepairedConstants) {
         {116, "OperatingMode.Mode", "03 03 01 13 01 00 00"},
         {83, "OperatingMode.Mode", "03 03 01 13 01 00 01"},
         {81, "DigitalIO.Signaler.Buzzer.InputFlashFrequency", "03 03 02 06 01 04 02"},  // repaired
-        {82, "DigitalIO.Signaler.LED.No2.TagDetectState", "03 03 02 12 01 02 02"},     // repaired
-        {83, "DigitalIO.Signaler.LED.No3.TagDetectState", "03 03 02 12 01 04 02"},     // repaired
+        {82, "DigitalIO.Signaler.LED.No2.TagDetectState", "03 03 02 12 01 02 02"},      // repaired
+        {83, "DigitalIO.Signaler.LED.No3.TagDetectState", "03 03 02 12 01 04 02"},      // repaired
         // compact HF readers II
         {85, "AccessProtection.Lock_CFG15", "03 03 15 07 01 06 02"},
         {85, "AccessProtection.Lock_CFG8", nullptr},
@@ -268,8 +269,8 @@ TEST_F(NamespaceTables, GivenAndRepairedConstants) {
         // UHF antenna readers
         {131, "HostInterface.LAN.Hostname.Name", "03 03 33 01 27 00 00"},
         {130, "OperatingMode.NotificationMode.Alarm.LED.SettlingTime", "03 03 08 01 02 00 14"},
-        {130, "OperatingMode.BufferedReadMode.Alarm.LED.SettlingMode", "03 03 08 01 01 06 02"},       // repaired
-        {130, "OperatingMode.NotificationMode.Alarm.Buzzer.SettlingMode", "03 03 08 03 01 06 02"},    // repaired
+        {130, "OperatingMode.BufferedReadMode.Alarm.LED.SettlingMode", "03 03 08 01 01 06 02"},     // repaired
+        {130, "OperatingMode.NotificationMode.Alarm.Buzzer.SettlingMode", "03 03 08 03 01 06 02"},  // repaired
         {130, "OperatingMode.BufferedReadMode.DataSelector.InputEvents", nullptr},
         // mobile and handheld readers
         {654, "Barcode.Aiming", "03 03 100 00 01 00 02"},
@@ -294,15 +295,19 @@ TEST_F(NamespaceTables, SharedConstantsAndOrder) {
         std::initializer_list<const char*> names;
     } shared[] = {
         {100, {"OperatingMode.AccessMode.Filter.Enable_InputEvent", "OperatingMode.NotificationMode.InputMessage"}},
-        {131, {"OperatingMode.BufferedReadMode.DataSelector.Selector", "OperatingMode.NotificationMode.DataSelector.Selector"}},
+        {131,
+         {"OperatingMode.BufferedReadMode.DataSelector.Selector",
+          "OperatingMode.NotificationMode.DataSelector.Selector"}},
         {91,
-         {"OperatingMode.BufferedReadMode.DataSelector.AntennaNo", "OperatingMode.NotificationMode.DataSelector.AntennaNo",
-          "OperatingMode.ScanMode.DataSelector.AntennaNo"}},
+         {"OperatingMode.BufferedReadMode.DataSelector.AntennaNo",
+          "OperatingMode.NotificationMode.DataSelector.AntennaNo", "OperatingMode.ScanMode.DataSelector.AntennaNo"}},
         {94,
          {"OperatingMode.BufferedReadMode.Trigger.Source.Input.No5.TriggerUse",
           "OperatingMode.NotificationMode.Trigger.Source.Input.No5.TriggerUse",
           "OperatingMode.ScanMode.Trigger.Source.Input.No5.TriggerUse"}},
-        {50, {"AirInterface.Region.UHF.FCC.Channel.UpperChannel", "AirInterface.Region.UHF.FCC.Channel.Japan.UpperChannel"}},
+        {50,
+         {"AirInterface.Region.UHF.FCC.Channel.UpperChannel",
+          "AirInterface.Region.UHF.FCC.Channel.Japan.UpperChannel"}},
     };
     for (const auto& s : shared) {
         const Table& table = After(s.type);
@@ -313,7 +318,8 @@ TEST_F(NamespaceTables, SharedConstantsAndOrder) {
     }
     const Table& t116 = After(116);
     auto it = t116.begin();
-    for (const char* name : {"AccessProtection.Lock_CFG0", "AccessProtection.Lock_CFG1", "AccessProtection.Lock_CFG10"}) {
+    for (const char* name :
+         {"AccessProtection.Lock_CFG0", "AccessProtection.Lock_CFG1", "AccessProtection.Lock_CFG10"}) {
         EXPECT_EQ((it++)->first, name);
     }
     const Table& t100 = After(100);
@@ -336,7 +342,8 @@ TEST_F(NamespaceTables, PartsOfTheSplitTables) {
     } cases[] = {
         {&NLDM_ARLReader::InitNamespaceTable_W350n_PoE_Part1, 150, "AccessProtection.Lock_CFG0",
          "Transponder.Anticollision.Enable"},
-        {&NLDM_ARLReader::InitNamespaceTable_W350n_PoE_Part2, 25, "Transponder.Miscellaneous.IdentifierInterpretationMode",
+        {&NLDM_ARLReader::InitNamespaceTable_W350n_PoE_Part2, 25,
+         "Transponder.Miscellaneous.IdentifierInterpretationMode",
          "Transponder.UHF.EPC_Class1Gen2.SelectionMask.No3.Negation"},
         {&NLDM_ARLReader::InitNamespaceTable_ARL_W410_Part1, 150, "AccessProtection.Lock_CFG0",
          "OperatingMode.ScanMode.Trigger.Condition"},
@@ -346,16 +353,18 @@ TEST_F(NamespaceTables, PartsOfTheSplitTables) {
          "OperatingMode.BufferedReadMode.DataSource.NoOfDataBlocks"},
         {&NLDM_ARLReader::InitNamespaceTable_ARL_W620_1_Part2, 150, "OperatingMode.BufferedReadMode.EAS.AlarmMode",
          "Transponder.HF.ISO_15693.LinkRate.DataCoding"},
-        {&NLDM_ARLReader::InitNamespaceTable_ARL_W620_1_Part3, 16, "Transponder.HF.ISO_15693.Miscellaneous.ReadOption.BlockSize",
+        {&NLDM_ARLReader::InitNamespaceTable_ARL_W620_1_Part3, 16,
+         "Transponder.HF.ISO_15693.Miscellaneous.ReadOption.BlockSize",
          "Transponder.PersistenceReset.Antenna.No1.PersistenceResetTime"},
         {&NLDM_ARLReader::InitNamespaceTable_ARL_W620_2_Part1, 150, "AccessProtection.Lock_CFG0",
          "OperatingMode.NotificationMode.EAS.TagType"},
-        {&NLDM_ARLReader::InitNamespaceTable_ARL_W620_2_Part2, 123, "OperatingMode.NotificationMode.Filter.Enable_Input1Event",
+        {&NLDM_ARLReader::InitNamespaceTable_ARL_W620_2_Part2, 123,
+         "OperatingMode.NotificationMode.Filter.Enable_Input1Event",
          "Transponder.PersistenceReset.Antenna.No1.PersistenceResetTime"},
         {&NLDM_ARLReader::InitNamespaceTable_W740_1_Part1, 150, "AccessProtection.Categories",
          "OperatingMode.NotificationMode.Interface"},
-        {&NLDM_ARLReader::InitNamespaceTable_W740_1_Part2, 57, "OperatingMode.NotificationMode.Transmission.DataSetsLimit",
-         "Transponder.PersistenceReset.Time"},
+        {&NLDM_ARLReader::InitNamespaceTable_W740_1_Part2, 57,
+         "OperatingMode.NotificationMode.Transmission.DataSetsLimit", "Transponder.PersistenceReset.Time"},
         {&NLDM_ARLReader::InitNamespaceTable_ARL_E82_Part1, 150, "AccessProtection.Lock_CFG0",
          "OperatingMode.ScanMode.DataSelector.UID"},
         {&NLDM_ARLReader::InitNamespaceTable_ARL_E82_Part2, 20, "OperatingMode.ScanMode.DataSource.BankNo",
@@ -378,17 +387,17 @@ TEST_F(NamespaceTables, TablesShareNamesAndConstants) {
         unsigned int a, b;
         std::size_t shared, equal;
     } cases[] = {
-        {351, 607, 86, 86},   // W350n-K3 and W350n-PoE
-        {31, 60, 56, 56},     // ARL.P30 and the ARL.H21 family
-        {46, 45, 142, 142},   // OEM1: the W410 table less 39 names
-        {63, 62, 96, 96},     // ARL.H22: the H23 table less 14 names
-        {44, 43, 252, 242},   // the two W620 tables
-        {44, 45, 177, 158},   // W620-1 and W410
-        {77, 45, 117, 117},   // E72 and W410
-        {54, 77, 109, 106},   // E82 and E72
-        {54, 45, 117, 114},   // E82 and W410
-        {60, 63, 72, 46},     // the H21 family and the H22
-        {303, 43, 79, 0},     // W740-1 and W620-2: no constant in common
+        {351, 607, 86, 86},  // W350n-K3 and W350n-PoE
+        {31, 60, 56, 56},    // ARL.P30 and the ARL.H21 family
+        {46, 45, 142, 142},  // OEM1: the W410 table less 39 names
+        {63, 62, 96, 96},    // ARL.H22: the H23 table less 14 names
+        {44, 43, 252, 242},  // the two W620 tables
+        {44, 45, 177, 158},  // W620-1 and W410
+        {77, 45, 117, 117},  // E72 and W410
+        {54, 77, 109, 106},  // E82 and E72
+        {54, 45, 117, 114},  // E82 and W410
+        {60, 63, 72, 46},    // the H21 family and the H22
+        {303, 43, 79, 0},    // W740-1 and W620-2: no constant in common
         {303, 44, 76, 0},
     };
     for (const auto& c : cases) {
@@ -474,8 +483,10 @@ TEST_F(NamespaceTables, TellingRowsAndLayouts) {
         {44, "HostInterface.WLAN.Security.WPA2.Key", "03 03 79 01 63 00 00"},
         {44, "OperatingMode.ScanMode.DataSelector.RSSI", nullptr},
         // W620-2: the regular layouts of the people counter, LED controller and triggers
-        {43, "PeripheralDevice.GatePeopleCounter.BusAddr3.Output.No3.ReadEventActivation.AntennaNo", "03 03 08 11 01 00 00"},
-        {43, "PeripheralDevice.LedController.BusAddr17.Output.No1.ReadEventActivation.AntennaNo", "03 03 08 09 01 00 00"},
+        {43, "PeripheralDevice.GatePeopleCounter.BusAddr3.Output.No3.ReadEventActivation.AntennaNo",
+         "03 03 08 11 01 00 00"},
+        {43, "PeripheralDevice.LedController.BusAddr17.Output.No1.ReadEventActivation.AntennaNo",
+         "03 03 08 09 01 00 00"},
         {43, "OperatingMode.ScanMode.Trigger.Source.Input.No3.TriggerUse", "03 03 10 01 01 04 02"},
         {43, "OperatingMode.BufferedReadMode.Trigger.Source.Input.No2.HoldTime", "03 03 10 04 02 00 00"},
         {43, "OperatingMode.NotificationMode.Transmission.Destination.PortNumber", "03 03 83 20 02 00 00"},

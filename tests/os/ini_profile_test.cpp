@@ -84,8 +84,6 @@ TEST_F(IniProfile, ReadsOnlyWhatTheRuleAllowsAndNeverCutsAFileItCannotReadBack) 
     EXPECT_EQ(Read(), large);
 }
 
-TEST(ProgramDirectory, IsTheTestProgramsFolder) {
-    EXPECT_EQ(nlos::ProgramDirectory(), std::string(NLDM_BIN_DIR));
-}
+TEST(ProgramDirectory, IsTheTestProgramsFolder) { EXPECT_EQ(nlos::ProgramDirectory(), std::string(NLDM_BIN_DIR)); }
 
 }  // namespace

@@ -91,8 +91,7 @@ TEST_F(SafeFileTest, PlantedNamesAreRefusedAndWhatTheyPointAtIsUntouched) {
          [](const std::string& d) { ASSERT_EQ(symlink((d + "/nowhere").c_str(), (d + "/dangling").c_str()), 0); }},
         {"hardlink", "it has more than one name (hard link)",
          [](const std::string& d) { ASSERT_EQ(link((d + "/target.txt").c_str(), (d + "/hardlink").c_str()), 0); }},
-        {"folder", "Is a directory",
-         [](const std::string& d) { ASSERT_EQ(mkdir((d + "/folder").c_str(), 0700), 0); }},
+        {"folder", "Is a directory", [](const std::string& d) { ASSERT_EQ(mkdir((d + "/folder").c_str(), 0700), 0); }},
         {"pipe", "No such device or address",
          [](const std::string& d) { ASSERT_EQ(mkfifo((d + "/pipe").c_str(), 0600), 0); }},
     };
@@ -175,7 +174,8 @@ public:
         close(fds_[1]);
         std::string text;
         char buffer[256];
-        for (ssize_t n; (n = read(fds_[0], buffer, sizeof buffer)) > 0;) text.append(buffer, static_cast<std::size_t>(n));
+        for (ssize_t n; (n = read(fds_[0], buffer, sizeof buffer)) > 0;)
+            text.append(buffer, static_cast<std::size_t>(n));
         close(fds_[0]);
         return text;
     }

@@ -41,15 +41,18 @@ TEST(ConsoleDialogs, AnswersFromTheKeyboard) {
         int prompts;  // "(y/n) " shown
     };
     const Case cases[] = {
-        {BoxButtons::Ok, "\n", BoxAnswer::Ok, 0},      {BoxButtons::Ok, "", BoxAnswer::Ok, 0},
-        {BoxButtons::YesNo, "y\n", BoxAnswer::Yes, 1}, {BoxButtons::YesNo, "N\r\n", BoxAnswer::No, 1},
+        {BoxButtons::Ok, "\n", BoxAnswer::Ok, 0},
+        {BoxButtons::Ok, "", BoxAnswer::Ok, 0},
+        {BoxButtons::YesNo, "y\n", BoxAnswer::Yes, 1},
+        {BoxButtons::YesNo, "N\r\n", BoxAnswer::No, 1},
         {BoxButtons::YesNo, "\nmaybe\nY\n", BoxAnswer::Yes, 3},
         {BoxButtons::YesNo, "x\n", BoxAnswer::No, 2},  // then the end of input
     };
     for (const auto& c : cases) {
         Terminal terminal(c.input);
         nlos::ConsoleDialogs dialogs(terminal.in, terminal.out);
-        EXPECT_EQ(dialogs.MessageBox("Error while sending 'FLASHALL'\nRestart?", "Info", c.buttons, BoxIcon::Question), c.answer)
+        EXPECT_EQ(dialogs.MessageBox("Error while sending 'FLASHALL'\nRestart?", "Info", c.buttons, BoxIcon::Question),
+                  c.answer)
             << c.input;
         const std::string out = terminal.Output();
         EXPECT_EQ(out.rfind("\nError while sending 'FLASHALL'\nRestart?\n", 0), 0u) << out;
@@ -63,8 +66,8 @@ TEST(ConsoleDialogs, InfoWindowIsOneLine) {
     Terminal terminal("");
     nlos::ConsoleDialogs dialogs(terminal.in, terminal.out);
     {
-        auto window = dialogs.ShowInfo(
-            "Info Message", "Please press the\n\nPower-On Button shortly\n\nto finish the update process.");
+        auto window = dialogs.ShowInfo("Info Message",
+                                       "Please press the\n\nPower-On Button shortly\n\nto finish the update process.");
     }
     EXPECT_EQ(terminal.Output(), "Please press the Power-On Button shortly to finish the update process.\n");
 }

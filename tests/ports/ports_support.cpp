@@ -85,8 +85,8 @@ Bytes PtyPair::Read(std::size_t n, int timeoutMs) {
     Bytes got;
     const auto end = std::chrono::steady_clock::now() + std::chrono::milliseconds(timeoutMs);
     while (got.size() < n) {
-        const auto left = std::chrono::duration_cast<std::chrono::milliseconds>(
-            end - std::chrono::steady_clock::now()).count();
+        const auto left =
+            std::chrono::duration_cast<std::chrono::milliseconds>(end - std::chrono::steady_clock::now()).count();
         if (left <= 0) break;
         pollfd p{master_, POLLIN, 0};
         if (::poll(&p, 1, static_cast<int>(left)) <= 0) break;
@@ -108,8 +108,7 @@ EchoServer::EchoServer() {
     Start();
 }
 
-EchoServer::EchoServer(const std::string& dir, std::uint32_t id)
-    : socketPath_(dir + "/" + nlport::UsbSocketName(id)) {
+EchoServer::EchoServer(const std::string& dir, std::uint32_t id) : socketPath_(dir + "/" + nlport::UsbSocketName(id)) {
     Listen();
     Start();
 }

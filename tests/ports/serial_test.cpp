@@ -45,7 +45,10 @@ std::string Para(int handle, const char* name) {
 
 class SerialPty : public ::testing::Test {
 protected:
-    void SetUp() override { handle = NLCOM_OpenPort(kPortText); ASSERT_GT(handle, 0); }
+    void SetUp() override {
+        handle = NLCOM_OpenPort(kPortText);
+        ASSERT_GT(handle, 0);
+    }
     void TearDown() override { NLCOM_ClosePort(handle); }
 
     ports_test::PtyPair pty;
@@ -99,10 +102,9 @@ TEST_F(SerialPty, EverySpellingOfBaudFrameAndTimeoutIsAccepted) {
         const char* name;
         const char* value;
     } cases[] = {
-        {"BAUD", "115200"}, {"baud", "9600"},   {"Baud", "38400"},  {"FRAME", "8N1"},
-        {"frame", "8O1"},   {"Frame", "8E1"},   {"TIMEOUT", "1000"}, {"timeout", "10000"},
-        {"Timeout", "3000"}, {"UseVEXA", "0"},  {"UseVEXA", "1"},    {"LogLevel", "2"},
-        {"TxTimeControl", "1"}, {"TxDelayTime", "12"},
+        {"BAUD", "115200"}, {"baud", "9600"},    {"Baud", "38400"},      {"FRAME", "8N1"},      {"frame", "8O1"},
+        {"Frame", "8E1"},   {"TIMEOUT", "1000"}, {"timeout", "10000"},   {"Timeout", "3000"},   {"UseVEXA", "0"},
+        {"UseVEXA", "1"},   {"LogLevel", "2"},   {"TxTimeControl", "1"}, {"TxDelayTime", "12"},
     };
     for (const auto& c : cases) {
         EXPECT_EQ(NLCOM_SetPortPara(handle, c.name, c.value), 0) << c.name;
@@ -148,8 +150,7 @@ TEST_F(SerialPty, ExchangesRawBytes) {
     std::thread device([&] {
         if (pty.Read(3, 2000) == ToBytes("abc")) pty.Write(ToBytes("ok!"));
     });
-    const int n = NLCOM_Transceive(handle, reinterpret_cast<const unsigned char*>("abc"), 3, buffer,
-                                   sizeof buffer);
+    const int n = NLCOM_Transceive(handle, reinterpret_cast<const unsigned char*>("abc"), 3, buffer, sizeof buffer);
     device.join();
     ASSERT_EQ(n, 3);
     EXPECT_EQ(std::memcmp(buffer, "ok!", 3), 0);
@@ -237,10 +238,12 @@ TEST_F(SerialPty, BadParametersAndValuesAreRefused) {
         const char* value;
         int code;
     } cases[] = {
-        {"Parity", "E", kUnknownParameter}, {"Baud", "12345", kBadValue}, {"Baud", "abc", kBadValue},
-        {"Baud", "", kBadValue},            {"Frame", "7N2", kBadValue},   {"Timeout", "-1", kBadValue},
-        {"Timeout", "600001", kBadValue},   {"UseVEXA", "2", kBadValue},   {"PortNr", "3", kReadOnly},
-        {"Baud", nullptr, kNullArgument},   {nullptr, "1", kNullArgument},
+        {"Parity", "E", kUnknownParameter}, {"Baud", "12345", kBadValue},
+        {"Baud", "abc", kBadValue},         {"Baud", "", kBadValue},
+        {"Frame", "7N2", kBadValue},        {"Timeout", "-1", kBadValue},
+        {"Timeout", "600001", kBadValue},   {"UseVEXA", "2", kBadValue},
+        {"PortNr", "3", kReadOnly},         {"Baud", nullptr, kNullArgument},
+        {nullptr, "1", kNullArgument},
     };
     for (const auto& c : cases) {
         EXPECT_EQ(NLCOM_SetPortPara(handle, c.name, c.value), c.code) << (c.name ? c.name : "null");

@@ -142,7 +142,7 @@ TEST_F(UsbBus, ReEnumeratedDeviceWorksOnTheOldHandle) {
     EXPECT_EQ(NLUSB_GetScanListSize(), 2);
 
     EXPECT_EQ(events, (std::vector<std::pair<int, unsigned long>>{{NLUSB_EVENT_REMOVAL, kReader},
-                                                                 {NLUSB_EVENT_ARRIVAL, kReader}}));
+                                                                  {NLUSB_EVENT_ARRIVAL, kReader}}));
     EXPECT_EQ(NLUSB_DelEventHandler(0, &removal), 0);
     EXPECT_EQ(NLUSB_DelEventHandler(0, &arrival), 0);
     EXPECT_EQ(NLUSB_CloseDevice(handle), 0);

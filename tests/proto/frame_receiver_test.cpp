@@ -57,7 +57,8 @@ TEST(FrameReceiver, SkipsGarbageBeforeAFrame) {
     for (const Bytes& frame : {kStandardReply, kAdvancedReply}) {
         for (const Case& c : cases) {
             for (std::size_t piece : {1u, 3u, 64u}) {
-                SCOPED_TRACE(testing::Message() << c.name << ", pieces of " << piece << ", frame size " << frame.size());
+                SCOPED_TRACE(testing::Message()
+                             << c.name << ", pieces of " << piece << ", frame size " << frame.size());
                 FrameReceiver receiver(Direction::kReply, FrameFilter{0x65, {}});
                 const auto frames = Receive(receiver, Join({c.garbage, frame}), piece);
                 ASSERT_EQ(frames.size(), 1u);

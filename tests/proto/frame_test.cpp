@@ -50,19 +50,18 @@ TEST(Frame, RoundTripsBothKindsAndDirections) {
         std::size_t dataLength;
     };
     const Case cases[] = {
-        {FrameKind::kStandard, Direction::kRequest, 0},    {FrameKind::kStandard, Direction::kRequest, 250},
-        {FrameKind::kStandard, Direction::kReply, 0},      {FrameKind::kStandard, Direction::kReply, 249},
-        {FrameKind::kAdvanced, Direction::kRequest, 0},    {FrameKind::kAdvanced, Direction::kRequest, 251},
+        {FrameKind::kStandard, Direction::kRequest, 0},     {FrameKind::kStandard, Direction::kRequest, 250},
+        {FrameKind::kStandard, Direction::kReply, 0},       {FrameKind::kStandard, Direction::kReply, 249},
+        {FrameKind::kAdvanced, Direction::kRequest, 0},     {FrameKind::kAdvanced, Direction::kRequest, 251},
         {FrameKind::kAdvanced, Direction::kRequest, 65528}, {FrameKind::kAdvanced, Direction::kReply, 0},
-        {FrameKind::kAdvanced, Direction::kReply, 4092},   {FrameKind::kAdvanced, Direction::kReply, 65527},
+        {FrameKind::kAdvanced, Direction::kReply, 4092},    {FrameKind::kAdvanced, Direction::kReply, 65527},
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(testing::Message() << "kind " << static_cast<int>(c.kind) << " reply "
                                         << (c.direction == Direction::kReply) << " data " << c.dataLength);
         const Bytes data = Sequence(c.dataLength);
-        const Bytes frame = c.direction == Direction::kReply
-                                ? nlproto::BuildReply(c.kind, 0x2A, 0x66, 0xF1, data)
-                                : nlproto::BuildRequest(c.kind, 0x2A, 0x66, data);
+        const Bytes frame = c.direction == Direction::kReply ? nlproto::BuildReply(c.kind, 0x2A, 0x66, 0xF1, data)
+                                                             : nlproto::BuildRequest(c.kind, 0x2A, 0x66, data);
         ASSERT_EQ(frame.size(), nlproto::MinFrameSize(c.kind, c.direction) + c.dataLength);
 
         FrameView view;
@@ -132,8 +131,7 @@ TEST(Frame, ParseRejectsMalformedFrames) {
         {"advanced, length unread", {0x02, 0x00}, Direction::kReply, FrameError::kIncomplete},
         {"advanced, truncated", Bytes(good.begin(), good.end() - 1), Direction::kReply, FrameError::kIncomplete},
         {"advanced, longer than its length", longer, Direction::kReply, FrameError::kBadLength},
-        {"advanced reply below 8", WithCrc({0x02, 0x00, 0x07, 0x01, 0x65}), Direction::kReply,
-         FrameError::kBadLength},
+        {"advanced reply below 8", WithCrc({0x02, 0x00, 0x07, 0x01, 0x65}), Direction::kReply, FrameError::kBadLength},
         {"advanced request of 7", WithCrc({0x02, 0x00, 0x07, 0x01, 0x65}), Direction::kRequest, FrameError::kNone},
         {"standard reply below 6", WithCrc({0x05, 0x01, 0x65}), Direction::kReply, FrameError::kBadLength},
         {"standard request of 5", WithCrc({0x05, 0x01, 0x65}), Direction::kRequest, FrameError::kNone},

@@ -16,7 +16,8 @@ using Bytes = std::vector<std::uint8_t>;
 
 Bytes FromHex(const std::string& hex) {
     Bytes bytes;
-    for (std::size_t i = 0; i + 1 < hex.size(); i += 2) bytes.push_back(static_cast<std::uint8_t>(std::stoi(hex.substr(i, 2), nullptr, 16)));
+    for (std::size_t i = 0; i + 1 < hex.size(); i += 2)
+        bytes.push_back(static_cast<std::uint8_t>(std::stoi(hex.substr(i, 2), nullptr, 16)));
     return bytes;
 }
 
@@ -50,7 +51,8 @@ TEST(AesCmac, MatchesTheRfcAndNistExamples) {
     for (const Case& c : cases) {
         LoginMac mac{};
         ASSERT_TRUE(nlproto::AesCmac(FromHex(c.key), std::span(all).first(c.messageLength), mac));
-        EXPECT_EQ(Bytes(mac.begin(), mac.end()), FromHex(c.mac)) << c.key.size() / 2 << "-byte key, " << c.messageLength;
+        EXPECT_EQ(Bytes(mac.begin(), mac.end()), FromHex(c.mac))
+            << c.key.size() / 2 << "-byte key, " << c.messageLength;
     }
     LoginMac mac{};
     EXPECT_FALSE(nlproto::AesCmac(Bytes(15, 1), all, mac));
@@ -164,7 +166,8 @@ TEST(Login, RefusesBadInputBeforeComputingAnything) {
     Bytes data;
     const auto failing = [](std::span<std::uint8_t>) { return false; };
     EXPECT_FALSE(nlproto::LoginResponseData(key, 0, 0xFF, readerNonce, nlproto::SystemRandom, hostNonce, data));
-    EXPECT_FALSE(nlproto::LoginResponseData(Bytes(20, 1), 2, 0xFF, readerNonce, nlproto::SystemRandom, hostNonce, data));
+    EXPECT_FALSE(
+        nlproto::LoginResponseData(Bytes(20, 1), 2, 0xFF, readerNonce, nlproto::SystemRandom, hostNonce, data));
     EXPECT_FALSE(nlproto::LoginResponseData(key, 2, 0xFF, Bytes(15, 0), nlproto::SystemRandom, hostNonce, data));
     EXPECT_FALSE(nlproto::LoginResponseData(key, 2, 0xFF, readerNonce, failing, hostNonce, data));
     EXPECT_TRUE(data.empty());

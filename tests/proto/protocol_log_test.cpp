@@ -38,9 +38,9 @@ TEST(ProtocolLog, MasksTheSecretsOfRequests) {
         Bytes head;  // the data bytes before the secret
     };
     const Case cases[] = {
-        {0xA0, {}},                    // reader password
-        {0xA1, {0x10}},                // password texts with their lengths
-        {0xA2, {0x00, 0x01}},          // transponder key
+        {0xA0, {}},            // reader password
+        {0xA1, {0x10}},        // password texts with their lengths
+        {0xA2, {0x00, 0x01}},  // transponder key
         {0xA3, {0x00, 0x01, 0x02, 0x10}},
         {0xA4, {0x01, 0x00, 0x10}},
         {0xAD, {0x00, 0x01, 0x10}},
@@ -69,10 +69,8 @@ TEST(ProtocolLog, MasksTheKeysOfTransponderSubCommands) {
     };
     const Case cases[] = {
         {0xC1, {0xC4, 0x00, 0x7E, 0x3A, 0x91}, true},  // DESFire key change
-        {0xC3, {0xC4, 0x01, 0x7E, 0x3A, 0x91}, true},
-        {0xB2, {0xB0, 0x08, 0x7E, 0x3A, 0x91}, true},  // MIFARE key
-        {0xC1, {0xBD, 0x00, 0x7E, 0x3A, 0x91}, false},
-        {0xB0, {0xC4, 0x00, 0x7E, 0x3A, 0x91}, false},
+        {0xC3, {0xC4, 0x01, 0x7E, 0x3A, 0x91}, true},  {0xB2, {0xB0, 0x08, 0x7E, 0x3A, 0x91}, true},  // MIFARE key
+        {0xC1, {0xBD, 0x00, 0x7E, 0x3A, 0x91}, false}, {0xB0, {0xC4, 0x00, 0x7E, 0x3A, 0x91}, false},
     };
     for (const Case& c : cases) {
         const Bytes frame = nlproto::BuildRequest(FrameKind::kStandard, 0xFF, c.command, c.data);
@@ -89,8 +87,8 @@ TEST(ProtocolLog, WritesOtherFramesAsTheyAre) {
     const Bytes request = nlproto::BuildRequest(FrameKind::kAdvanced, 0xFF, 0x66, Bytes{0x00});
     const Bytes reply = nlproto::BuildReply(FrameKind::kStandard, 0x01, 0xAD, 0x00, {});
     const Bytes login = nlproto::BuildRequest(FrameKind::kStandard, 0x01, 0xAE, Bytes{0x00, 0x02, 0x01});
-    for (const auto& [frame, direction] : {std::pair{request, Direction::kRequest}, {reply, Direction::kReply},
-                                           {login, Direction::kRequest}}) {
+    for (const auto& [frame, direction] :
+         {std::pair{request, Direction::kRequest}, {reply, Direction::kReply}, {login, Direction::kRequest}}) {
         EXPECT_EQ(nlproto::FrameLogText(frame, direction), nlproto::HexText(frame));
     }
     // Bytes that are no frame are written as they are; a bare header is too.

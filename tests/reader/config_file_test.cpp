@@ -16,8 +16,8 @@
 
 #include "datamodel/base/nldm_errors.h"
 #include "datamodel/xml/xml_text.h"
-#include "reader/protocol/nldm_port.h"
 #include "reader/config/nldm_xml_reader_config_file.h"
+#include "reader/protocol/nldm_port.h"
 #include "tests/reader/fake_host_protocol.h"
 #include "tests/support/temp_env.h"
 #include "tests/support/xml_lint.h"
@@ -108,7 +108,8 @@ protected:
     }
 
     // The same file with one fragment of text replaced.
-    std::string Edited(const std::string& text, const std::string& from, const std::string& to, const std::string& name) {
+    std::string Edited(const std::string& text, const std::string& from, const std::string& to,
+                       const std::string& name) {
         std::string edited = text;
         const std::size_t at = edited.find(from);
         EXPECT_NE(at, std::string::npos) << from;
@@ -159,14 +160,14 @@ TEST_F(ConfigFile, HeaderByPortMatchesTheApprovedTexts) {
             file.SetProgramVersion(L"8.10.0");
         }
         const std::string header = HeaderOf(WriteFile(file, std::string(c.approved) + ".xml"));
-        const std::filesystem::path approved =
-            std::filesystem::path(NLDM_TEST_DATA_DIR) / "reader" / "config" / (std::string(c.approved) + ".approved.txt");
+        const std::filesystem::path approved = std::filesystem::path(NLDM_TEST_DATA_DIR) / "reader" / "config" /
+                                               (std::string(c.approved) + ".approved.txt");
         if (header == ReadFile(approved)) continue;
         const std::string received = Path(std::string(c.approved) + ".received.txt");
         std::ofstream(received, std::ios::binary) << header;
         // Kept for a look: the folder goes with the test otherwise.
-        std::filesystem::copy_file(received, std::filesystem::temp_directory_path() / (std::string(c.approved) +
-                                                                                         ".received.txt"),
+        std::filesystem::copy_file(received,
+                                   std::filesystem::temp_directory_path() / (std::string(c.approved) + ".received.txt"),
                                    std::filesystem::copy_options::overwrite_existing);
         ADD_FAILURE() << "the header differs from " << approved << "; it is in "
                       << std::filesystem::temp_directory_path() / (std::string(c.approved) + ".received.txt");
@@ -267,16 +268,20 @@ TEST_F(ReaderInfoTree, HardwareInfoAndFrequency) {
         unsigned char band;
         const char* frequency;  // nullptr: no element
     } cases[] = {
-        {43, 1, "<frequency>\nEU</frequency>"},   {94, 2, "<frequency>\nFCC</frequency>"},
-        {94, 5, "<frequency>\nEU</frequency>"},   {94, 3, "<frequency/>\n\n"},
-        {94, 4, "<frequency/>\n\n"},             {94, 0, nullptr},
+        {43, 1, "<frequency>\nEU</frequency>"},
+        {94, 2, "<frequency>\nFCC</frequency>"},
+        {94, 5, "<frequency>\nEU</frequency>"},
+        {94, 3, "<frequency/>\n\n"},
+        {94, 4, "<frequency/>\n\n"},
+        {94, 0, nullptr},
     };
     for (const auto& c : cases) {
         SCOPED_TRACE(testing::Message() << "type " << c.type << " byte " << int(c.band));
         record.data[132] = c.band;
         const std::string text = Tree(c.type);
-        EXPECT_NE(text.find("<hw-info>\n0x1234</hw-info>\n<ahw-info>\n0x8283</ahw-info>\n<dhw-info>\n0x8081</dhw-info>"),
-                  std::string::npos);
+        EXPECT_NE(
+            text.find("<hw-info>\n0x1234</hw-info>\n<ahw-info>\n0x8283</ahw-info>\n<dhw-info>\n0x8081</dhw-info>"),
+            std::string::npos);
         if (c.frequency) EXPECT_NE(text.find(c.frequency), std::string::npos);
         else EXPECT_EQ(text.find("frequency"), std::string::npos);
     }
@@ -347,8 +352,8 @@ TEST_F(ConfigFile, RefusedFilesLeaveTheReaderAsItWas) {
         {"another document version", "<document-version>1.0<", "<document-version>1.1<", NLDM_ERR_XML_DOC_VERSION},
         {"another document type", "Reader Configuration File", "Reader Profile File", NLDM_ERR_XML_FILE_TYPE},
         // The EEPROM array reads, the RAM array fails after it.
-        {"a RAM array that does not fit", "<data-array name=\"Reader RAM-Parameter\" blocks=\"87\" size=\"32\">", badRam,
-         NLDM_ERR_PARAMETER},
+        {"a RAM array that does not fit", "<data-array name=\"Reader RAM-Parameter\" blocks=\"87\" size=\"32\">",
+         badRam, NLDM_ERR_PARAMETER},
     };
     for (const auto& c : cases) {
         SCOPED_TRACE(c.what);

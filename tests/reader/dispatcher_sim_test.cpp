@@ -8,11 +8,11 @@
 #include <memory>
 #include <string>
 
-#include "datamodel/nldm_base.h"
 #include "datamodel/base/nldm_errors.h"
+#include "datamodel/nldm_base.h"
 #include "platform/os/clock.h"
-#include "reader/protocol/nldm_commands.h"
 #include "reader/nldm_key_login.h"
+#include "reader/protocol/nldm_commands.h"
 #include "reader/protocol/nldm_port.h"
 #include "reader/protocol/nldm_protocol_fields.h"
 #include "reader/protocol/nldm_status.h"
@@ -290,12 +290,17 @@ nlsim::ReaderConfig RecordsReader() {
     const std::vector<nlsim::Setting> settings = {
         {"type", "94"},
         {"buffer.tr_data", "A1 01"},  // identification, time; input and state
-        {"buffer.0.type", "03"},      {"buffer.0.type_info", "DD"},
-        {"buffer.0.snr", "E0 04 01 02 03 04 05 06"}, {"buffer.0.time", "0A 0B 0C 0D"},
-        {"buffer.0.input", "01"},     {"buffer.0.state", "80"},
-        {"buffer.1.type", "84"},      {"buffer.1.type_info", "01"},
+        {"buffer.0.type", "03"},
+        {"buffer.0.type_info", "DD"},
+        {"buffer.0.snr", "E0 04 01 02 03 04 05 06"},
+        {"buffer.0.time", "0A 0B 0C 0D"},
+        {"buffer.0.input", "01"},
+        {"buffer.0.state", "80"},
+        {"buffer.1.type", "84"},
+        {"buffer.1.type_info", "01"},
         {"buffer.1.snr", "35 00 00 01 00 00 00 20 00 00 00 03"},
-        {"buffer.2.type", "0E"},      {"buffer.2.snr", "11 22"},
+        {"buffer.2.type", "0E"},
+        {"buffer.2.snr", "11 22"},
         {"channel.values", "00 00 00 01 00 00 00 02 00 00 00 03 80 00 00 04"},
         {"channel.entries", "01 02 0A 0B 03 04 0C 0D 05 06 0E 0F"},
     };

@@ -63,8 +63,8 @@ public:
     int NLARL_0x1C_EASRequest(int h, unsigned char bus) override;
     // 0x21, 0x22 and 0x68 split the reply data as the library does and
     // leave their size in "RecDataLen".
-    int NLARL_0x21_ReadBuffer(int h, unsigned char bus, unsigned char sets, unsigned char* trData,
-                              unsigned char* count, unsigned char* dataSets, int reserved) override;
+    int NLARL_0x21_ReadBuffer(int h, unsigned char bus, unsigned char sets, unsigned char* trData, unsigned char* count,
+                              unsigned char* dataSets, int reserved) override;
     int NLARL_0x22_ReadBuffer(int h, unsigned char bus, unsigned short sets, unsigned char* trData, int* count,
                               unsigned char* dataSets, int reserved) override;
     int NLARL_0x68_ChannelAnalyze(int h, unsigned char bus, unsigned char mode, unsigned char value1,

@@ -162,8 +162,8 @@ int FakeHostProtocol::NLARL_0x22_ReadBuffer(int h, unsigned char bus, unsigned s
 int FakeHostProtocol::NLARL_0x68_ChannelAnalyze(int h, unsigned char bus, unsigned char mode, unsigned char value1,
                                                 unsigned char value2, unsigned char value3, unsigned short value4,
                                                 int* words) {
-    const ScriptedReply reply = Take(
-        Call("0x68_ChannelAnalyze", {N(h), N(bus), N(mode), N(value1), N(value2), N(value3), N(value4), O}));
+    const ScriptedReply reply =
+        Take(Call("0x68_ChannelAnalyze", {N(h), N(bus), N(mode), N(value1), N(value2), N(value3), N(value4), O}));
     Param("RecDataLen")->second = N(static_cast<long long>(reply.data.size()));
     const std::size_t width = (mode & 0x01) ? 4 : 1;
     for (std::size_t i = 0; i < reply.data.size() / width; ++i) {

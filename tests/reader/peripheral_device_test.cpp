@@ -6,9 +6,9 @@
 #include <utility>
 #include <vector>
 
+#include "datamodel/base/nldm_errors.h"
 #include "reader/protocol/nldm_commands.h"
 #include "tests/reader/connection/module_support.h"
-#include "datamodel/base/nldm_errors.h"
 
 namespace {
 

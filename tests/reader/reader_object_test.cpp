@@ -5,9 +5,9 @@
 #include <cstring>
 #include <string>
 
+#include "datamodel/base/nldm_errors.h"
 #include "reader/protocol/nldm_port.h"
 #include "reader/protocol/nldm_protocol_fields.h"
-#include "datamodel/base/nldm_errors.h"
 #include "tests/reader/fake_host_protocol.h"
 
 namespace {

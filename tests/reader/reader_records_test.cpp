@@ -4,8 +4,8 @@
 
 #include <vector>
 
-#include "reader/protocol/nldm_protocol_fields.h"
 #include "datamodel/base/nldm_errors.h"
+#include "reader/protocol/nldm_protocol_fields.h"
 #include "tests/reader/fake_host_protocol.h"
 
 namespace {
@@ -275,10 +275,8 @@ TEST_F(ReaderRecords, DiagnosticSections) {
         EXPECT_EQ(record.data[16 + stored - 1], 0x50 + stored - 1) << type;
         EXPECT_EQ(record.data[129], 0x07);
         EXPECT_EQ(record.data[135], 1);
-        if (type == 94)
-            std::fill(record.data + 16, record.data + 28, 0);
-        else
-            EXPECT_EQ(record.data[19], 0);
+        if (type == 94) std::fill(record.data + 16, record.data + 28, 0);
+        else EXPECT_EQ(record.data[19], 0);
     }
     ASSERT_EQ(reader.Parse_0x6E_Reply(0x03, ModeData(0x90).data(), &record), 0);
     EXPECT_EQ(record.data[5], 0);

@@ -4,8 +4,8 @@
 
 #include <string>
 
-#include "reader/protocol/nldm_protocol_fields.h"
 #include "datamodel/base/nldm_errors.h"
+#include "reader/protocol/nldm_protocol_fields.h"
 #include "tests/reader/fake_host_protocol.h"
 
 namespace {

@@ -22,7 +22,8 @@ Bytes Block(int number, const Bytes& data) {
     std::uint16_t crc = 0;
     for (const std::uint8_t b : padded) {
         crc ^= static_cast<std::uint16_t>(b << 8);
-        for (int bit = 0; bit < 8; ++bit) crc = static_cast<std::uint16_t>(crc & 0x8000 ? (crc << 1) ^ 0x1021 : crc << 1);
+        for (int bit = 0; bit < 8; ++bit)
+            crc = static_cast<std::uint16_t>(crc & 0x8000 ? (crc << 1) ^ 0x1021 : crc << 1);
     }
     block.push_back(static_cast<std::uint8_t>(crc >> 8));
     block.push_back(static_cast<std::uint8_t>(crc));

@@ -30,8 +30,8 @@ TEST(SimFaults, ParsesRulesAndRefusesBadOnes) {
     EXPECT_EQ(r.match.package, 3);
     EXPECT_EQ(r.match.attempt, 2);
     EXPECT_EQ(Rule("short:3").length, 3u);
-    for (const char* bad : {"explode", "delay", "delay:x", "status:1FF", "garbage:0", "drop@cmd",
-                            "drop@colour=1", "short:2@times=0", "drop@pkg=0"}) {
+    for (const char* bad : {"explode", "delay", "delay:x", "status:1FF", "garbage:0", "drop@cmd", "drop@colour=1",
+                            "short:2@times=0", "drop@pkg=0"}) {
         std::string error;
         EXPECT_FALSE(nlsim::ParseFaultRule(bad, &error)) << bad;
         EXPECT_FALSE(error.empty()) << bad;

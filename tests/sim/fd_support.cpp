@@ -46,10 +46,10 @@ int ConnectUnix(const std::string& path) {
 
 static speed_t Speed(unsigned baud) {
     switch (baud) {
-        case 9600: return B9600;
-        case 38400: return B38400;
-        case 115200: return B115200;
-        default: return B38400;
+    case 9600: return B9600;
+    case 38400: return B38400;
+    case 115200: return B115200;
+    default: return B38400;
     }
 }
 
@@ -82,10 +82,9 @@ Bytes ReadFrame(int fd, int timeoutMs) {
     Bytes out;
     const auto deadline = std::chrono::steady_clock::now() + std::chrono::milliseconds(timeoutMs);
     for (;;) {
-        if (out.size() >= 3 && out[0] == 0x02 && out.size() >= std::size_t(out[1] << 8 | out[2]))
-            return out;
-        const auto left = std::chrono::duration_cast<std::chrono::milliseconds>(
-            deadline - std::chrono::steady_clock::now()).count();
+        if (out.size() >= 3 && out[0] == 0x02 && out.size() >= std::size_t(out[1] << 8 | out[2])) return out;
+        const auto left =
+            std::chrono::duration_cast<std::chrono::milliseconds>(deadline - std::chrono::steady_clock::now()).count();
         if (left <= 0) return {};
         pollfd p{fd, POLLIN, 0};
         if (poll(&p, 1, int(left)) <= 0) return {};

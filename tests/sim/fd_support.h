@@ -9,8 +9,8 @@ namespace simtest {
 
 using Bytes = std::vector<std::uint8_t>;
 
-int ConnectTcp(std::uint16_t port);           // -1 when refused
-int ConnectUnix(const std::string& path);     // -1 when absent
+int ConnectTcp(std::uint16_t port);        // -1 when refused
+int ConnectUnix(const std::string& path);  // -1 when absent
 int OpenPtySlave(const std::string& path, unsigned baud = 38400);
 void SetPtyBaud(int fd, unsigned baud);
 bool WriteAll(int fd, const Bytes& data);

@@ -12,15 +12,13 @@ namespace {
 constexpr std::uint8_t kFl = 0x0F;
 
 // Sends an image in packages as a host does; returns the last status.
-std::uint8_t SendImage(SimFixture& f, std::uint8_t target, const Bytes& image, std::size_t packet,
-                       bool numbered) {
+std::uint8_t SendImage(SimFixture& f, std::uint8_t target, const Bytes& image, std::size_t packet, bool numbered) {
     const std::size_t count = (image.size() + packet - 1) / packet;
     for (std::size_t i = 0; i < count; ++i) {
         const std::size_t n = std::min(packet, image.size() - i * packet);
         const Bytes pkg(image.begin() + i * packet, image.begin() + i * packet + n);
         const std::uint8_t flag = i + 1 == count ? 0x00 : 0x80;
-        const std::uint8_t st =
-            Status(f.Cmd(kFl, Upload(target, flag, numbered ? std::uint16_t(i + 1) : 0, pkg)));
+        const std::uint8_t st = Status(f.Cmd(kFl, Upload(target, flag, numbered ? std::uint16_t(i + 1) : 0, pkg)));
         if (st != 0) return st;
     }
     return 0;
@@ -64,7 +62,7 @@ struct RuleCase {
     const char* name;
     std::uint32_t type;
     std::vector<std::pair<std::uint8_t, Bytes>> prelude;  // command, data; each must answer 0
-    Bytes request;                                         // flash-loader data
+    Bytes request;                                        // flash-loader data
     std::uint8_t refusal;
 };
 
@@ -80,10 +78,16 @@ TEST(SimFlashLoader, RefusesFramesThatBreakTheRules) {
         {"package number where none belongs", 303, {{kFl, act}}, Upload(0x02, 0x00, 1, pkg), 0x06},
         {"first package numbered 2", 140, {{kFl, Fl(0x04, 0x01)}}, Upload(0x04, 0x80, 2, pkg), 0x06},
         {"number missing", 140, {{kFl, Fl(0x04, 0x01)}}, Upload(0x04, 0x80, 0, pkg), 0x06},
-        {"package after the last", 303, {{kFl, act}, {kFl, Upload(0x02, 0x00, 0, pkg)}},
-         Upload(0x02, 0x00, 0, pkg), 0x07},
-        {"short package in between", 303, {{kFl, act}, {kFl, Upload(0x02, 0x80, 0, pkg)}},
-         Upload(0x02, 0x80, 0, Pattern(200)), 0x07},
+        {"package after the last",
+         303,
+         {{kFl, act}, {kFl, Upload(0x02, 0x00, 0, pkg)}},
+         Upload(0x02, 0x00, 0, pkg),
+         0x07},
+        {"short package in between",
+         303,
+         {{kFl, act}, {kFl, Upload(0x02, 0x80, 0, pkg)}},
+         Upload(0x02, 0x80, 0, Pattern(200)),
+         0x07},
         {"update flash without an image", 303, {{kFl, act}}, Fl(0x02, 0x05), 0x09},
         {"update flash of the RFC", 45, {{0x55, {}}, {kFl, Fl(0x03, 0x01)}}, Fl(0x03, 0x05), 0x02},
         {"RFC before 0x55", 45, {}, Fl(0x03, 0x01), 0x0A},
@@ -116,9 +120,9 @@ TEST(SimFlashLoader, ActivateFormsOfTheirReaders) {
         Bytes rest;
     };
     const Form forms[] = {
-        {140, {1, 3, 2, 1}},            // 11 bytes: the reader's revision 2 and assembly 1
-        {43, {0x00}},                   // 8 bytes
-        {45, {}},                       // 7 bytes, RFC banks
+        {140, {1, 3, 2, 1}},                  // 11 bytes: the reader's revision 2 and assembly 1
+        {43, {0x00}},                         // 8 bytes
+        {45, {}},                             // 7 bytes, RFC banks
         {121, {1, 0x01, 0x03, 1, 2, 10, 7}},  // 14 bytes, module banks
     };
     for (const Form& form : forms) {
@@ -168,8 +172,8 @@ TEST(SimFlashLoader, StartRestartsThePortsOfItsType) {
     };
     using K = nlsim::PortKind;
     const Case cases[] = {
-        {82, 0, K::Usb, true},  {82, 0, K::Tcp, false},  {86, 0, K::Tcp, false}, {86, 1, K::Tcp, true},
-        {140, 0, K::Tcp, true}, {43, 0, K::Usb, true},   {45, 0, K::Tcp, true},  {13, 0, K::Usb, false},
+        {82, 0, K::Usb, true},  {82, 0, K::Tcp, false},    {86, 0, K::Tcp, false},  {86, 1, K::Tcp, true},
+        {140, 0, K::Tcp, true}, {43, 0, K::Usb, true},     {45, 0, K::Tcp, true},   {13, 0, K::Usb, false},
         {14, 0, K::Tcp, false}, {89, 0, K::Serial, false}, {121, 0, K::Usb, false},
     };
     for (const Case& c : cases) {
@@ -254,8 +258,8 @@ TEST(SimFlashLoader, WhichResetsRestartTheReader) {
         std::uint8_t target;
         bool reboots;
     };
-    const Case cases[] = {{84, 0x05, false}, {43, 0x01, false}, {44, 0x01, true}, {43, 0x0D, false},
-                          {303, 0x02, true}, {45, 0x04, true}};
+    const Case cases[] = {{84, 0x05, false}, {43, 0x01, false}, {44, 0x01, true},
+                          {43, 0x0D, false}, {303, 0x02, true}, {45, 0x04, true}};
     for (const Case& c : cases) {
         SCOPED_TRACE(testing::Message() << c.type << "/" << int(c.target));
         SimFixture f(c.type);

@@ -22,15 +22,15 @@ TEST(SimHostCommands, AnswersEachCommandWithItsLayout) {
         {0x65, {}, 0x00, 16},
         {0x66, {0x00}, 0x00, 30},
         {0x66, {0x61}, 0x00, 30},
-        {0x66, {0x0B}, 0x83, 0},        // a mode the type does not have
+        {0x66, {0x0B}, 0x83, 0},  // a mode the type does not have
         {0x6E, {0x04}, 0x00, 30},
         {0x6E, {0x21, 0x01}, 0x83, 0},  // mode 0x21 carries a byte; not present here
         {0x6A, {0x00}, 0x00, 0},
         {0x74, {}, 0x00, 1},
-        {0x80, {0x81}, 0x00, 62},       // 64-byte blocks of type 303
+        {0x80, {0x81}, 0x00, 62},  // 64-byte blocks of type 303
         {0x8C, {0x0B, 0x01, 0x41, 0x00, 0x00, 0x00}, 0x00, 0},
-        {0x33, {}, 0x80, 0},            // not a command this reader knows
-        {0x66, {}, 0x81, 0},            // mode missing
+        {0x33, {}, 0x80, 0},  // not a command this reader knows
+        {0x66, {}, 0x81, 0},  // mode missing
     };
     for (const Case& c : cases) {
         const Bytes r = f.Cmd(c.cmd, c.data);

@@ -93,8 +93,7 @@ int Stop(Running& r, std::string* errText = nullptr) {
 
 TEST(SimProgram, ServesTcpPtyAndUsbAndExitsCleanly) {
     const std::string dir = TempDir();
-    Running r = Start({"--tcp", "--pty", "--usb", "--bus-dir", dir, "--type=140", "--device-id=1234ABCD",
-                       "--trace"});
+    Running r = Start({"--tcp", "--pty", "--usb", "--bus-dir", dir, "--type=140", "--device-id=1234ABCD", "--trace"});
     ASSERT_GT(r.pid, 0);
     ASSERT_EQ(r.where.count("tcp"), 1u);
     ASSERT_EQ(r.where.count("pty"), 1u);

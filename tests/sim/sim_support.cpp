@@ -39,8 +39,7 @@ bool CrcOk(const Bytes& frame) {
 }
 
 std::uint8_t Status(const Bytes& reply) {
-    if (reply.size() < 8 || reply[0] != 0x02 || !CrcOk(reply) ||
-        std::size_t(reply[1] << 8 | reply[2]) != reply.size())
+    if (reply.size() < 8 || reply[0] != 0x02 || !CrcOk(reply) || std::size_t(reply[1] << 8 | reply[2]) != reply.size())
         throw std::runtime_error("not an advanced reply");
     return reply[5];
 }

@@ -36,8 +36,7 @@ Bytes Cmac(const Bytes& key, const Bytes& message);
 
 class SimFixture {
 public:
-    explicit SimFixture(nlsim::ReaderConfig config,
-                        nlsim::PortKind kind = nlsim::PortKind::Tcp);
+    explicit SimFixture(nlsim::ReaderConfig config, nlsim::PortKind kind = nlsim::PortKind::Tcp);
     explicit SimFixture(std::uint32_t type = 303, nlsim::PortKind kind = nlsim::PortKind::Tcp)
         : SimFixture(nlsim::DefaultConfig(type), kind) {}
 

@@ -32,9 +32,9 @@ inline LintResult LintXmlFile(const std::string& path) {
 }  // namespace testsupport
 
 // Skips the test where xmllint is not installed.
-#define EXPECT_WELL_FORMED_XML(path)                                                        \
-    do {                                                                                    \
-        const auto lint = testsupport::LintXmlFile(path);                                   \
+#define EXPECT_WELL_FORMED_XML(path)                                                             \
+    do {                                                                                         \
+        const auto lint = testsupport::LintXmlFile(path);                                        \
         if (lint == testsupport::LintResult::NoXmllint) GTEST_SKIP() << "xmllint not installed"; \
-        EXPECT_EQ(lint, testsupport::LintResult::WellFormed) << path;                       \
+        EXPECT_EQ(lint, testsupport::LintResult::WellFormed) << path;                            \
     } while (0)

@@ -19,7 +19,8 @@ TEST(MessageBox, DisplayTextShowsLineEndsAndNoControlCharacters) {
         const char* text;
         const char* shown;
     } cases[] = {
-        {"The update cannot   \r\nbe done.   \r\n\nPlease connect", "The update cannot   \nbe done.   \n\nPlease connect"},
+        {"The update cannot   \r\nbe done.   \r\n\nPlease connect",
+         "The update cannot   \nbe done.   \n\nPlease connect"},
         {"old\rmac", "old\nmac"},
         {"a\tb", "a\tb"},
         {"bell\a nul\x01 del\x7f end\n", "bell nul del end\n"},

@@ -37,16 +37,15 @@ void ExpectFits(const DialogTemplate& t, const std::string& what) {
 TEST_F(ControlTextFits, EveryDialogAndPage) {
     const std::vector<std::pair<std::string, DialogTemplate>> dialogs = {
         {"frame", MainDialogTemplate()},
-        {"frame after a run", WithText(WithText(MainDialogTemplate(), IDC_FWUPD_NEXT, "Next Reader"), IDC_FWUPD_CANCEL,
-                                       "Finish")},
+        {"frame after a run",
+         WithText(WithText(MainDialogTemplate(), IDC_FWUPD_NEXT, "Next Reader"), IDC_FWUPD_CANCEL, "Finish")},
         {"welcome", WelcomePageTemplate()},
         {"detect", DetectPageTemplate()},
         {"file", SelFilePageTemplate()},
         {"summary", SummaryPageTemplate()},
-        {"summary as filled",
-         WithText(WithText(SummaryPageTemplate(), IDC_FWUPD_SUMMARY_HEAD,
-                           "The Assistant has collected the following informations:"),
-                  IDC_FWUPD_SUMMARY_HINT, "Please press the 'Next' button.")},
+        {"summary as filled", WithText(WithText(SummaryPageTemplate(), IDC_FWUPD_SUMMARY_HEAD,
+                                                "The Assistant has collected the following informations:"),
+                                       IDC_FWUPD_SUMMARY_HINT, "Please press the 'Next' button.")},
         {"update", ProcessUpdPageTemplate()},
         {"log options", LogOptionsTemplate()},
         {"serial options", SerialOptionsTemplate()},
@@ -61,7 +60,8 @@ TEST_F(ControlTextFits, EveryDialogAndPage) {
 }
 
 TEST_F(ControlTextFits, InformationWindowsOfTheUpdate) {
-    for (const FlashInfoWindow* info : {&kInfoScanButton, &kInfoPowerOnStart, &kInfoPowerOnFinish, &kInfoInternalUpdate})
+    for (const FlashInfoWindow* info :
+         {&kInfoScanButton, &kInfoPowerOnStart, &kInfoPowerOnFinish, &kInfoInternalUpdate})
         ExpectFits(InfoWindowTemplate(info->caption, info->text), info->text);
 }
 
@@ -77,14 +77,15 @@ void ExpectColumnsHold(const DialogTemplate& page, int listId, const std::vector
     for (std::size_t i = 0; i < columns.size(); ++i) {
         const int room = i + 1 < columns.size() ? columns[i].width : FltkLastColumnRoom(listWidth, others);
         for (const std::string& value : values[i])
-            EXPECT_TRUE(FltkCellFits(value, room)) << value << " needs "
-                                                   << FltkTextWidth(value, kFltkListFontSize) + kFltkCellMargin
-                                                   << " px, has " << room;
+            EXPECT_TRUE(FltkCellFits(value, room))
+                << value << " needs " << FltkTextWidth(value, kFltkListFontSize) + kFltkCellMargin << " px, has "
+                << room;
     }
 }
 
 TEST_F(ControlTextFits, ListColumnsHoldTheirLongestValues) {
-    ExpectColumnsHold(DetectPageTemplate(), IDC_FWUPD_READER_LIST, {kReaderListColumns.begin(), kReaderListColumns.end()},
+    ExpectColumnsHold(DetectPageTemplate(), IDC_FWUPD_READER_LIST,
+                      {kReaderListColumns.begin(), kReaderListColumns.end()},
                       {
                           {"Reader", "Unknown Reader", "VX DXA26.19-X", "VX ARL.W620-2"},
                           {"Reader-Family", "VEXA UHF Function Unit", "VEXA Handheld readers", "VEXA stoneline"},

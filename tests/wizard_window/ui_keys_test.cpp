@@ -74,7 +74,8 @@ public:
     explicit Recording(DialogTemplate t) : Dialog(std::move(t)) {
         for (int id : {int(kRadio1), int(kRadio2), int(kRadio3), int(kDetect), int(kNext), int(kOther)})
             OnCommand(id, BN_CLICKED, [this, id] { notices.push_back("click " + std::to_string(id)); });
-        OnNotify(kList, NM_CLICK, [this] { notices.push_back("row " + std::to_string(Item(kList).GetFirstSelected())); });
+        OnNotify(kList, NM_CLICK,
+                 [this] { notices.push_back("row " + std::to_string(Item(kList).GetFirstSelected())); });
     }
     std::vector<std::string> notices;
 };
@@ -97,8 +98,9 @@ protected:
         for (const char* name : {"first_file", "second_file", "third_file"}) list.InsertItem(list.GetItemCount(), name);
         display = XOpenDisplay(nullptr);
         ASSERT_NE(display, nullptr);
-        ASSERT_TRUE(Pump([&] { return (window = FindByName(display, DefaultRootWindow(display), frame.GetWindowText())); }))
-            << "the window did not appear";
+        ASSERT_TRUE(Pump([&] {
+            return (window = FindByName(display, DefaultRootWindow(display), frame.GetWindowText()));
+        })) << "the window did not appear";
     }
     void TearDown() override {
         if (display) XCloseDisplay(display);

@@ -214,7 +214,9 @@ bool Shows(const Image& image, Page page) {
 struct Area {
     int x0, y0, x1, y1;
 };
-Area FrameArea(int x, int y, int w, int h) { return {FrameX(x) + 3, FrameY(y) + 3, FrameX(x + w) - 3, FrameY(y + h) - 3}; }
+Area FrameArea(int x, int y, int w, int h) {
+    return {FrameX(x) + 3, FrameY(y) + 3, FrameX(x + w) - 3, FrameY(y + h) - 3};
+}
 const Area kNextButton = FrameArea(298, 219, 70, 14);
 
 class Program {
@@ -331,8 +333,8 @@ public:
             ClickPage(335 + 35, 38 + 10);
             Window box = 0;
             WaitFor([&] {
-                return NextEnabled() || Viewable(display_, box = FindByName(display_, DefaultRootWindow(display_),
-                                                                           kBoxCaption));
+                return NextEnabled() ||
+                       Viewable(display_, box = FindByName(display_, DefaultRootWindow(display_), kBoxCaption));
             });
             if (Viewable(display_, box)) {
                 Key(box, XK_Return);
@@ -403,8 +405,8 @@ protected:
     }
     void PointAt(const e2e::SimulatedReader& sim) {
         std::ofstream(dir.path() + "/NOLTFirmwareUpdateTool.ini", std::ios::binary)
-            << "[Port]\r\nType=TCP\r\nIPAdr=127.0.0.1\r\nIPPort=" << sim.TcpPort() << "\r\n[LastPath]\r\nPath="
-            << firmware << "\r\n";
+            << "[Port]\r\nType=TCP\r\nIPAdr=127.0.0.1\r\nIPPort=" << sim.TcpPort()
+            << "\r\n[LastPath]\r\nPath=" << firmware << "\r\n";
     }
 
     Display* display = nullptr;

@@ -316,10 +316,8 @@ public:
     void Input(Binding& binding, Fl_Widget* widget);
     void ListClick(Binding& binding, int row, bool right) {
         if (Dialog* dialog = Find(binding)) {
-            if (right)
-                UserRightClickRow(*dialog, binding.control, row);
-            else
-                UserClickRow(*dialog, binding.control, row);
+            if (right) UserRightClickRow(*dialog, binding.control, row);
+            else UserClickRow(*dialog, binding.control, row);
         }
         AfterInput();
     }
@@ -482,13 +480,13 @@ void FltkBackend::Input(Binding& binding, Fl_Widget* widget) {
     Control* control = dialog ? dialog->GetDlgItem(binding.control) : nullptr;
     if (!control) return;
     switch (control->Kind()) {
-    case ControlKind::PushButton:
-        UserClick(*dialog, binding.control);
-        break;
+    case ControlKind::PushButton: UserClick(*dialog, binding.control); break;
     case ControlKind::CheckBox:
     case ControlKind::Radio: UserClick(*dialog, binding.control); break;
     case ControlKind::Edit: UserType(*dialog, binding.control, static_cast<Fl_Input_*>(widget)->value()); break;
-    case ControlKind::ComboList: UserSelectItem(*dialog, binding.control, static_cast<Fl_Choice*>(widget)->value()); break;
+    case ControlKind::ComboList:
+        UserSelectItem(*dialog, binding.control, static_cast<Fl_Choice*>(widget)->value());
+        break;
     case ControlKind::IpAddress: {
         unsigned parts[4] = {};
         char extra = 0;
@@ -554,14 +552,10 @@ Fl_Widget* FltkBackend::MakeWidget(View& view, Control& control, int index) {
     case ControlKind::Radio: widget = new RadioButton(x, y, w, h); break;
     case ControlKind::Edit: {
         Fl_Input* input = nullptr;
-        if (control.Style() & kStyleMultiline)
-            input = new Focusing<Fl_Multiline_Input>(x, y, w, h);
-        else if (control.Style() & kStylePassword)
-            input = new Focusing<Fl_Secret_Input>(x, y, w, h);
-        else if (control.Style() & kStyleNumber)
-            input = new Focusing<Fl_Int_Input>(x, y, w, h);
-        else
-            input = new Focusing<Fl_Input>(x, y, w, h);
+        if (control.Style() & kStyleMultiline) input = new Focusing<Fl_Multiline_Input>(x, y, w, h);
+        else if (control.Style() & kStylePassword) input = new Focusing<Fl_Secret_Input>(x, y, w, h);
+        else if (control.Style() & kStyleNumber) input = new Focusing<Fl_Int_Input>(x, y, w, h);
+        else input = new Focusing<Fl_Input>(x, y, w, h);
         input->when(FL_WHEN_CHANGED);
         widget = input;
         break;
@@ -735,7 +729,8 @@ void FltkBackend::Sync(View& view, Dialog& dialog) {
         Control& control = *controls[i];
         // Which radio Tab stops at follows the whole group's checks.
         if (control.Kind() == ControlKind::Radio)
-            TabStop(control) ? view.widgets.at(index)->set_visible_focus() : view.widgets.at(index)->clear_visible_focus();
+            TabStop(control) ? view.widgets.at(index)->set_visible_focus()
+                             : view.widgets.at(index)->clear_visible_focus();
         if (view.revisions[index] == control.Revision()) continue;
         view.revisions[index] = control.Revision();
         SyncControl(view, control, view.widgets.at(index));

@@ -147,10 +147,10 @@ std::vector<std::string> FltkDialogMisfits(const DialogTemplate& dialog) {
                 faults.push_back(name(c) + ": reaches out of its group box " + name(other));
             // A line that is shown over a list only while the list is busy
             // (hidden at first, wholly inside the list) may lie on it.
-            const bool noteOverList =
-                (c.style & kStyleHidden) && other.kind == ControlKind::ListView && o.Contains(r);
-            if (HasText(c.kind) && !noteOverList && other.kind != ControlKind::GroupBox && other.kind != ControlKind::Frame &&
-                other.kind != ControlKind::Line && (&other > &c || !HasText(other.kind)) && r.Overlaps(o))
+            const bool noteOverList = (c.style & kStyleHidden) && other.kind == ControlKind::ListView && o.Contains(r);
+            if (HasText(c.kind) && !noteOverList && other.kind != ControlKind::GroupBox &&
+                other.kind != ControlKind::Frame && other.kind != ControlKind::Line &&
+                (&other > &c || !HasText(other.kind)) && r.Overlaps(o))
                 faults.push_back(name(c) + ": overlaps " + name(other));
         }
     }

@@ -12,8 +12,8 @@
 #include "app/wizard/nldm_fwupd_reader_names.h"
 #include "app/wizard/nldm_fwupd_wizard_ids.h"
 #include "app/wizard/nldm_fwupd_wizard_options.h"
-#include "datamodel/nldm_reader_types.h"
 #include "datamodel/masterdb/nlrd_master_database.h"
+#include "datamodel/nldm_reader_types.h"
 #include "platform/ui/user_input.h"
 #include "tests/app/wizard/wizard_support.h"
 
@@ -25,15 +25,15 @@ constexpr const char* kTcpSettings = "[Port]\r\nType=TCP\r\nIPAdr=127.0.0.1\r\nI
 constexpr const char* kSerialSettings = "[Port]\r\nType=SERIAL\r\nCOM=3\r\nBusAdr=0\r\n";
 constexpr const char* kUsbSettings = "[Port]\r\nType=USB\r\n";
 constexpr const char* kKeyHex = "00112233445566778899AABBCCDDEEFF";
-const nlsim::Bytes kKey{0x00, 0x11, 0x22, 0x33, 0x44, 0x55, 0x66, 0x77,
-                        0x88, 0x99, 0xAA, 0xBB, 0xCC, 0xDD, 0xEE, 0xFF};
+const nlsim::Bytes kKey{0x00, 0x11, 0x22, 0x33, 0x44, 0x55, 0x66, 0x77, 0x88, 0x99, 0xAA, 0xBB, 0xCC, 0xDD, 0xEE, 0xFF};
 // The automatic search after the page is shown (start timer, database).
 constexpr std::uint64_t kPageStartMs = 400;
 
 // A reader whose information and USB address carry id.
 nlsim::ReaderConfig WithDeviceId(nlsim::ReaderConfig config, std::uint32_t id) {
     config.deviceId = id;
-    for (int i = 0; i < 4; ++i) config.info[0x80][static_cast<std::size_t>(i)] = static_cast<std::uint8_t>(id >> (24 - 8 * i));
+    for (int i = 0; i < 4; ++i)
+        config.info[0x80][static_cast<std::size_t>(i)] = static_cast<std::uint8_t>(id >> (24 - 8 * i));
     return config;
 }
 

@@ -37,8 +37,7 @@ std::vector<NLDM_FwUpdItem> AccUpdate(const std::string& version = "01.02.03") {
 
 std::string LocalTime(const std::string& path, const char* format) {
     const auto written = std::filesystem::last_write_time(path);
-    const std::time_t when = std::chrono::system_clock::to_time_t(
-        std::chrono::file_clock::to_sys(written));
+    const std::time_t when = std::chrono::system_clock::to_time_t(std::chrono::file_clock::to_sys(written));
     std::tm local{};
     localtime_r(&when, &local);
     char text[64];

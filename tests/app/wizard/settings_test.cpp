@@ -58,18 +58,21 @@ TEST_F(Settings, ValuesAreReadWithTheirBuffersAndLimits) {
     } cases[] = {
         {"Type=usb", [](auto& o, auto&) { EXPECT_EQ(o.portType, 2); }},  // not recognised: unchanged
         {"Type=USB", [](auto& o, auto&) { EXPECT_EQ(o.portType, 1); }},
-        {"BusAdr=300", [](auto& o, auto& p) {
+        {"BusAdr=300",
+         [](auto& o, auto& p) {
              EXPECT_EQ(o.busAddress, 255);
              EXPECT_EQ(p.busAddress, 255);
          }},
         {"BusAdr=1234", [](auto& o, auto&) { EXPECT_EQ(o.busAddress, 123); }},  // a 4-character buffer
         {"COM=1234", [](auto& o, auto&) { EXPECT_EQ(o.serialPort, 123); }},
         {"COM=-", [](auto& o, auto&) { EXPECT_EQ(o.serialPort, 9); }},  // no number: unchanged
-        {"IPPort=70000", [](auto& o, auto& p) {
+        {"IPPort=70000",
+         [](auto& o, auto& p) {
              EXPECT_EQ(o.tcpPort, 0);
              EXPECT_TRUE(p.tcpPortSet);
          }},
-        {"IPAdr=10.0.300.1", [](auto& o, auto& p) {
+        {"IPAdr=10.0.300.1",
+         [](auto& o, auto& p) {
              EXPECT_EQ(p.ipAddress, (std::array<std::uint8_t, 4>{10, 0, 0, 1}));
              EXPECT_EQ(o.tcpAddress, "");  // the options' address is not read
          }},

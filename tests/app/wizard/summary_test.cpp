@@ -62,29 +62,62 @@ TEST(SummaryLines, CasesWithTheirExactTexts) {
         std::vector<std::string> names;  // 1 to count
         bool possible;
     } cases[] = {
-        {"one RFC part: no prefix", Info(43, kRfcAcc), {Item(NLDM_CTRL_RFC, "2.3.0")},
-         "Firmware Update of RFC from version 2.1.0 to version 2.3.0\n", {"RFC"}, true},
-        {"ACC and RFC: numbered", Info(43, kRfcAcc), {Item(NLDM_CTRL_ACC, "1.5.0"), Item(NLDM_CTRL_RFC, "2.3.0")},
+        {"one RFC part: no prefix",
+         Info(43, kRfcAcc),
+         {Item(NLDM_CTRL_RFC, "2.3.0")},
+         "Firmware Update of RFC from version 2.1.0 to version 2.3.0\n",
+         {"RFC"},
+         true},
+        {"ACC and RFC: numbered",
+         Info(43, kRfcAcc),
+         {Item(NLDM_CTRL_ACC, "1.5.0"), Item(NLDM_CTRL_RFC, "2.3.0")},
          "Update 1: Firmware Update of ACC from version 1.4.2 to version 1.5.0\n"
          "Update 2: Firmware Update of RFC from version 2.1.0 to version 2.3.0\n",
-         {"ACC", "RFC"}, true},
-        {"RFC bank 2", Info(43, kRfcAcc), {Item(NLDM_CTRL_RFC, "2.3.0", 2)},
-         "Firmware Update of RFC (Bank 2) to version 2.3.0\n", {"RFC"}, true},
-        {"no FPGA information", Info(43, kRfcAcc), {Item(NLDM_CTRL_FPGA, "1.0.0")},
-         "Error: Update FPGA-Firmware not possible!\n", {""}, false},
-        {"type 11 with another major number", Info(NLDM_RT_ARL_K10, kRfcAcc), {Item(NLDM_CTRL_RFC, "3.0.0")},
-         "Firmware Update of RFC from version 2.1.0 to version 3.0.0 not possible!\n", {"RFC"}, false},
-        {"two ACC parts in turn", Info(43, kRfcAcc), {Item(NLDM_CTRL_ACC, "1.5.0"), Item(NLDM_CTRL_ACC, "1.6.0")},
+         {"ACC", "RFC"},
+         true},
+        {"RFC bank 2",
+         Info(43, kRfcAcc),
+         {Item(NLDM_CTRL_RFC, "2.3.0", 2)},
+         "Firmware Update of RFC (Bank 2) to version 2.3.0\n",
+         {"RFC"},
+         true},
+        {"no FPGA information",
+         Info(43, kRfcAcc),
+         {Item(NLDM_CTRL_FPGA, "1.0.0")},
+         "Error: Update FPGA-Firmware not possible!\n",
+         {""},
+         false},
+        {"type 11 with another major number",
+         Info(NLDM_RT_ARL_K10, kRfcAcc),
+         {Item(NLDM_CTRL_RFC, "3.0.0")},
+         "Firmware Update of RFC from version 2.1.0 to version 3.0.0 not possible!\n",
+         {"RFC"},
+         false},
+        {"two ACC parts in turn",
+         Info(43, kRfcAcc),
+         {Item(NLDM_CTRL_ACC, "1.5.0"), Item(NLDM_CTRL_ACC, "1.6.0")},
          "Update 1: Firmware Update of ACC from version 1.4.2 to version 1.5.0\n"
          "Update 2: Firmware Update of ACC from version 1.4.2 to version 1.6.0\n",
-         {"ACC", "ACC"}, true},
-        {"a repeated BL", Info(43, {NLDM_RDINFO_RFC_FIRMWARE, NLDM_RDINFO_BOOTLOADER}),
+         {"ACC", "ACC"},
+         true},
+        {"a repeated BL",
+         Info(43, {NLDM_RDINFO_RFC_FIRMWARE, NLDM_RDINFO_BOOTLOADER}),
          {Item(NLDM_CTRL_BL, "1.2.0"), Item(NLDM_CTRL_BL, "1.3.0")},
-         "Error: Update Firmware for multiple banks not possible!\n", {}, false},
-        {"SCR has no line", Info(43, kRfcAcc), {Item(NLDM_CTRL_RFC, "2.3.0"), Item(NLDM_CTRL_SCR, "1.0.0")},
-         "Update 1: Firmware Update of RFC from version 2.1.0 to version 2.3.0\nUpdate 2: \n", {"RFC", ""}, true},
-        {"FPGA of a W930 is RFC/FPGA", Info(NLDM_RT_ARL_W930, kRfcAcc), {Item(NLDM_CTRL_FPGA, "4.0.0")},
-         "Firmware Update of RFC/FPGA from version 2.1.0 to version 4.0.0\n", {"RFC/FPGA"}, true},
+         "Error: Update Firmware for multiple banks not possible!\n",
+         {},
+         false},
+        {"SCR has no line",
+         Info(43, kRfcAcc),
+         {Item(NLDM_CTRL_RFC, "2.3.0"), Item(NLDM_CTRL_SCR, "1.0.0")},
+         "Update 1: Firmware Update of RFC from version 2.1.0 to version 2.3.0\nUpdate 2: \n",
+         {"RFC", ""},
+         true},
+        {"FPGA of a W930 is RFC/FPGA",
+         Info(NLDM_RT_ARL_W930, kRfcAcc),
+         {Item(NLDM_CTRL_FPGA, "4.0.0")},
+         "Firmware Update of RFC/FPGA from version 2.1.0 to version 4.0.0\n",
+         {"RFC/FPGA"},
+         true},
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(c.what);
@@ -107,8 +140,9 @@ TEST(SummaryLines, MoreUpdatesThanTheUpdatePageShowsAreRefused) {
     EXPECT_EQ(summary.updateCount, 6);
     EXPECT_FALSE(summary.possible);
     EXPECT_EQ(summary.text.rfind("Update 1: Firmware Update of QDS.C2 (Bank 1) to version 1.0.0\n", 0), 0u);
-    const std::string refusal = "Update 6: Firmware Update of QDS.C2 (Bank 33) to version 1.0.0\n"
-                                "Error: Update of more than 4 controllers in one run not possible!\n";
+    const std::string refusal =
+        "Update 6: Firmware Update of QDS.C2 (Bank 33) to version 1.0.0\n"
+        "Error: Update of more than 4 controllers in one run not possible!\n";
     EXPECT_EQ(summary.text.substr(summary.text.size() - refusal.size()), refusal);
 }
 
@@ -133,7 +167,8 @@ TEST_F(SummaryPage, ShowsWhatWasCollectedAndWhatTheFileUpdates) {
         nlui::Dialog& page = *frame->summaryPage;
         EXPECT_EQ(page.Item(IDC_FWUPD_SUMMARY_TEXT).GetWindowText(),
                   "\nReader:\t\tVX ARL.W620-2\nDevice-ID:\t10597059\ndetected at Port:\tTCP/IP with host address "
-                  "127.0.0.1 and host port 10001\nselected Path:\t" + folder +
+                  "127.0.0.1 and host port 10001\nselected Path:\t" +
+                      folder +
                       "\nselected File:\ttwo.vexa.fw.xml\n\nThe following Updates will be performed:\n"
                       "Update 1: Firmware Update of FPGA from version 1.0.0 to version 1.1.0\n"
                       "Update 2: Firmware Update of RFC from version 1.0.0 to version 1.2.0\n");

@@ -92,11 +92,10 @@ protected:
         NLDM_FwUpdDlgProcessUpd* page = frame->processUpdPage.get();
         page->OnMessage(WM_FWUPD_WORKER_NOTIFY, [this, page](nlui::WPARAM w, nlui::LPARAM l) {
             page->OnWorkerNotify(w, l);
-            notices.push_back({static_cast<int>(l), module->updateNumber,
-                               page->Item(IDC_FWUPD_UPDATE_CHECK1).GetCheck(),
-                               page->Item(IDC_FWUPD_UPDATE_CHECK1 + 1).GetCheck(),
-                               page->Item(IDC_FWUPD_PACKAGE).GetWindowText(),
-                               page->Item(IDC_FWUPD_PACKAGE_COUNT).GetWindowText()});
+            notices.push_back(
+                {static_cast<int>(l), module->updateNumber, page->Item(IDC_FWUPD_UPDATE_CHECK1).GetCheck(),
+                 page->Item(IDC_FWUPD_UPDATE_CHECK1 + 1).GetCheck(), page->Item(IDC_FWUPD_PACKAGE).GetWindowText(),
+                 page->Item(IDC_FWUPD_PACKAGE_COUNT).GetWindowText()});
             return 0;
         });
     }
@@ -260,10 +259,16 @@ TEST_F(UpdatePage, HandheldH40WithAnRfcUpdateIsToldAboutThePowerOnButton) {
 }
 
 TEST_F(UpdatePage, OutputWindowAppendsScrollsAndClears) {
-    nlui::Dialog window(nlui::DialogTemplate{
-        1, "output", 200, 100, false,
-        {{IDC_FWUPD_OUTPUT, nlui::ControlKind::RichEdit, "", {0, 0, 200, 100},
-          nlui::kStyleMultiline | nlui::kStyleReadOnly | nlui::kStyleVScroll}}});
+    nlui::Dialog window(nlui::DialogTemplate{1,
+                                             "output",
+                                             200,
+                                             100,
+                                             false,
+                                             {{IDC_FWUPD_OUTPUT,
+                                               nlui::ControlKind::RichEdit,
+                                               "",
+                                               {0, 0, 200, 100},
+                                               nlui::kStyleMultiline | nlui::kStyleReadOnly | nlui::kStyleVScroll}}});
     ASSERT_TRUE(window.Create(nullptr));
     NLDM_FwUpdRichEditCtrl output;
     output.Attach(window.GetDlgItem(IDC_FWUPD_OUTPUT));

@@ -1,5 +1,5 @@
-#include "fwupdate/procedures/nldm_flash_dispatch.h"
 #include "tests/app/wizard/wizard_support.h"
+#include "fwupdate/procedures/nldm_flash_dispatch.h"
 
 #include <filesystem>
 #include <fstream>
@@ -46,7 +46,8 @@ void WizardTest::WriteSettings(const std::string& text) {
 }
 
 void WizardTest::Settle(std::uint64_t ms, const std::function<bool()>& done) {
-    ui->PumpUntil(done ? done : [] { return false; }, ms);
+    ui->PumpUntil(
+        done ? done : [] { return false; }, ms);
 }
 
 std::vector<std::string> WizardTest::BoxTexts() const {

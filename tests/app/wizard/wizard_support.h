@@ -10,10 +10,10 @@
 
 #include "app/wizard/nldm_fwupd_main_dialog.h"
 #include "fwupdate/engine/nldm_fwupd_module.h"
+#include "fwupdate/file/nldm_fwupd_item.h"
 #include "platform/ui/headless_backend.h"
 #include "platform/ui/ui_context.h"
 #include "reader/connection/nldm_arl_reader_module.h"
-#include "fwupdate/file/nldm_fwupd_item.h"
 #include "tests/app/app_on_sim.h"
 
 class WizardTest : public AppOnSim {

@@ -2,8 +2,8 @@
 
 #include <gtest/gtest.h>
 
-#include "datamodel/xml_framework/nlrd_element_values.h"
 #include "datamodel/xml/xml_text.h"
+#include "datamodel/xml_framework/nlrd_element_values.h"
 
 namespace masterdb_test {
 

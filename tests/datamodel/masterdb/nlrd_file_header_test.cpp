@@ -10,9 +10,7 @@ namespace {
 
 using masterdb_test::LoadedDocument;
 
-std::string Header(const std::string& children) {
-    return "<VEXA><file-header>" + children + "</file-header></VEXA>";
-}
+std::string Header(const std::string& children) { return "<VEXA><file-header>" + children + "</file-header></VEXA>"; }
 
 std::string Children(const std::string& version = "1.0", const std::string& vendor = "NOLT ELECTRONIC",
                      const std::string& checksum = "12345") {
@@ -110,16 +108,16 @@ TEST(NlrdFileHeader, TextLimits) {
     EXPECT_STREQ(d.doc.Header().documentType, "");
     EXPECT_EQ(std::string(d.doc.Header().comment), comment1024);
 
-    LoadedDocument longer(Header("<document-type>T</document-type><document-version>1.0</document-version>"
-                                 "<vendor>NOLT ELECTRONIC</vendor><nldm-version>05.06.03</nldm-version><comment>" +
-                                 comment1025 + "</comment><checksum>1</checksum>"));
+    LoadedDocument longer(
+        Header("<document-type>T</document-type><document-version>1.0</document-version>"
+               "<vendor>NOLT ELECTRONIC</vendor><nldm-version>05.06.03</nldm-version><comment>" +
+               comment1025 + "</comment><checksum>1</checksum>"));
     ASSERT_EQ(longer.doc.ReadFileHeader(longer.root, ""), 0);
     EXPECT_STREQ(longer.doc.Header().comment, "");
 }
 
 TEST(NlrdGetAttribute, IndexAndLengthChecks) {
-    LoadedDocument d("<VEXA><e a=\"" + std::string(255, 'v') + "\"/><f a=\"" + std::string(256, 'v') +
-                     "\"/></VEXA>");
+    LoadedDocument d("<VEXA><e a=\"" + std::string(255, 'v') + "\"/><f a=\"" + std::string(256, 'v') + "\"/></VEXA>");
     std::string name, value;
     NLDM_XMLElement* e = d.Child(L"e");
     EXPECT_EQ(d.doc.GetAttribute(e, 0, name, value), 0);

@@ -121,8 +121,8 @@ TEST(NlrdMasterDatabaseRead, FailuresAndWhatStaysInTheMaps) {
     const Case cases[] = {
         {"reader without comm-interfaces", Database("", Replace(Reader(31), kTail, "<frame-support>2</frame-support>")),
          NLDM_ERR_XML_ELEMENT_MISSING, 0, 0},
-        {"class-number of 4 characters", Database("", Reader(31) + Replace(Reader(32), "<class-number>1<",
-                                                                           "<class-number>1000<")),
+        {"class-number of 4 characters",
+         Database("", Reader(31) + Replace(Reader(32), "<class-number>1<", "<class-number>1000<")),
          NLDM_ERR_STRING_LENGTH, 0, 1},
         {"type-number of 5 characters", Database("", Replace(Reader(31), ">31<", ">12345<")), NLDM_ERR_CHECKSUM, 0, 1},
         {"type-number of 6 characters", Database("", Replace(Reader(31), ">31<", ">123456<")), NLDM_ERR_STRING_LENGTH,
@@ -130,19 +130,20 @@ TEST(NlrdMasterDatabaseRead, FailuresAndWhatStaysInTheMaps) {
         {"cfg-blocksize of 3 characters", Database("", Reader(31) + Replace(Reader(32), ">16<", ">160<")),
          NLDM_ERR_STRING_LENGTH, 0, 0},
         {"controller BL", Database("", Replace(Reader(31), "\"RFC\"", "\"BL\"")), NLDM_ERR_XML_NO_ATTRIBUTE, 0, 0},
-        {"type not the first attribute",
-         Database("", Replace(Reader(31), "type=\"RFC\"", "id=\"1\" type=\"RFC\"")), NLDM_ERR_XML_NO_ATTRIBUTE, 0, 0},
+        {"type not the first attribute", Database("", Replace(Reader(31), "type=\"RFC\"", "id=\"1\" type=\"RFC\"")),
+         NLDM_ERR_XML_NO_ATTRIBUTE, 0, 0},
         {"bank type unknown", Database("", Replace(Reader(31), "Main Configuration", "Main")),
          NLDM_ERR_XML_NO_ATTRIBUTE, 0, 0},
         {"no controller", Database("", Replace(Reader(31), kController, "")), NLDM_ERR_XML_ELEMENT_MISSING, 0, 0},
-        {"name missing in the second entry", Database("", Reader(31) + Replace(Reader(32), "<name>VX ARL.P30</name>", "")),
-         NLDM_ERR_XML_ELEMENT_MISSING, 0, 1},
+        {"name missing in the second entry",
+         Database("", Reader(31) + Replace(Reader(32), "<name>VX ARL.P30</name>", "")), NLDM_ERR_XML_ELEMENT_MISSING, 0,
+         1},
         {"no reader-type-list", Replace(Replace(kDatabase, "<reader-type-list>", "<x>"), "</reader-type-list>", "</x>"),
          NLDM_ERR_XML_ELEMENT_MISSING, 1, 0},
         {"wrong document type", Replace(kDatabase, "Reader Master Database File", "Reader Profile File"),
          NLDM_ERR_XML_FILE_TYPE, 0, 0},
-        {"another root", Replace(Replace(kDatabase, "<VEXA>", "<NOLT>"), "</VEXA>", "</NOLT>"), NLDM_ERR_XML_NO_ROOT,
-         0, 0},
+        {"another root", Replace(Replace(kDatabase, "<VEXA>", "<NOLT>"), "</VEXA>", "</NOLT>"), NLDM_ERR_XML_NO_ROOT, 0,
+         0},
         {"not XML at all", "garbage", NLDM_ERR_READ_FILE, 0, 0},
         {"two entries of one type", Database("", Reader(31) + Reader(31, "VX OTHER")), NLDM_ERR_CHECKSUM, 0, 1},
         {"no class-type-list", Database("", badSecond), NLDM_ERR_CHECKSUM, 0, 2},
@@ -170,8 +171,8 @@ TEST(NlrdMasterDatabaseRead, KeywordsAndFlags) {
 }
 
 TEST(NlrdMasterDatabaseRead, VendorSelectsTheEntryElement) {
-    const std::string acme = Replace(
-        Database("", Reader(31, "VX ARL.P30", "vendor")), "<vendor>NOLT ELECTRONIC</vendor>", "<vendor>ACME</vendor>");
+    const std::string acme = Replace(Database("", Reader(31, "VX ARL.P30", "vendor")),
+                                     "<vendor>NOLT ELECTRONIC</vendor>", "<vendor>ACME</vendor>");
     Read withVendor(acme, "ACME");
     EXPECT_EQ(withVendor.result, NLDM_ERR_CHECKSUM);
     EXPECT_EQ(withVendor.db.ReaderEntries().size(), 1u);

@@ -111,10 +111,16 @@ TEST(NlrdMasterDatabaseWrite, FileLayout) {
     Written w;
     ASSERT_EQ(w.result, 0);
     const std::string text = ReadBytes(w.path);
-    EXPECT_EQ(text.rfind("<?xml version=\"1.0\" encoding=\"utf-8\" standalone=\"yes\"?>\r\n\r\n\r\n<!-- Reader Master Database -->\r\n", 0), 0u) << text.substr(0, 200);
+    EXPECT_EQ(
+        text.rfind(
+            "<?xml version=\"1.0\" encoding=\"utf-8\" standalone=\"yes\"?>\r\n\r\n\r\n<!-- Reader Master Database -->\r\n",
+            0),
+        0u)
+        << text.substr(0, 200);
     EXPECT_NE(text.find("<VEXA>\r\n<file-header>\r\n<document-type>Reader Master Database File</document-type>"),
               std::string::npos);
-    EXPECT_NE(text.find("<controller type=\"RFC\">\r\n<memory-bank type=\"Main Configuration\">\r\n"), std::string::npos);
+    EXPECT_NE(text.find("<controller type=\"RFC\">\r\n<memory-bank type=\"Main Configuration\">\r\n"),
+              std::string::npos);
     EXPECT_NE(text.find("<pref-comm-interface>USB</pref-comm-interface>"), std::string::npos);
     EXPECT_NE(text.find("<status>public (preliminary)</status>"), std::string::npos);
 

@@ -222,10 +222,12 @@ TEST(NlrdControlRead, GroupedFlagField) {
 
     ControlRead items(
         "<enabled>1</enabled><grouped-flag-field><value-list>"
-        "<item><label>" + std::string(101, 'l') + "</label><index>4</index></item>"
+        "<item><label>" +
+        std::string(101, 'l') +
+        "</label><index>4</index></item>"
         "<item><label>b</label></item></value-list></grouped-flag-field>");
     EXPECT_EQ(items.result, NLDM_ERR_XML_ELEMENT_MISSING);
-    ASSERT_EQ(items.control.valueItems.size(), 1u);  // none for the item without index
+    ASSERT_EQ(items.control.valueItems.size(), 1u);        // none for the item without index
     EXPECT_STREQ(items.control.valueItems[0]->label, "");  // 101 characters are ignored
     EXPECT_EQ(items.control.valueItems[0]->index, 4);
 }
@@ -278,7 +280,8 @@ TEST(NlrdDependencyRead, ChildrenInAnyOrderAndBounds) {
 
     DependencyRead shuffled(
         "<dependency><comparison-value>01</comparison-value><rule-number>255</rule-number>"
-        "<filter-mask>FF</filter-mask><logical-name>" + std::string(1025, 'n') +
+        "<filter-mask>FF</filter-mask><logical-name>" +
+        std::string(1025, 'n') +
         "</logical-name><comparison-op>7</comparison-op><filter-op>3</filter-op></dependency>"
         "<dependency><rule-number>1000</rule-number><logical-name>N</logical-name><filter-op>12</filter-op>"
         "<filter-mask>0F</filter-mask><comparison-op>6</comparison-op><comparison-value>2</comparison-value>"

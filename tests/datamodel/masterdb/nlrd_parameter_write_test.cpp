@@ -120,7 +120,7 @@ TEST(NlrdParameterWrite, RoundTripWithTheKeptLosses) {
     EXPECT_EQ(control.postEditExpression, std::string(127, 'e'));  // written cut to 127
     EXPECT_EQ(control.dependencyExpression, "R1 and R2");
     ASSERT_EQ(control.dependencies.size(), 2u);
-    EXPECT_EQ(control.dependencies[0]->filterOp, 0);      // 3 is outside 1..2
+    EXPECT_EQ(control.dependencies[0]->filterOp, 0);  // 3 is outside 1..2
     EXPECT_EQ(control.dependencies[0]->comparisonOp, 6);
     EXPECT_EQ(control.dependencies[1]->filterOp, 2);
     EXPECT_EQ(control.dependencies[1]->comparisonOp, 0);  // 7 is outside 1..6

@@ -8,8 +8,8 @@
 
 #include <gtest/gtest.h>
 
-#include "datamodel/nldm_reader_types.h"
 #include "datamodel/masterdb/nlrd_master_database.h"
+#include "datamodel/nldm_reader_types.h"
 #include "tests/datamodel/masterdb/sample_database_support.h"
 
 namespace {
@@ -46,10 +46,10 @@ TEST(SampleMasterDatabase, NamesEveryReaderTypeTheProgramKnows) {
     ASSERT_EQ(ReadMasterDatabaseKeys(keys), 0);
     // The copy beside the program is the one the wizard reads.
     NLRD_XmlParser_ReaderMasterDatabase beside;
-    ASSERT_EQ(beside.SerializeIn((std::string(NLDM_BIN_DIR) + "/" + NLRD_MASTER_DATABASE_FILE_NAME).c_str(), "", "",
-                                 reinterpret_cast<const unsigned char*>(keys.key.data()),
-                                 static_cast<int>(keys.key.size())),
-              0);
+    ASSERT_EQ(
+        beside.SerializeIn((std::string(NLDM_BIN_DIR) + "/" + NLRD_MASTER_DATABASE_FILE_NAME).c_str(), "", "",
+                           reinterpret_cast<const unsigned char*>(keys.key.data()), static_cast<int>(keys.key.size())),
+        0);
     const std::vector<unsigned> types = GetNamedReaderTypes();
     ASSERT_FALSE(types.empty());
     for (unsigned type : types) {

@@ -15,8 +15,7 @@ namespace {
 //   a (t=1) > b > c
 //   a (t=2) > b
 //   x
-const char* const kTree =
-    "<root><a t=\"1\"><b><c/></b></a><a t=\"2\"><b/></a><x/></root>";
+const char* const kTree = "<root><a t=\"1\"><b><c/></b></a><a t=\"2\"><b/></a><x/></root>";
 
 struct Search {
     TinyLevelSearch search{255};
@@ -36,16 +35,16 @@ struct Search {
 TEST(TinyLevelSearch, ReadsLevelByLevelInDocumentOrder) {
     Search s(kTree);
     EXPECT_EQ(s.Find(L"root", 0, false), "root");
-    EXPECT_EQ(s.Find(L"a", 1, true), "a1");    // first lookup: nothing found there yet
-    EXPECT_EQ(s.Find(L"b", 2, false), "b");    // among the children of a1
+    EXPECT_EQ(s.Find(L"a", 1, true), "a1");  // first lookup: nothing found there yet
+    EXPECT_EQ(s.Find(L"b", 2, false), "b");  // among the children of a1
     EXPECT_EQ(s.Find(L"c", 3, false), "c");
-    EXPECT_EQ(s.Find(L"a", 1, true), "a2");    // back to level 1, after a1
-    EXPECT_EQ(s.Find(L"c", 3, false), "-");    // level 3 under a2's level-1 entry: no c there
+    EXPECT_EQ(s.Find(L"a", 1, true), "a2");  // back to level 1, after a1
+    EXPECT_EQ(s.Find(L"c", 3, false), "-");  // level 3 under a2's level-1 entry: no c there
     EXPECT_EQ(s.error, NLDM_ERR_XML_ELEMENT_MISSING);
-    EXPECT_EQ(s.Find(L"a", 1, true), "-");     // a third a: none
+    EXPECT_EQ(s.Find(L"a", 1, true), "-");  // a third a: none
     EXPECT_EQ(s.error, NLDM_ERR_XML_ELEMENT_MISSING);
-    EXPECT_EQ(s.Find(L"x", 1, true), "x");     // other names between are skipped
-    EXPECT_EQ(s.Find(L"a", 1, false), "a1");   // a first lookup starts over
+    EXPECT_EQ(s.Find(L"x", 1, true), "x");    // other names between are skipped
+    EXPECT_EQ(s.Find(L"a", 1, false), "a1");  // a first lookup starts over
 }
 
 TEST(TinyLevelSearch, RootSearchAndSearchNames) {

@@ -14,8 +14,10 @@ using masterdb_test::LoadedDocument;
 
 TEST(NlrdTinyReader, CopiesNameTextAndAttributes) {
     const std::string text3073(3073, 'a'), text4000(4000, 'b');
-    LoadedDocument d("<VEXA><e x=\"1\" y=\"&lt;2\">some &amp; text</e><empty/><null>(null)</null>"
-                     "<long>" + text3073 + "</long><longer>" + text4000 + "</longer><p><c/></p></VEXA>");
+    LoadedDocument d(
+        "<VEXA><e x=\"1\" y=\"&lt;2\">some &amp; text</e><empty/><null>(null)</null>"
+        "<long>" +
+        text3073 + "</long><longer>" + text4000 + "</longer><p><c/></p></VEXA>");
     NLDM_XMLElement* e = d.Child(L"e  ignored words");
     EXPECT_EQ(e->name, L"e  ignored words");  // the name as searched
     EXPECT_EQ(e->text, L"some & text");
@@ -27,7 +29,7 @@ TEST(NlrdTinyReader, CopiesNameTextAndAttributes) {
     EXPECT_EQ(d.Child(L"null")->text, L"");
     EXPECT_EQ(d.Child(L"long")->text.size(), 3073u);
     EXPECT_EQ(d.Child(L"longer")->text.size(), NLRD_XmlParser_TinyReader::kTextLimit);  // cut, never overrun
-    EXPECT_EQ(d.Child(L"p")->text, L"");  // a child element is no text
+    EXPECT_EQ(d.Child(L"p")->text, L"");                                                // a child element is no text
 }
 
 TEST(NlrdTinyReader, SearchByAttributeDoesNotGoOn) {
@@ -59,7 +61,7 @@ TEST(NlrdTinyReader, OpenLoadAndClose) {
     std::unique_ptr<NLDM_XMLElement> a(doc.FindElement(L"a", 1, false));
     ASSERT_NE(a, nullptr);
     EXPECT_EQ(a->text, L"x");
-    reader->DeleteTree();  // nothing to free: the caller owns what it found
+    reader->DeleteTree();                                           // nothing to free: the caller owns what it found
     EXPECT_EQ(doc.AddChild(nullptr, NLDM_XMLElementPtr(root)), 0);  // frees root
     EXPECT_EQ(reader->CloseDocument(), 0);
     EXPECT_EQ(doc.FindElement(L"NOLT", 0, false), nullptr);

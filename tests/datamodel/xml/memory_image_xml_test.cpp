@@ -23,9 +23,7 @@ struct Doc {
         root = xml.CreateElement(L"VEXA", true, false);
         xml.AddChild(nullptr, NLDM_XMLElementPtr(root));
     }
-    explicit Doc(const std::string& body) : Doc() {
-        xml.SetDocumentText(nldm::Widen("<VEXA>\n" + body + "</VEXA>\n"));
-    }
+    explicit Doc(const std::string& body) : Doc() { xml.SetDocumentText(nldm::Widen("<VEXA>\n" + body + "</VEXA>\n")); }
     std::string Text() {
         std::wstring text;
         xml.GetDocumentText(text);
@@ -59,18 +57,12 @@ TEST(MemoryImageXml, EveryMemoryKindRoundTrips) {
         bool stateByte;  // the last byte of a block is a state byte
         int configSize;  // configuration block size of the container
     } cases[] = {
-        {NLDM_MEM_READER_EEPROM_PARA, 0, 64, 16, 0, true, 16},
-        {NLDM_MEM_READER_RAM_PARA, 0, 288, 32, 0, true, 32},
-        {NLDM_MEM_READER_EEPROM_PARA, 0, 144, 64, 0, true, 64},
-        {NLDM_MEM_ACC_EEPROM_PARA, 0, 128, 32, 64, true, 16},
-        {NLDM_MEM_ACC_RAM_PARA, 0, 128, 32, 64, true, 16},
-        {NLDM_MEM_TMP_PROTOCOL_DATA, 0, 128, 32, 0, false, 16},
-        {NLDM_MEM_TMP_MULTIJOB_DATA, 64, 4, 16, 0, false, 16},
-        {NLDM_MEM_TRANSPONDER_SNR, 48, 3, 16, 0, false, 16},
-        {NLDM_MEM_TRANSPONDER_PUBLIC, 40, 10, 4, 0, false, 16},
-        {NLDM_MEM_TRANSPONDER_SECRET, 32, 2, 16, 0, false, 16},
-        {NLDM_MEM_TRANSPONDER_CONFIG, 32, 2, 16, 0, false, 16},
-        {NLDM_MEM_TRANSPONDER_DATE, 16, 1, 16, 0, false, 16},
+        {NLDM_MEM_READER_EEPROM_PARA, 0, 64, 16, 0, true, 16},  {NLDM_MEM_READER_RAM_PARA, 0, 288, 32, 0, true, 32},
+        {NLDM_MEM_READER_EEPROM_PARA, 0, 144, 64, 0, true, 64}, {NLDM_MEM_ACC_EEPROM_PARA, 0, 128, 32, 64, true, 16},
+        {NLDM_MEM_ACC_RAM_PARA, 0, 128, 32, 64, true, 16},      {NLDM_MEM_TMP_PROTOCOL_DATA, 0, 128, 32, 0, false, 16},
+        {NLDM_MEM_TMP_MULTIJOB_DATA, 64, 4, 16, 0, false, 16},  {NLDM_MEM_TRANSPONDER_SNR, 48, 3, 16, 0, false, 16},
+        {NLDM_MEM_TRANSPONDER_PUBLIC, 40, 10, 4, 0, false, 16}, {NLDM_MEM_TRANSPONDER_SECRET, 32, 2, 16, 0, false, 16},
+        {NLDM_MEM_TRANSPONDER_CONFIG, 32, 2, 16, 0, false, 16}, {NLDM_MEM_TRANSPONDER_DATE, 16, 1, 16, 0, false, 16},
     };
     for (const auto& c : cases) {
         SCOPED_TRACE(testing::Message() << "memory " << c.memId << " size " << c.size);
@@ -130,7 +122,8 @@ TEST(MemoryImageXml, WritingRefusals) {
     FakeDatabase db;
     Doc doc;
     EXPECT_EQ(db.SerializeOut(NLDM_MEM_READER_EEPROM_PARA, &doc.xml, nullptr), NLDM_ERR_NULL_POINTER);
-    for (int memId : {7, static_cast<int>(NLDM_MEM_PROFILE_MASK)}) EXPECT_EQ(db.SerializeOut(memId, &doc.xml, doc.root), NLDM_ERR_PARAMETER);
+    for (int memId : {7, static_cast<int>(NLDM_MEM_PROFILE_MASK)})
+        EXPECT_EQ(db.SerializeOut(memId, &doc.xml, doc.root), NLDM_ERR_PARAMETER);
 
     // Memory 4 without RAM blocks is left out without an error; any other
     // memory without blocks, or one too short for them, is refused.
@@ -152,7 +145,7 @@ TEST(MemoryImageXml, ReadingRules) {
         const char* what;
         std::string body;
         int result;
-        int lastError;                   // of the container, when the read fails
+        int lastError;                           // of the container, when the read fails
         std::vector<std::pair<int, int>> bytes;  // position, value afterwards
     } cases[] = {
         {"state byte read as 0x03",
@@ -160,49 +153,86 @@ TEST(MemoryImageXml, ReadingRules) {
 <CFG0 b0="A1" b1="b2" b2="03" b3="04" b4="05" b5="06" b6="07" b7="08" b8="09" b9="0A" b10="0B" b11="0C" b12="0D" b13="0E" b14="0F" b15="00"/>
 </data-array>
 )",
-         0, 0, {{0, 0xA1}, {1, 0xB2}, {13, 0x0E}, {15, 0x03}, {16, 0x55}}},
+         0,
+         0,
+         {{0, 0xA1}, {1, 0xB2}, {13, 0x0E}, {15, 0x03}, {16, 0x55}}},
         {"no blocks attribute: nothing read",
-         "<data-array name=\"Reader EEPROM-Parameter\" size=\"16\" blocks=\"1\">\n<CFG0 b0=\"11\"/>\n</data-array>\n", 0,
-         0, {{0, 0x55}}},
+         "<data-array name=\"Reader EEPROM-Parameter\" size=\"16\" blocks=\"1\">\n<CFG0 b0=\"11\"/>\n</data-array>\n",
+         0,
+         0,
+         {{0, 0x55}}},
         {"no size attribute: nothing read",
-         "<data-array name=\"Reader EEPROM-Parameter\" blocks=\"1000000000\">\n<CFG0 b0=\"11\"/>\n</data-array>\n", 0,
-         0, {{0, 0x55}}},
-        {"size 8", "<data-array name=\"Reader EEPROM-Parameter\" blocks=\"1\" size=\"8\">\n</data-array>\n",
-         NLDM_ERR_PARAMETER, NLDM_ERR_PARAMETER, {}},
-        {"blocks 0", "<data-array name=\"Reader EEPROM-Parameter\" blocks=\"0\" size=\"16\">\n</data-array>\n",
-         NLDM_ERR_XML_NO_ATTRIBUTE, NLDM_ERR_XML_NO_ATTRIBUTE, {}},
-        {"blocks not a number", "<data-array name=\"Reader EEPROM-Parameter\" blocks=\"x\" size=\"16\">\n</data-array>\n",
-         NLDM_ERR_XML_NO_ATTRIBUTE, NLDM_ERR_XML_NO_ATTRIBUTE, {}},
-        {"blocks negative", "<data-array name=\"Reader EEPROM-Parameter\" blocks=\"-3\" size=\"16\">\n</data-array>\n",
-         NLDM_ERR_XML_NO_ATTRIBUTE, NLDM_ERR_XML_NO_ATTRIBUTE, {}},
-        {"one block more than the image", "<data-array name=\"Reader EEPROM-Parameter\" blocks=\"577\" size=\"16\">\n" +
-                                              block1 + "\n</data-array>\n",
-         NLDM_ERR_PARAMETER, NLDM_ERR_PARAMETER, {{16, 0x55}}},
+         "<data-array name=\"Reader EEPROM-Parameter\" blocks=\"1000000000\">\n<CFG0 b0=\"11\"/>\n</data-array>\n",
+         0,
+         0,
+         {{0, 0x55}}},
+        {"size 8",
+         "<data-array name=\"Reader EEPROM-Parameter\" blocks=\"1\" size=\"8\">\n</data-array>\n",
+         NLDM_ERR_PARAMETER,
+         NLDM_ERR_PARAMETER,
+         {}},
+        {"blocks 0",
+         "<data-array name=\"Reader EEPROM-Parameter\" blocks=\"0\" size=\"16\">\n</data-array>\n",
+         NLDM_ERR_XML_NO_ATTRIBUTE,
+         NLDM_ERR_XML_NO_ATTRIBUTE,
+         {}},
+        {"blocks not a number",
+         "<data-array name=\"Reader EEPROM-Parameter\" blocks=\"x\" size=\"16\">\n</data-array>\n",
+         NLDM_ERR_XML_NO_ATTRIBUTE,
+         NLDM_ERR_XML_NO_ATTRIBUTE,
+         {}},
+        {"blocks negative",
+         "<data-array name=\"Reader EEPROM-Parameter\" blocks=\"-3\" size=\"16\">\n</data-array>\n",
+         NLDM_ERR_XML_NO_ATTRIBUTE,
+         NLDM_ERR_XML_NO_ATTRIBUTE,
+         {}},
+        {"one block more than the image",
+         "<data-array name=\"Reader EEPROM-Parameter\" blocks=\"577\" size=\"16\">\n" + block1 + "\n</data-array>\n",
+         NLDM_ERR_PARAMETER,
+         NLDM_ERR_PARAMETER,
+         {{16, 0x55}}},
         // 2^30 blocks of 4 bytes wrap to 0 in 32-bit arithmetic.
-        {"blocks x size wraps", "<data-array name=\"Reader EEPROM-Parameter\" blocks=\"1073741824\" size=\"4\">\n" +
-                                    block1 + "\n</data-array>\n",
-         NLDM_ERR_PARAMETER, NLDM_ERR_PARAMETER, {{4, 0x55}}},
-        {"blocks beyond 64 bits", "<data-array name=\"Reader EEPROM-Parameter\" blocks=\"99999999999999999999999\" "
-                                  "size=\"16\">\n</data-array>\n",
-         NLDM_ERR_PARAMETER, NLDM_ERR_PARAMETER, {}},
-        {"no array of that name", "<data-array name=\"Reader RAM-Parameter\" blocks=\"1\" size=\"16\">\n</data-array>\n",
-         NLDM_ERR_XML_NO_ATTRIBUTE, 0, {}},
+        {"blocks x size wraps",
+         "<data-array name=\"Reader EEPROM-Parameter\" blocks=\"1073741824\" size=\"4\">\n" + block1 +
+             "\n</data-array>\n",
+         NLDM_ERR_PARAMETER,
+         NLDM_ERR_PARAMETER,
+         {{4, 0x55}}},
+        {"blocks beyond 64 bits",
+         "<data-array name=\"Reader EEPROM-Parameter\" blocks=\"99999999999999999999999\" "
+         "size=\"16\">\n</data-array>\n",
+         NLDM_ERR_PARAMETER,
+         NLDM_ERR_PARAMETER,
+         {}},
+        {"no array of that name",
+         "<data-array name=\"Reader RAM-Parameter\" blocks=\"1\" size=\"16\">\n</data-array>\n",
+         NLDM_ERR_XML_NO_ATTRIBUTE,
+         0,
+         {}},
         {"attributes by position: b2 at index 1",
          "<data-array name=\"Reader EEPROM-Parameter\" blocks=\"1\" size=\"16\">\n<CFG0 b0=\"11\" b2=\"22\"/>\n"
          "</data-array>\n",
-         0, 0, {{0, 0x11}, {1, 0x55}, {2, 0x55}}},
+         0,
+         0,
+         {{0, 0x11}, {1, 0x55}, {2, 0x55}}},
         {"block without attributes",
          "<data-array name=\"Reader EEPROM-Parameter\" blocks=\"2\" size=\"16\">\n<CFG0 b0=\"11\"/>\n<CFG1/>\n"
          "</data-array>\n",
-         0, 0, {{0, 0x11}, {16, 0x55}, {31, 0x55}}},
+         0,
+         0,
+         {{0, 0x11}, {16, 0x55}, {31, 0x55}}},
         {"block 10 before block 1 hides it",
          "<data-array name=\"Reader EEPROM-Parameter\" blocks=\"11\" size=\"16\">\n<CFG10 b0=\"AA\"/>\n" + block1 +
              "\n</data-array>\n",
-         0, 0, {{160, 0xAA}, {16, 0x55}}},
+         0,
+         0,
+         {{160, 0xAA}, {16, 0x55}}},
         {"values that do not convert keep their byte",
          "<data-array name=\"Reader EEPROM-Parameter\" blocks=\"1\" size=\"16\">\n"
          "<CFG0 b0=\"G1\" b1=\"1\" b2=\"ABC\" b3=\"\" b4=\" 4-2 \"/>\n</data-array>\n",
-         0, 0, {{0, 0x55}, {1, 0x55}, {2, 0x55}, {3, 0x55}, {4, 0x42}}},
+         0,
+         0,
+         {{0, 0x55}, {1, 0x55}, {2, 0x55}, {3, 0x55}, {4, 0x42}}},
     };
     for (const auto& c : cases) {
         SCOPED_TRACE(c.what);

@@ -37,11 +37,12 @@ protected:
     // blocks 0 .. count-1, each "CFG"n element made by block(n).
     std::string ProfileText(const std::string& readerChildren, int count, const std::string& size,
                             const std::function<std::string(int)>& block) {
-        std::string text = "<?xml version=\"1.0\" encoding=\"utf-8\" standalone=\"yes\"?>\n<VEXA>\n<file-header>\n"
-                           "<document-type>Reader Profile File</document-type>\n"
-                           "<document-version>1.0</document-version>\n</file-header>\n<reader>\n" +
-                           readerChildren + "</reader>\n<data-array name=\"Reader EEPROM-Parameter\" blocks=\"" +
-                           std::to_string(count) + "\" size=\"" + size + "\">\n";
+        std::string text =
+            "<?xml version=\"1.0\" encoding=\"utf-8\" standalone=\"yes\"?>\n<VEXA>\n<file-header>\n"
+            "<document-type>Reader Profile File</document-type>\n"
+            "<document-version>1.0</document-version>\n</file-header>\n<reader>\n" +
+            readerChildren + "</reader>\n<data-array name=\"Reader EEPROM-Parameter\" blocks=\"" +
+            std::to_string(count) + "\" size=\"" + size + "\">\n";
         for (int n = 0; n < count; ++n) text += block(n) + "\n";
         return text + "</data-array>\n</VEXA>\n";
     }
@@ -67,8 +68,8 @@ std::string UniformBlock(int n, const std::string& m, const std::string& v) {
 TEST_F(ProfileFile, MaskedMerge) {
     const struct {
         const char* what;
-        std::string mask;       // the block's mask attribute
-        std::string value;      // every byte's value
+        std::string mask;        // the block's mask attribute
+        std::string value;       // every byte's value
         unsigned char expected;  // each byte afterwards, from 0xA5
         unsigned char storedMask;
     } cases[] = {
@@ -117,10 +118,10 @@ TEST_F(ProfileFile, WrittenProfileAppliesToAReaderOfItsType) {
     const std::string path = dir.Path("written.xml");
     ASSERT_EQ(profile.SerializeOut(&reader, path.c_str()), 0);
     const std::string text = xmltest::ReadBytes(path);
-    for (const char* fragment : {"<cfg-reset>1</cfg-reset>", "<firmware-version controller-type=\"RFC\">3.0.12<",
-                              "<customer-id>0x0000ABCD</customer-id>", "<frequency>-5</frequency>",
-                              "<comment>site A</comment>", "<reader-type>44</reader-type>",
-                              "<CFG63 mask=\"FF0F00FF0F00FF0F00FF0F00FF0F00FF\" b0="})
+    for (const char* fragment :
+         {"<cfg-reset>1</cfg-reset>", "<firmware-version controller-type=\"RFC\">3.0.12<",
+          "<customer-id>0x0000ABCD</customer-id>", "<frequency>-5</frequency>", "<comment>site A</comment>",
+          "<reader-type>44</reader-type>", "<CFG63 mask=\"FF0F00FF0F00FF0F00FF0F00FF0F00FF\" b0="})
         EXPECT_NE(text.find(fragment), std::string::npos) << fragment;
     // A state byte of 0 is written as it is.
     EXPECT_NE(text.find("b15=\"00\"/>", text.find("<CFG63 ")), std::string::npos);
@@ -169,7 +170,8 @@ TEST_F(ProfileFile, ReaderValues) {
                                                    "16", [](int n) { return UniformBlock(n, "00", "00"); }));
         ASSERT_EQ(profile.SerializeIn(&reader, path.c_str()), 0);
         const NLDM_ProfileReaderInfo& info = profile.ReaderInfo();
-        EXPECT_EQ(info.cfgReset + info.accVersionPresent + info.customerIdPresent + info.frequencyPresent, c.set ? 1 : 0);
+        EXPECT_EQ(info.cfgReset + info.accVersionPresent + info.customerIdPresent + info.frequencyPresent,
+                  c.set ? 1 : 0);
     }
 }
 
@@ -234,8 +236,8 @@ TEST_F(ProfileFile, SixtyFourByteBlocksAreWrittenButNotRead) {
 }
 
 TEST_F(ProfileFile, FileLevelRefusals) {
-    const std::string good = ProfileText("<reader-type>44</reader-type>\n", 1, "16",
-                                         [](int n) { return UniformBlock(n, "FF", "3C"); });
+    const std::string good =
+        ProfileText("<reader-type>44</reader-type>\n", 1, "16", [](int n) { return UniformBlock(n, "FF", "3C"); });
     auto replaced = [&](const std::string& from, const std::string& to) {
         std::string text = good;
         text.replace(text.find(from), from.size(), to);

@@ -63,8 +63,7 @@ TEST(XmlWrite, ElementsEscapingAndTheEmptyElementWithChildren) {
 
     std::wstring text;
     ASSERT_EQ(xml.GetDocumentText(text), 0);
-    EXPECT_EQ(text,
-              L"<R>\n<a x=\"a&b\">&amp; &lt; &gt; &quot; &apos; 100%</a>\n<e/>\n<c>x</c>\n\n</R>\n");
+    EXPECT_EQ(text, L"<R>\n<a x=\"a&b\">&amp; &lt; &gt; &quot; &apos; 100%</a>\n<e/>\n<c>x</c>\n\n</R>\n");
     EXPECT_EQ(xml.RootCount(), 0u);
 
     // Read back: the text comes back as it was set.
@@ -92,7 +91,8 @@ TEST(XmlWrite, DocumentFileBytesAreExact) {
     xml.AddChild(root, NLDM_XMLElementPtr(xml.CreateElement(L"b", false, true)));
     ASSERT_EQ(xml.WriteDocument(), 0);
     xml.CloseDocument();
-    EXPECT_EQ(xmltest::ReadBytes(path), kDecl + "\r\n\r\n<!-- c -->\r\n\r\n<VEXA>\r\n<a x=\"1\">t\xe9\xff</a>\r\n<b/>\r\n</VEXA>\r\n");
+    EXPECT_EQ(xmltest::ReadBytes(path),
+              kDecl + "\r\n\r\n<!-- c -->\r\n\r\n<VEXA>\r\n<a x=\"1\">t\xe9\xff</a>\r\n<b/>\r\n</VEXA>\r\n");
     EXPECT_TRUE(xml.DocumentText().empty());
     EXPECT_EQ(xml.RootCount(), 0u);
 

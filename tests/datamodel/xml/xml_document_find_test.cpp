@@ -1,7 +1,7 @@
 // Searching the in-house XML document: the level finder, the window finder
 // and the two attribute finders.
-#include <memory>
 #include <cwchar>
+#include <memory>
 #include <string>
 #include <string_view>
 #include <utility>

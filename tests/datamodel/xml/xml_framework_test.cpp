@@ -5,9 +5,9 @@
 #include <gtest/gtest.h>
 
 #include "datamodel/base/nldm_errors.h"
+#include "datamodel/xml/xml_text.h"
 #include "datamodel/xml_framework/nldm_xml_adapters.h"
 #include "datamodel/xml_framework/nldm_xml_parser.h"
-#include "datamodel/xml/xml_text.h"
 #include "platform/os/clock.h"
 #include "tests/datamodel/xml/xml_test_support.h"
 
@@ -36,8 +36,7 @@ std::string WriteHeaderDocument(const xmltest::TempDir& dir, int version, const 
 
 // Reads the header of a file through the framework's reader; the header
 // record is cleared first.
-int ReadHeaderDocument(xmltest::Document& doc, const std::string& path, const char* vendor,
-                       const char* root = "VEXA") {
+int ReadHeaderDocument(xmltest::Document& doc, const std::string& path, const char* vendor, const char* root = "VEXA") {
     doc.Header().Clear();
     if (int rc = doc.OpenDocument(path.c_str(), "r"); rc != 0) return rc;
     if (int rc = doc.LoadDocument(root); rc != 0) return rc;

@@ -3,11 +3,11 @@
 #include <gtest/gtest.h>
 
 #include "datamodel/base/nldm_errors.h"
+#include "fwupdate/engine/nldm_fwupd_module.h"
 #include "fwupdate/file/nldm_fwupd_base.h"
 #include "fwupdate/file/nldm_fwupd_errors.h"
-#include "fwupdate/engine/nldm_fwupd_module.h"
-#include "reader/connection/nldm_arl_reader_module.h"
 #include "fwupdate/procedures/nldm_flash_dispatch.h"
+#include "reader/connection/nldm_arl_reader_module.h"
 
 namespace {
 

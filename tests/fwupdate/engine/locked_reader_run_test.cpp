@@ -4,10 +4,10 @@
 // so the second controller is updated too.
 #include <gtest/gtest.h>
 
-#include "tests/fwupdate/support/engine_support.h"
 #include "fwupdate/file/nldm_fwupd_controllers.h"
-#include "reader/protocol/nldm_commands.h"
 #include "reader/nldm_key_login.h"
+#include "reader/protocol/nldm_commands.h"
+#include "tests/fwupdate/support/engine_support.h"
 
 namespace {
 
@@ -71,7 +71,9 @@ INSTANTIATE_TEST_SUITE_P(Ports, LockedReaderRun,
                                            RunCase{Link::Tcp, true}, RunCase{Link::Usb, true}),
                          [](const auto& test) {
                              const Link link = test.param.link;
-                             return std::string(link == Link::Serial ? "Serial" : link == Link::Tcp ? "Tcp" : "Usb") +
+                             return std::string(link == Link::Serial ? "Serial"
+                                                : link == Link::Tcp  ? "Tcp"
+                                                                     : "Usb") +
                                     (test.param.fpgaFirst ? "FpgaFirst" : "AccFirst");
                          });
 

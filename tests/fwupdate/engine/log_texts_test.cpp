@@ -126,9 +126,9 @@ TEST(LogHeader, PortLinesAndReaderNames) {
     f.port = FwUpdPortClass::Tcp;
     f.hostAddress = "192.168.10.10";
     f.portNumber = "10001";
-    EXPECT_EQ(BuildLogHeader(f),
-              HeaderTop("VX ARL.W410") +
-                  "#### Port\t:\tTCP/IP with host address 192.168.10.10 and port number 10001\r\n" + bottom);
+    EXPECT_EQ(BuildLogHeader(f), HeaderTop("VX ARL.W410") +
+                                     "#### Port\t:\tTCP/IP with host address 192.168.10.10 and port number 10001\r\n" +
+                                     bottom);
 
     // Without a port the file line continues the port line.
     f.port = FwUpdPortClass::None;

@@ -7,8 +7,8 @@
 
 #include <gtest/gtest.h>
 
-#include "tests/fwupdate/support/engine_support.h"
 #include "datamodel/base/nldm_errors.h"
+#include "tests/fwupdate/support/engine_support.h"
 
 namespace {
 
@@ -46,8 +46,8 @@ protected:
     std::string ExpectedHeader(const std::string& readerName, const std::string& port) {
         return std::string(kRule) + "#### FirmwareUpdateTool Ver. 08.10.00\r\n" + kRule +
                "#### Date\t:\t04/08/22\r\n#### Time\t:\t10:30:00\r\n#### Reader\t:\t" + readerName + "\r\n" +
-               "#### Port\t:\t" + port + "#### File\t:\t/fw/w410.vexa.fw.xml\r\n" + kRule +
-               "#### Reader Info\r\n" + ReaderInfoReport(this->reader.get()) + kRule + "\r\n";
+               "#### Port\t:\t" + port + "#### File\t:\t/fw/w410.vexa.fw.xml\r\n" + kRule + "#### Reader Info\r\n" +
+               ReaderInfoReport(this->reader.get()) + kRule + "\r\n";
     }
     int WriteHeader() {
         module->mode = NLDM_FWUPD_MODE_SILENT;
@@ -84,9 +84,8 @@ TEST_F(ModuleLogs, HeaderOnATcpPortAndTheLogNameRules) {
     ASSERT_EQ(WriteHeader(), 0);
     EXPECT_EQ(module->mainLogPath, "FwUpdLogFile_VX ARL.W410_D040822_T103000_TCPreader.test.txt");
     EXPECT_EQ(Log(dir.File(module->mainLogPath)),
-              ExpectedHeader("VX ARL.W410",
-                             "TCP/IP with host address reader.test and port number " + std::to_string(enginetest::kTcpPort) +
-                                 "\r\n"));
+              ExpectedHeader("VX ARL.W410", "TCP/IP with host address reader.test and port number " +
+                                                std::to_string(enginetest::kTcpPort) + "\r\n"));
 
     // A log name outside the wizard: in a usable folder as it is, else with
     // the suffix; the wizard always names its own log.

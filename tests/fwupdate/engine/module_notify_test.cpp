@@ -2,8 +2,8 @@
 // last message, the end notice and the update log's lines.
 #include <gtest/gtest.h>
 
-#include "tests/fwupdate/support/engine_support.h"
 #include "datamodel/base/nldm_errors.h"
+#include "tests/fwupdate/support/engine_support.h"
 
 namespace {
 
@@ -70,8 +70,9 @@ TEST_F(ModuleNotify, ConsoleCallbackKinds) {
     module->Notify(tick, false, NLDM_FWUPD_NOTIFY_BUSY);
     std::string line = "OK";
     module->Notify(line, true, NLDM_FWUPD_NOTIFY_RANGE);
-    for (int type : std::initializer_list<int>{NLDM_FWUPD_NOTIFY_PROGRESS, NLDM_FWUPD_NOTIFY_RESET, NLDM_FWUPD_NOTIFY_RANGE,
-                     NLDM_FWUPD_NOTIFY_DONE, NLDM_FWUPD_NOTIFY_ERROR, NLDM_FWUPD_NOTIFY_BUSY, 9}) {
+    for (int type :
+         std::initializer_list<int>{NLDM_FWUPD_NOTIFY_PROGRESS, NLDM_FWUPD_NOTIFY_RESET, NLDM_FWUPD_NOTIFY_RANGE,
+                                    NLDM_FWUPD_NOTIFY_DONE, NLDM_FWUPD_NOTIFY_ERROR, NLDM_FWUPD_NOTIFY_BUSY, 9}) {
         module->Notify(type);
     }
     const std::string uploadText = "Error -411 in Firmware Update Service: Error while upload of firmware file";

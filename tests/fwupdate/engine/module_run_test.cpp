@@ -2,18 +2,18 @@
 // file order, item choice, the wait-for-reboot rule, conversions, the rules
 // of single reader types, the end of a run, and the run on a worker thread.
 #include <atomic>
-#include <filesystem>
 #include <cstring>
+#include <filesystem>
 #include <thread>
 
 #include <gtest/gtest.h>
 
-#include "tests/fwupdate/support/engine_support.h"
 #include "datamodel/base/nldm_errors.h"
 #include "fwupdate/file/nldm_fwupd_controllers.h"
-#include "reader/protocol/nldm_commands.h"
-#include "tests/fwupdate/support/records_support.h"
 #include "fwupdate/procedures/nldm_flash_dispatch.h"
+#include "reader/protocol/nldm_commands.h"
+#include "tests/fwupdate/support/engine_support.h"
+#include "tests/fwupdate/support/records_support.h"
 
 namespace {
 
@@ -57,8 +57,8 @@ NLDM_FwUpdItem Image(int code, const std::string& version = "01.02.03") {
 
 // An item whose image is S-record text (S2 or S3) of 32 bytes.
 NLDM_FwUpdItem RecordItem(char type, int code, bool bank = false, unsigned bankNumber = 0) {
-    NLDM_FwUpdItem item =
-        fwtest::ImageItem(code, fwtest::BytesOf(fwtest::MakeSRecordText(type, fwtest::PatternBytes(32), 0x1000, 16, 16)));
+    NLDM_FwUpdItem item = fwtest::ImageItem(
+        code, fwtest::BytesOf(fwtest::MakeSRecordText(type, fwtest::PatternBytes(32), 0x1000, 16, 16)));
     item.bankNumberGiven = bank;
     item.bankNumber = bankNumber;
     return item;
@@ -101,8 +101,9 @@ TEST_F(ModuleRun, ControllersInFileOrderWithTheirNumbers) {
     EXPECT_EQ(Called(), (std::vector<P>{"UpdateACC_ARL_W620_1", "UpdateFPGA_ARL_W620_1", "UpdateRFC_XModem"}));
     EXPECT_EQ(calls[2].updateNumber, 3);
     // The reader's (empty) result text ends the log.
-    EXPECT_EQ(Log(dir.File("run.log")), "\r\nUpdate 1:\r\n\r\n\r\nUpdate 2:\r\n\r\n\r\nUpdate 3:\r\n"
-                                        "\n>> Result of Firmware Update: \r\n");
+    EXPECT_EQ(Log(dir.File("run.log")),
+              "\r\nUpdate 1:\r\n\r\n\r\nUpdate 2:\r\n\r\n\r\nUpdate 3:\r\n"
+              "\n>> Result of Firmware Update: \r\n");
     EXPECT_EQ(dialogs.beeps, (std::vector<unsigned>{220, 440, 880}));
 }
 
@@ -135,7 +136,8 @@ TEST_F(ModuleRun, WaitForRebootRule) {
     };
     for (const auto& c : cases) {
         std::vector<NLDM_FwUpdItem> items;
-        for (int code : c.codes) items.push_back(code == NLDM_CTRL_RFC && c.type == 20 ? RecordItem('2', code) : Image(code));
+        for (int code : c.codes)
+            items.push_back(code == NLDM_CTRL_RFC && c.type == 20 ? RecordItem('2', code) : Image(code));
         Prepare(c.type, items);
         module->skipConversionFlag = true;
         module->alwaysWaitFlag = c.alwaysWait;
@@ -160,8 +162,8 @@ TEST_F(ModuleRun, RepeatedItemsAndBanks) {
     ASSERT_EQ(calls.size(), 2u);
     EXPECT_EQ((std::pair(calls[0].bankFlag, calls[0].bankNumber)), std::pair(true, 1));
     EXPECT_EQ((std::pair(calls[1].bankFlag, calls[1].bankNumber)), std::pair(true, 2));
-    EXPECT_EQ(spy->conversions, (std::vector<SpyModule::Conversion>{{'3', NLDM_CTRL_RFC, true, 1},
-                                                                    {'3', NLDM_CTRL_RFC, true, 2}}));
+    EXPECT_EQ(spy->conversions,
+              (std::vector<SpyModule::Conversion>{{'3', NLDM_CTRL_RFC, true, 1}, {'3', NLDM_CTRL_RFC, true, 2}}));
 
     // A second bank without its number is refused before its conversion,
     // which would take the first (converted) item again.
@@ -192,9 +194,13 @@ TEST_F(ModuleRun, RunFailuresOfTheRunItself) {
     NLDM_FwUpdItem code12 = Image(NLDM_CTRL_ACC);
     code12.controllerCode = 12;
     const Case cases[] = {
-        {84, {Image(NLDM_CTRL_KB), Image(NLDM_CTRL_KB)}, NLDM_FWUPD_ERR_MULTIPLE_BANKS,
+        {84,
+         {Image(NLDM_CTRL_KB), Image(NLDM_CTRL_KB)},
+         NLDM_FWUPD_ERR_MULTIPLE_BANKS,
          "Error -425 in Firmware Update Service: Multiple firmware bank not supported"},
-        {45, {code12}, NLDM_FWUPD_ERR_UNSUPPORTED_CONTROLLER,
+        {45,
+         {code12},
+         NLDM_FWUPD_ERR_UNSUPPORTED_CONTROLLER,
          "Error -402 in Firmware Update Service: Unsupported controller type"},
     };
     for (const auto& c : cases) {
@@ -317,7 +323,8 @@ TEST_F(ModuleRun, ConversionsAsTheTableSays) {
     EXPECT_EQ(module->RunUpdates(), 0);
     EXPECT_TRUE(spy->conversions.empty());
 
-    Prepare(84, {fwtest::ImageItem(NLDM_CTRL_KB, fwtest::BytesOf(fwtest::MakeIntelHexText(fwtest::PatternBytes(32), 0, 0)))});
+    Prepare(84, {fwtest::ImageItem(NLDM_CTRL_KB,
+                                   fwtest::BytesOf(fwtest::MakeIntelHexText(fwtest::PatternBytes(32), 0, 0)))});
     EXPECT_EQ(module->RunUpdates(), 0);
     EXPECT_EQ(spy->conversions, (std::vector<SpyModule::Conversion>{{'H', NLDM_CTRL_KB, false, 0}}));
 
@@ -413,7 +420,8 @@ TEST_F(ModuleRun, BluetoothHandheldInTheWizard) {
     EXPECT_EQ(module->RunUpdates(), 0);
     module->mainDialog = nullptr;
     ASSERT_EQ(dialogs.boxes.size(), 2u);
-    EXPECT_EQ(dialogs.boxes[0].rfind("The Handheld-Reader VX ARL.H23-B with Bluetooth interface\nis now updated.", 0), 0u);
+    EXPECT_EQ(dialogs.boxes[0].rfind("The Handheld-Reader VX ARL.H23-B with Bluetooth interface\nis now updated.", 0),
+              0u);
     EXPECT_NE(dialogs.boxes[1].find("I M P O R T A N T   N O T E !!"), std::string::npos);
     EXPECT_TRUE(Sent(NLDM_CMD_READ_CONF_BLOCK, 1));
     EXPECT_TRUE(Sent(NLDM_CMD_CPU_RESET));
@@ -425,10 +433,10 @@ TEST_F(ModuleRun, ThreadedStartReturnsAtOnceAndTheWorkerEnds) {
     Start(45);
     StubProcedures();
     module->options.keepLogs = 1;
-    const std::string file =
-        WriteFile(FileOf(45, {fwtest::ImageItem(NLDM_CTRL_ACC, fwtest::PatternBytes(64))}));
+    const std::string file = WriteFile(FileOf(45, {fwtest::ImageItem(NLDM_CTRL_ACC, fwtest::PatternBytes(64))}));
     EXPECT_EQ(module->StartUpdate(&console, file.c_str(), "thread.log", nullptr,
-                                  std::uint32_t{NLDM_FWUPD_MODE_CONSOLE} | NLDM_FWUPD_FLAG_THREAD, &ConsoleRecorder::Callback),
+                                  std::uint32_t{NLDM_FWUPD_MODE_CONSOLE} | NLDM_FWUPD_FLAG_THREAD,
+                                  &ConsoleRecorder::Callback),
               0);
     ASSERT_TRUE(module->WaitForWorker(nlos::Clock::kInfinite));
     EXPECT_FALSE(module->runningFlag);
@@ -451,8 +459,8 @@ TEST_F(ModuleRun, FailedWizardRunEndsTheLogWithTheError) {
     module->mainDialog = nullptr;
     EXPECT_EQ(wizard.finished, std::vector<int>{NLDM_FWUPD_ERR_UPLOAD});
     EXPECT_TRUE(module->errorFlag);
-    EXPECT_EQ(Log(dir.File("run.log")), "\r\nUpdate canceled with Error:\r\n" +
-                                            module->ErrorText(NLDM_FWUPD_ERR_UPLOAD) + "\r\n");
+    EXPECT_EQ(Log(dir.File("run.log")),
+              "\r\nUpdate canceled with Error:\r\n" + module->ErrorText(NLDM_FWUPD_ERR_UPLOAD) + "\r\n");
 }
 
 // What a procedure in a long wait saw: that it began, that a cancel ended

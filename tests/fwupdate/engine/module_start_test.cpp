@@ -5,14 +5,14 @@
 
 #include <gtest/gtest.h>
 
-#include "fwupdate/procedures/nldm_flash_dispatch.h"
 #include "datamodel/base/nldm_errors.h"
+#include "fwupdate/file/nldm_fwupd_controllers.h"
+#include "fwupdate/procedures/nldm_flash_dispatch.h"
 #include "platform/nlcom.h"
 #include "platform/os/clock.h"
-#include "tests/fwupdate/support/engine_support.h"
-#include "fwupdate/file/nldm_fwupd_controllers.h"
 #include "reader/protocol/nldm_commands.h"
 #include "reader/protocol/nldm_status.h"
+#include "tests/fwupdate/support/engine_support.h"
 
 namespace {
 
@@ -86,8 +86,8 @@ TEST_F(ModuleStart, ArgumentsAndModes) {
     EXPECT_TRUE(console.calls.empty());
     module->StartUpdate(&console, "", nullptr, nullptr, kConsole, &ConsoleRecorder::Callback);
     const std::string text = "Error in Module NLDM: Transferred string is too long";
-    EXPECT_EQ(console.calls, (std::vector<CallbackCall>{{NLDM_ERR_STRING_LENGTH, NLDM_FWUPD_CB_TEXT, 0, 0, true,
-                                                         text + "\n"}}));
+    EXPECT_EQ(console.calls,
+              (std::vector<CallbackCall>{{NLDM_ERR_STRING_LENGTH, NLDM_FWUPD_CB_TEXT, 0, 0, true, text + "\n"}}));
     EXPECT_TRUE(sim->GetTrace().Entries().empty());
 
     NLDM_FwUpdModule orphan(nullptr, FwUpdDispatchTable());
@@ -116,8 +116,7 @@ TEST_F(ModuleStart, WizardModeRunsTheWizardAndReturnsZero) {
         return wizard;
     });
     EXPECT_EQ(module->StartUpdate(&console, nullptr, nullptr, nullptr, NLDM_FWUPD_MODE_WIZARD, nullptr), 0);
-    EXPECT_EQ(module->StartUpdate(&console, nullptr, nullptr, "/srv/fw", NLDM_FWUPD_MODE_WIZARD | 0x10000, nullptr),
-              0);
+    EXPECT_EQ(module->StartUpdate(&console, nullptr, nullptr, "/srv/fw", NLDM_FWUPD_MODE_WIZARD | 0x10000, nullptr), 0);
     ASSERT_EQ(starts.size(), 2u);
     EXPECT_FALSE(starts[0].expert);
     EXPECT_EQ(starts[0].logFolder, dir.Path());
@@ -151,8 +150,7 @@ TEST_F(ModuleStart, SerialProbeBeforeTheRunOnlyOnSerialPorts) {
     silent.action = nlsim::FaultAction::Drop;
     sim->AddFault(silent);
     EXPECT_EQ(Run(kSilent, AccFile()), NLDM_ERR_NOT_CONNECTED);
-    EXPECT_EQ(module->LastMessage(),
-              "Error in Module NLDM: Reader object is not connected with a communication port");
+    EXPECT_EQ(module->LastMessage(), "Error in Module NLDM: Reader object is not connected with a communication port");
     EXPECT_TRUE(calls.empty());
 
     // Without the probe the run goes on.
@@ -245,8 +243,8 @@ TEST_F(ModuleStart, UpdateLogThatCannotBeCreatedStopsTheRunAndSaysWhy) {
     const std::string text = "Error in Module NLDM: File open error\nThe update log cannot be created: " + logName +
                              module->logSuffix + " (No such file or directory)";
     EXPECT_EQ(module->LastMessage(), text);
-    EXPECT_EQ(console.calls, (std::vector<CallbackCall>{{NLDM_ERR_OPEN_FILE, NLDM_FWUPD_CB_TEXT, 0, 0, true,
-                                                         text + "\n"}}));
+    EXPECT_EQ(console.calls,
+              (std::vector<CallbackCall>{{NLDM_ERR_OPEN_FILE, NLDM_FWUPD_CB_TEXT, 0, 0, true, text + "\n"}}));
     EXPECT_TRUE(calls.empty());
 }
 
@@ -286,8 +284,8 @@ TEST_F(ModuleStart, PlantedLinkAtALogNameRefusesTheStartBeforeAnyFlashing) {
     fwtest::SaveFile(dir, "target.txt", "precious");
     char version[256] = {};
     ASSERT_EQ(NLCOM_GetDLLVersion(version), 0);
-    const std::string serialLog = "NLCOM_LogFile_V" + std::string(version) + "_COM" +
-                                  std::to_string(enginetest::kSerialPort) + ".txt";
+    const std::string serialLog =
+        "NLCOM_LogFile_V" + std::string(version) + "_COM" + std::to_string(enginetest::kSerialPort) + ".txt";
     struct Case {
         const char* name;
         std::string link;
@@ -313,10 +311,10 @@ TEST_F(ModuleStart, PlantedLinkAtALogNameRefusesTheStartBeforeAnyFlashing) {
         const int result = module->StartUpdate(&console, file.c_str(), c.link.c_str(), dir.Path().c_str(), kConsole,
                                                &ConsoleRecorder::Callback);
         EXPECT_EQ(result, NLDM_ERR_OPEN_FILE);
-        const std::string text = "Error in Module NLDM: File open error\n" +
-                                 (c.text.empty() ? "The update log cannot be created: " + dir.File(c.link) +
-                                                       " (it is a symbolic link)"
-                                                 : c.text);
+        const std::string text =
+            "Error in Module NLDM: File open error\n" +
+            (c.text.empty() ? "The update log cannot be created: " + dir.File(c.link) + " (it is a symbolic link)"
+                            : c.text);
         EXPECT_EQ(module->LastMessage(), text);
         ASSERT_FALSE(console.calls.empty());
         EXPECT_EQ(console.calls[0].text, text + "\n");
@@ -398,8 +396,8 @@ TEST_F(ModuleStart, ReaderThatNeverComesBackEndsWithItsErrorInTheLog) {
         ASSERT_NE(failed, std::string::npos) << log;
         ASSERT_NE(end, std::string::npos) << log;
         EXPECT_EQ(log.find_first_not_of("\r\n", failed + 25), end) << log;
-        EXPECT_TRUE(log.ends_with("Update canceled with Error:\r\n" + module->ErrorText(NLDM_FWUPD_ERR_RECONNECT) +
-                                  "\r\n"))
+        EXPECT_TRUE(
+            log.ends_with("Update canceled with Error:\r\n" + module->ErrorText(NLDM_FWUPD_ERR_RECONNECT) + "\r\n"))
             << log;
     }
 }
@@ -550,8 +548,7 @@ TEST_F(ConsoleLibraryLogs, EveryKeptNameTakenIsTheReasonTheUpdateLogIsRefused) {
     for (std::int64_t second = now; second < now + 10; ++second) {
         for (int run = 1; run <= kMaxRunsPerSecond; ++run) {
             fwtest::SaveFile(dir,
-                             "NLARL_LogFile" + BuildLogSuffix("VX ARL.W410", LogStampOf(second),
-                                                              FwUpdPortClass::Serial,
+                             "NLARL_LogFile" + BuildLogSuffix("VX ARL.W410", LogStampOf(second), FwUpdPortClass::Serial,
                                                               std::to_string(enginetest::kSerialPort), run),
                              "kept\n");
         }

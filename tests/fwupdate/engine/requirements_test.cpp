@@ -4,11 +4,11 @@
 
 #include <gtest/gtest.h>
 
-#include "tests/fwupdate/support/engine_support.h"
 #include "datamodel/base/nldm_errors.h"
 #include "fwupdate/file/nldm_fwupd_controllers.h"
 #include "fwupdate/file/nldm_fwupd_parser.h"
 #include "reader/protocol/nldm_commands.h"
+#include "tests/fwupdate/support/engine_support.h"
 
 namespace {
 
@@ -17,7 +17,8 @@ using enginetest::Link;
 using Config = nlsim::ReaderConfig;
 
 constexpr const char* kNotPossible = "The firmware update is not possible.";
-const std::string kRequirement = "Error -407 in Firmware Update Service: The reader firmware meets not the update requirements";
+const std::string kRequirement =
+    "Error -407 in Firmware Update Service: The reader firmware meets not the update requirements";
 const std::string kMissing = "Error -406 in Firmware Update Service: Missing parts of reader info";
 
 // Writes bytes into a reader-information mode of the simulated reader.
@@ -79,27 +80,56 @@ protected:
 TEST_F(Requirements, ReaderTypeVersionsAndIdentity) {
     const Row rows[] = {
         {"passes", 45, {}, {}, 0, ""},
-        {"reader type", 94, {}, [](auto& f) { f.info.readerType = 44; }, NLDM_ERR_WRONG_READER_TYPE,
+        {"reader type",
+         94,
+         {},
+         [](auto& f) { f.info.readerType = 44; },
+         NLDM_ERR_WRONG_READER_TYPE,
          "The firmware file is not specified for the detected Reader (VX ARL.W930)"},
-        {"version-1 file, reader revision", 45, [](Config& c) { Set(c, 0x00, 13, {1}); }, {},
-         NLDM_FWUPD_ERR_FIRMWARE_REQUIREMENT, kRequirement, Link::Tcp, 1},
-        {"revision not listed", 43, [](Config& c) { Set(c, 0x00, 13, {2}); }, {},
-         NLDM_FWUPD_ERR_FIRMWARE_REQUIREMENT, kRequirement},
+        {"version-1 file, reader revision",
+         45,
+         [](Config& c) { Set(c, 0x00, 13, {1}); },
+         {},
+         NLDM_FWUPD_ERR_FIRMWARE_REQUIREMENT,
+         kRequirement,
+         Link::Tcp,
+         1},
+        {"revision not listed",
+         43,
+         [](Config& c) { Set(c, 0x00, 13, {2}); },
+         {},
+         NLDM_FWUPD_ERR_FIRMWARE_REQUIREMENT,
+         kRequirement},
         {"revision listed", 43, [](Config& c) { Set(c, 0x00, 13, {2}); },
-         [](auto& f) { f.info.readerRevisions = {0, 2}; }, 0, ""},
+         [](auto& f) {
+             f.info.readerRevisions = {0, 2};
+         },
+         0, ""},
         {"assembly not listed", 45, [](Config& c) { Set(c, 0x00, 14, {0}); },
          [](auto& f) { f.info.readerAssemblies = {3}; }, NLDM_FWUPD_ERR_FIRMWARE_REQUIREMENT, kRequirement},
-        {"RFC version below", 45, [](Config& c) { Set(c, 0x00, 0, {1, 2, 2}); },
-         [](auto& f) { f.info.controllerVersions[NLDM_CTRL_RFC] = 0x010203; },
-         NLDM_FWUPD_ERR_FIRMWARE_REQUIREMENT, "RFC-Firmware (1.2.2) meets not required version (1.2.3)"},
-        {"RFC version equal", 45, [](Config& c) { Set(c, 0x00, 0, {1, 2, 3}); },
+        {"RFC version below", 45,
+         [](Config& c) {
+             Set(c, 0x00, 0, {1, 2, 2});
+         },
+         [](auto& f) { f.info.controllerVersions[NLDM_CTRL_RFC] = 0x010203; }, NLDM_FWUPD_ERR_FIRMWARE_REQUIREMENT,
+         "RFC-Firmware (1.2.2) meets not required version (1.2.3)"},
+        {"RFC version equal", 45,
+         [](Config& c) {
+             Set(c, 0x00, 0, {1, 2, 3});
+         },
          [](auto& f) { f.info.controllerVersions[NLDM_CTRL_RFC] = 0x010203; }, 0, ""},
-        {"ACC version below", 44, [](Config& c) { Set(c, 0x01, 0, {2, 0, 9}); },
-         [](auto& f) { f.info.controllerVersions[NLDM_CTRL_ACC] = 0x020100; },
-         NLDM_FWUPD_ERR_FIRMWARE_REQUIREMENT, "ACC-Firmware (2.0.9) meets not required version (2.1.0)"},
-        {"FPGA version without FPGA section", 45, {},
+        {"ACC version below", 44,
+         [](Config& c) {
+             Set(c, 0x01, 0, {2, 0, 9});
+         },
+         [](auto& f) { f.info.controllerVersions[NLDM_CTRL_ACC] = 0x020100; }, NLDM_FWUPD_ERR_FIRMWARE_REQUIREMENT,
+         "ACC-Firmware (2.0.9) meets not required version (2.1.0)"},
+        {"FPGA version without FPGA section",
+         45,
+         {},
          [](auto& f) { f.info.controllerVersions[NLDM_CTRL_FPGA] = 0x010000; },
-         NLDM_FWUPD_ERR_READER_INFO_MISSING, kMissing},
+         NLDM_FWUPD_ERR_READER_INFO_MISSING,
+         kMissing},
         {"Device-ID", 45, [](Config& c) { c.deviceId = 0x00A1B2C3; },
          [](auto& f) {
              f.info.hasDeviceId = true;
@@ -107,33 +137,53 @@ TEST_F(Requirements, ReaderTypeVersionsAndIdentity) {
          },
          NLDM_FWUPD_ERR_DEVICE_REQUIREMENT,
          "Device-ID (00A1B2C3 / 10597059) of Reader meets not required Device-ID (00A1B2C4 / 10597060)"},
-        {"Customer-ID", 45, [](Config& c) { Set(c, 0x80, 4, {0, 0, 0x12, 0x34}); },
+        {"Customer-ID", 45,
+         [](Config& c) {
+             Set(c, 0x80, 4, {0, 0, 0x12, 0x34});
+         },
          [](auto& f) {
              f.info.hasCustomerId = true;
              f.info.customerId = 0x1235;
          },
-         NLDM_FWUPD_ERR_DEVICE_REQUIREMENT, "Customer-ID (00001234) of Reader meets not required Customer-ID (00001235)"},
-        {"reader functions", 45, [](Config& c) { Set(c, 0x80, 12, {0x00, 0x01}); },
+         NLDM_FWUPD_ERR_DEVICE_REQUIREMENT,
+         "Customer-ID (00001234) of Reader meets not required Customer-ID (00001235)"},
+        {"reader functions", 45,
+         [](Config& c) {
+             Set(c, 0x80, 12, {0x00, 0x01});
+         },
          [](auto& f) {
              f.info.hasReaderFunctions = true;
              f.info.readerFunctions = 0x2001;
          },
-         NLDM_FWUPD_ERR_DEVICE_REQUIREMENT, "Reader-Function (0001) of Reader meets not required Reader-Function (2001)"},
-        {"reader functions 0 pass", 45, {},
-         [](auto& f) { f.info.hasReaderFunctions = true; }, 0, ""},
-        {"transponder drivers", 45, [](Config& c) { Set(c, 0x80, 10, {0x00, 0x07}); },
+         NLDM_FWUPD_ERR_DEVICE_REQUIREMENT,
+         "Reader-Function (0001) of Reader meets not required Reader-Function (2001)"},
+        {"reader functions 0 pass", 45, {}, [](auto& f) { f.info.hasReaderFunctions = true; }, 0, ""},
+        {"transponder drivers", 45,
+         [](Config& c) {
+             Set(c, 0x80, 10, {0x00, 0x07});
+         },
          [](auto& f) {
              f.info.hasTransponderDriver = true;
              f.info.transponderDriver = 0x000F;
          },
          NLDM_FWUPD_ERR_DEVICE_REQUIREMENT,
          "Support of Transponder-Driver (0007) of Reader meets not required Transponder-Driver (000F)"},
-        {"FPGA item without FPGA section", 45, {}, [](auto& f) { f.controllers = {Item(NLDM_CTRL_FPGA)}; },
-         NLDM_FWUPD_ERR_READER_INFO_MISSING, kMissing},
-        {"ACC past 3.0.0", 94, [](Config& c) { Set(c, 0x01, 0, {2, 9, 0}); },
+        {"FPGA item without FPGA section",
+         45,
+         {},
+         [](auto& f) { f.controllers = {Item(NLDM_CTRL_FPGA)}; },
+         NLDM_FWUPD_ERR_READER_INFO_MISSING,
+         kMissing},
+        {"ACC past 3.0.0", 94,
+         [](Config& c) {
+             Set(c, 0x01, 0, {2, 9, 0});
+         },
          [](auto& f) { f.controllers = {Item(NLDM_CTRL_ACC, "3.0.1")}; }, NLDM_FWUPD_ERR_VERSION_CHANGE,
          "Error -426 in Firmware Update Service: Illegal change of firmware version"},
-        {"ACC up to 3.0.0", 94, [](Config& c) { Set(c, 0x01, 0, {2, 9, 0}); },
+        {"ACC up to 3.0.0", 94,
+         [](Config& c) {
+             Set(c, 0x01, 0, {2, 9, 0});
+         },
          [](auto& f) { f.controllers = {Item(NLDM_CTRL_ACC, "3.0.0")}; }, 0, ""},
     };
     for (const Row& row : rows) Expect(row);
@@ -153,17 +203,24 @@ TEST_F(Requirements, RfcSectionMissingFailsFirst) {
 TEST_F(Requirements, ChecksThatChangeState) {
     // Types 44 and 94 do not compare bit 0x2000 of the reader functions, and
     // the file model keeps it cleared.
-    Row functions{"reader functions of a W620-1", 44, [](Config& c) { Set(c, 0x80, 12, {0x00, 0x01}); },
+    Row functions{"reader functions of a W620-1",
+                  44,
+                  [](Config& c) {
+                      Set(c, 0x80, 12, {0x00, 0x01});
+                  },
                   [](auto& f) {
                       f.info.hasReaderFunctions = true;
                       f.info.readerFunctions = 0x2001;
                   },
-                  0, ""};
+                  0,
+                  ""};
     Expect(functions);
     EXPECT_EQ(module->fileInfo.readerFunctions, 0x0001u);
 
     // An E72 with LAN does not count its serial port.
-    Row ports{"E72 with LAN", 77, [](Config& c) { Set(c, 0x10, 7, {0x05}); },
+    Row ports{"E72 with LAN",
+              77,
+              [](Config& c) { Set(c, 0x10, 7, {0x05}); },
               [](auto& f) {
                   f.info.hasPortTypes = true;
                   f.info.portTypes = NLDM_FWUPD_PORT_SERIAL;
@@ -182,14 +239,15 @@ TEST_F(Requirements, IsAccVersionChangeAllowed) {
         bool allowed;
     };
     const Case cases[] = {
-        {{2, 9, 0}, "3.0.1", false}, {{2, 9, 0}, "3.0.0", true},  {{2, 9, 0}, "2.9.5", true},
-        {{3, 0, 0}, "3.0.0", false}, {{3, 0, 0}, "3.0.1", true},  {{3, 0, 0}, "2.9.9", false},
+        {{2, 9, 0}, "3.0.1", false}, {{2, 9, 0}, "3.0.0", true},     {{2, 9, 0}, "2.9.5", true},
+        {{3, 0, 0}, "3.0.0", false}, {{3, 0, 0}, "3.0.1", true},     {{3, 0, 0}, "2.9.9", false},
         {{4, 0, 0}, "4.1.0", true},  {{3, 1, 0}, "03.00.00", false}, {{2, 0, 0}, "3.0", false},
     };
     for (const auto& c : cases) {
         NLDM_ReaderInfoRecord info;
         info.Clear();
-        std::copy(c.reader.begin(), c.reader.end(), info.data + NLDM_FindReaderInfoSection(NLDM_RDINFO_ACC_FIRMWARE)->pos);
+        std::copy(c.reader.begin(), c.reader.end(),
+                  info.data + NLDM_FindReaderInfoSection(NLDM_RDINFO_ACC_FIRMWARE)->pos);
         EXPECT_EQ(NLDM_FwUpdModule::IsAccVersionChangeAllowed(Item(NLDM_CTRL_ACC, c.item), info), c.allowed)
             << int(c.reader[0]) << "." << int(c.reader[1]) << " -> " << c.item;
     }
@@ -203,26 +261,42 @@ TEST_F(Requirements, Ports) {
         };
     };
     auto refused = [](const std::string& port) {
-        return "A reader with support for " + port + " is detected.\nThe selected firmware has no support for " +
-               port + ".\n" + kNotPossible;
+        return "A reader with support for " + port + " is detected.\nThe selected firmware has no support for " + port +
+               ".\n" + kNotPossible;
     };
     const Row rows[] = {
         {"no port check for E30", 50, {}, ports(0), 0, ""},
-        {"H21-X needs port types", 61, {}, {}, NLDM_FWUPD_ERR_FIRMWARE_REQUIREMENT,
+        {"H21-X needs port types",
+         61,
+         {},
+         {},
+         NLDM_FWUPD_ERR_FIRMWARE_REQUIREMENT,
          "Firmware file names no port types, which are required for VX ARL.H21-X"},
         {"H21-X needs USB", 61, {}, ports(NLDM_FWUPD_PORT_SERIAL), NLDM_FWUPD_ERR_DEVICE_REQUIREMENT, refused("USB")},
-        {"E71 needs serial", 76, {}, ports(NLDM_FWUPD_PORT_USB), NLDM_FWUPD_ERR_DEVICE_REQUIREMENT,
+        {"E71 needs serial",
+         76,
+         {},
+         ports(NLDM_FWUPD_PORT_USB),
+         NLDM_FWUPD_ERR_DEVICE_REQUIREMENT,
          refused("serial port (RS232)")},
-        {"H23 needs port types", 62, {}, {}, NLDM_FWUPD_ERR_FIRMWARE_REQUIREMENT,
+        {"H23 needs port types",
+         62,
+         {},
+         {},
+         NLDM_FWUPD_ERR_FIRMWARE_REQUIREMENT,
          "Firmware file names no port types, which are required for VX ARL.H23"},
         {"common test", 45, [](Config& c) { Set(c, 0x10, 7, {0x15}); }, ports(NLDM_FWUPD_PORT_BLUETOOTH),
          NLDM_FWUPD_ERR_DEVICE_REQUIREMENT,
          std::string("A reader with support for serial port (RS232), LAN, USB is detected.\n") +
              "The selected firmware has no support for one of these port types.\n" + kNotPossible},
-        {"common test shares a port", 45, [](Config& c) { Set(c, 0x10, 7, {0x15}); },
-         ports(NLDM_FWUPD_PORT_USB), 0, ""},
-        {"common test needs the hardware section", 20, {}, ports(NLDM_FWUPD_PORT_USB),
-         NLDM_FWUPD_ERR_READER_INFO_MISSING, kMissing},
+        {"common test shares a port", 45, [](Config& c) { Set(c, 0x10, 7, {0x15}); }, ports(NLDM_FWUPD_PORT_USB), 0,
+         ""},
+        {"common test needs the hardware section",
+         20,
+         {},
+         ports(NLDM_FWUPD_PORT_USB),
+         NLDM_FWUPD_ERR_READER_INFO_MISSING,
+         kMissing},
     };
     for (const Row& row : rows) Expect(row);
 }
@@ -244,8 +318,12 @@ TEST_F(Requirements, VariantOfType60IsAskedOfTheReader) {
         {"serial variant, Bluetooth firmware", 60, serialVariant, ports(NLDM_FWUPD_PORT_BLUETOOTH),
          NLDM_FWUPD_ERR_DEVICE_REQUIREMENT, serialRefused},
         {"Bluetooth variant", 60, {}, ports(NLDM_FWUPD_PORT_BLUETOOTH), 0, ""},
-        {"Bluetooth variant, serial firmware", 60, {}, ports(NLDM_FWUPD_PORT_SERIAL),
-         NLDM_FWUPD_ERR_DEVICE_REQUIREMENT, bluetoothRefused},
+        {"Bluetooth variant, serial firmware",
+         60,
+         {},
+         ports(NLDM_FWUPD_PORT_SERIAL),
+         NLDM_FWUPD_ERR_DEVICE_REQUIREMENT,
+         bluetoothRefused},
     };
     for (const Row& row : rows) Expect(row);
     // Block 48 was read and, on the Bluetooth variant, written back.
@@ -321,9 +399,16 @@ TEST_F(Requirements, RfcCpu) {
          NLDM_FWUPD_ERR_DEVICE_REQUIREMENT, "CPU Revision (0) from Reader meets not required Revisions"},
         {"revision beyond the mask", 43, readerCpu({1, 0, 0}, {1, 0, 0, 40}), withRevisions(0xFFFFFFFF),
          NLDM_FWUPD_ERR_DEVICE_REQUIREMENT, "CPU Revision (40) from Reader meets not required Revisions"},
-        {"W510 needs cpu info", 91, {}, [](auto& f) { f.controllers = {Item(NLDM_CTRL_RFC)}; },
-         NLDM_FWUPD_ERR_FIRMWARE_REQUIREMENT, "Firmware file has no cpu info, which is required for VX ARL.W510"},
-        {"SFD35 needs cpu info", 84, {}, [](auto& f) { f.controllers = {Item(NLDM_CTRL_RFC)}; },
+        {"W510 needs cpu info",
+         91,
+         {},
+         [](auto& f) { f.controllers = {Item(NLDM_CTRL_RFC)}; },
+         NLDM_FWUPD_ERR_FIRMWARE_REQUIREMENT,
+         "Firmware file has no cpu info, which is required for VX ARL.W510"},
+        {"SFD35 needs cpu info",
+         84,
+         {},
+         [](auto& f) { f.controllers = {Item(NLDM_CTRL_RFC)}; },
          NLDM_FWUPD_ERR_FIRMWARE_REQUIREMENT,
          "Firmware file has no cpu info, which is required for VX ARL.SFD35.xx or VX ARL.GWS35.xx "},
         {"SFD35 without CPU section: 512 kB", 84,
@@ -333,8 +418,7 @@ TEST_F(Requirements, RfcCpu) {
          },
          cpu(1, 0, true, 256), NLDM_FWUPD_ERR_DEVICE_REQUIREMENT,
          "CPU Flashsize (512 kB) from Reader meets not required Flashsize (256 kB)"},
-        {"SFD35 without CPU section: 256 kB", 84, [](Config& c) { c.info.erase(0x12); }, cpu(1, 0, true, 256), 0,
-         ""},
+        {"SFD35 without CPU section: 256 kB", 84, [](Config& c) { c.info.erase(0x12); }, cpu(1, 0, true, 256), 0, ""},
     };
     for (const Row& row : rows) Expect(row);
 }
@@ -353,7 +437,8 @@ TEST_F(Requirements, CustomizedFirmwareAndVariants) {
             f.info.optionalTexts = texts;
         };
     };
-    const std::string customized = "Customized Firmware is not permitted for this Reader.\nThe firmware update is not possible.";
+    const std::string customized =
+        "Customized Firmware is not permitted for this Reader.\nThe firmware update is not possible.";
     const std::string wrongFile =
         std::string("You have selected a firmware file which is not proper for this variant.\n") + kNotPossible;
     auto functions = [](fwtest::Bytes bytes) { return [bytes](Config& c) { Set(c, 0x04, 0, bytes); }; };
@@ -373,17 +458,27 @@ TEST_F(Requirements, CustomizedFirmwareAndVariants) {
         {"SFD35 identifier too short", 84, functions({0, 0, 0, 0, 0, 0, 0, 0, 0, 0x12, 0x35}), identifier("12"),
          NLDM_FWUPD_ERR_DEVICE_REQUIREMENT,
          "Firmware Identifier (1235) meets not required Firmware Identifier for Customized Firmware"},
-        {"SFD35 identifier equal", 84, functions({0, 0, 0, 0, 0, 0, 0, 0, 0, 0x12, 0x35}), identifier("12-35"), 0,
-         ""},
-        {"P30 without optional entries", 80, {}, optional({}), NLDM_FWUPD_ERR_FIRMWARE_REQUIREMENT, kRequirement,
-         Link::Tcp, 1},
+        {"SFD35 identifier equal", 84, functions({0, 0, 0, 0, 0, 0, 0, 0, 0, 0x12, 0x35}), identifier("12-35"), 0, ""},
+        {"P30 without optional entries",
+         80,
+         {},
+         optional({}),
+         NLDM_FWUPD_ERR_FIRMWARE_REQUIREMENT,
+         kRequirement,
+         Link::Tcp,
+         1},
         {"P30-B with a C firmware", 80, [](Config& c) { Set(c, 0x00, 3, {0x40}); }, optional({"MODEL=C"}),
          NLDM_FWUPD_ERR_DEVICE_REQUIREMENT, "An VX SFD.P30-B is detected.\n" + wrongFile, Link::Tcp, 1},
         {"P30-C", 80, {}, optional({"MODEL=C"}), 0, "", Link::Tcp, 1},
-        {"SFD26 without SAM, SAM firmware", 82, {}, optional({"SAM"}), NLDM_FWUPD_ERR_DEVICE_REQUIREMENT,
+        {"SFD26 without SAM, SAM firmware",
+         82,
+         {},
+         optional({"SAM"}),
+         NLDM_FWUPD_ERR_DEVICE_REQUIREMENT,
          std::string("A stonefield reader without SAM is detected.\nYou have selected a firmware with SAM support.\n") +
              kNotPossible,
-         Link::Tcp, 1},
+         Link::Tcp,
+         1},
         {"SFD26 with SAM, firmware without", 82, [](Config& c) { Set(c, 0x00, 3, {0x01}); }, optional({}),
          NLDM_FWUPD_ERR_DEVICE_REQUIREMENT,
          std::string("A stonefield reader with SAM is detected.\nYou have selected a firmware without SAM support.\n") +
@@ -450,29 +545,55 @@ TEST_F(Requirements, KeyboardBootloaderBanksPeripheralsAndRefusedPorts) {
          NLDM_FWUPD_ERR_DEVICE_REQUIREMENT,
          "A firmware with TCP/IP bootloader is detected.\nPlease connect your reader via TCP/IP and try again.",
          Link::Serial},
-        {"W620-2 bootloader over USB", 43, [](Config& c) { Set(c, 0x00, 0, {1, 4, 0}); },
+        {"W620-2 bootloader over USB", 43,
+         [](Config& c) {
+             Set(c, 0x00, 0, {1, 4, 0});
+         },
          items({Item(NLDM_CTRL_BL)}), NLDM_FWUPD_ERR_FIRMWARE_REQUIREMENT,
          "RFC-Firmware (1.4.0) supports update of Bootloader-Firmware via serial port or LAN only.\n"
          " Please connect your reader via serial port or LAN and try again.",
          Link::Usb},
-        {"W620-2 bootloader over USB, newer RFC", 43, [](Config& c) { Set(c, 0x00, 0, {1, 4, 1}); },
+        {"W620-2 bootloader over USB, newer RFC", 43,
+         [](Config& c) {
+             Set(c, 0x00, 0, {1, 4, 1});
+         },
          items({Item(NLDM_CTRL_BL)}), 0, "", Link::Usb},
-        {"bank for a single-bank reader", 64, {}, items({banked(NLDM_CTRL_RFC, 1)}), NLDM_FWUPD_ERR_MULTIPLE_BANKS,
+        {"bank for a single-bank reader",
+         64,
+         {},
+         items({banked(NLDM_CTRL_RFC, 1)}),
+         NLDM_FWUPD_ERR_MULTIPLE_BANKS,
          banks},
-        {"W410 needs a bank", 45, {}, items({Item(NLDM_CTRL_RFC)}), NLDM_FWUPD_ERR_FIRMWARE_REQUIREMENT,
+        {"W410 needs a bank",
+         45,
+         {},
+         items({Item(NLDM_CTRL_RFC)}),
+         NLDM_FWUPD_ERR_FIRMWARE_REQUIREMENT,
          std::string("A firmware without bank definition is detected\n") +
              "but bank definition is nessesary for the norvale reader.\n" + kNotPossible},
         {"W410 with banks", 45, {}, items({banked(NLDM_CTRL_RFC, 1), banked(NLDM_CTRL_RFC, 2)}), 0, ""},
         {"single-bank W410 with a bank", 45, [](Config& c) { Set(c, 0x00, 3, {0x02}); },
          items({banked(NLDM_CTRL_RFC, 1)}), NLDM_FWUPD_ERR_MULTIPLE_BANKS, banks},
-        {"W410 bank on another controller", 45, {}, items({banked(NLDM_CTRL_ACC, 1)}), NLDM_FWUPD_ERR_MULTIPLE_BANKS,
+        {"W410 bank on another controller",
+         45,
+         {},
+         items({banked(NLDM_CTRL_ACC, 1)}),
+         NLDM_FWUPD_ERR_MULTIPLE_BANKS,
          banks},
-        {"GPC missing", 43, {}, items({Item(NLDM_CTRL_GPC)}), NLDM_FWUPD_ERR_DEVICE_REQUIREMENT,
+        {"GPC missing",
+         43,
+         {},
+         items({Item(NLDM_CTRL_GPC)}),
+         NLDM_FWUPD_ERR_DEVICE_REQUIREMENT,
          "A Reader without VX ANT.GPC is detected.\nPlease connect your VX ANT.GPC and try again."},
         {"GPC present", 44, gpc(1), items({Item(NLDM_CTRL_GPC)}), 0, ""},
         {"GPC on another reader", 45, gpc(1), items({Item(NLDM_CTRL_GPC)}), NLDM_FWUPD_ERR_DEVICE_REQUIREMENT,
          std::string("A Reader without support for VX ANT.GPC is detected.\n") + kNotPossible},
-        {"Wifi over Wifi", 140, {}, items({Item(NLDM_CTRL_WLAN)}), NLDM_ERR_UNSUPPORTED,
+        {"Wifi over Wifi",
+         140,
+         {},
+         items({Item(NLDM_CTRL_WLAN)}),
+         NLDM_ERR_UNSUPPORTED,
          "The update package contains a new Wifi firmware,\n"
          "but the Wifi firmware update over Wifi is not supported.\n"
          "Please connect the scanner at USB and repeat the update process again."},
@@ -482,11 +603,17 @@ TEST_F(Requirements, KeyboardBootloaderBanksPeripheralsAndRefusedPorts) {
 
     // A gatewise basic on USB.
     usbPcscName = "VEXA gatewise basic";
-    const Row gatewise{"gatewise basic", 82, [](Config& c) { Set(c, 0x00, 0, {2, 1, 0}); }, {},
+    const Row gatewise{"gatewise basic",
+                       82,
+                       [](Config& c) {
+                           Set(c, 0x00, 0, {2, 1, 0});
+                       },
+                       {},
                        NLDM_ERR_UNSUPPORTED,
                        "A Reader of type 'VEXA gatewise basic' is detected.\n"
                        "Firmware update is not supported with this program version.",
-                       Link::Usb, 1};
+                       Link::Usb,
+                       1};
     Expect(gatewise);
     usbPcscName = "VEXA gatewise";
     Row other = gatewise;

@@ -6,11 +6,11 @@
 
 #include <gtest/gtest.h>
 
-#include "tests/fwupdate/support/engine_support.h"
+#include "fwupdate/file/nldm_fwupd_controllers.h"
 #include "fwupdate/procedures/nldm_flash_dispatch.h"
 #include "fwupdate/procedures/nldm_flashloader.h"
-#include "fwupdate/file/nldm_fwupd_controllers.h"
 #include "sim/server.h"
+#include "tests/fwupdate/support/engine_support.h"
 
 namespace {
 
@@ -65,7 +65,7 @@ TEST_P(AccEndToEnd, ImageArrivesWhole) {
     sim = std::make_unique<nlsim::SimReader>(config);
     server = std::make_unique<nlsim::SimServer>(*sim);
     std::string error;
-    const bool opened = link == Link::Tcp  ? server->OpenTcp(0, &error)
+    const bool opened = link == Link::Tcp   ? server->OpenTcp(0, &error)
                         : link == Link::Usb ? server->OpenUsb(dir.Path(), &error)
                                             : server->OpenPty(&error);
     ASSERT_TRUE(opened) << error;
@@ -73,12 +73,8 @@ TEST_P(AccEndToEnd, ImageArrivesWhole) {
     std::optional<ScopedEnv> ptyPort;
     int connected = -1;
     switch (link) {
-    case Link::Tcp:
-        connected = reader.ConnectTCP("127.0.0.1", server->TcpPort());
-        break;
-    case Link::Usb:
-        connected = reader.ConnectUSB(config.deviceId);
-        break;
+    case Link::Tcp: connected = reader.ConnectTCP("127.0.0.1", server->TcpPort()); break;
+    case Link::Usb: connected = reader.ConnectUSB(config.deviceId); break;
     case Link::Serial:
         ptyPort.emplace(("NLCOM_PORT_" + std::to_string(kPtyPort)).c_str(), server->PtyPath());
         connected = reader.ConnectCOMM(kPtyPort);

@@ -4,13 +4,13 @@
 
 #include <gtest/gtest.h>
 
-#include "tests/fwupdate/support/engine_support.h"
 #include "datamodel/base/nldm_errors.h"
 #include "fwupdate/file/nldm_fwupd_controllers.h"
+#include "fwupdate/procedures/nldm_flash_dispatch.h"
 #include "reader/protocol/nldm_commands.h"
 #include "reader/protocol/nldm_status.h"
-#include "fwupdate/procedures/nldm_flash_dispatch.h"
 #include "sim/server.h"
+#include "tests/fwupdate/support/engine_support.h"
 
 namespace {
 
@@ -100,9 +100,9 @@ TEST_F(StartUpdateOverTcp, LockedReaderAndWrongFile) {
     EXPECT_EQ(procedureRuns, 0);
 
     sim->Configure([](nlsim::ReaderConfig& c) { c.key.reset(); });
-    file = fwtest::SaveFile(dir, "w930.vexa.fw.xml",
-                            fwtest::WriteFileText(enginetest::FileOf(
-                                94, {fwtest::ImageItem(NLDM_CTRL_ACC, fwtest::PatternBytes(16))})));
+    file = fwtest::SaveFile(
+        dir, "w930.vexa.fw.xml",
+        fwtest::WriteFileText(enginetest::FileOf(94, {fwtest::ImageItem(NLDM_CTRL_ACC, fwtest::PatternBytes(16))})));
     EXPECT_EQ(Start(NLDM_FWUPD_MODE_SILENT), NLDM_ERR_WRONG_READER_TYPE);
     EXPECT_EQ(procedureRuns, 0);
 }

@@ -3,10 +3,10 @@
 
 #include <gtest/gtest.h>
 
-#include "tests/fwupdate/support/fwfile_support.h"
 #include "datamodel/base/nldm_errors.h"
 #include "fwupdate/file/nldm_fwupd_controllers.h"
 #include "fwupdate/file/nldm_fwupd_listing.h"
+#include "tests/fwupdate/support/fwfile_support.h"
 
 namespace {
 

@@ -4,11 +4,11 @@
 
 #include <gtest/gtest.h>
 
-#include "tests/fwupdate/support/fwfile_support.h"
 #include "fwupdate/file/nldm_fwupd_base.h"
 #include "fwupdate/file/nldm_fwupd_controllers.h"
 #include "fwupdate/file/nldm_fwupd_errors.h"
 #include "fwupdate/file/nldm_fwupd_parser.h"
+#include "tests/fwupdate/support/fwfile_support.h"
 
 namespace {
 

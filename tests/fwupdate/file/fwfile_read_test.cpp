@@ -4,12 +4,12 @@
 
 #include <gtest/gtest.h>
 
-#include "tests/fwupdate/support/fwfile_support.h"
 #include "datamodel/base/nldm_errors.h"
 #include "datamodel/base/nldm_settings.h"
 #include "fwupdate/file/nldm_fwupd_checksum.h"
 #include "fwupdate/file/nldm_fwupd_controllers.h"
 #include "fwupdate/file/nldm_fwupd_errors.h"
+#include "tests/fwupdate/support/fwfile_support.h"
 
 namespace {
 

@@ -6,10 +6,10 @@
 
 #include <gtest/gtest.h>
 
-#include "tests/fwupdate/support/fwfile_support.h"
 #include "datamodel/base/nldm_errors.h"
 #include "fwupdate/file/nldm_fwupd_controllers.h"
 #include "fwupdate/file/nldm_fwupd_errors.h"
+#include "tests/fwupdate/support/fwfile_support.h"
 
 namespace {
 
@@ -122,10 +122,8 @@ TEST(FwFileRoundTrip, WriterRefusals) {
         TempDir dir;
         NLDM_FwUpdBase model;
         FillModel(c.desc, model);
-        if (c.desc.version == 1)
-            model.parser = std::make_unique<NLDM_XmlParser_ReaderFirmwareUpdateFile>(&model);
-        else
-            model.parser = std::make_unique<NLDM_XmlParser_ReaderFirmwareUpdateFileV2>(&model);
+        if (c.desc.version == 1) model.parser = std::make_unique<NLDM_XmlParser_ReaderFirmwareUpdateFile>(&model);
+        else model.parser = std::make_unique<NLDM_XmlParser_ReaderFirmwareUpdateFileV2>(&model);
         const std::string path = dir.File("refused.xml");
         EXPECT_EQ(model.parser->SerializeOut(path.c_str(), "", "", nullptr, 0), c.expected) << c.name;
         EXPECT_FALSE(std::filesystem::exists(path)) << c.name;

@@ -4,8 +4,8 @@
 
 #include <gtest/gtest.h>
 
-#include "tests/fwupdate/support/fwfile_support.h"
 #include "fwupdate/file/nldm_fwupd_controllers.h"
+#include "tests/fwupdate/support/fwfile_support.h"
 
 namespace {
 

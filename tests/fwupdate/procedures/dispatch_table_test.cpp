@@ -1,7 +1,7 @@
 #include <gtest/gtest.h>
 
-#include "fwupdate/file/nldm_fwupd_controllers.h"
 #include "fwupdate/engine/nldm_fwupd_dispatch.h"
+#include "fwupdate/file/nldm_fwupd_controllers.h"
 #include "fwupdate/procedures/nldm_flash_dispatch.h"
 
 namespace {
@@ -73,9 +73,8 @@ TEST(DispatchTable, RowsByCodeAndReaderType) {
 
 TEST(DispatchTable, PairsWithoutRowAndUnknownCodes) {
     const std::pair<int, unsigned> noRow[] = {
-        {NLDM_CTRL_FPGA, 45}, {NLDM_CTRL_BL, 62},  {NLDM_CTRL_KB, 45},   {NLDM_CTRL_GPC, 94},
-        {NLDM_CTRL_SCR, 43},  {NLDM_CTRL_WLAN, 43}, {NLDM_CTRL_LEDC, 44}, {NLDM_CTRL_UPC, 43},
-        {NLDM_CTRL_BC, 140},
+        {NLDM_CTRL_FPGA, 45}, {NLDM_CTRL_BL, 62},   {NLDM_CTRL_KB, 45},  {NLDM_CTRL_GPC, 94}, {NLDM_CTRL_SCR, 43},
+        {NLDM_CTRL_WLAN, 43}, {NLDM_CTRL_LEDC, 44}, {NLDM_CTRL_UPC, 43}, {NLDM_CTRL_BC, 140},
     };
     for (auto [code, type] : noRow) {
         EXPECT_TRUE(IsKnownControllerCode(code));
@@ -102,8 +101,8 @@ TEST(ProcedureTable, RowsGiveTheirProceduresAndStubsReplaceThem) {
 
 TEST(ProcedureTable, RfcReadersAndModuleBanksReachABuiltProcedure) {
     const FwUpdProcedureTable table = ProceduresOf(FwUpdDispatchTable());
-    const unsigned types[] = {13, 14, 15, 43, 45, 46, 82, 83, 84, 85, 86, 89, 91, 100, 101, 111, 113, 114,
-                              115, 116, 120, 130, 131, 140, 351, 396, 398, 607, 652, 654, 863};
+    const unsigned types[] = {13,  14,  15,  43,  45,  46,  82,  83,  84,  85,  86,  89,  91,  100, 101, 111,
+                              113, 114, 115, 116, 120, 130, 131, 140, 351, 396, 398, 607, 652, 654, 863};
     for (unsigned type : types) {
         const FwUpdDispatchRow* row = FindDispatchRow(FwUpdDispatchTable(), NLDM_CTRL_RFC, type, false);
         ASSERT_NE(row, nullptr) << type;

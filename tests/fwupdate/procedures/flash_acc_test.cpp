@@ -2,9 +2,9 @@
 // byte for byte, the negotiation, the failure paths and the reboot wait.
 #include <gtest/gtest.h>
 
-#include "fwupdate/procedures/nldm_flash_procedures.h"
 #include "fwupdate/file/nldm_fwupd_controllers.h"
 #include "fwupdate/file/nldm_fwupd_errors.h"
+#include "fwupdate/procedures/nldm_flash_procedures.h"
 #include "tests/fwupdate/support/flash_support.h"
 
 namespace {
@@ -47,14 +47,15 @@ TEST_P(AccTest, SendsTheImageAndLogsEveryStep) {
                             "Upload Package 3...OK\r\n"
                             "3. Step: Update Flash......OK\n\r\n"
                             "4. Step: Reset ACC...OK\n\r\n");
-    EXPECT_EQ(host.shown, "Firmware Update of ACC from V1.2.3 to V2.0.0\n"
-                          "1. Step: Activate File Upload...OK\n"
-                          "2. Step: Upload Data...OK\n"
-                          "3. Step: Update Flash......OK\n"
-                          "4. Step: Reset ACC...OK\n"
-                          "Ready\n");
-    EXPECT_EQ(host.events, (std::vector<std::string>{"reset", "range 3", "progress 1/3", "progress 2/3",
-                                                     "progress 3/3"}));
+    EXPECT_EQ(host.shown,
+              "Firmware Update of ACC from V1.2.3 to V2.0.0\n"
+              "1. Step: Activate File Upload...OK\n"
+              "2. Step: Upload Data...OK\n"
+              "3. Step: Update Flash......OK\n"
+              "4. Step: Reset ACC...OK\n"
+              "Ready\n");
+    EXPECT_EQ(host.events,
+              (std::vector<std::string>{"reset", "range 3", "progress 1/3", "progress 2/3", "progress 3/3"}));
 
     // RF off, then the flash-loader frames; nothing after the reset.
     const auto trace = bench.Trace();

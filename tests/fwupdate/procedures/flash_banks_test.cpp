@@ -5,12 +5,12 @@
 
 #include <filesystem>
 
-#include "tests/fwupdate/support/engine_support.h"
 #include "fwupdate/file/nldm_fwupd_controllers.h"
 #include "fwupdate/file/nldm_fwupd_errors.h"
 #include "fwupdate/procedures/nldm_flash_banks.h"
-#include "tests/fwupdate/support/records_support.h"
+#include "tests/fwupdate/support/engine_support.h"
 #include "tests/fwupdate/support/flash_rfc_support.h"
+#include "tests/fwupdate/support/records_support.h"
 
 namespace {
 

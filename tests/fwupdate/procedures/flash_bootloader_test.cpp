@@ -240,14 +240,12 @@ TEST(BlH40, FourFailingTransfersRepeatThenGiveUp) {
     EXPECT_EQ(host.lastError, NLDM_FWUPD_ERR_UPLOAD);
     EXPECT_TRUE(host.errorFlag);
     for (const int n : {2, 3, 4}) {
-        EXPECT_NE(host.log.find("Update will be repeated for " + std::to_string(n) + ". time\n\r\n"),
-                  std::string::npos)
+        EXPECT_NE(host.log.find("Update will be repeated for " + std::to_string(n) + ". time\n\r\n"), std::string::npos)
             << n;
     }
     EXPECT_EQ(host.log.find("5. time"), std::string::npos);
     ASSERT_EQ(host.boxes.size(), 1u);
-    EXPECT_EQ(host.boxes[0].rfind("Update process must be cancelled.\nThe Reader may not work after power-up.", 0),
-              0u);
+    EXPECT_EQ(host.boxes[0].rfind("Update process must be cancelled.\nThe Reader may not work after power-up.", 0), 0u);
     EXPECT_EQ(bench.FlashEntries(0x01).size(), 4u);
     EXPECT_TRUE(bench.FlashEntries(0x04).empty());
 }
@@ -264,11 +262,9 @@ TEST(BlH40, APackageSentThreeTimesThenTheTcpConnectionIsRenewed) {
 
     EXPECT_EQ(host.lastError, 0) << host.log;
     EXPECT_EQ(bench.Sim().ReceivedImageOf(kBl), image);
-    EXPECT_NE(host.log.find("Upload Package 2...failed 1. time (error code = -4009 - "), std::string::npos)
-        << host.log;
+    EXPECT_NE(host.log.find("Upload Package 2...failed 1. time (error code = -4009 - "), std::string::npos) << host.log;
     for (const int n : {2, 3}) {
-        EXPECT_NE(host.log.find("\r\nfailed " + std::to_string(n) + ". time (error code = -4009 - "),
-                  std::string::npos)
+        EXPECT_NE(host.log.find("\r\nfailed " + std::to_string(n) + ". time (error code = -4009 - "), std::string::npos)
             << host.log;
     }
     EXPECT_NE(host.log.find("Update will be repeated for 2. time\n\r\n"

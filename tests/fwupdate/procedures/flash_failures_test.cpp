@@ -5,9 +5,9 @@
 
 #include <algorithm>
 
-#include "fwupdate/procedures/nldm_flash_procedures.h"
 #include "fwupdate/file/nldm_fwupd_controllers.h"
 #include "fwupdate/file/nldm_fwupd_errors.h"
+#include "fwupdate/procedures/nldm_flash_procedures.h"
 #include "reader/protocol/nldm_host_protocol.h"
 #include "tests/fwupdate/support/flash_support.h"
 
@@ -186,8 +186,7 @@ TEST(FlashUpdate, BusyForEverIsBounded) {
     acc.Run();
     EXPECT_EQ(acc.Host().lastError, NLDM_FWUPD_ERR_WAIT_FLASH);
     EXPECT_TRUE(acc.Host().errorFlag);
-    EXPECT_NE(acc.Log().find("3. Step: Update Flash......failed (still busy after 180 polls)\n\r\n"),
-              std::string::npos)
+    EXPECT_NE(acc.Log().find("3. Step: Update Flash......failed (still busy after 180 polls)\n\r\n"), std::string::npos)
         << acc.Log();
     EXPECT_EQ(acc.Subs().back(), 5);
     EXPECT_EQ(acc.bench.PortTimeout(), 3000);
@@ -237,9 +236,8 @@ TEST(FlashUpdate, TextForEverIsBounded) {
 TEST(FlashUpdate, FlashLoaderTextIsJoinedAtCarriageReturns) {
     Acc acc;
     const std::string filler(5000, 'x');
-    acc.bench.Sim().Configure([&](nlsim::ReaderConfig& config) {
-        config.flashText = "\r\nline1" + filler + "\r\nline2\r\n";
-    });
+    acc.bench.Sim().Configure(
+        [&](nlsim::ReaderConfig& config) { config.flashText = "\r\nline1" + filler + "\r\nline2\r\n"; });
     acc.Run();
     EXPECT_EQ(acc.Host().lastError, 0);
     EXPECT_NE(acc.Log().find("3. Step: Update Flash......OK\n\r\n\nline1" + filler + "\nline2\n\n\r\n4. Step"),
@@ -276,8 +274,7 @@ TEST(FlashUpdate, ReplyWithoutStatusIsNotDone) {
     acc.Run();
     EXPECT_EQ(acc.Host().lastError, NLDM_FWUPD_ERR_WAIT_FLASH);
     EXPECT_TRUE(acc.Host().errorFlag);
-    EXPECT_NE(acc.Log().find("3. Step: Update Flash......failed: too less chars received (5)\n\r\n"),
-              std::string::npos)
+    EXPECT_NE(acc.Log().find("3. Step: Update Flash......failed: too less chars received (5)\n\r\n"), std::string::npos)
         << acc.Log();
     EXPECT_EQ(acc.Subs().back(), 5);  // no reset
     EXPECT_EQ(acc.Host().shown.find("Ready"), std::string::npos);

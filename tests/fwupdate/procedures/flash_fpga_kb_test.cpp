@@ -3,9 +3,9 @@
 
 #include <algorithm>
 
-#include "fwupdate/procedures/nldm_flash_procedures.h"
 #include "fwupdate/file/nldm_fwupd_controllers.h"
 #include "fwupdate/file/nldm_fwupd_errors.h"
+#include "fwupdate/procedures/nldm_flash_procedures.h"
 #include "reader/protocol/nldm_commands.h"
 #include "reader/protocol/nldm_host_protocol.h"
 #include "tests/fwupdate/support/flash_support.h"
@@ -140,9 +140,10 @@ TEST(FpgaW620_1, FlashesResetsWaitsAndChecksTheConfiguration) {
               std::string::npos)
         << host.log;
     EXPECT_EQ(fpga.bench.Commands().back(), NLDM_CMD_READ_CONF_BLOCK);
-    EXPECT_EQ(Heads(fpga.bench), (std::vector<std::string>{"02 00 0C 00 0F 01 01 00 00 00", "02 00 0C 00 0F 01 02 00 00 00",
-                                                           "02 04 0C 00 0F 01 03 80 00 00", "02 03 DC 00 0F 01 03 00 00 00",
-                                                           "02 00 0C 00 0F 01 05 00 00 00", "02 00 0C 00 0F 01 04 00 00 00"}));
+    EXPECT_EQ(Heads(fpga.bench),
+              (std::vector<std::string>{"02 00 0C 00 0F 01 01 00 00 00", "02 00 0C 00 0F 01 02 00 00 00",
+                                        "02 04 0C 00 0F 01 03 80 00 00", "02 03 DC 00 0F 01 03 00 00 00",
+                                        "02 00 0C 00 0F 01 05 00 00 00", "02 00 0C 00 0F 01 04 00 00 00"}));
 }
 
 TEST(FpgaW620_1, DeadlineByTheFilesAccItem) {

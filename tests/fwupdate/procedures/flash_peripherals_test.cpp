@@ -102,8 +102,8 @@ TEST(Peripherals, GpcsUpdatedInListOrderBetweenTheDirectFrames) {
             EXPECT_EQ(e.piggybackTarget, 0x0D);
         }
     }
-    EXPECT_EQ(bench.FlashFrames(), (std::vector<std::string>{"02 00 0C 00 0F 0D 01 00 00 00",
-                                                             "02 00 0C 00 0F 0D 04 00 00 00"}));
+    EXPECT_EQ(bench.FlashFrames(),
+              (std::vector<std::string>{"02 00 0C 00 0F 0D 01 00 00 00", "02 00 0C 00 0F 0D 04 00 00 00"}));
     EXPECT_EQ(bench.ReaderPara("FrameSupport"), frameSupport);
     EXPECT_EQ(bench.PortTimeout(), timeout);
     EXPECT_EQ(host.shown,
@@ -196,8 +196,9 @@ TEST(Peripherals, FirstDeviceNeverBackTheSecondStillUpdated) {
                               "Firmware Update of GPC at busaddress 5 to V2.0.0\n"),
               std::string::npos)
         << host.shown;
-    EXPECT_TRUE(host.shown.ends_with("Waiting for reboot of GPC...reconnected successful\n"
-                                     "6. Step: Reset Bootloader of Reader...failed\n"))
+    EXPECT_TRUE(
+        host.shown.ends_with("Waiting for reboot of GPC...reconnected successful\n"
+                             "6. Step: Reset Bootloader of Reader...failed\n"))
         << host.shown;
     EXPECT_EQ(bench.FlashFrames().size(), 2u);
 }

@@ -47,8 +47,7 @@ TEST_P(FlashPortOn, ClosedAndOpenedAgainOnItsKind) {
 }
 
 INSTANTIATE_TEST_SUITE_P(Kinds, FlashPortOn,
-                         ::testing::Values(KindCase{Port::Serial, NLDM_PORT_SERIAL},
-                                           KindCase{Port::Tcp, NLDM_PORT_TCP},
+                         ::testing::Values(KindCase{Port::Serial, NLDM_PORT_SERIAL}, KindCase{Port::Tcp, NLDM_PORT_TCP},
                                            KindCase{Port::Usb, NLDM_PORT_USB}),
                          [](const auto& test) { return std::string(flashtest::PortName(test.param.port)); });
 

@@ -4,9 +4,9 @@
 
 #include <algorithm>
 
-#include "fwupdate/procedures/nldm_flash_procedures.h"
 #include "fwupdate/file/nldm_fwupd_controllers.h"
 #include "fwupdate/file/nldm_fwupd_errors.h"
+#include "fwupdate/procedures/nldm_flash_procedures.h"
 #include "reader/protocol/nldm_commands.h"
 #include "reader/protocol/nldm_protocol_fields.h"
 #include "tests/fwupdate/support/flash_support.h"
@@ -22,8 +22,8 @@ constexpr char kWaitOk[] = "4. Step: Reset ACC...OK\n\r\nWaiting for reboot of R
 struct RebootCase {
     Port port;
     bool returns;
-    int code;           // last error
-    std::int64_t min;   // virtual seconds of the whole procedure
+    int code;          // last error
+    std::int64_t min;  // virtual seconds of the whole procedure
     std::int64_t max;
 };
 
@@ -68,8 +68,7 @@ TEST_P(AccRebootWait, WaitsForTheReaderOnItsPort) {
 // polls' own timeouts).
 INSTANTIATE_TEST_SUITE_P(Ports, AccRebootWait,
                          ::testing::Values(RebootCase{Port::Serial, true, 0, 5, 8},
-                                           RebootCase{Port::Tcp, true, 0, 5, 8},
-                                           RebootCase{Port::Usb, true, 0, 5, 6},
+                                           RebootCase{Port::Tcp, true, 0, 5, 8}, RebootCase{Port::Usb, true, 0, 5, 6},
                                            RebootCase{Port::Serial, false, NLDM_FWUPD_ERR_RECONNECT, 60, 64},
                                            RebootCase{Port::Tcp, false, NLDM_FWUPD_ERR_RECONNECT, 60, 64},
                                            RebootCase{Port::Usb, false, 0, 5, 6}),
@@ -256,11 +255,10 @@ TEST(W620_1Partitions, SendsEachPartitionInOrderAndWaits180sForVersion300) {
                                                      "progress 1/1"}));
     std::vector<std::string> heads;
     for (const auto& frame : bench.FlashFrames()) heads.push_back(frame.substr(0, 29));
-    EXPECT_EQ(heads, (std::vector<std::string>{
-                         "02 00 0C 00 0F 02 01 00 00 00", "02 04 0C 00 0F 02 03 80 00 00",
-                         "02 01 E8 00 0F 02 03 00 00 00", "02 00 0C 00 0F 02 05 00 00 00",
-                         "02 00 0C 00 0F 02 01 00 00 00", "02 02 C8 00 0F 02 03 00 00 00",
-                         "02 00 0C 00 0F 02 05 00 00 00", "02 00 0C 00 0F 02 04 00 00 00"}));
+    EXPECT_EQ(heads, (std::vector<std::string>{"02 00 0C 00 0F 02 01 00 00 00", "02 04 0C 00 0F 02 03 80 00 00",
+                                               "02 01 E8 00 0F 02 03 00 00 00", "02 00 0C 00 0F 02 05 00 00 00",
+                                               "02 00 0C 00 0F 02 01 00 00 00", "02 02 C8 00 0F 02 03 00 00 00",
+                                               "02 00 0C 00 0F 02 05 00 00 00", "02 00 0C 00 0F 02 04 00 00 00"}));
 }
 
 TEST(W620_1Partitions, DeadlineByNewVersion) {

@@ -2,9 +2,9 @@
 // the activate step, four transfers in all, then the message box.
 #include <gtest/gtest.h>
 
-#include "fwupdate/procedures/nldm_flash_procedures.h"
 #include "fwupdate/file/nldm_fwupd_controllers.h"
 #include "fwupdate/file/nldm_fwupd_errors.h"
+#include "fwupdate/procedures/nldm_flash_procedures.h"
 #include "tests/fwupdate/support/flash_support.h"
 
 namespace {

@@ -108,25 +108,26 @@ TEST_P(Rfc2Member, InstallsTheImageOnItsPort) {
 INSTANTIATE_TEST_SUITE_P(
     Members, Rfc2Member,
     ::testing::Values(
-        MemberCase{"E82Tcp", &nlfl::UpdateRFC_ARL_E82, RfcReader(54), Port::Tcp, "02 00 0C 00 0F 03 01 00 00 00",
-                   "55 | restart into the flash loader for 1500 ms | tcp closed | back (flash loader) | tcp connected | ",
-                   "0F/04 | restart for 3000 ms | tcp closed | back (normal) | tcp connected | 80 | "},
+        MemberCase{
+            "E82Tcp", &nlfl::UpdateRFC_ARL_E82, RfcReader(54), Port::Tcp, "02 00 0C 00 0F 03 01 00 00 00",
+            "55 | restart into the flash loader for 1500 ms | tcp closed | back (flash loader) | tcp connected | ",
+            "0F/04 | restart for 3000 ms | tcp closed | back (normal) | tcp connected | 80 | "},
         MemberCase{"E72Usb", &nlfl::UpdateRFC_ARL_E82, RfcReader(77), Port::Usb, "02 00 0C 00 0F 03 01 00 00 00",
                    "55 | restart into the flash loader for 1500 ms | usb closed | back (flash loader) | usb opened | ",
                    "0F/04 | restart for 3000 ms | usb closed | back (normal) | usb opened | 80 | "},
         MemberCase{"E30Usb", &nlfl::UpdateRFC_ARL_E30, RfcReader(50), Port::Usb, "02 00 0C 00 0F 03 01 00 00 00",
                    "55 | restart into the flash loader for 1500 ms | usb closed | back (flash loader) | usb opened | ",
                    "0F/04 | restart for 3000 ms | usb closed | back (normal) | usb opened | 80 | "},
-        MemberCase{"E64Serial", &nlfl::UpdateRFC_ARL_E30, RfcReader(52), Port::Serial,
-                   "02 00 0C 00 0F 03 01 00 00 00", "55 | ", kNoRebootPoll},
+        MemberCase{"E64Serial", &nlfl::UpdateRFC_ARL_E30, RfcReader(52), Port::Serial, "02 00 0C 00 0F 03 01 00 00 00",
+                   "55 | ", kNoRebootPoll},
         MemberCase{"H40EarlyTcp", &nlfl::UpdateRFC_ARL_H40, Handheld(64), Port::Tcp, "02 00 0C 00 0F 03 01 00 00 00",
                    "74 | 74 | 55 | restart into the flash loader for 1500 ms | tcp closed | back (flash loader) | tcp "
                    "connected | ",
                    "0F/04 | restart for 3000 ms | tcp closed | back (normal) | tcp connected | 80 | "},
         MemberCase{"H40LateUsb", &nlfl::UpdateRFC_ARL_H40, LateH40(), Port::Usb, "02 00 0C 00 0F 03 01 00 00 00",
                    "74 | 55 | ", "0F/04 | restart for 3000 ms | usb closed | back (normal) | usb opened | 80 | "},
-        MemberCase{"H23Serial", &nlfl::UpdateRFC_ARL_H23, Handheld(62), Port::Serial,
-                   "02 00 0C 00 0F 03 01 00 00 00", "74 | 74 | 55 | ", kNoRebootPoll},
+        MemberCase{"H23Serial", &nlfl::UpdateRFC_ARL_H23, Handheld(62), Port::Serial, "02 00 0C 00 0F 03 01 00 00 00",
+                   "74 | 74 | 55 | ", kNoRebootPoll},
         // Neither the CPU-reset check nor the button on USB and TCP/IP.
         MemberCase{"H22Usb", &nlfl::UpdateRFC_ARL_H23, Handheld(63), Port::Usb, "02 00 0C 00 0F 03 01 00 00 00",
                    "55 | restart into the flash loader for 1500 ms | usb closed | back (flash loader) | usb opened | ",
@@ -149,12 +150,8 @@ TEST(RfcH40Variant, ChosenByFirmwareBootloaderAndFlashSize) {
         int flashKb;  // -1: no mode 0x12
         bool late;
     } cases[] = {
-        {{0, 11, 0}, {2, 4}, 1024, false},
-        {{0, 11, 1}, {2, 4}, 1024, true},
-        {{0, 11, 1}, {2, 4}, 512, false},
-        {{0, 11, 1}, {2, 4}, -1, false},
-        {{0, 11, 1}, {2, 3}, 1024, false},
-        {{0, 12, 0}, {3, 0}, 2048, true},
+        {{0, 11, 0}, {2, 4}, 1024, false}, {{0, 11, 1}, {2, 4}, 1024, true},  {{0, 11, 1}, {2, 4}, 512, false},
+        {{0, 11, 1}, {2, 4}, -1, false},   {{0, 11, 1}, {2, 3}, 1024, false}, {{0, 12, 0}, {3, 0}, 2048, true},
         {{1, 0, 0}, {2, 4}, 1024, true},
     };
     for (const Case& c : cases) {
@@ -531,8 +528,9 @@ TEST(RfcDx26, TcpOnlyPausesAfterTheReset) {
     nlfl::UpdateRFC_DX26_19_X(host);
 
     EXPECT_EQ(host.lastError, 0) << host.log;
-    EXPECT_TRUE(host.log.ends_with("5. Step: Reset Bootloader...OK\n\r\n"
-                                   "Waiting for reboot of Reader...reconnected successful\n\r\n"))
+    EXPECT_TRUE(
+        host.log.ends_with("5. Step: Reset Bootloader...OK\n\r\n"
+                           "Waiting for reboot of Reader...reconnected successful\n\r\n"))
         << host.log;
     const auto resets = bench.FlashEntries(0x04);
     ASSERT_EQ(resets.size(), 1u);
@@ -611,9 +609,7 @@ TEST(Rfc2Failures, EachEndsWithItsCodeAndTextInBoundedTime) {
     const auto faults = [](void (*change)(nlsim::FaultPlan&)) {
         return [change](FlashBench& bench) { bench.Sim().ChangeFaults(change); };
     };
-    const auto rule = [](const char* text) {
-        return [text](FlashBench& bench) { bench.Sim().AddFault(Rule(text)); };
-    };
+    const auto rule = [](const char* text) { return [text](FlashBench& bench) { bench.Sim().AddFault(Rule(text)); }; };
     nlsim::ReaderConfig oversized = RfcReader(20);
     oversized.flash[0x03].packetLength = 257;
     nlsim::ReaderConfig e72 = RfcReader(77);
@@ -638,9 +634,10 @@ TEST(Rfc2Failures, EachEndsWithItsCodeAndTextInBoundedTime) {
          faults([](nlsim::FaultPlan& f) { f.rebootNeverReturns = true; }), NLDM_FWUPD_ERR_RECONNECT,
          "Waiting for reboot of Reader...failed after 60s elapsed.\n\r\n"},
         {"E72 revision not read", &nlfl::UpdateRFC_ARL_E82, e72, Port::Tcp, rule("drop@cmd=66,times=all"),
-         NLDM_FWUPD_ERR_ACTIVATE_UPLOAD, "1. Step: Start the Flash Loader in the Reader...OK\n\r\n"
-                                        "Waiting for reconnection to Reader...OK\n\r\n"
-                                        "2. Step: Activate File Upload..."},
+         NLDM_FWUPD_ERR_ACTIVATE_UPLOAD,
+         "1. Step: Start the Flash Loader in the Reader...OK\n\r\n"
+         "Waiting for reconnection to Reader...OK\n\r\n"
+         "2. Step: Activate File Upload..."},
         {"DX26 serial not back", &nlfl::UpdateRFC_DX26_19_X, RfcReader(20), Port::Serial,
          faults([](nlsim::FaultPlan& f) { f.rebootNeverReturns = true; }), NLDM_FWUPD_ERR_RECONNECT,
          "Waiting for reboot of Reader...failed after 20s elapsed.\n\r\n"},

@@ -94,8 +94,7 @@ TEST(WlanPalmo, KermitTransferInternalUpdateAndReadBack) {
             << host.shown;
         // The window stood while the reader came back.
         ASSERT_EQ(host.windows.size(), 2u);
-        EXPECT_EQ(host.windows[0],
-                  std::string("open ") + kInfoInternalUpdate.caption + "|" + kInfoInternalUpdate.text);
+        EXPECT_EQ(host.windows[0], std::string("open ") + kInfoInternalUpdate.caption + "|" + kInfoInternalUpdate.text);
         EXPECT_EQ(host.windows[1], std::string("closed ") + kInfoInternalUpdate.caption);
         const std::string tail =
             "Waiting for reboot of Reader...reconnected successful\n"
@@ -156,8 +155,8 @@ TEST(WlanPalmo, VersionTest) {
 
         EXPECT_EQ(host.lastError, c.lastError);
         EXPECT_EQ(host.errorFlag, c.lastError != 0);
-        EXPECT_EQ(host.shown, std::string("Firmware Update of WLAN-Modul from V1.2.3 to V") + c.item + "\n" + c.line +
-                                  "\n");
+        EXPECT_EQ(host.shown,
+                  std::string("Firmware Update of WLAN-Modul from V1.2.3 to V") + c.item + "\n" + c.line + "\n");
         EXPECT_TRUE(bench.FlashFrames().empty());
     }
     // "1.08.0" is 1.8.0 and goes out against 1.2.3.
@@ -201,8 +200,7 @@ TEST(WlanPalmo, RefusedPacketsEndTheUploadWithTheirReason) {
         EXPECT_TRUE(host.errorFlag);
         EXPECT_EQ(bench.FlashEntries(0x03).size(), 3u);
         EXPECT_TRUE(bench.FlashEntries(0x04).empty());
-        EXPECT_NE(host.log.find(std::string("Upload Package 3...") + c.line + "\n\r\n"), std::string::npos)
-            << host.log;
+        EXPECT_NE(host.log.find(std::string("Upload Package 3...") + c.line + "\n\r\n"), std::string::npos) << host.log;
         EXPECT_EQ(host.shown.substr(host.shown.size() - std::string(c.line).size() - 1), std::string(c.line) + "\n");
         EXPECT_EQ(bench.PortTimeout(), timeout);
         EXPECT_EQ(bench.ReaderPara("LOGPROT"), logprot);
@@ -249,8 +247,8 @@ TEST(WlanPalmo, ReplyWithoutDataTakesThePacket) {
 TEST(WlanPalmo, FailedSendsAndFlashLoaderStatus) {
     struct Case {
         const char* rule;
-        const char* logged;     // behind "Upload Package 2..."
-        std::size_t uploads;    // upload frames the reader received
+        const char* logged;   // behind "Upload Package 2..."
+        std::size_t uploads;  // upload frames the reader received
     } cases[] = {
         // Three sends that bring nothing back.
         {"drop@cmd=0F,sub=03,pkg=2,times=all", "failed 1. time (error code = -4009", 4},

@@ -177,9 +177,8 @@ TEST_F(XModem, TheReceiverCancelsAndTheUserRestarts) {
 
     auto& host = Host();
     EXPECT_EQ(host.lastError, 0) << host.log;
-    EXPECT_EQ(host.dialogs.Boxes(),
-              (std::vector<std::string>{"box Info: The Reader has cancled the update process\n"
-                                        "Do you want to restart the update process?"}));
+    EXPECT_EQ(host.dialogs.Boxes(), (std::vector<std::string>{"box Info: The Reader has cancled the update process\n"
+                                                              "Do you want to restart the update process?"}));
     EXPECT_EQ(host.dialogs.icons, std::vector<nlos::BoxIcon>{nlos::BoxIcon::Question});
     EXPECT_NE(host.shown.find("CAN: \r\nTransfer aborted\r\n>"), std::string::npos) << host.shown;
     EXPECT_NE(host.log.find("2. Package...CAN\r\n"), std::string::npos);
@@ -205,18 +204,37 @@ struct StopCase {
 
 TEST_F(XModem, AStoppedTransferEndsWithCanNeverWithSuccess) {
     const StopCase cases[] = {
-        {"silent, receiver cancels", NLDM_FWUPD_MODE_SILENT, [](auto& f) { f.cancelBlock = 2; }, {}, false,
-         NLDM_FWUPD_ERR_UPLOAD, 0},
-        {"console, garbage answer, No", NLDM_FWUPD_MODE_CONSOLE, [](auto& f) { f.garbageBlock = 2; }, {}, false,
-         NLDM_FWUPD_ERR_UPLOAD, 1},
-        {"console, NAK without end, No", NLDM_FWUPD_MODE_CONSOLE,
+        {"silent, receiver cancels",
+         NLDM_FWUPD_MODE_SILENT,
+         [](auto& f) { f.cancelBlock = 2; },
+         {},
+         false,
+         NLDM_FWUPD_ERR_UPLOAD,
+         0},
+        {"console, garbage answer, No",
+         NLDM_FWUPD_MODE_CONSOLE,
+         [](auto& f) { f.garbageBlock = 2; },
+         {},
+         false,
+         NLDM_FWUPD_ERR_UPLOAD,
+         1},
+        {"console, NAK without end, No",
+         NLDM_FWUPD_MODE_CONSOLE,
          [](auto& f) {
              f.nakBlock = 2;
              f.nakCount = -1;
          },
-         {}, false, NLDM_FWUPD_ERR_UPLOAD, 1},
-        {"wizard, the user cancels", NLDM_FWUPD_MODE_WIZARD, [](auto&) {}, {BoxAnswer::Yes}, true,
-         NLDM_FWUPD_ERR_USER_CANCEL, 1},
+         {},
+         false,
+         NLDM_FWUPD_ERR_UPLOAD,
+         1},
+        {"wizard, the user cancels",
+         NLDM_FWUPD_MODE_WIZARD,
+         [](auto&) {},
+         {BoxAnswer::Yes},
+         true,
+         NLDM_FWUPD_ERR_USER_CANCEL,
+         1},
     };
     for (const StopCase& c : cases) {
         SCOPED_TRACE(c.name);
@@ -348,8 +366,9 @@ TEST_F(XModem, ErrorWhileWaitingForTheReceiverAsksAtOnce) {
     auto& host = Host();
     EXPECT_EQ(host.lastError, 0) << host.log;
     ASSERT_EQ(host.dialogs.Boxes().size(), 1u);
-    EXPECT_EQ(host.dialogs.Boxes()[0], "box Info: Get no response from the Bootloader Terminal\n"
-                                       "The NCG-Byte ('C') doesn't come\n\nDo you want to restart the update process?");
+    EXPECT_EQ(host.dialogs.Boxes()[0],
+              "box Info: Get no response from the Bootloader Terminal\n"
+              "The NCG-Byte ('C') doesn't come\n\nDo you want to restart the update process?");
     EXPECT_EQ(host.log.find("Failed 1. time"), std::string::npos) << "no read was waited out";
     EXPECT_EQ(Received(), image);
     EXPECT_LT(nlos::WallSeconds() - start, 30);

@@ -45,8 +45,7 @@ TEST(FlashFrames, PackageSplit) {
         {4097, 1024, 5},  // remainder: one shorter package more
         {100, 1024, 1},   // shorter than a packet
         {1000, 256, 4},   // 256, 256, 256, 232
-        {600, 256, 3},
-        {0, 256, 0},
+        {600, 256, 3},   {0, 256, 0},
     };
     for (const Case& c : cases) {
         EXPECT_EQ(nlfl::PackageCount(c.image, c.packet), c.packages) << c.image << "/" << c.packet;

@@ -49,16 +49,21 @@ std::function<void(FlashBench&)> Item(int code, Bytes image, const std::string& 
 const Bytes kImage = flashtest::Pattern(600);  // three packages of 256 bytes
 
 Family Rfc(void (*run)(FwUpdFlashHost&), std::uint32_t type, Port port) {
-    return {rfctest::RfcReader(type), port, Item(NLDM_CTRL_RFC, kImage), run,
-            TargetHolds(NLDM_FWUPD_TARGET_RFC, kImage), kBoundMs, "", {}};
+    return {rfctest::RfcReader(type),
+            port,
+            Item(NLDM_CTRL_RFC, kImage),
+            run,
+            TargetHolds(NLDM_FWUPD_TARGET_RFC, kImage),
+            kBoundMs,
+            "",
+            {}};
 }
 
 Family Bootloader(void (*run)(FwUpdFlashHost&), std::uint32_t type, Port port) {
     nlsim::ReaderConfig config = nlsim::DefaultConfig(type);
     config.flash[NLDM_FWUPD_TARGET_BL].packetLength = 256;
     config.flash[NLDM_FWUPD_TARGET_BL].timeoutMs = 300;
-    return {config, port, Item(NLDM_CTRL_BL, kImage), run, TargetHolds(NLDM_FWUPD_TARGET_BL, kImage),
-            kBoundMs, "", {}};
+    return {config, port, Item(NLDM_CTRL_BL, kImage), run, TargetHolds(NLDM_FWUPD_TARGET_BL, kImage), kBoundMs, "", {}};
 }
 
 // A reader of the type with devices of one type at the bus addresses given;
@@ -116,8 +121,14 @@ Family WlanH40() {
     nlsim::ReaderConfig config = nlsim::DefaultConfig(64);
     config.flash[0x06].timeoutMs = 400;
     const Bytes image = flashtest::Pattern(2500);
-    return {config, Port::Tcp, Item(NLDM_CTRL_WLAN, image, "1.2.4"), &nlfl::UpdateWLAN_ARL_H40,
-            TargetHolds(0x06, image), kBoundMs, "", {}};
+    return {config,
+            Port::Tcp,
+            Item(NLDM_CTRL_WLAN, image, "1.2.4"),
+            &nlfl::UpdateWLAN_ARL_H40,
+            TargetHolds(0x06, image),
+            kBoundMs,
+            "",
+            {}};
 }
 
 // A barcode engine image: eight header bytes, records (a length byte,
@@ -207,8 +218,14 @@ const Bytes kAccImage = flashtest::Pattern(1500);  // two packages of 1024 bytes
 Family Acc() {
     nlsim::ReaderConfig config = nlsim::DefaultConfig(43);
     nlsim::SetControllerVersion(config, "acc", {1, 2, 3});
-    return {config,          Port::Tcp, Item(NLDM_CTRL_ACC, kAccImage), &nlfl::UpdateACC,
-            TargetHolds(NLDM_FWUPD_TARGET_ACC, kAccImage), kBoundMs, "", {}};
+    return {config,
+            Port::Tcp,
+            Item(NLDM_CTRL_ACC, kAccImage),
+            &nlfl::UpdateACC,
+            TargetHolds(NLDM_FWUPD_TARGET_ACC, kAccImage),
+            kBoundMs,
+            "",
+            {}};
 }
 
 nlsim::ReaderConfig FpgaReader(std::uint32_t type) {
@@ -233,8 +250,14 @@ Family Fpga() {
 // The W620-1 FPGA resets its target after a failed update flash too (and
 // waits for the reader).
 Family FpgaW620_1() {
-    return {FpgaReader(44),       Port::Tcp, Item(NLDM_CTRL_FPGA, kAccImage, "1.9.0"), &nlfl::UpdateFPGA_ARL_W620_1,
-            TargetHolds(NLDM_FWUPD_TARGET_FPGA, kAccImage), kBoundMs, "", {NLDM_FWUPD_SUB_RESET}};
+    return {FpgaReader(44),
+            Port::Tcp,
+            Item(NLDM_CTRL_FPGA, kAccImage, "1.9.0"),
+            &nlfl::UpdateFPGA_ARL_W620_1,
+            TargetHolds(NLDM_FWUPD_TARGET_FPGA, kAccImage),
+            kBoundMs,
+            "",
+            {NLDM_FWUPD_SUB_RESET}};
 }
 
 // The W620-1 ACC with a login key: its reboot wait and the login after it.
@@ -261,8 +284,14 @@ Family AccW620_1(Port port) {
 Family Keyboard() {
     nlsim::ReaderConfig config = nlsim::DefaultConfig(84);
     nlsim::SetControllerVersion(config, "keyboard", {4, 5});
-    return {config,         Port::Serial, Item(NLDM_CTRL_KB, kImage, "6.7.8"), &nlfl::UpdateKB_SFD35,
-            TargetHolds(NLDM_FWUPD_TARGET_KB, kImage), kBoundMs, "", {}};
+    return {config,
+            Port::Serial,
+            Item(NLDM_CTRL_KB, kImage, "6.7.8"),
+            &nlfl::UpdateKB_SFD35,
+            TargetHolds(NLDM_FWUPD_TARGET_KB, kImage),
+            kBoundMs,
+            "",
+            {}};
 }
 
 // The RFC over the bootloader terminal: its host frames here, its XModem
@@ -279,8 +308,7 @@ Family XModem(Port port) {
             [](FlashBench& bench) {
                 const auto images = bench.Sim().TerminalRecord().images;
                 return !images.empty() && images.back().size() >= kXModemImage.size() &&
-                       Bytes(images.back().begin(), images.back().begin() + long(kXModemImage.size())) ==
-                           kXModemImage;
+                       Bytes(images.back().begin(), images.back().begin() + long(kXModemImage.size())) == kXModemImage;
             },
             kBoundMs,
             "",
@@ -309,7 +337,9 @@ const Case kCases[] = {
     {"BootloaderSfd35Tcp", [] { return Bootloader(&nlfl::UpdateBL_SFD35, 84, Port::Tcp); }},
     {"BootloaderW410Serial", [] { return Bootloader(&nlfl::UpdateBL_ARL_W410, 45, Port::Serial); }},
     {"PeripheralTwoGpcsTcp",
-     [] { return Peripheral(&nlfl::UpdateGPC_ARL_W620_2, NLDM_CTRL_GPC, 43, 1, {3, 5}, Port::Tcp); }},
+     [] {
+         return Peripheral(&nlfl::UpdateGPC_ARL_W620_2, NLDM_CTRL_GPC, 43, 1, {3, 5}, Port::Tcp);
+     }},
     {"PeripheralGpcW620_1Usb",
      [] { return Peripheral(&nlfl::UpdateGPC_ARL_W620_1, NLDM_CTRL_GPC, 44, 1, {4}, Port::Usb); }},
     {"PeripheralLedSerial",

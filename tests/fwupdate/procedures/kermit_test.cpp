@@ -74,8 +74,8 @@ TEST(Kermit, FileNameNormalForm) {
     const struct {
         const char* name;
         const char* normal;
-    } cases[] = {{"fw.r1.bin", "FW_R1.BIN"}, {".hidden", "_HIDDEN"}, {"name.", "NAME_"},
-                 {"wlan-fw 2.bin", "WLAN_FW_2.BIN"}, {"\xE4x.b", "_X.B"}, {"a.b.c.", "A_B.C_"}};
+    } cases[] = {{"fw.r1.bin", "FW_R1.BIN"},         {".hidden", "_HIDDEN"}, {"name.", "NAME_"},
+                 {"wlan-fw 2.bin", "WLAN_FW_2.BIN"}, {"\xE4x.b", "_X.B"},    {"a.b.c.", "A_B.C_"}};
     for (const auto& c : cases) {
         std::string name = c.name;
         KermitNormalizeFileName(name);
@@ -89,7 +89,8 @@ TEST(Kermit, SendSequenceAndItsLimits) {
     std::vector<char> types;
     for (const auto& p : sender.Packets()) types.push_back(static_cast<char>(p.bytes[3]));
     EXPECT_EQ(types, (std::vector<char>{'S', 'F', 'Z', 'B'})) << "an empty image";
-    EXPECT_EQ(HexOf(sender.Packets()[0]), "01 39 20 53 7E 2F 20 40 2D 23 59 31 20 5E 3E 25 3D 30 5F 5F 5F 46 22 55 31 40 4C 0D");
+    EXPECT_EQ(HexOf(sender.Packets()[0]),
+              "01 39 20 53 7E 2F 20 40 2D 23 59 31 20 5E 3E 25 3D 30 5F 5F 5F 46 22 55 31 40 4C 0D");
     EXPECT_EQ(HexOf(sender.Packets()[1]), "01 29 21 46 46 57 2E 42 49 4E 54 0D");
     EXPECT_EQ(HexOf(sender.Packets()[2]), "01 23 22 5A 41 0D");
     EXPECT_EQ(HexOf(sender.Packets()[3]), "01 23 23 42 2A 0D");
@@ -168,7 +169,8 @@ TEST(Kermit, ReplyParsing) {
         {"extended length", {0x01, 0x20, 0x25, 0x59, 0x43}, false, 0, 0, 0},
     };
     for (auto c : cases) {
-        if (c.parses && c.reply.back() == 0x00) c.reply.back() = KermitBlockCheck(c.reply.data() + 1, c.reply.size() - 2);
+        if (c.parses && c.reply.back() == 0x00)
+            c.reply.back() = KermitBlockCheck(c.reply.data() + 1, c.reply.size() - 2);
         int sequence = -1, dataLength = -1;
         char type = 0;
         const std::uint8_t* data = nullptr;

@@ -15,7 +15,8 @@ std::uint16_t SlowCrc(const std::uint8_t* data, std::size_t n) {
     std::uint16_t crc = 0;
     for (std::size_t i = 0; i < n; ++i) {
         crc ^= static_cast<std::uint16_t>(data[i] << 8);
-        for (int bit = 0; bit < 8; ++bit) crc = static_cast<std::uint16_t>(crc & 0x8000 ? (crc << 1) ^ 0x1021 : crc << 1);
+        for (int bit = 0; bit < 8; ++bit)
+            crc = static_cast<std::uint16_t>(crc & 0x8000 ? (crc << 1) ^ 0x1021 : crc << 1);
     }
     return crc;
 }
@@ -72,8 +73,12 @@ TEST(XModemBlock, BlockCountRoundsUp) {
 }
 
 TEST(XModemText, ErrorWordInAnyCase) {
-    const std::pair<const char*, bool> cases[] = {
-        {"\r\nERROR\r\n>", true}, {"flash error 3", true}, {"eRrOr", true}, {"ERR OR", false}, {"C", false}, {"", false}};
+    const std::pair<const char*, bool> cases[] = {{"\r\nERROR\r\n>", true},
+                                                  {"flash error 3", true},
+                                                  {"eRrOr", true},
+                                                  {"ERR OR", false},
+                                                  {"C", false},
+                                                  {"", false}};
     for (const auto& [text, found] : cases) EXPECT_EQ(nlxm::ContainsErrorWord(text), found) << text;
 }
 

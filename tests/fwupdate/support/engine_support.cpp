@@ -111,8 +111,8 @@ void EngineOnSim::Load(const fwtest::FileDesc& desc) { fwtest::FillModel(desc, *
 void EngineOnSim::StubProcedures(const std::string& failing, int failWith) {
     for (const std::string& procedure : module->Procedures().Names()) {
         module->Procedures().Set(procedure, [this, procedure, failing, failWith](NLDM_FwUpdModule* m) {
-            calls.push_back({procedure, m->updateNumber, m->waitForRebootFlag, m->bankFlag, m->bankNumber,
-                             m->bankCode});
+            calls.push_back(
+                {procedure, m->updateNumber, m->waitForRebootFlag, m->bankFlag, m->bankNumber, m->bankCode});
             if (procedure == failing) {
                 m->errorFlag = true;
                 m->SetLastError(failWith);

@@ -7,18 +7,18 @@
 #include <gtest/gtest.h>
 
 #include <functional>
-#include <ostream>
 #include <memory>
+#include <ostream>
 #include <string>
 #include <vector>
 
-#include "tests/fwupdate/support/fwfile_support.h"
 #include "fwupdate/engine/nldm_fwupd_module.h"
 #include "platform/os/clock.h"
 #include "platform/os/user_dialogs.h"
 #include "reader/connection/nldm_arl_reader_module.h"
 #include "sim/port_peer.h"
 #include "sim/sim_reader.h"
+#include "tests/fwupdate/support/fwfile_support.h"
 
 namespace enginetest {
 

@@ -70,8 +70,8 @@ void RecordingHost::NotifyRangeText(std::string& text, bool newline) {
     NotifyText(text, newline);
 }
 
-nlos::BoxAnswer ScriptedDialogs::MessageBox(std::string_view text, std::string_view caption,
-                                            nlos::BoxButtons buttons, nlos::BoxIcon icon) {
+nlos::BoxAnswer ScriptedDialogs::MessageBox(std::string_view text, std::string_view caption, nlos::BoxButtons buttons,
+                                            nlos::BoxIcon icon) {
     icons.push_back(icon);
     shown.push_back({"box " + std::string(caption) + ": " + std::string(text), log_.size()});
     if (onBox) onBox(std::string(text));
@@ -105,12 +105,9 @@ void RecordingHost::WriteLog(std::string& text, bool newline) {
 
 const char* PortName(Port port) {
     switch (port) {
-    case Port::Serial:
-        return "Serial";
-    case Port::Tcp:
-        return "Tcp";
-    case Port::Usb:
-        return "Usb";
+    case Port::Serial: return "Serial";
+    case Port::Tcp: return "Tcp";
+    case Port::Usb: return "Usb";
     }
     return "";
 }

@@ -15,9 +15,9 @@
 
 #include "fwupdate/engine/nldm_fwupd_modes.h"
 #include "fwupdate/procedures/nldm_flash_host.h"
-#include "reader/protocol/nldm_host_protocol.h"
 #include "platform/os/clock.h"
 #include "reader/connection/nldm_arl_reader_module.h"
+#include "reader/protocol/nldm_host_protocol.h"
 #include "sim/port_peer.h"
 #include "sim/sim_reader.h"
 
@@ -58,16 +58,16 @@ private:
 class RecordingHost : public FwUpdFlashHost {
 public:
     bool console = true;
-    std::string shown;                 // every shown text, busy ticks too
-    std::string log;                   // the update log's bytes
-    std::vector<std::string> events;   // "reset", "range 4", "progress 1/4"
+    std::string shown;                // every shown text, busy ticks too
+    std::string log;                  // the update log's bytes
+    std::vector<std::string> events;  // "reset", "range 4", "progress 1/4"
     std::vector<std::string> boxes;
     int mode = NLDM_FWUPD_MODE_CONSOLE;
     ScriptedDialogs dialogs{log};
     // Information windows: "open <caption>|<text>" and "closed <caption>",
     // in the order they came, between the events of the progress notices.
     std::vector<std::string> windows;
-    int lastError = 12345;             // 12345: never set
+    int lastError = 12345;  // 12345: never set
     bool errorFlag = false;
     bool cancel = false;
     bool waitForReboot = false;

@@ -73,14 +73,10 @@ std::string Described(const nlsim::TraceEntry& e) {
 
 const char* FaultName(Fault fault) {
     switch (fault) {
-    case Fault::Drop:
-        return "drop";
-    case Fault::Mute:
-        return "mute";
-    case Fault::Noise:
-        return "noise";
-    case Fault::Cut:
-        return "hangup";
+    case Fault::Drop: return "drop";
+    case Fault::Mute: return "mute";
+    case Fault::Noise: return "noise";
+    case Fault::Cut: return "hangup";
     }
     return "";
 }
@@ -147,8 +143,7 @@ std::string ForbiddenStep(const Family& family, const Run& run, std::size_t faul
         }
         return Described(e) + " after the failed " + Described(*failed);
     }
-    if (failed != nullptr && IsStart(*failed) && failed->command == kStartFlashLoader &&
-        !run.terminalCommands.empty())
+    if (failed != nullptr && IsStart(*failed) && failed->command == kStartFlashLoader && !run.terminalCommands.empty())
         return "the terminal line \"" + run.terminalCommands.front() + "\" after the failed " + Described(*failed);
     return "";
 }

@@ -2,8 +2,8 @@
 // type and passes the program's checks against a simulated reader of the
 // type, the one type no file can pass is refused with the reason, and a bad
 // argument says what was wrong.
-#include <spawn.h>
 #include <fcntl.h>
+#include <spawn.h>
 #include <sys/wait.h>
 
 #include <algorithm>
@@ -66,7 +66,8 @@ TEST_F(DemoFile, RfcFileNamesItsTypeAndPassesTheChecks) {
         const std::string path = dir.File("demo_" + std::to_string(type) + ".vexa.fw.xml");
         const Made made = MakeDemo({"rfc:" + std::to_string(type), path}, dir.File("err.txt"));
         ASSERT_EQ(made.status, 0) << made.err;
-        const std::string comment = std::string(GetReaderTypeName(type)) + " (reader type " + std::to_string(type) + ")";
+        const std::string comment =
+            std::string(GetReaderTypeName(type)) + " (reader type " + std::to_string(type) + ")";
         EXPECT_NE(fwtest::ReadFileBytes(path).find(comment), std::string::npos);
 
         Start(type, LinkFor(type));

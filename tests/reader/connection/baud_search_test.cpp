@@ -8,9 +8,9 @@
 #include <thread>
 #include <vector>
 
+#include "datamodel/base/nldm_errors.h"
 #include "reader/protocol/nldm_host_protocol.h"
 #include "reader/protocol/nldm_status.h"
-#include "datamodel/base/nldm_errors.h"
 #include "sim/server.h"
 #include "tests/reader/connection/module_support.h"
 
@@ -21,7 +21,7 @@ using moduletest::kSerialPort;
 using moduletest::kTcpPort;
 
 constexpr int kProbeMs = 300;
-constexpr int kProbesPerSearch = 54;  // 3 frames x 9 baud rates x 2 protocol frames, or 2 passes
+constexpr int kProbesPerSearch = 54;         // 3 frames x 9 baud rates x 2 protocol frames, or 2 passes
 constexpr std::uint32_t kNoSuchBaud = 1200;  // the search never sets it
 
 struct Probe {
@@ -112,7 +112,8 @@ TEST_F(BaudSearch, TwoPassesInTheProtocolFramesOfTheFrameMode) {
         int frameMode;
         int firstPass;
         int secondPass;
-    } cases[] = {{0, NLDM_FRAME_STANDARD, NLDM_FRAME_ADVANCED}, {1, NLDM_FRAME_STANDARD, NLDM_FRAME_STANDARD},
+    } cases[] = {{0, NLDM_FRAME_STANDARD, NLDM_FRAME_ADVANCED},
+                 {1, NLDM_FRAME_STANDARD, NLDM_FRAME_STANDARD},
                  {2, NLDM_FRAME_ADVANCED, NLDM_FRAME_ADVANCED}};
     ConnectSerial(kNoSuchBaud);
     for (const auto& c : cases) {

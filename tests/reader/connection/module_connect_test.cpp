@@ -10,11 +10,11 @@
 #include <filesystem>
 #include <string>
 
+#include "datamodel/base/nldm_errors.h"
 #include "reader/protocol/nldm_commands.h"
 #include "reader/protocol/nldm_host_protocol.h"
-#include "datamodel/base/nldm_errors.h"
-#include "tests/reader/fake_host_protocol.h"
 #include "tests/reader/connection/module_support.h"
+#include "tests/reader/fake_host_protocol.h"
 
 namespace {
 
@@ -153,9 +153,8 @@ TEST_F(ModuleConnect, PortTypeFollowsTheHandleBits) {
         int type;
         bool connected;
     } cases[] = {
-        {7, NLDM_PORT_SERIAL, true},           {0x0FFFFFFF, NLDM_PORT_SERIAL, true},
-        {0x10000001, NLDM_PORT_USB, true},     {0x30000001, NLDM_PORT_USB, true},
-        {0x20000001, NLDM_PORT_TCP, true},     {0x40000001, NLDM_PORT_PI, true},
+        {7, NLDM_PORT_SERIAL, true},       {0x0FFFFFFF, NLDM_PORT_SERIAL, true}, {0x10000001, NLDM_PORT_USB, true},
+        {0x30000001, NLDM_PORT_USB, true}, {0x20000001, NLDM_PORT_TCP, true},    {0x40000001, NLDM_PORT_PI, true},
         {0, NLDM_PORT_NONE, false},
     };
     for (const auto& c : cases) {

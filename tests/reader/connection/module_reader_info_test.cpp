@@ -8,11 +8,11 @@
 #include <string>
 #include <vector>
 
+#include "datamodel/base/nldm_errors.h"
 #include "reader/protocol/nldm_commands.h"
 #include "reader/protocol/nldm_protocol_fields.h"
 #include "reader/protocol/nldm_status.h"
 #include "tests/reader/connection/module_support.h"
-#include "datamodel/base/nldm_errors.h"
 
 namespace {
 
@@ -79,7 +79,7 @@ TEST_F(ModuleReaderInfo, AReaderWithoutAllModesIsAskedTheModesOfItsType) {
         {94, Expected({0x01, 0x03, 0x04, 0x10})},
         {351, Expected({})},  // its base type 95 has no modes of its own
         {44, Expected({0x01, 0x03, 0x04, 0x10}, false, true)},
-        {398, Expected({0x03, 0x05, 0x10}, true)},  // base type 142
+        {398, Expected({0x03, 0x05, 0x10}, true)},        // base type 142
         {654, Expected({0x03, 0x05, 0x0B, 0x10}, true)},  // 0x0B by its own type, the rest by base type 142
         {140, Expected({0x03, 0x05, 0x09, 0x0B, 0x10})},
         {62, Expected({0x05, 0x0A, 0x10})},

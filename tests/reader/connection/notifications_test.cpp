@@ -5,8 +5,8 @@
 #include <string>
 #include <vector>
 
-#include "reader/connection/nldm_arl_reader_module.h"
 #include "datamodel/base/nldm_errors.h"
+#include "reader/connection/nldm_arl_reader_module.h"
 #include "reader/records/nldm_record_tables.h"
 #include "tests/reader/fake_host_protocol.h"
 

@@ -15,9 +15,7 @@ namespace {
 using readertest::Bytes;
 using readertest::Hex;
 
-Bytes Snr(const NLDM_BufferedReadRecord& r) {
-    return Bytes(r.fields.snr, r.fields.snr + r.SnrLength());
-}
+Bytes Snr(const NLDM_BufferedReadRecord& r) { return Bytes(r.fields.snr, r.fields.snr + r.SnrLength()); }
 
 struct Case {
     const char* what;
@@ -51,8 +49,7 @@ TEST(DataSetDecode, LayoutsByCommandAndFlags) {
         {"0x22: record length skips unknown parts", 0x22, "01 00",
          "00 14 0E 08 11 22 33 44 55 66 77 88 EE EE EE EE EE EE EE EE", 0, 20,
          [](const NLDM_BufferedReadRecord& r) { EXPECT_EQ(Snr(r), Hex("11 22 33 44 55 66 77 88")); }},
-        {"0x22: a shorter record length never moves back", 0x22, "01 00", "00 05 0E 08 11 22 33 44 55 66 77 88", 0,
-         12},
+        {"0x22: a shorter record length never moves back", 0x22, "01 00", "00 05 0E 08 11 22 33 44 55 66 77 88", 0, 12},
         {"0x22: a record length beyond the data", 0x22, "01 00", "00 28 0E 08 11 22 33 44 55 66 77 88",
          NLDM_ERR_ARRAY_BOUNDARY, 0},
         {"0x22: ISO 15693 with 4 extra bytes takes the place of the extension block", 0x22, "81 04",

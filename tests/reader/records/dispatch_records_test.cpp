@@ -4,8 +4,8 @@
 
 #include <string>
 
-#include "reader/protocol/nldm_commands.h"
 #include "datamodel/base/nldm_errors.h"
+#include "reader/protocol/nldm_commands.h"
 #include "reader/records/nldm_record_tables.h"
 #include "tests/reader/fake_host_protocol.h"
 

@@ -98,19 +98,18 @@ TEST_F(RecordTables, PrologueStepsInTheirOrder) {
          NLDM_ERR_BUFFER_LENGTH, true},
         {"unknown table", [&] { return reader.GetTableData(0, 9, NLDM_TDATA_TR_TYPE, &value); },
          NLDM_ERR_UNKNOWN_TABLE_ID, true},
-        {"id the table lacks", [&] { return reader.GetTableData(0, kTr, NLDM_TDATA_TIME, &value); },
-         NLDM_ERR_PARAMETER, true},
+        {"id the table lacks", [&] { return reader.GetTableData(0, kTr, NLDM_TDATA_TIME, &value); }, NLDM_ERR_PARAMETER,
+         true},
         {"id of table 1 only", [&] { return reader.GetTableData(0, kTr, NLDM_TDATA_DATE, bytes, 8); },
          NLDM_ERR_PARAMETER, true},
         {"id the member does not serve", [&] { return reader.GetTableData(0, kTr, NLDM_TDATA_TR_TYPE, (bool*)bytes); },
          NLDM_ERR_UNSUPPORTED, true},
         {"id the record has but the member does not serve",
          [&] { return reader.GetTableData(0, kBr, NLDM_TDATA_TIME, 0, bytes, 8); }, NLDM_ERR_UNSUPPORTED, true},
-        {"setter on table 1",
-         [&] { return reader.SetTableData(0, kBr, NLDM_TDATA_TR_TYPE, (unsigned char)1); }, NLDM_ERR_UNSUPPORTED,
-         true},
-        {"setter on table 3",
-         [&] { return reader.SetTableData(0, kCa, NLDM_CA_LIST_A, (unsigned char)1); }, NLDM_ERR_UNSUPPORTED, true},
+        {"setter on table 1", [&] { return reader.SetTableData(0, kBr, NLDM_TDATA_TR_TYPE, (unsigned char)1); },
+         NLDM_ERR_UNSUPPORTED, true},
+        {"setter on table 3", [&] { return reader.SetTableData(0, kCa, NLDM_CA_LIST_A, (unsigned char)1); },
+         NLDM_ERR_UNSUPPORTED, true},
         {"negative index before the table", [&] { return reader.GetTableData(-5, 9, 0, &value); }, -5, true},
         {"index before the data id", [&] { return reader.GetTableData(4, kTr, 0x12345678, &value); },
          NLDM_ERR_ARRAY_BOUNDARY, true},
@@ -140,8 +139,7 @@ TEST_F(RecordTables, ResetDropsTheRecordsOrAlsoZeroesThem) {
 
     ASSERT_EQ(reader.ResetTable(kTr, 0), 0);
     EXPECT_EQ(reader.GetTableLength(kTr), 0);
-    EXPECT_EQ(reader.FindTableIndex(0, kTr, NLDM_TDATA_SNR, std::string("0300000000000000")),
-              NLDM_ERR_NO_TABLE_DATA);
+    EXPECT_EQ(reader.FindTableIndex(0, kTr, NLDM_TDATA_SNR, std::string("0300000000000000")), NLDM_ERR_NO_TABLE_DATA);
     EXPECT_EQ(Text(2, kTr, NLDM_TDATA_SNR), "0300000000000000");  // the data stay
     EXPECT_EQ(U32(2, kTr, NLDM_TDATA_IS_EPC), 0u);                // the flags go
 

@@ -136,8 +136,8 @@ TEST_F(TransponderRecord, StandardInventoryLayouts) {
              EXPECT_EQ(Snr(r), Hex("01 02 03"));
          }},
         // Protocol control 0x32: extended word, e = 12 - 2 = 10.
-        {"UHF, EPC and TID with the extended word", "84 02 12 32 00 0F 0F E0 E1 E2 E3 E4 E5 E6 E7 E8 E9 71 72 73 74",
-         0, 21,
+        {"UHF, EPC and TID with the extended word", "84 02 12 32 00 0F 0F E0 E1 E2 E3 E4 E5 E6 E7 E8 E9 71 72 73 74", 0,
+         21,
          [](const NLDM_TransponderRecord& r) {
              EXPECT_EQ(r.SnrLength(), 14);
              EXPECT_EQ(Bytes(r.fields.xpc, r.fields.xpc + 2), Hex("0F 0F"));

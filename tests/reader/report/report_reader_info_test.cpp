@@ -119,7 +119,9 @@ TEST_F(ReaderInfoReport, NetworkGroupsAndTheChannelTest) {
         std::string expected;
     } cases[] = {
         {0x0A, 0, {0x50, 0x51}, "\nLAN-Information\n\tLAN disabled\r\n"},
-        {0x02, 0, {0x50, 0x51},
+        {0x02,
+         0,
+         {0x50, 0x51},
          "\nLAN-Information\n\tMAC-Address:...........00:00:00:00:00:00\r\n"
          "\tIPv4-Address:..........0.0.0.0\r\n"},
         // An existing IPv6 channel that is disabled hides the addresses.
@@ -159,7 +161,8 @@ TEST_F(ReaderInfoReport, SingleModeReadsTheLastReply) {
         // Only temporary memory holds the reply from here on.
         unsigned char* record = Record().data;
         std::memset(record + section.pos, 0, static_cast<std::size_t>(section.length));
-        if (section.sharedLength) std::memset(record + section.sharedPos, 0, static_cast<std::size_t>(section.sharedLength));
+        if (section.sharedLength)
+            std::memset(record + section.sharedPos, 0, static_cast<std::size_t>(section.sharedLength));
         record[section.validFlag] = 1;
         if (mode == NLDM_RDINFO_RFC_FIRMWARE) {
             record[4] = 91;  // keeps the record's reader type
@@ -197,7 +200,10 @@ TEST_F(ReaderInfoReport, ReaderIdAlwaysFromTheRecord) {
     EXPECT_EQ(Piece(&Report::Add_0x81_Report), expected);
 
     // The reader's text reaches the log without the escape sequences in it.
-    std::memcpy(Record().data + 383, "\x1B[2J\x1B]0;x\x07\x9B" "1m", 14);
+    std::memcpy(Record().data + 383,
+                "\x1B[2J\x1B]0;x\x07\x9B"
+                "1m",
+                14);
     EXPECT_EQ(Build(0x81), "User configurable Identifier\r\n\tReader-ID...............?[2J?]0;x??1m\r\n");
 }
 
@@ -209,8 +215,8 @@ TEST_F(ReaderInfoReport, ReaderDataAtEveryMaximum) {
     // Blocks 5 (mode 0x00) and 20 (the other modes) of temporary memory.
     constexpr int kTemporaryBytes = 1024;
     ASSERT_GE(reader.SetData(0, Bytes(kTemporaryBytes, 0xFF).data(), kTemporaryBytes, NLDM_MEM_TMP_PROTOCOL_DATA), 0);
-    for (unsigned int type : {0u, 43u, 44u, 50u, 62u, 64u, 80u, 82u, 85u, 86u, 91u, 94u, 116u, 120u, 140u, 142u,
-                              351u, 396u, 0xFFFFu}) {
+    for (unsigned int type :
+         {0u, 43u, 44u, 50u, 62u, 64u, 80u, 82u, 85u, 86u, 91u, 94u, 116u, 120u, 140u, 142u, 351u, 396u, 0xFFFFu}) {
         SCOPED_TRACE(type);
         reader.UseReaderType(type);
         const std::string all = Build(0xFF);

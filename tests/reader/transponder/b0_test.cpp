@@ -3,9 +3,9 @@
 // information, block status, the select's card data and the error bytes.
 #include <gtest/gtest.h>
 
+#include "datamodel/base/nldm_errors.h"
 #include "reader/connection/nldm_arl_reader_module.h"
 #include "reader/protocol/nldm_commands.h"
-#include "datamodel/base/nldm_errors.h"
 #include "tests/reader/transponder/transponder_host.h"
 
 namespace {
@@ -104,7 +104,8 @@ TEST_F(IsoCommand, EmptyInventoryReplies) {
         int status;
         int result;
     };
-    for (const Case& c : {Case{0x84, 0x84}, Case{0x83, 0x83}, Case{0x00, NLDM_ERR_NO_DATA}, Case{0x02, NLDM_ERR_NO_DATA}}) {
+    for (const Case& c :
+         {Case{0x84, 0x84}, Case{0x83, 0x83}, Case{0x00, NLDM_ERR_NO_DATA}, Case{0x02, NLDM_ERR_NO_DATA}}) {
         SCOPED_TRACE(c.status);
         EXPECT_EQ(Send(kB0, c.status), c.result);
         EXPECT_EQ(reader.Field(kInventoryCount), "00");
@@ -229,7 +230,7 @@ TEST_F(IsoCommand, SystemInformationByReplyLength) {
         EXPECT_EQ(f.icRef, c.icRef);
         EXPECT_EQ(f.afi, 0x2A);
         EXPECT_EQ(f.typeInfo, 0x0F);
-        EXPECT_EQ(f.blockSizeInUse, 4);  // (0x03 & 0x1F) + 1
+        EXPECT_EQ(f.blockSizeInUse, 4);         // (0x03 & 0x1F) + 1
         EXPECT_EQ(Snr(0), "E004010203040506");  // non-addressed: record 0 takes the serial number
         EXPECT_TRUE(f.isAfi && f.isMemSize && f.isSnr && f.isBlockSizeSet);
     }
@@ -275,12 +276,9 @@ TEST_F(IsoCommand, ErrorBytesOfStatuses95And03) {
         const char* value;
     };
     const Case cases[] = {
-        {0x20, 0x95, "0F 12 34", "03 10 10 04 02 00 00", "1234"},
-        {0x20, 0x95, "0F 56", "03 10 10 05 01 00 00", "56"},
-        {0x00, 0x95, "0F 78", "03 10 10 05 01 00 00", "78"},
-        {0x20, 0x03, "9A BC", "03 10 10 04 02 00 00", "9ABC"},
-        {0x20, 0x03, "DE", "03 10 10 05 01 00 00", "DE"},
-        {0x00, 0x03, "F1", "03 10 10 05 01 00 00", "F1"},
+        {0x20, 0x95, "0F 12 34", "03 10 10 04 02 00 00", "1234"}, {0x20, 0x95, "0F 56", "03 10 10 05 01 00 00", "56"},
+        {0x00, 0x95, "0F 78", "03 10 10 05 01 00 00", "78"},      {0x20, 0x03, "9A BC", "03 10 10 04 02 00 00", "9ABC"},
+        {0x20, 0x03, "DE", "03 10 10 05 01 00 00", "DE"},         {0x00, 0x03, "F1", "03 10 10 05 01 00 00", "F1"},
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(c.reply);

@@ -3,8 +3,8 @@
 // ranges that must stay within a record.
 #include <gtest/gtest.h>
 
-#include "reader/protocol/nldm_commands.h"
 #include "datamodel/base/nldm_errors.h"
+#include "reader/protocol/nldm_commands.h"
 #include "tests/reader/transponder/transponder_host.h"
 
 namespace {
@@ -36,11 +36,13 @@ protected:
 
 TEST_F(CustomCommand, RequestsPerManufacturer) {
     const std::pair<const char*, const char*> fields[] = {
-        {"03 10 12 00 04 00 00", "A0 A1 A2 A3"}, {"03 10 12 07 02 00 00", "07 08"}, {"03 10 12 09 01 00 00", "09"},
-        {"03 10 12 10 04 00 00", "10 11 12 13"}, {"03 10 12 19 01 00 00", "19"},    {"03 10 12 20 01 00 00", "20"},
+        {"03 10 12 00 04 00 00", "A0 A1 A2 A3"}, {"03 10 12 07 02 00 00", "07 08"},
+        {"03 10 12 09 01 00 00", "09"},          {"03 10 12 10 04 00 00", "10 11 12 13"},
+        {"03 10 12 19 01 00 00", "19"},          {"03 10 12 20 01 00 00", "20"},
         {"03 10 12 21 01 00 00", "21"},          {"03 10 12 22 04 00 00", "22 23 24 25"},
-        {"03 10 12 26 01 00 00", "26"},          {"03 10 12 27 01 00 00", "27"},    {"03 10 12 28 01 00 00", "01"},
-        {"03 10 12 29 01 00 00", "02"},          {"03 10 13 11 01 00 00", "11"},    {"03 10 11 14 01 00 00", "14"},
+        {"03 10 12 26 01 00 00", "26"},          {"03 10 12 27 01 00 00", "27"},
+        {"03 10 12 28 01 00 00", "01"},          {"03 10 12 29 01 00 00", "02"},
+        {"03 10 13 11 01 00 00", "11"},          {"03 10 11 14 01 00 00", "14"},
         {"03 10 13 02 01 00 00", "32"},          {"03 10 13 03 04 00 00", "33 34 35 36"},
         {"03 10 13 07 04 00 00", "37 38 39 3A"},
     };
@@ -64,7 +66,7 @@ TEST_F(CustomCommand, RequestsPerManufacturer) {
         {0x05, 0x90, 0x01, kKnown, "90 01" + known + "01 02", 0},
         {0x04, 0xA0, 0x01, kKnown, "A0 01 26 27", 0},
         {0x04, 0xA7, 0x01, kUnknown, std::string("A7 01 ") + kUnknown + " 07 08", 0},  // never looked up
-        {0x04, 0xB3, 0x02, kKnown, "B3 02 09 10 11 12 13", 0},  // selected mode: no UID
+        {0x04, 0xB3, 0x02, kKnown, "B3 02 09 10 11 12 13", 0},                         // selected mode: no UID
         {0x04, 0x9F, 0x00, kKnown, "", NLDM_ERR_UNSUPPORTED},
         {0x02, 0xB2, 0x01, kKnown, "B2 01" + known + "19 20 21", 0},
         {0x02, 0xA0, 0x01, kUnknown, "", NLDM_ERR_NO_TABLE_DATA},
@@ -150,8 +152,7 @@ TEST_F(CustomCommand, RepliesPerManufacturer) {
         const int length = static_cast<int>(reply.size());
         reply.push_back(0xEE);  // a byte beyond the reply, never read
         reader.Put(kManufacturer, c.manufacturer);
-        EXPECT_EQ(reader.Parse_0xB1_Reply(c.sub, reply.data(), length),
-                  c.result == 0x00 ? 0 : c.result);
+        EXPECT_EQ(reader.Parse_0xB1_Reply(c.sub, reply.data(), length), c.result == 0x00 ? 0 : c.result);
         if (c.field) {
             EXPECT_EQ(reader.Field(c.field), c.value);
         }
@@ -176,8 +177,7 @@ TEST_F(CustomCommand, ReadBlocksOfManufacturer05) {
     EXPECT_EQ(reader.Parse_0xB1_Reply(0x10, reply.data(), static_cast<int>(reply.size())), 0);
     EXPECT_EQ(reader.GetTableLength(kTable), 3);
     const NLDM_TransponderRecord& added = reader.Transponder(2);
-    EXPECT_EQ(readertest::HexText(added.Memory(NLDM_TransponderMemory::Read).data() + 8, 8),
-              "11 22 33 44 55 66 77 88");
+    EXPECT_EQ(readertest::HexText(added.Memory(NLDM_TransponderMemory::Read).data() + 8, 8), "11 22 33 44 55 66 77 88");
     EXPECT_EQ(added.Memory(NLDM_TransponderMemory::StatusList)[2], 0x01);
     EXPECT_EQ(added.fields.blockSizeInUse, 4);
     EXPECT_EQ(reader.Field("03 10 17 28 01 00 00"), "02");

@@ -6,8 +6,8 @@
 
 #include <cstring>
 
-#include "reader/protocol/nldm_commands.h"
 #include "datamodel/base/nldm_errors.h"
+#include "reader/protocol/nldm_commands.h"
 #include "tests/reader/transponder/transponder_host.h"
 
 namespace {
@@ -41,8 +41,9 @@ TEST_F(MoreCommands, ProtocolInformationOfB2) {
     reader.Put("03 10 14 01 01 00 00", NLDM_ADDR_ADDRESSED);
     reader.Put("03 10 15 02 08 00 00", kTag);  // no record holds it: not looked up
     const std::pair<const char*, const char*> values[] = {
-        {"03 10 15 10 01 00 00", "10"}, {"03 10 15 11 01 00 00", "11"}, {"03 10 15 12 01 00 00", "12"},
-        {"03 10 16 00 01 00 00", "60"}, {"03 10 16 01 01 00 00", "61"}, {"03 10 16 02 01 00 00", "62"},
+        {"03 10 15 10 01 00 00", "10"}, {"03 10 15 11 01 00 00", "11"},
+        {"03 10 15 12 01 00 00", "12"}, {"03 10 16 00 01 00 00", "60"},
+        {"03 10 16 01 01 00 00", "61"}, {"03 10 16 02 01 00 00", "62"},
         {"03 10 16 03 01 00 00", "63"}, {"03 10 06 02 06 00 00", "C1 C2 C3 C4 C5 C6"},
     };
     for (const auto& [field, value] : values) reader.Put(field, value);

@@ -3,8 +3,8 @@
 // the 0xC3 prefix and the 0xC3 replies that go whole into memory 10.
 #include <gtest/gtest.h>
 
-#include "reader/protocol/nldm_commands.h"
 #include "datamodel/base/nldm_errors.h"
+#include "reader/protocol/nldm_commands.h"
 #include "tests/reader/transponder/transponder_host.h"
 
 namespace {
@@ -46,7 +46,7 @@ protected:
     std::string Request(int command, unsigned char sub,
                         std::initializer_list<std::pair<const char*, const char*>> fields = {}) {
         for (const auto& [field, value] : fields) reader.Put(field, value);
-        const char* subField = command == kC1 ? "03 10 41 00 01 00 00"
+        const char* subField = command == kC1   ? "03 10 41 00 01 00 00"
                                : command == kC2 ? "03 10 45 00 01 00 00"
                                                 : "03 10 75 00 01 00 00";
         reader.Put(subField, sub);
@@ -134,8 +134,11 @@ TEST_F(CardCommands, MifarePlusBlocksOfC2) {
     EXPECT_EQ(Request(kC2, 0xA8, {{"03 10 45 12 02 00 00", "01 FF"}, {"03 10 45 14 01 00 00", "02"}}), "-104");
     EXPECT_EQ(Request(kC2, 0x30, {{"03 10 45 12 02 00 00", "01 02"}}), "02 01 02");
     EXPECT_EQ(Request(kC2, 0x38, {{"03 10 45 15 02 00 00", "03 04"}}), "04 02");
-    EXPECT_EQ(Request(kC2, 0x70, {{"03 10 45 03 02 00 00", "12 34"}, {"03 10 45 05 01 00 00", "02"},
-                                  {"03 10 45 06 06 00 00", "E1 E2"}, {"03 10 45 02 01 00 00", "09"}}),
+    EXPECT_EQ(Request(kC2, 0x70,
+                      {{"03 10 45 03 02 00 00", "12 34"},
+                       {"03 10 45 05 01 00 00", "02"},
+                       {"03 10 45 06 06 00 00", "E1 E2"},
+                       {"03 10 45 02 01 00 00", "09"}}),
               "34 12 02 E1 E2 09");
     EXPECT_EQ(Request(kC2, 0x70, {{"03 10 45 05 01 00 00", "07"}}), "-106");
     EXPECT_EQ(Request(kC2, 0x40), "-118");
@@ -189,8 +192,8 @@ TEST_F(CardCommands, DesfireRequestsOfC3) {
         const char* k;
         const char* request;
     };
-    for (const Selector& s : {Selector{"00", "03 00 00"}, Selector{"02", "03 02 05 01 02 03 04"},
-                              Selector{"03", "-106"}}) {
+    for (const Selector& s :
+         {Selector{"00", "03 00 00"}, Selector{"02", "03 02 05 01 02 03 04"}, Selector{"03", "-106"}}) {
         EXPECT_EQ(Request(kC3, 0x5C, {{"03 10 76 24 01 00 00", s.k}}), s.request) << s.k;
     }
     reader.Put("03 10 78 00 20 00 00", "15");

@@ -4,8 +4,8 @@
 // block-write bound and record append.
 #include <gtest/gtest.h>
 
-#include "reader/protocol/nldm_commands.h"
 #include "datamodel/base/nldm_errors.h"
+#include "reader/protocol/nldm_commands.h"
 #include "tests/reader/transponder/transponder_host.h"
 
 namespace {

@@ -58,8 +58,8 @@ int TransponderHost::NLARL_0xB5_ISOCustAndPropCmd(int h, unsigned char bus, unsi
 }
 int TransponderHost::NLARL_0xC1_DESFireCmd(int h, unsigned char bus, unsigned char command, unsigned char byte0,
                                            const unsigned char* bytes1to3, unsigned char byte4,
-                                           const unsigned char* request, int n, unsigned char* reply,
-                                           int* replyLength, int) {
+                                           const unsigned char* request, int n, unsigned char* reply, int* replyLength,
+                                           int) {
     const std::string lead = Lead(command) + Lead(byte0) + "[" + HexText(bytes1to3, 3) + "]," + Lead(byte4);
     return Exchange(Head("0xC1", h, bus) + lead, request, n, reply, replyLength);
 }
@@ -69,8 +69,8 @@ int TransponderHost::NLARL_0xC2_MifarePlusCmd(int h, unsigned char bus, unsigned
     return Exchange(Head("0xC2", h, bus) + Lead(command) + Lead(byte0), request, n, reply, replyLength);
 }
 int TransponderHost::NLARL_0xC3_DESFireCmd(int h, unsigned char bus, unsigned char command, unsigned char byte0,
-                                           const unsigned char* request, int n, unsigned char* reply,
-                                           int* replyLength, int) {
+                                           const unsigned char* request, int n, unsigned char* reply, int* replyLength,
+                                           int) {
     return Exchange(Head("0xC3", h, bus) + Lead(command) + Lead(byte0), request, n, reply, replyLength);
 }
 

@@ -34,11 +34,17 @@ protected:
     void SetUp() override {
         const std::vector<nlsim::Setting> settings = {
             {"type", "94"},
-            {"tag.0.type", "03"}, {"tag.0.snr", kTagUid}, {"tag.0.afi", "2A"}, {"tag.0.block_size", "4"},
+            {"tag.0.type", "03"},
+            {"tag.0.snr", kTagUid},
+            {"tag.0.afi", "2A"},
+            {"tag.0.block_size", "4"},
             {"tag.0.blocks", "64"},
-            {"tag.1.type", "84"}, {"tag.1.type_info", "02"}, {"tag.1.pc", "30 00"},
+            {"tag.1.type", "84"},
+            {"tag.1.type_info", "02"},
+            {"tag.1.pc", "30 00"},
             {"tag.1.snr", std::string(kEpc) + " " + kTid},
-            {"tag.2.type", "04"}, {"tag.2.snr", "11 22 33 44 55 66 77"},
+            {"tag.2.type", "04"},
+            {"tag.2.snr", "11 22 33 44 55 66 77"},
             {"tag.2.protocol_info", "05 78 80 70 02 01"},
         };
         nlsim::SimOptions options;
@@ -80,7 +86,9 @@ TEST_F(TransponderOnSim, InventoryThenWriteAndReadBlocks) {
     ASSERT_EQ(module.SendProtocol(kB0), 0x00);
     ASSERT_EQ(module.GetTableLength(kTable), 3);
     EXPECT_EQ(Snr(0), "E004010203040506");
-    EXPECT_EQ(Snr(1), "300833B2DDD90140000000" "07E280110520001234");
+    EXPECT_EQ(Snr(1),
+              "300833B2DDD90140000000"
+              "07E280110520001234");
     EXPECT_EQ(Snr(2), "0011223344556677");
     const int tag = Index(kTagUid);
     ASSERT_EQ(tag, 0);
