@@ -19,8 +19,9 @@ using R = FwUpdRowRule;
 
 // A row's procedure: the module's operation of that name, run on the
 // flash-loader engine.
-#define PROCEDURE(name) \
-    FwUpdProcedure { #name, &RunOnModule < &nlfl::name> }
+// clang-format off
+#define PROCEDURE(name) FwUpdProcedure{#name, &RunOnModule<&nlfl::name>}
+// clang-format on
 // No procedure: the controller is left alone.
 constexpr FwUpdProcedure kNoProcedure{};
 
