@@ -125,7 +125,7 @@ public:
             else if (arg == "-log") refusal = Name(line_.logName, line_.logGiven, kLogMissing, kLogTooLong);
             else if (arg == "-nolog") line_.noLogGiven = true;
             else if (arg == "-prtlog") options_.protocolLogEnabled = 1;
-            else if (arg == kSerialLogOption) refusal = SerialLog(TakeValue());
+            else if (arg == kSerialLogOption) refusal = SerialLog(TakeNumberValue());
             else if (arg.starts_with(kSerialLogOption) && arg[kSerialLogOption.size()] == ':')
                 refusal = SerialLog(argv_[index_] + kSerialLogOption.size() + 1);
             else if (arg == "-help") line_.helpGiven = true;
@@ -145,11 +145,23 @@ private:
         return argv_[++index_];
     }
 
-    // The fields of a value with at least two: the refusal when there is no
-    // value, no first or no second field.
-    const char* TakeTwoFields(std::vector<Field>& fields, const char* noValue, const char* noFirst,
-                              const char* noSecond) {
-        const char* value = TakeValue();
+    // The value of an option whose value is a number: as TakeValue, but an
+    // argument that begins with '-' is skipped only when a letter follows,
+    // as in an option's name. "-1", "-" or "--5" is this option's value and
+    // is refused by its check, never passed over as an unknown option while
+    // the option keeps its default (for "-usb": the first device on the bus).
+    char* TakeNumberValue() {
+        if (index_ + 1 >= argc_) return nullptr;
+        const char* next = argv_[index_ + 1];
+        const char after = next[0] == '-' ? next[1] : '\0';
+        if ((after >= 'a' && after <= 'z') || (after >= 'A' && after <= 'Z')) return nullptr;
+        return argv_[++index_];
+    }
+
+    // The fields of a taken value (nullptr: none) with at least two: the
+    // refusal when there is no value, no first or no second field.
+    const char* TwoFields(const char* value, std::vector<Field>& fields, const char* noValue, const char* noFirst,
+                          const char* noSecond) {
         if (!value) return noValue;
         if (std::strlen(value) > kMaxFieldsValueLength) return kValueTooLong;
         fields = SplitFields(value);
@@ -181,7 +193,7 @@ private:
     const char* Tcp() {
         if (const char* refusal = TakePort(NLDM_FWUPD_OPT_PORT_TCP)) return refusal;
         std::vector<Field> fields;
-        if (const char* refusal = TakeTwoFields(fields, kTcpValueMissing, kTcpAddressMissing, kTcpPortMissing))
+        if (const char* refusal = TwoFields(TakeValue(), fields, kTcpValueMissing, kTcpAddressMissing, kTcpPortMissing))
             return refusal;
         if (fields[0].text.size() > NLDM_FwUpdOptions::kMaxTcpAddressLength) return kTcpAddressTooLong;
         unsigned long long port = 0;
@@ -195,14 +207,14 @@ private:
     const char* Usb() {
         if (const char* refusal = TakePort(NLDM_FWUPD_OPT_PORT_USB)) return refusal;
         line_.portValuesGiven = true;
-        const char* value = TakeValue();
+        const char* value = TakeNumberValue();
         if (!value) return nullptr;  // the first device a scan finds
         if (std::string_view(value) == "listall") {
             line_.listAllGiven = true;
             return nullptr;
         }
-        // A device id that is no decimal number must not select the first
-        // device on the bus.
+        // A device id that is no decimal number from 0 up (a sign, a blank,
+        // hexadecimal digits) must not select the first device on the bus.
         unsigned long long id = 0;
         if (!ReadDecimal(value, 0, std::numeric_limits<std::uint32_t>::max(), id)) return kDeviceIdInvalid;
         options_.usbDeviceId = static_cast<std::uint32_t>(id);
@@ -212,7 +224,8 @@ private:
     const char* Serial() {
         if (const char* refusal = TakePort(NLDM_FWUPD_OPT_PORT_SERIAL)) return refusal;
         std::vector<Field> fields;
-        if (const char* refusal = TakeTwoFields(fields, kSerialValueMissing, kSerialPortMissing, kBusAddressMissing))
+        if (const char* refusal =
+                TwoFields(TakeNumberValue(), fields, kSerialValueMissing, kSerialPortMissing, kBusAddressMissing))
             return refusal;
         // A bus address out of range must not reach another reader on the
         // bus through its low byte.

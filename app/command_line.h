@@ -39,9 +39,12 @@ constexpr const char* kKeyEnvironmentVariable = "VEXA_FW_UPDATE_KEY";
 
 // Reads argv[1..argc-1] into line and options (which the caller has reset).
 // Option names are compared whole and case-sensitively; anything else is
-// skipped. An option's value is the next argument unless it begins with '-';
-// "-seriallog" also takes its level joined by ':', as the help shows it.
-// Every number must lie in its field's range (no wrapping).
+// skipped. An option's value is the next argument unless it begins with '-'
+// (for the numbers of "-usb", "-serial" and "-seriallog": with '-' and a
+// letter, so that "-1" is a value and refused, not skipped); "-seriallog"
+// also takes its level joined by ':', as the help shows it.
+// Every number must be decimal digits only (no sign, no blank) and lie in its
+// field's range (no wrapping).
 // Values with several fields are split at runs of ':'. A later option of the
 // same name overwrites an earlier one, except that a second port option is
 // refused. Returns 0, or kArgumentsMalformed at the first malformed argument

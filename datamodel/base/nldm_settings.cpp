@@ -46,9 +46,11 @@ int ReadKeySetting(const char* name, std::string& value, std::string* error) {
         if (error) *error = "Settings file " + path + " cannot be read: " + why + " (setting " + name + ")";
         return NLDM_ERR_OPEN_FILE;
     }
+    // A file without the setting cannot serve the program any more than a
+    // missing file: the same error, not that of a malformed argument.
     if (!nlos::ProfileLookup(kKeysSection, name, path, value) || value.empty()) {
         if (error) *error = "Setting " + std::string(name) + " is missing in section [Keys] of " + path;
-        return NLDM_ERR_PARAMETER;
+        return NLDM_ERR_OPEN_FILE;
     }
     return 0;
 }

@@ -28,13 +28,13 @@ void SetSettingsFilePath(const std::string& path);
 // not a regular file", "it is larger than 1048576 bytes"); "" when it can.
 std::string SettingsFileRefusal();
 
-// Reads a text setting of [Keys]. On failure returns NLDM_ERR_OPEN_FILE (no
-// file) or NLDM_ERR_PARAMETER (no such setting) and, when error is given,
-// writes a text that names the file and the setting.
+// Reads a text setting of [Keys]. On failure (no readable file, or no such
+// setting or an empty one) returns NLDM_ERR_OPEN_FILE and, when error is
+// given, writes a text that names the file and the setting.
 int ReadKeySetting(const char* name, std::string& value, std::string* error = nullptr);
 
-// Reads a 16-bit start value of [Keys] ("0x1D0F" or decimal); a value that is
-// no 16-bit number is NLDM_ERR_PARAMETER.
+// Reads a 16-bit start value of [Keys] ("0x1D0F" or decimal): the errors of
+// ReadKeySetting, and NLDM_ERR_PARAMETER for a value that is no 16-bit number.
 int ReadStartValueSetting(const char* name, std::uint16_t& value, std::string* error = nullptr);
 
 }  // namespace nldm

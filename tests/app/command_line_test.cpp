@@ -25,6 +25,12 @@ struct ParseCase {
 
 void NoCheck(const NLDM_CommandLine&, const NLDM_FwUpdOptions&) {}
 
+constexpr const char* kDeviceIdRefused = "Parameter Error: device-id is no decimal number\n";
+constexpr const char* kSerialPortRefused = "Parameter Error: portnumber is no number from 1 to 256\n";
+constexpr const char* kBusAddressRefused = "Parameter Error: busaddress is no number from 0 to 255\n";
+constexpr const char* kTcpPortRefused = "Parameter Error: port number is no number from 1 to 65535\n";
+constexpr const char* kLogLevelRefused = "Parameter Error: log-level is no number from 0 to 2\n";
+
 TEST(ParseArguments, TableOfOptions) {
     ScopedEnv noKey(kKeyEnvironmentVariable, nullptr);
     const std::vector<ParseCase> cases = {
@@ -61,6 +67,7 @@ TEST(ParseArguments, TableOfOptions) {
         {"usb hex id", {"-usb", "0x1A2B"}, "Parameter Error: device-id is no decimal number\n", NoCheck},
         {"usb word", {"-usb", "abc"}, "Parameter Error: device-id is no decimal number\n", NoCheck},
         {"usb id above 32 bits", {"-usb", "4294967296"}, "Parameter Error: device-id is no decimal number\n", NoCheck},
+        {"usb id 0 is the first device", {"-usb", "0"}, nullptr, [](auto&, auto& o) { EXPECT_EQ(o.usbDeviceId, 0u); }},
         {"second usb", {"-usb", "-usb"}, "Parameter Error: multiple port types in parameter list\n", NoCheck},
         {"tcp after usb",
          {"-usb", "-tcp", "1.2.3.4:10001"},
@@ -136,6 +143,37 @@ TEST(ParseArguments, TableOfOptions) {
          {"-seriallog:3"},
          "Parameter Error: log-level is no number from 0 to 2\n",
          NoCheck},
+        // A sign, a blank or a number past its field is refused in every
+        // numeric field; a negative value is never passed over as an unknown
+        // option, which would leave the first device on the bus or the
+        // default level.
+        {"usb negative id", {"-usb", "-43618", "-file", "f"}, kDeviceIdRefused, NoCheck},
+        {"usb id -1", {"-usb", "-1"}, kDeviceIdRefused, NoCheck},
+        {"usb id -0", {"-usb", "-0"}, kDeviceIdRefused, NoCheck},
+        {"usb id with a plus", {"-usb", "+5"}, kDeviceIdRefused, NoCheck},
+        {"usb id after a blank", {"-usb", " 5"}, kDeviceIdRefused, NoCheck},
+        {"usb id before a blank", {"-usb", "5 "}, kDeviceIdRefused, NoCheck},
+        {"usb id a lone minus", {"-usb", "-"}, kDeviceIdRefused, NoCheck},
+        {"usb id after two minus signs", {"-usb", "--5"}, kDeviceIdRefused, NoCheck},
+        {"usb id empty", {"-usb", ""}, kDeviceIdRefused, NoCheck},
+        {"serial port negative", {"-serial", "-3:0"}, kSerialPortRefused, NoCheck},
+        {"serial port after a blank", {"-serial", " 3:0"}, kSerialPortRefused, NoCheck},
+        {"serial port 257", {"-serial", "257:0"}, kSerialPortRefused, NoCheck},
+        {"bus address negative", {"-serial", "3:-1"}, kBusAddressRefused, NoCheck},
+        {"bus address with a plus", {"-serial", "3:+1"}, kBusAddressRefused, NoCheck},
+        {"bus address before a blank", {"-serial", "3:1 "}, kBusAddressRefused, NoCheck},
+        {"serial timeout multiplier negative",
+         {"-serial", "3:1:-5"},
+         "Parameter Error: chartimeoutmpy is no decimal number\n",
+         NoCheck},
+        {"tcp port with a plus", {"-tcp", "127.0.0.1:+80"}, kTcpPortRefused, NoCheck},
+        {"tcp port after a blank", {"-tcp", "127.0.0.1: 80"}, kTcpPortRefused, NoCheck},
+        {"tcp port 0", {"-tcp", "127.0.0.1:0"}, kTcpPortRefused, NoCheck},
+        {"seriallog level negative", {"-seriallog", "-1"}, kLogLevelRefused, NoCheck},
+        {"seriallog level negative joined", {"-seriallog:-1"}, kLogLevelRefused, NoCheck},
+        {"seriallog level with a plus", {"-seriallog", "+1"}, kLogLevelRefused, NoCheck},
+        {"seriallog level after a blank", {"-seriallog", " 1"}, kLogLevelRefused, NoCheck},
+        {"seriallog level 3", {"-seriallog", "3"}, kLogLevelRefused, NoCheck},
         {"tcp address of 16 characters",
          {"-tcp", "1234567890123456:80"},
          "Parameter Error: ip-address is too long\n",

@@ -11,6 +11,7 @@
 
 #include "app/exit_status.h"
 #include "app/vexa_fw_update_app.h"
+#include "datamodel/base/nldm_errors.h"
 #include "fwupdate/file/nldm_fwupd_base.h"
 #include "fwupdate/file/nldm_fwupd_errors.h"
 
@@ -47,8 +48,11 @@ TEST(ReadmeExitStatuses, AgreeWithTheProgram) {
             EXPECT_EQ(NLDM_FwUpdBase::GetErrorText(text, static_cast<int>(code)), 0) << code;
         }
     }
+    // A serial port without a reader ends with one code in console mode and
+    // another in silent mode; both are listed.
     for (int code : {0, 0x19, kExitRefused, kExitMalformed, int(NLDM_FWUPD_ERR_UNSUPPORTED_CONTROLLER),
-                     int(NLDM_FWUPD_ERR_FILE_NOT_SUPPORTED), int(NLDM_FWUPD_ERR_PORT_TYPE)}) {
+                     int(NLDM_FWUPD_ERR_FILE_NOT_SUPPORTED), int(NLDM_FWUPD_ERR_PORT_TYPE),
+                     int(NLDM_ERR_NO_READER_FOUND), int(NLDM_ERR_NOT_CONNECTED), int(NLDM_ERR_OPEN_FILE)}) {
         const auto row = rows.find(ExitStatus(code));
         ASSERT_NE(row, rows.end()) << code;
         EXPECT_EQ(row->second, code);

@@ -2,7 +2,8 @@
 // "-nolog", the console callback, the key; and what a run leaves behind.
 // The firmware file here is one the update refuses, so the run fails after
 // its log header is written; a file that cannot be opened at all, or a
-// missing settings file, ends the run before the reader is touched.
+// settings file that is missing or lacks a key, ends the run before the
+// reader is touched.
 #include <gtest/gtest.h>
 
 #include <sys/stat.h>
@@ -87,6 +88,7 @@ TEST_F(UpdateRun, TheKeyAppearsInNoOutputAndNoLog) {
 TEST_F(UpdateRun, AFileThatCannotBeReadEndsTheRunBeforeTheReaderIsTouched) {
     ASSERT_EQ(mkfifo((workDir.path() + "/pipe.xml").c_str(), 0600), 0);
     std::filesystem::create_directory(workDir.path() + "/folder.xml");
+    std::ofstream(workDir.path() + "/nokey.conf") << "[Keys]\nFirmwareFileChecksumStart=0x1D0F\n";
     struct Case {
         const char* name;
         std::string file;
@@ -106,6 +108,9 @@ TEST_F(UpdateRun, AFileThatCannotBeReadEndsTheRunBeforeTheReaderIsTouched) {
          ""},
         {"settings file a device that never ends", kRefusedFile, "/dev/zero", -129,
          "Settings file /dev/zero cannot be read: it is not a regular file (setting FirmwareFileChecksumKey)\n", ""},
+        // A settings file without the key is as unusable as no file.
+        {"settings file without the checksum key", kRefusedFile, "nokey.conf", -129,
+         "Setting FirmwareFileChecksumKey is missing in section [Keys] of nokey.conf\n", ""},
     };
     for (const Case& c : cases) {
         for (const char* mode : {"silent", "console"}) {
@@ -128,7 +133,7 @@ TEST_F(UpdateRun, AFileThatCannotBeReadEndsTheRunBeforeTheReaderIsTouched) {
             } else {
                 EXPECT_NE(outcome.out.find(c.cause), std::string::npos) << outcome.out;
             }
-            EXPECT_EQ(Logs(), (std::vector<std::string>{"folder.xml", "pipe.xml"}));
+            EXPECT_EQ(Logs(), (std::vector<std::string>{"folder.xml", "nokey.conf", "pipe.xml"}));
             Detach();
         }
     }

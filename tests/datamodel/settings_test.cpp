@@ -29,15 +29,20 @@ TEST(Settings, MissingFileOrSettingNamesBoth) {
     const std::string path = dir + "/x.conf";
     nldm::SetSettingsFilePath(path);
     std::string value, error;
+    std::uint16_t start = 0;
     EXPECT_EQ(nldm::ReadKeySetting(nldm::kSettingFirmwareFileKey, value, &error), NLDM_ERR_OPEN_FILE);
     EXPECT_NE(error.find(path), std::string::npos);
     std::ofstream(path) << "[Keys]\nFirmwareFileChecksumStart=0x12345\nMasterDatabaseChecksumStart=abc\n";
-    EXPECT_EQ(nldm::ReadKeySetting(nldm::kSettingFirmwareFileKey, value, &error), NLDM_ERR_PARAMETER);
+    // A missing setting is the missing file's error; only a malformed value
+    // is a parameter error.
+    EXPECT_EQ(nldm::ReadKeySetting(nldm::kSettingFirmwareFileKey, value, &error), NLDM_ERR_OPEN_FILE);
     EXPECT_NE(error.find("FirmwareFileChecksumKey"), std::string::npos);
     EXPECT_NE(error.find(path), std::string::npos);
-    std::uint16_t start = 0;
     EXPECT_EQ(nldm::ReadStartValueSetting(nldm::kSettingFirmwareFileStart, start, &error), NLDM_ERR_PARAMETER);
     EXPECT_EQ(nldm::ReadStartValueSetting(nldm::kSettingMasterDatabaseStart, start, &error), NLDM_ERR_PARAMETER);
+    std::ofstream(path) << "[Keys]\nFirmwareFileChecksumKey=\n";
+    EXPECT_EQ(nldm::ReadKeySetting(nldm::kSettingFirmwareFileKey, value, &error), NLDM_ERR_OPEN_FILE);
+    EXPECT_EQ(nldm::ReadStartValueSetting(nldm::kSettingFirmwareFileStart, start, &error), NLDM_ERR_OPEN_FILE);
     nldm::SetSettingsFilePath("");
     std::filesystem::remove_all(dir);
 }

@@ -193,6 +193,27 @@ TEST(StartUp, ListAllOnAnUnsafeBusFailsWithTheScansCode) {
     EXPECT_EQ(connect.err, cause);
 }
 
+TEST(StartUp, NegativeUsbDeviceIdIsRefusedBeforeAnyDeviceIsOpened) {
+    // A reader on the bus that a skipped id would reach as the first device.
+    TempDir bus;
+    const std::string file = bus.path() + "/f.xml";
+    std::ofstream(file) << "<f/>\n";
+    for (const char* mode : {"silent", "console"}) {
+        SCOPED_TRACE(mode);
+        SimulatedReader reader({"--usb", "--bus-dir", bus.path(), "--trace"});
+        ASSERT_TRUE(reader.Ready());
+        RunJob job;
+        job.args = {"-mode", mode, "-usb", "-1", "-file", file};
+        job.env = {"NLUSB_BUS_DIR=" + bus.path()};
+        const RunResult run = RunTool(job);
+        EXPECT_EQ(run.status, kMalformed);
+        EXPECT_EQ(run.out, "");
+        EXPECT_EQ(run.err, "Parameter Error: device-id is no decimal number\n");
+        const std::string trace = reader.Stop();
+        EXPECT_EQ(trace.find("usb opened"), std::string::npos) << trace;
+    }
+}
+
 TEST(StartUp, CtrlCDoesNotEndAConsoleRun) {
     TempDir bus;
     RunJob job;

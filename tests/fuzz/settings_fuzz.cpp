@@ -52,7 +52,7 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
          {nldm::kSettingDefaultLoginKey, nldm::kSettingFirmwareFileKey, nldm::kSettingMasterDatabaseKey}) {
         std::string value, error;
         const int result = nldm::ReadKeySetting(name, value, &error);
-        Require(result == 0 || result == NLDM_ERR_OPEN_FILE || result == NLDM_ERR_PARAMETER);
+        Require(result == 0 || result == NLDM_ERR_OPEN_FILE);
     }
     for (const char* name : {nldm::kSettingFirmwareFileStart, nldm::kSettingMasterDatabaseStart}) {
         std::uint16_t value = 0;

@@ -194,12 +194,12 @@ TEST(NlrdMasterDatabaseRead, PathAndSettings) {
     folder.Write("keys.conf", "[Keys]\nMasterDatabaseChecksumKey=abcdefgh\n");
     folder.Write("db.xml", kDatabase);
     nldm::SetSettingsFilePath(folder.Path("keys.conf"));
-    EXPECT_EQ(db.SerializeIn(folder.Path("db.xml").c_str(), "", "", nullptr, 0), NLDM_ERR_PARAMETER);
+    EXPECT_EQ(db.SerializeIn(folder.Path("db.xml").c_str(), "", "", nullptr, 0), NLDM_ERR_OPEN_FILE);
     EXPECT_NE(db.SettingsError().find("MasterDatabaseChecksumStart"), std::string::npos);
     EXPECT_NE(db.SettingsError().find(folder.Path("keys.conf")), std::string::npos);
     NLRD_MasterDatabaseKeys keys;
     std::string error;
-    EXPECT_EQ(ReadMasterDatabaseKeys(keys, &error), NLDM_ERR_PARAMETER);
+    EXPECT_EQ(ReadMasterDatabaseKeys(keys, &error), NLDM_ERR_OPEN_FILE);
     EXPECT_EQ(keys.key, "abcdefgh");
     nldm::SetSettingsFilePath("");
 

@@ -276,7 +276,7 @@ TEST(FwFileRead, MissingChecksumSettingNamesFileAndSetting) {
     const std::string detail = static_cast<FirmwareFileParser*>(model.parser.get())->ErrorDetail();
     const int unverified = ReadFile(model, path, 2, true, false);
     nldm::SetSettingsFilePath("");
-    EXPECT_EQ(verified, NLDM_ERR_PARAMETER);
+    EXPECT_EQ(verified, NLDM_ERR_OPEN_FILE);
     EXPECT_NE(detail.find("FirmwareFileChecksumStart"), std::string::npos) << detail;
     EXPECT_NE(detail.find(settings), std::string::npos) << detail;
     EXPECT_TRUE(model.items.size() == 2 && unverified == 0);
