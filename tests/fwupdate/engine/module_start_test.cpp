@@ -412,6 +412,12 @@ protected:
         module->options.serialLogLevel = 2;
         file = AccFile();
     }
+    // The serial log's name on the reader's port.
+    static std::string SerialLogName() {
+        char version[256] = {};
+        EXPECT_EQ(NLCOM_GetDLLVersion(version), 0);
+        return "NLCOM_LogFile_V" + std::string(version) + "_COM" + std::to_string(enginetest::kSerialPort) + ".txt";
+    }
     std::string file;
 };
 
@@ -538,6 +544,47 @@ TEST_F(ConsoleLibraryLogs, OnlyTheFilesTheRunOpenedAreKeptOrDeleted) {
             << err;
         for (const auto& name : Files()) std::filesystem::remove(dir.File(name));
         file = AccFile();
+    }
+}
+
+TEST_F(ConsoleLibraryLogs, ALogThatWasThereBeforeIsNeverTaken) {
+    // Logs that silent runs left: silent mode appends to them run after run.
+    const std::string serialLog = SerialLogName();
+    fwtest::SaveFile(dir, "nlarl_log.txt", "silent runs\n");
+    fwtest::SaveFile(dir, serialLog, "silent runs\n");
+
+    // A console run's protocol log takes a name of its own, kept after a
+    // failure and deleted after success.
+    module->options.serialLogEnabled = 0;
+    for (const int result : {static_cast<int>(NLDM_FWUPD_ERR_UPLOAD), 0}) {
+        SCOPED_TRACE(result);
+        StubProcedures(result != 0 ? "UpdateACC" : "", result);
+        EXPECT_EQ(Run(kConsole, file), result);
+        EXPECT_EQ(Log(dir.File("nlarl_log.txt")), "silent runs\n");
+        EXPECT_EQ(FilesStartingWith("nlarl_log"), std::vector<std::string>{"nlarl_log.txt"});
+    }
+    const std::vector<std::string> kept = FilesStartingWith("NLARL_LogFile");
+    ASSERT_EQ(kept.size(), 1u);
+    EXPECT_EQ(Log(dir.File(kept[0])).find("silent runs"), std::string::npos);
+
+    // The serial log has no other name (the port makes it): the run stops
+    // before any update.
+    module->options.serialLogEnabled = 1;
+    calls.clear();
+    EXPECT_EQ(Run(kConsole, file), NLDM_ERR_OPEN_FILE);
+    EXPECT_EQ(module->LastMessage(), "Error in Module NLDM: File open error\nThe serial log cannot be opened: " +
+                                         serialLog + " (File exists)");
+    EXPECT_TRUE(calls.empty());
+    EXPECT_EQ(Log(dir.File(serialLog)), "silent runs\n");
+    EXPECT_EQ(Log(dir.File("nlarl_log.txt")), "silent runs\n");
+
+    // Silent mode goes on appending to both.
+    StubProcedures();
+    EXPECT_EQ(Run(kSilent, file), 0);
+    for (const std::string& name : {std::string("nlarl_log.txt"), serialLog}) {
+        const std::string log = Log(dir.File(name));
+        EXPECT_EQ(log.rfind("silent runs\n", 0), 0u) << name;
+        EXPECT_GT(log.size(), std::string("silent runs\n").size()) << name;
     }
 }
 
