@@ -264,7 +264,8 @@ private:
     bool ChooseLogSuffix(FwUpdLogStamp& stamp, const std::function<bool()>& takeNames, std::string* taken = nullptr);
     // Deletes, or renames to keptPath, the library log at path when it is
     // still the file this run opened; anything else is left as it is and
-    // said on the error output (label names the log).
+    // said on the error output, and in the update log while that is still
+    // the run's own file (label names the log).
     void FinishLibraryLog(const std::string& label, const std::string& path, const nlos::FileIdentity& file,
                           const std::string* keptPath);
     void SwitchProtocolLogOff();

@@ -206,9 +206,13 @@ void NLDM_FwUpdModule::FinishLibraryLog(const std::string& label, const std::str
                                         const nlos::FileIdentity& file, const std::string* keptPath) {
     std::string why;
     const bool done = keptPath ? nlos::RenameIfSame(path, file, *keptPath, &why) : nlos::RemoveIfSame(path, file, &why);
-    // A log that is not there is simply not changed.
-    if (!done && nlos::IdentityAt(path).valid)
-        std::fprintf(stderr, "The %s %s is left as it is: %s\n", label.c_str(), path.c_str(), why.c_str());
+    // A log that is not there is simply not changed; anything else at its
+    // name (another file, a link) is named, and the update log says it too
+    // while its name is still the run's own file.
+    if (done || !nlos::NameTaken(path)) return;
+    const std::string notice = "The " + label + " " + path + " is left as it is: " + why;
+    std::fprintf(stderr, "%s\n", notice.c_str());
+    if (mainLog.IsOpen() && mainLog.IsAt(mainLogPath)) mainLog.Write(notice + "\r\n");
 }
 
 void NLDM_FwUpdModule::DeleteSerialLog() {

@@ -157,12 +157,14 @@ bool NLDM_FwUpdModule::WorkerStarted(std::uint32_t startFlags, int result) const
 }
 
 void NLDM_FwUpdModule::EndConsoleStart() {
+    // The library logs first, while a notice about them may still go into
+    // the update log.
+    if (!noLogsFlag) FinishConsoleLogs(errorFlag || (flags & NLDM_FWUPD_FLAG_KEEP_LOGS));
     CloseUpdateLog(false);
     busyFlag = false;
     mode = 0;
     callback = nullptr;
     userData = nullptr;
-    if (!noLogsFlag) FinishConsoleLogs(errorFlag || (flags & NLDM_FWUPD_FLAG_KEEP_LOGS));
 }
 
 void NLDM_FwUpdModule::FinishConsoleLogs(bool keep) {

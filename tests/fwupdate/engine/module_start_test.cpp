@@ -513,37 +513,59 @@ TEST_F(ConsoleLibraryLogs, SilentRunLeavesTheLibraryLogsOn) {
 
 TEST_F(ConsoleLibraryLogs, OnlyTheFilesTheRunOpenedAreKeptOrDeleted) {
     // While the run goes on, each library log is moved away and another file
-    // is put at its name: the end of the run neither renames nor deletes the
-    // planted files, and says so.
-    char version[256] = {};
-    ASSERT_EQ(NLCOM_GetDLLVersion(version), 0);
-    const std::string serialLog =
-        "NLCOM_LogFile_V" + std::string(version) + "_COM" + std::to_string(enginetest::kSerialPort) + ".txt";
-    for (const int result : {static_cast<int>(NLDM_FWUPD_ERR_UPLOAD), 0}) {
-        SCOPED_TRACE(result);
-        module->Procedures().Set("UpdateACC", [this, result, serialLog](NLDM_FwUpdModule* m) {
+    // or a link is put at its name: the end of the run neither renames nor
+    // deletes what was put there, and says so on the error output and, after
+    // a failure, in the kept update log. (The serial log's link leads
+    // nowhere.)
+    const std::string serialLog = SerialLogName();
+    struct Case {
+        const char* planted;
+        bool link;
+        std::string why;
+    };
+    const Case cases[] = {{"file", false, "another file was put in its place"},
+                          {"link", true, "it is no longer a regular file"}};
+    for (const Case& c : cases) {
+        for (const int result : {static_cast<int>(NLDM_FWUPD_ERR_UPLOAD), 0}) {
+            SCOPED_TRACE(std::string(c.planted) + " " + std::to_string(result));
+            module->Procedures().Set("UpdateACC", [this, &c, result, serialLog](NLDM_FwUpdModule* m) {
+                for (const std::string& name : {std::string("nlarl_log.txt"), serialLog}) {
+                    std::filesystem::rename(dir.File(name), dir.File("moved_" + name));
+                    if (!c.link) {
+                        fwtest::SaveFile(dir, name, "planted\n");
+                    } else {
+                        std::filesystem::create_symlink(name == serialLog ? "gone" : "moved_" + name, dir.File(name));
+                    }
+                }
+                if (result != 0) m->errorFlag = true;
+                return m->SetLastError(result);
+            });
+            testing::internal::CaptureStderr();
+            EXPECT_EQ(Run(kConsole, file), result);
+            const std::string err = testing::internal::GetCapturedStderr();
             for (const std::string& name : {std::string("nlarl_log.txt"), serialLog}) {
-                std::filesystem::rename(dir.File(name), dir.File("moved_" + name));
-                fwtest::SaveFile(dir, name, "planted\n");
+                if (c.link) {
+                    EXPECT_TRUE(std::filesystem::is_symlink(dir.File(name))) << name;
+                } else {
+                    EXPECT_EQ(Log(dir.File(name)), "planted\n") << name;
+                }
             }
-            if (result != 0) m->errorFlag = true;
-            return m->SetLastError(result);
-        });
-        testing::internal::CaptureStderr();
-        EXPECT_EQ(Run(kConsole, file), result);
-        const std::string err = testing::internal::GetCapturedStderr();
-        EXPECT_EQ(Log(dir.File("nlarl_log.txt")), "planted\n");
-        EXPECT_EQ(Log(dir.File(serialLog)), "planted\n");
-        EXPECT_TRUE(FilesStartingWith("NLARL_LogFile").empty());
-        EXPECT_TRUE(FilesStartingWith("NLCOM_LogFile_V" + std::string(version) + "_VX").empty());
-        EXPECT_NE(err.find("The protocol log nlarl_log.txt is left as it is: another file was put in its place\n"),
-                  std::string::npos)
-            << err;
-        EXPECT_NE(err.find("The serial log " + serialLog + " is left as it is: another file was put in its place\n"),
-                  std::string::npos)
-            << err;
-        for (const auto& name : Files()) std::filesystem::remove(dir.File(name));
-        file = AccFile();
+            EXPECT_TRUE(FilesStartingWith("NLARL_LogFile").empty());
+            EXPECT_TRUE(FilesStartingWith(serialLog.substr(0, serialLog.find("_COM")) + "_VX").empty());
+            const std::string notices[] = {"The protocol log nlarl_log.txt is left as it is: " + c.why,
+                                           "The serial log " + serialLog + " is left as it is: " + c.why};
+            const std::vector<std::string> updateLogs = FilesStartingWith("FwUpdLogFile");
+            ASSERT_EQ(updateLogs.size(), result != 0 ? 1u : 0u);
+            for (const std::string& notice : notices) {
+                EXPECT_NE(err.find(notice + "\n"), std::string::npos) << err;
+                if (result != 0) {
+                    const std::string log = Log(dir.File(updateLogs[0]));
+                    EXPECT_NE(log.find(notice + "\r\n"), std::string::npos) << log;
+                }
+            }
+            for (const auto& name : Files()) std::filesystem::remove(dir.File(name));
+            file = AccFile();
+        }
     }
 }
 
