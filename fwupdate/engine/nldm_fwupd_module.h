@@ -131,9 +131,13 @@ public:
     // the log cannot be created (the reason in LogRefusal()).
     int WriteLogHeader();
     // Switch the library logs on; 0, or -129 when a library refuses to open
-    // its log (a planted name: the reason in LogRefusal()).
-    int EnableProtocolLog();
-    int EnableSerialLog();
+    // its log (a planted name: the reason in LogRefusal()). With ownFileOnly
+    // (a console run, which renames or deletes its library logs at its end)
+    // a file already at a log's name is never taken: the protocol log takes
+    // the next free name, the serial log (whose name the port fixes) is
+    // refused.
+    int EnableProtocolLog(bool ownFileOnly);
+    int EnableSerialLog(bool ownFileOnly);
     // Why the last log could not be opened ("" when it could).
     const std::string& LogRefusal() const { return logRefusal; }
     void KeepProtocolLog();
@@ -260,7 +264,8 @@ private:
     bool ChooseLogSuffix(FwUpdLogStamp& stamp, const std::function<bool()>& takeNames, std::string* taken = nullptr);
     // Deletes, or renames to keptPath, the library log at path when it is
     // still the file this run opened; anything else is left as it is and
-    // said on the error output (label names the log).
+    // said on the error output, and in the update log while that is still
+    // the run's own file (label names the log).
     void FinishLibraryLog(const std::string& label, const std::string& path, const nlos::FileIdentity& file,
                           const std::string* keptPath);
     void SwitchProtocolLogOff();
@@ -276,8 +281,8 @@ private:
     int RunWizard(void* userData, std::uint32_t flags, const char* logFolder);
 
     // Switches on the library logs the options ask for (off the others); 0
-    // or the first refusal.
-    int SwitchLibraryLogs();
+    // or the first refusal. ownFilesOnly as for EnableProtocolLog.
+    int SwitchLibraryLogs(bool ownFilesOnly);
     // A start refused because a log cannot be opened: the message to the
     // console, or in silent mode to the error output.
     int RefuseForLog(int code);

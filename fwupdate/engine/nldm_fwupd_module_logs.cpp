@@ -2,6 +2,7 @@
 // start, kept under the run's suffix or deleted at its end.
 #include <cerrno>
 #include <cstdio>
+#include <cstring>
 #include <functional>
 #include <string>
 
@@ -140,23 +141,31 @@ void NLDM_FwUpdModule::CloseUpdateLog(bool remove) {
     mainLog.Close();
 }
 
-int NLDM_FwUpdModule::EnableProtocolLog() {
+int NLDM_FwUpdModule::EnableProtocolLog(bool ownFileOnly) {
     protocolLogPath = ProtocolLogPath(logFolder);
     protocolLogFile = {};
     if (reader) {
         // Runs going on at the same time in one folder each write a log of
-        // their own: a name that another run holds is passed over.
+        // their own: a name that another run holds is passed over, and so,
+        // when only a file of its own will do, is a name that a file had
+        // before (a silent run's log).
         bool opened = false;
+        std::string why;
         for (int run = 1; run <= kProtocolLogNames && !opened; ++run) {
             protocolLogPath = ProtocolLogPath(logFolder, run);
+            if (ownFileOnly && nlos::IdentityAt(protocolLogPath).valid) {
+                why = std::strerror(EEXIST);
+                continue;
+            }
             nldm::HostProtocol().NLARL_SetReaderPara(reader->GetReaderHnd(), "LogFilename", protocolLogPath.c_str());
             opened = nldm::HostProtocol().NLARL_SetReaderPara(reader->GetReaderHnd(), "LogFile", "1") >= 0;
-            if (!opened && nlos::LastOpenRefusal() != nlos::kFileInUse) break;
+            why = nlos::LastOpenRefusal();
+            if (!opened && why != nlos::kFileInUse) break;
         }
         if (!opened) {
             // The library opened nothing, so the run must not keep or delete
             // what lies at the name.
-            logRefusal = "The protocol log cannot be opened: " + protocolLogPath + " (" + nlos::LastOpenRefusal() + ")";
+            logRefusal = "The protocol log cannot be opened: " + protocolLogPath + " (" + why + ")";
             return NLDM_ERR_OPEN_FILE;
         }
         protocolLogFile = nlos::IdentityAt(protocolLogPath);
@@ -165,16 +174,20 @@ int NLDM_FwUpdModule::EnableProtocolLog() {
     return 0;
 }
 
-int NLDM_FwUpdModule::EnableSerialLog() {
+int NLDM_FwUpdModule::EnableSerialLog(bool ownFileOnly) {
     const int port = PortHandle();
     if (PortClassOfHandle(port) != FwUpdPortClass::Serial) return 0;
-    if (NLCOM_SetPortPara(port, "LogFile", "1") < 0) {
-        logRefusal =
-            "The serial log cannot be opened: " + SerialLogPath(SerialLibraryVersion(), PortTextOrUnknown("PortNr")) +
-            " (" + nlos::LastOpenRefusal() + ")";
+    const std::string path = SerialLogPath(SerialLibraryVersion(), PortTextOrUnknown("PortNr"));
+    // The library names the log by the port alone, so there is no other
+    // name to take: a file already there is refused when only a file of the
+    // run's own will do.
+    const bool taken = ownFileOnly && nlos::IdentityAt(path).valid;
+    if (taken || NLCOM_SetPortPara(port, "LogFile", "1") < 0) {
+        const std::string why = taken ? std::strerror(EEXIST) : nlos::LastOpenRefusal();
+        logRefusal = "The serial log cannot be opened: " + path + " (" + why + ")";
         return NLDM_ERR_OPEN_FILE;
     }
-    serialLogFile = nlos::IdentityAt(SerialLogPath(SerialLibraryVersion(), PortTextOrUnknown("PortNr")));
+    serialLogFile = nlos::IdentityAt(path);
     NLCOM_SetPortPara(port, "LogLevel", std::to_string(options.serialLogLevel).c_str());
     options.serialLogActive = 1;
     return 0;
@@ -193,9 +206,13 @@ void NLDM_FwUpdModule::FinishLibraryLog(const std::string& label, const std::str
                                         const nlos::FileIdentity& file, const std::string* keptPath) {
     std::string why;
     const bool done = keptPath ? nlos::RenameIfSame(path, file, *keptPath, &why) : nlos::RemoveIfSame(path, file, &why);
-    // A log that is not there is simply not changed.
-    if (!done && nlos::IdentityAt(path).valid)
-        std::fprintf(stderr, "The %s %s is left as it is: %s\n", label.c_str(), path.c_str(), why.c_str());
+    // A log that is not there is simply not changed; anything else at its
+    // name (another file, a link) is named, and the update log says it too
+    // while its name is still the run's own file.
+    if (done || !nlos::NameTaken(path)) return;
+    const std::string notice = "The " + label + " " + path + " is left as it is: " + why;
+    std::fprintf(stderr, "%s\n", notice.c_str());
+    if (mainLog.IsOpen() && mainLog.IsAt(mainLogPath)) mainLog.Write(notice + "\r\n");
 }
 
 void NLDM_FwUpdModule::DeleteSerialLog() {

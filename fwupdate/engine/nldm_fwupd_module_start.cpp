@@ -50,12 +50,15 @@ int NLDM_FwUpdModule::StartUpdate(void* callbackData, const char* firmwarePath, 
     logRefusal.clear();
     this->logFolder = logDirectory && IsUsableLogFolder(logDirectory) ? logDirectory : "";
 
+    const int startMode = static_cast<int>(startFlags & NLDM_FWUPD_MODE_MASK);
     int logs = 0;
     if (startFlags & NLDM_FWUPD_FLAG_NO_LOG) {
         noLogsFlag = true;
     } else {
         if (logName && *logName && std::strlen(logName) <= kMaxLogNameLength) mainLogPath = logName;
-        logs = SwitchLibraryLogs();
+        // A console run renames or deletes its library logs at its end: it
+        // takes none that it did not create.
+        logs = SwitchLibraryLogs(startMode == NLDM_FWUPD_MODE_CONSOLE);
     }
 
     cancelFlag.store(false);
@@ -64,7 +67,6 @@ int NLDM_FwUpdModule::StartUpdate(void* callbackData, const char* firmwarePath, 
     waitForRebootFlag = false;
     severalUpdatesFlag = false;
     skipConversionFlag = false;
-    const int startMode = static_cast<int>(startFlags & NLDM_FWUPD_MODE_MASK);
 
     switch (startMode) {
     case NLDM_FWUPD_MODE_SILENT: {
@@ -118,15 +120,15 @@ int NLDM_FwUpdModule::StartUpdate(void* callbackData, const char* firmwarePath, 
     }
 }
 
-int NLDM_FwUpdModule::SwitchLibraryLogs() {
+int NLDM_FwUpdModule::SwitchLibraryLogs(bool ownFilesOnly) {
     int result = 0;
     if (options.protocolLogEnabled) {
-        result = EnableProtocolLog();
+        result = EnableProtocolLog(ownFilesOnly);
     } else {
         SwitchProtocolLogOff();
     }
     if (options.serialLogEnabled) {
-        if (result == 0) result = EnableSerialLog();
+        if (result == 0) result = EnableSerialLog(ownFilesOnly);
     } else {
         SwitchSerialLogOff();
     }
@@ -155,12 +157,14 @@ bool NLDM_FwUpdModule::WorkerStarted(std::uint32_t startFlags, int result) const
 }
 
 void NLDM_FwUpdModule::EndConsoleStart() {
+    // The library logs first, while a notice about them may still go into
+    // the update log.
+    if (!noLogsFlag) FinishConsoleLogs(errorFlag || (flags & NLDM_FWUPD_FLAG_KEEP_LOGS));
     CloseUpdateLog(false);
     busyFlag = false;
     mode = 0;
     callback = nullptr;
     userData = nullptr;
-    if (!noLogsFlag) FinishConsoleLogs(errorFlag || (flags & NLDM_FWUPD_FLAG_KEEP_LOGS));
 }
 
 void NLDM_FwUpdModule::FinishConsoleLogs(bool keep) {

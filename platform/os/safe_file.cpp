@@ -166,12 +166,17 @@ FileIdentity IdentityAt(const std::string& path) {
     return {static_cast<unsigned long long>(st.st_dev), static_cast<unsigned long long>(st.st_ino), true};
 }
 
+bool NameTaken(const std::string& path) {
+    struct stat st {};
+    return ::lstat(path.c_str(), &st) == 0;
+}
+
 namespace {
 
 // "" while path stands for identity, else why not.
 std::string CheckSame(const std::string& path, const FileIdentity& identity) {
     const FileIdentity now = IdentityAt(path);
-    if (!now.valid) return ::access(path.c_str(), F_OK) == 0 ? "it is no longer a regular file" : ErrorText(ENOENT);
+    if (!now.valid) return NameTaken(path) ? "it is no longer a regular file" : ErrorText(ENOENT);
     if (!identity.valid || now.device != identity.device || now.inode != identity.inode)
         return "another file was put in its place";
     return {};

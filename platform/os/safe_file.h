@@ -70,6 +70,8 @@ struct FileIdentity {
 // The regular file at path itself (no link followed); invalid when there is
 // none.
 FileIdentity IdentityAt(const std::string& path);
+// Whether anything (a file, a link, a folder) is at path.
+bool NameTaken(const std::string& path);
 // Renames from to to, only while from still stands for identity and never
 // over an existing file at to; false otherwise, why (when given) says which.
 bool RenameIfSame(const std::string& from, const FileIdentity& identity, const std::string& to,

@@ -263,6 +263,55 @@ TEST_F(Update, APortNumberThatWouldWrapReachesNoReader) {
     EXPECT_EQ(sim.Stop().find("tcp connected"), std::string::npos);
 }
 
+TEST_F(Update, ConsoleRunsAfterASilentRunLeaveItsLogsAsTheyWere) {
+    // A silent run on a serial port leaves its protocol and serial logs under
+    // their names; console runs later in the same folder, failing or not,
+    // neither write into them nor rename or delete them.
+    SimulatedReader good(DemoReader({"--pty"}));
+    SimulatedReader failing(DemoReader({"--pty"}, {"--fault=status:18+07@cmd=0F,target=02,sub=03,nth=2,times=all"}));
+    ASSERT_TRUE(good.Ready());
+    ASSERT_TRUE(failing.Ready());
+    auto onPort = [](RunJob job, const SimulatedReader& sim) {
+        job.env.push_back("NLCOM_PORT_7=" + sim.PtyPath());
+        return job;
+    };
+    RunResult run = RunTool(onPort(Silent({"-serial", "7:0", "-prtlog", "-seriallog"}), good));
+    ASSERT_EQ(run.status, 0) << run.err;
+    std::vector<std::string> files = work.Files();
+    ASSERT_EQ(files.size(), 2u);
+    ASSERT_EQ(files[0].rfind("NLCOM_LogFile_V", 0), 0u);
+    ASSERT_EQ(files[1], "nlarl_log.txt");
+    const std::string serialLog = work.path() + "/" + files[0];
+    const std::string protocolLog = work.path() + "/nlarl_log.txt";
+    const std::string serialText = FileText(serialLog);
+    const std::string protocolText = FileText(protocolLog);
+    ASSERT_FALSE(protocolText.empty());
+
+    // The console runs' protocol logs have names of their own: kept after
+    // the failure, deleted after the success.
+    run = RunTool(onPort(Console({"-serial", "7:0", "-prtlog"}), failing));
+    EXPECT_EQ(run.status, -411 & 0xFF) << run.out << run.err;
+    run = RunTool(onPort(Console({"-serial", "7:0", "-prtlog"}), good));
+    EXPECT_EQ(run.status, 0) << run.out << run.err;
+    // The serial log's name is the port's alone: the run stops before the
+    // update.
+    run = RunTool(onPort(Console({"-serial", "7:0", "-seriallog"}), good));
+    EXPECT_EQ(run.status, -129 & 0xFF) << run.out << run.err;
+    EXPECT_NE(run.out.find("The serial log cannot be opened: " + files[0] + " (File exists)"), std::string::npos)
+        << run.out;
+
+    // Compared without printing the logs, which are long.
+    EXPECT_TRUE(FileText(protocolLog) == protocolText);
+    EXPECT_TRUE(FileText(serialLog) == serialText);
+    files = work.Files();
+    EXPECT_EQ(std::count_if(files.begin(), files.end(),
+                            [](const std::string& name) { return name.rfind("nlarl_log", 0) == 0; }),
+              1);
+    EXPECT_EQ(std::count_if(files.begin(), files.end(),
+                            [](const std::string& name) { return name.rfind("NLARL_LogFile_", 0) == 0; }),
+              1);
+}
+
 TEST_F(Update, ParallelRunsInOneFolderNeverMixTheirProtocolLogs) {
     // A station updating several readers at once from one folder: each run
     // writes a protocol log of its own, and silent mode leaves them all. A

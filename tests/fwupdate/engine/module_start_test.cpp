@@ -412,6 +412,12 @@ protected:
         module->options.serialLogLevel = 2;
         file = AccFile();
     }
+    // The serial log's name on the reader's port.
+    static std::string SerialLogName() {
+        char version[256] = {};
+        EXPECT_EQ(NLCOM_GetDLLVersion(version), 0);
+        return "NLCOM_LogFile_V" + std::string(version) + "_COM" + std::to_string(enginetest::kSerialPort) + ".txt";
+    }
     std::string file;
 };
 
@@ -507,37 +513,100 @@ TEST_F(ConsoleLibraryLogs, SilentRunLeavesTheLibraryLogsOn) {
 
 TEST_F(ConsoleLibraryLogs, OnlyTheFilesTheRunOpenedAreKeptOrDeleted) {
     // While the run goes on, each library log is moved away and another file
-    // is put at its name: the end of the run neither renames nor deletes the
-    // planted files, and says so.
-    char version[256] = {};
-    ASSERT_EQ(NLCOM_GetDLLVersion(version), 0);
-    const std::string serialLog =
-        "NLCOM_LogFile_V" + std::string(version) + "_COM" + std::to_string(enginetest::kSerialPort) + ".txt";
+    // or a link is put at its name: the end of the run neither renames nor
+    // deletes what was put there, and says so on the error output and, after
+    // a failure, in the kept update log. (The serial log's link leads
+    // nowhere.)
+    const std::string serialLog = SerialLogName();
+    struct Case {
+        const char* planted;
+        bool link;
+        std::string why;
+    };
+    const Case cases[] = {{"file", false, "another file was put in its place"},
+                          {"link", true, "it is no longer a regular file"}};
+    for (const Case& c : cases) {
+        for (const int result : {static_cast<int>(NLDM_FWUPD_ERR_UPLOAD), 0}) {
+            SCOPED_TRACE(std::string(c.planted) + " " + std::to_string(result));
+            module->Procedures().Set("UpdateACC", [this, &c, result, serialLog](NLDM_FwUpdModule* m) {
+                for (const std::string& name : {std::string("nlarl_log.txt"), serialLog}) {
+                    std::filesystem::rename(dir.File(name), dir.File("moved_" + name));
+                    if (!c.link) {
+                        fwtest::SaveFile(dir, name, "planted\n");
+                    } else {
+                        std::filesystem::create_symlink(name == serialLog ? "gone" : "moved_" + name, dir.File(name));
+                    }
+                }
+                if (result != 0) m->errorFlag = true;
+                return m->SetLastError(result);
+            });
+            testing::internal::CaptureStderr();
+            EXPECT_EQ(Run(kConsole, file), result);
+            const std::string err = testing::internal::GetCapturedStderr();
+            for (const std::string& name : {std::string("nlarl_log.txt"), serialLog}) {
+                if (c.link) {
+                    EXPECT_TRUE(std::filesystem::is_symlink(dir.File(name))) << name;
+                } else {
+                    EXPECT_EQ(Log(dir.File(name)), "planted\n") << name;
+                }
+            }
+            EXPECT_TRUE(FilesStartingWith("NLARL_LogFile").empty());
+            EXPECT_TRUE(FilesStartingWith(serialLog.substr(0, serialLog.find("_COM")) + "_VX").empty());
+            const std::string notices[] = {"The protocol log nlarl_log.txt is left as it is: " + c.why,
+                                           "The serial log " + serialLog + " is left as it is: " + c.why};
+            const std::vector<std::string> updateLogs = FilesStartingWith("FwUpdLogFile");
+            ASSERT_EQ(updateLogs.size(), result != 0 ? 1u : 0u);
+            for (const std::string& notice : notices) {
+                EXPECT_NE(err.find(notice + "\n"), std::string::npos) << err;
+                if (result != 0) {
+                    const std::string log = Log(dir.File(updateLogs[0]));
+                    EXPECT_NE(log.find(notice + "\r\n"), std::string::npos) << log;
+                }
+            }
+            for (const auto& name : Files()) std::filesystem::remove(dir.File(name));
+            file = AccFile();
+        }
+    }
+}
+
+TEST_F(ConsoleLibraryLogs, ALogThatWasThereBeforeIsNeverTaken) {
+    // Logs that silent runs left: silent mode appends to them run after run.
+    const std::string serialLog = SerialLogName();
+    fwtest::SaveFile(dir, "nlarl_log.txt", "silent runs\n");
+    fwtest::SaveFile(dir, serialLog, "silent runs\n");
+
+    // A console run's protocol log takes a name of its own, kept after a
+    // failure and deleted after success.
+    module->options.serialLogEnabled = 0;
     for (const int result : {static_cast<int>(NLDM_FWUPD_ERR_UPLOAD), 0}) {
         SCOPED_TRACE(result);
-        module->Procedures().Set("UpdateACC", [this, result, serialLog](NLDM_FwUpdModule* m) {
-            for (const std::string& name : {std::string("nlarl_log.txt"), serialLog}) {
-                std::filesystem::rename(dir.File(name), dir.File("moved_" + name));
-                fwtest::SaveFile(dir, name, "planted\n");
-            }
-            if (result != 0) m->errorFlag = true;
-            return m->SetLastError(result);
-        });
-        testing::internal::CaptureStderr();
+        StubProcedures(result != 0 ? "UpdateACC" : "", result);
         EXPECT_EQ(Run(kConsole, file), result);
-        const std::string err = testing::internal::GetCapturedStderr();
-        EXPECT_EQ(Log(dir.File("nlarl_log.txt")), "planted\n");
-        EXPECT_EQ(Log(dir.File(serialLog)), "planted\n");
-        EXPECT_TRUE(FilesStartingWith("NLARL_LogFile").empty());
-        EXPECT_TRUE(FilesStartingWith("NLCOM_LogFile_V" + std::string(version) + "_VX").empty());
-        EXPECT_NE(err.find("The protocol log nlarl_log.txt is left as it is: another file was put in its place\n"),
-                  std::string::npos)
-            << err;
-        EXPECT_NE(err.find("The serial log " + serialLog + " is left as it is: another file was put in its place\n"),
-                  std::string::npos)
-            << err;
-        for (const auto& name : Files()) std::filesystem::remove(dir.File(name));
-        file = AccFile();
+        EXPECT_EQ(Log(dir.File("nlarl_log.txt")), "silent runs\n");
+        EXPECT_EQ(FilesStartingWith("nlarl_log"), std::vector<std::string>{"nlarl_log.txt"});
+    }
+    const std::vector<std::string> kept = FilesStartingWith("NLARL_LogFile");
+    ASSERT_EQ(kept.size(), 1u);
+    EXPECT_EQ(Log(dir.File(kept[0])).find("silent runs"), std::string::npos);
+
+    // The serial log has no other name (the port makes it): the run stops
+    // before any update.
+    module->options.serialLogEnabled = 1;
+    calls.clear();
+    EXPECT_EQ(Run(kConsole, file), NLDM_ERR_OPEN_FILE);
+    EXPECT_EQ(module->LastMessage(), "Error in Module NLDM: File open error\nThe serial log cannot be opened: " +
+                                         serialLog + " (File exists)");
+    EXPECT_TRUE(calls.empty());
+    EXPECT_EQ(Log(dir.File(serialLog)), "silent runs\n");
+    EXPECT_EQ(Log(dir.File("nlarl_log.txt")), "silent runs\n");
+
+    // Silent mode goes on appending to both.
+    StubProcedures();
+    EXPECT_EQ(Run(kSilent, file), 0);
+    for (const std::string& name : {std::string("nlarl_log.txt"), serialLog}) {
+        const std::string log = Log(dir.File(name));
+        EXPECT_EQ(log.rfind("silent runs\n", 0), 0u) << name;
+        EXPECT_GT(log.size(), std::string("silent runs\n").size()) << name;
     }
 }
 
