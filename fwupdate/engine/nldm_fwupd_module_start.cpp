@@ -296,7 +296,10 @@ int NLDM_FwUpdModule::ExecuteUpdate(const char* firmwarePath) {
 void NLDM_FwUpdModule::ReportRunEnd(int result) {
     if (result != 0) {
         errorFlag = true;
+        // A step that did not finish may have left its line open: the
+        // heading begins a line of its own all the same.
         std::string heading = kRunCanceledHeading;
+        if (logLineOpen) heading.insert(0, "\r\n");
         WriteLog(heading, true);
     }
     if (mode != NLDM_FWUPD_MODE_CONSOLE || !callback) return;

@@ -402,6 +402,61 @@ TEST_F(ModuleStart, ReaderThatNeverComesBackEndsWithItsErrorInTheLog) {
     }
 }
 
+// A step that did not finish leaves its line open: the end notice begins a
+// line of its own in the update log of every mode, on the calling thread
+// and on the worker. Here the terminal procedure's transfer is stopped (the
+// terminal cancels a block, the restart is declined or, in silent mode,
+// not asked for) and its reboot wait never finishes its line.
+TEST_F(ModuleStart, TheEndNoticeBeginsALineOfItsOwnInTheLog) {
+    struct Wizard : NLDM_FwUpdWizard {
+        void DoModal() override {}
+        bool IsExpert() const override { return false; }
+        bool SendUpdateProgress(const char*, int) override { return false; }
+        void PostUpdateFinished(int) override {}
+        nlos::UserDialogs& Dialogs() override { return dialogs; }
+        nlos::SilentDialogs dialogs;
+    };
+    const auto terminalReader = [](nlsim::ReaderConfig& c) { c.startEntersBootTerminal = true; };
+    const std::string end =
+        "Waiting for reboot of Reader...\r\nUpdate canceled with Error:\r\n"
+        "Error -411 in Firmware Update Service: Error while upload of firmware file\r\n";
+    struct Case {
+        const char* log;
+        std::uint32_t flags;  // 0: the wizard's worker on the log its page began
+    };
+    for (const Case& c : {Case{"console.log", kConsole}, Case{"silent.log", kSilent},
+                          Case{"console_worker.log", kConsole | NLDM_FWUPD_FLAG_THREAD},
+                          Case{"silent_worker.log", kSilent | NLDM_FWUPD_FLAG_THREAD}, Case{"wizard.log", 0}}) {
+        SCOPED_TRACE(c.log);
+        Start(61, Link::Serial, terminalReader);
+        sim->ChangeFaults([](nlsim::FaultPlan& p) { p.terminal.cancelBlock = 2; });
+        fwtest::FileDesc desc = FileOf(61, {fwtest::ImageItem(NLDM_CTRL_RFC, fwtest::PatternBytes(300))});
+        desc.info.hasPortTypes = true;
+        desc.info.portTypes = NLDM_FWUPD_PORT_SERIAL | NLDM_FWUPD_PORT_USB;
+        const std::string file = WriteFile(desc);
+        Wizard wizard;
+        if (c.flags == 0) {
+            ReadInfo();
+            module->mode = NLDM_FWUPD_MODE_WIZARD;
+            module->mainDialog = &wizard;
+            module->mainLogPath = dir.File(c.log);
+            ASSERT_EQ(module->OpenFirmwareFile(file.c_str()), 0);
+            ASSERT_EQ(module->StartWorker(), 0);
+        } else {
+            EXPECT_EQ(Run(c.flags, file, c.log), c.flags & NLDM_FWUPD_FLAG_THREAD ? 0 : NLDM_FWUPD_ERR_UPLOAD);
+        }
+        if (c.flags == 0 || (c.flags & NLDM_FWUPD_FLAG_THREAD)) {
+            ASSERT_TRUE(module->WaitForWorker(nlos::Clock::kInfinite));
+        }
+        module->mainDialog = nullptr;
+        EXPECT_EQ(module->GetLastError(), NLDM_FWUPD_ERR_UPLOAD);
+        const std::vector<std::string> logs = FilesStartingWith(c.log);
+        ASSERT_EQ(logs.size(), 1u);
+        const std::string log = Log(dir.File(logs[0]));
+        EXPECT_TRUE(log.ends_with(end)) << log;
+    }
+}
+
 // The library logs of a console run on a serial port, both switched on.
 class ConsoleLibraryLogs : public ModuleStart {
 protected:
