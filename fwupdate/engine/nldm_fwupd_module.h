@@ -237,8 +237,12 @@ private:
     // The end of a run on the thread that ran it: a failure sets the error
     // flag and logs kRunCanceledHeading on a line of its own (the error text
     // follows it); the console is told the error with its text, or that the
-    // run is done.
-    void ReportRunEnd(int result);
+    // run is done, unless it has been told the failure already (consoleTold).
+    void ReportRunEnd(int result, bool consoleTold);
+    // The end of a run on the calling thread, after its procedures or before
+    // them: ReportRunEnd, then a failure's error text in the update log.
+    // Returns result (also the last error).
+    int EndRunHere(int result, bool consoleTold);
     // After every controller succeeded: result text, notes, beeps.
     void EndOfRun(unsigned readerType);
     void ReadResultText();
