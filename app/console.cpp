@@ -18,6 +18,11 @@ void NLDM_Console::Open(bool withCtrlHandler) {
 void NLDM_Console::Write(std::string_view text) {
     std::fwrite(text.data(), 1, text.size(), out_);
     std::fflush(out_);
+    if (!text.empty()) lineOpen_ = text.back() != '\n';
+}
+
+void NLDM_Console::EndOpenLine() {
+    if (lineOpen_) WriteText("\n");
 }
 
 void NLDM_Console::WaitForEnter() {

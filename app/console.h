@@ -45,6 +45,9 @@ public:
     // written over the count before it.
     void WriteText(std::string_view text);
     void WriteCount(int current, int total);
+    // Ends the line that the last text or count left open, so that what
+    // follows begins a line of its own; nothing when the line is ended.
+    void EndOpenLine();
 
 private:
     std::FILE* out_;
@@ -56,4 +59,6 @@ private:
     // text); the length of the count on screen otherwise.
     bool progressLineFlag_ = true;
     std::size_t countLength_ = 0;
+    // The last text written did not end its line.
+    bool lineOpen_ = false;
 };

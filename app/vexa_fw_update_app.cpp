@@ -362,6 +362,8 @@ int ConsoleUpdateCallback(void* userData, int code, int kind, int current, int t
     if (!app || ModeOf(app->ModeWord()) != NLDM_FWUPD_MODE_CONSOLE) return 0;
     NLDM_Console& console = app->Console();
     if (code < 0) {
+        // A step that did not finish may have left its line open.
+        console.EndOpenLine();
         console.WriteText(std::string(kRunCanceledHeading) + "\n" + (text ? text : ""));
         return 0;
     }

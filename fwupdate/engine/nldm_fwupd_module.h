@@ -239,9 +239,14 @@ private:
     // Converts the item's image as the row says (unless it is binary already).
     int Convert(const FwUpdDispatchRow& row, int code, const NLDM_FwUpdItem& item);
     // The end of a run on the thread that ran it: a failure sets the error
-    // flag and logs kRunCanceledHeading (the error text follows it); the
-    // console is told the error with its text, or that the run is done.
-    void ReportRunEnd(int result);
+    // flag and logs kRunCanceledHeading on a line of its own (the error text
+    // follows it); the console is told the error with its text, or that the
+    // run is done, unless it has been told the failure already (consoleTold).
+    void ReportRunEnd(int result, bool consoleTold);
+    // The end of a run on the calling thread, after its procedures or before
+    // them: ReportRunEnd, then a failure's error text in the update log.
+    // Returns result (also the last error).
+    int EndRunHere(int result, bool consoleTold);
     // After every controller succeeded: result text, notes, beeps.
     void EndOfRun(unsigned readerType);
     void ReadResultText();
@@ -294,6 +299,7 @@ private:
     void CloseUpdateLog(bool remove);
 
     nlos::SafeFile mainLog;       // the update log of the running update
+    bool logLineOpen = false;     // the log's last text left its line open
     std::string logRefusal;       // why a log could not be opened
     std::string fileErrorDetail;  // what the file reading says beyond its code
     std::atomic<bool> cancelFlag{false};

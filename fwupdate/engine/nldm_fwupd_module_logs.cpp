@@ -133,6 +133,7 @@ int NLDM_FwUpdModule::WriteLogHeader() {
     fields.report = ReaderInfoReport(reader);
     // A failed write is reported by the file; the update goes on.
     mainLog.Write(BuildLogHeader(fields));
+    logLineOpen = false;
     return 0;
 }
 

@@ -75,10 +75,12 @@ void NLDM_FwUpdModule::WriteLog(std::string& text, bool newline) {
     if (IsCancelled() || noLogsFlag || mainLogPath.empty()) return;
     // The file the header created stays the run's log; a log named without
     // a header is opened once, the safe way, and kept open as well.
-    if ((!mainLog.IsOpen() || mainLog.Path() != mainLogPath) &&
-        !mainLog.Open(mainLogPath, nlos::FileMode::kAppend, "update log"))
-        return;
+    if (!mainLog.IsOpen() || mainLog.Path() != mainLogPath) {
+        if (!mainLog.Open(mainLogPath, nlos::FileMode::kAppend, "update log")) return;
+        logLineOpen = false;
+    }
     if (newline) text += "\r\n";
     // A failed write is reported by the file; the update goes on.
     mainLog.Write(text);
+    if (!text.empty()) logLineOpen = text.back() != '\n';
 }

@@ -267,43 +267,54 @@ int NLDM_FwUpdModule::ExecuteUpdate(const char* firmwarePath) {
         if (const int header = WriteLogHeader(); header < 0) return RefuseForLog(header);
     }
 
-    if (!readerInfo.IsValid(NLDM_RDINFO_RFC_FIRMWARE))
-        return FailWithMessage(NLDM_FWUPD_ERR_READER_INFO_MISSING, ErrorText(NLDM_FWUPD_ERR_READER_INFO_MISSING));
+    // From here on the run has its log: a failure before the first
+    // procedure ends it as a failure in a procedure does. The console has
+    // had the message of these failures with their code already.
+    if (!readerInfo.IsValid(NLDM_RDINFO_RFC_FIRMWARE)) {
+        return EndRunHere(
+            FailWithMessage(NLDM_FWUPD_ERR_READER_INFO_MISSING, ErrorText(NLDM_FWUPD_ERR_READER_INFO_MISSING)), true);
+    }
 
     if (const int opened = OpenFirmwareFile(firmwarePath); opened != 0) {
         std::string text = ErrorText(opened);
         if (!fileErrorDetail.empty()) text += "\n" + fileErrorDetail;
-        return FailWithMessage(opened, text);
+        return EndRunHere(FailWithMessage(opened, text), true);
     }
 
-    if (const int checked = CheckUpdateRequirements(); checked != 0) return SetLastError(checked);
+    if (const int checked = CheckUpdateRequirements(); checked != 0) return EndRunHere(checked, true);
 
     if (flags & NLDM_FWUPD_FLAG_THREAD) {
         // From here on the worker owns the last error.
         SetLastError(0);
-        if (const int started = StartWorker(); started != 0) return SetLastError(started);
+        if (const int started = StartWorker(); started != 0) return EndRunHere(started, false);
         return 0;
     }
 
-    const int result = RunUpdates();
-    ReportRunEnd(result);
-    if (result != 0) {
-        std::string text = ErrorText(GetLastError());
-        WriteLog(text, true);
-        return SetLastError(result);
-    }
-
+    if (const int result = EndRunHere(RunUpdates(), false); result != 0) return result;
     CloseUpdateLog(!noLogsFlag && !options.keepLogs);
-    return SetLastError(0);
+    return 0;
 }
 
-void NLDM_FwUpdModule::ReportRunEnd(int result) {
+int NLDM_FwUpdModule::EndRunHere(int result, bool consoleTold) {
+    SetLastError(result);
+    ReportRunEnd(result, consoleTold);
+    if (result != 0) {
+        std::string text = ErrorText(result);
+        WriteLog(text, true);
+    }
+    return result;
+}
+
+void NLDM_FwUpdModule::ReportRunEnd(int result, bool consoleTold) {
     if (result != 0) {
         errorFlag = true;
+        // A step that did not finish may have left its line open: the
+        // heading begins a line of its own all the same.
         std::string heading = kRunCanceledHeading;
+        if (logLineOpen) heading.insert(0, "\r\n");
         WriteLog(heading, true);
     }
-    if (mode != NLDM_FWUPD_MODE_CONSOLE || !callback) return;
+    if (mode != NLDM_FWUPD_MODE_CONSOLE || !callback || consoleTold) return;
     if (result != 0) {
         const int code = GetLastError();
         const std::string text = ErrorText(code);
@@ -320,7 +331,7 @@ unsigned NLDM_FwUpdModule::UpdateThreadProc(void* arg) {
     module->severalUpdatesFlag = false;
 
     const int result = module->RunUpdates();
-    module->ReportRunEnd(result);
+    module->ReportRunEnd(result, false);
     // Logs the error text after the heading.
     module->NotifyEnd(result);
 

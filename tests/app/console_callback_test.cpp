@@ -30,11 +30,31 @@ TEST(ConsoleUpdateCallback, TextsCountsAndErrorsOfAConsoleRun) {
     ConsoleUpdateCallback(app, -411, NLDM_FWUPD_CB_ERROR, 0, 0, "Error -411 in Firmware Update Service: x");
     ConsoleUpdateCallback(app, 0, NLDM_FWUPD_CB_PROGRESS, 1, 2, nullptr);  // a new place after the error
     ConsoleUpdateCallback(app, -138, NLDM_FWUPD_CB_TEXT, 0, 0, "not connected\n");
+    // The heading begins a line of its own after a count or a text that
+    // left its line open, and adds nothing after an ended line.
     EXPECT_EQ(c.memory.Output(),
-              "Upload of ACC firmware: 1 of 3\b\b\b\b\b\b2 of 3\b\b\b\b\b\b3 of 3..."
+              "Upload of ACC firmware: 1 of 3\b\b\b\b\b\b2 of 3\b\b\b\b\b\b3 of 3...\n"
               "Update canceled with Error:\nError -411 in Firmware Update Service: x"
-              "1 of 2"
+              "1 of 2\n"
               "Update canceled with Error:\nnot connected\n");
+}
+
+TEST(ConsoleUpdateCallback, TheEndNoticeBeginsItsOwnLine) {
+    struct Case {
+        const char* before;
+        const char* shown;
+    } cases[] = {
+        {"Waiting for reboot of Reader...", "Waiting for reboot of Reader...\nUpdate canceled with Error:\nx"},
+        {"failed after 20s elapsed.\n", "failed after 20s elapsed.\nUpdate canceled with Error:\nx"},
+        {"", "Update canceled with Error:\nx"},
+    };
+    for (const Case& k : cases) {
+        SCOPED_TRACE(k.before);
+        AppInMode c("console");
+        ConsoleUpdateCallback(&c.app, 0, NLDM_FWUPD_CB_TEXT, 0, 0, k.before);
+        ConsoleUpdateCallback(&c.app, -420, NLDM_FWUPD_CB_ERROR, 0, 0, "x");
+        EXPECT_EQ(c.memory.Output(), k.shown);
+    }
 }
 
 TEST(ConsoleUpdateCallback, PrintsNothingOutsideConsoleMode) {

@@ -27,7 +27,22 @@ protected:
     RunJob Console(const std::string& file, std::vector<std::string> args) {
         return ConsoleJob(work.path(), file, args);
     }
+    // A console run of file with the simulator's pty as serial port 7.
+    RunJob ConsoleOnPty(const std::string& file, const SimulatedReader& sim) {
+        RunJob job = Console(file, {"-serial", "7:0"});
+        job.env.push_back("NLCOM_PORT_7=" + sim.PtyPath());
+        return job;
+    }
 };
+
+// A VX ARL.H21-X with RFC firmware 1.0.0 on a pty, whose flash-loader start
+// enters its bootloader terminal; more settings added.
+std::vector<std::string> TerminalReader(const std::vector<std::string>& more) {
+    std::vector<std::string> args = {"--type=61", "--version.rfc=1.0.0", "--reboot-ms=300",
+                                     "--start-enters-boot-terminal=yes", "--pty"};
+    args.insert(args.end(), more.begin(), more.end());
+    return args;
+}
 
 TEST_F(UpdateBootloader, Sfd29OnEachTransport) {
     struct Case {
@@ -63,18 +78,37 @@ TEST_F(UpdateBootloader, Sfd29OnEachTransport) {
 }
 
 TEST_F(UpdateBootloader, RfcThroughTheBootloaderTerminalOnAPty) {
-    SimulatedReader sim({"--type=61", "--version.rfc=1.0.0", "--reboot-ms=300", "--start-enters-boot-terminal=yes",
-                         "--pty", "--trace"});
+    SimulatedReader sim(TerminalReader({"--trace"}));
     ASSERT_TRUE(sim.Ready());
-    RunJob job = Console(kTerminalFile, {"-serial", "7:0"});
-    job.env.push_back("NLCOM_PORT_7=" + sim.PtyPath());
-    const RunResult run = RunTool(job);
+    const RunResult run = RunTool(ConsoleOnPty(kTerminalFile, sim));
     EXPECT_EQ(run.status, 0) << run.out << run.err;
     EXPECT_EQ(StableOutput(run.out), Approved("update_rfc_terminal_serial"));
     const std::string trace = sim.Stop();
     EXPECT_EQ(Occurrences(trace, "xmodem: 1024 bytes in 8 blocks, EOT acknowledged"), 1) << trace;
     EXPECT_EQ(Occurrences(trace, "terminal: RESET"), 1) << trace;
     EXPECT_EQ(Occurrences(trace, "cmd=63"), 1) << trace;
+}
+
+// The terminal cancels the transfer at block 2 and the user does not
+// restart: the procedure ends with the reboot wait's line open, and the end
+// notice begins a line of its own on the console and in the kept update log.
+TEST_F(UpdateBootloader, AStoppedTransferEndsWithTheNoticeOnALineOfItsOwn) {
+    SimulatedReader sim(TerminalReader({"--terminal.cancel=2"}));
+    ASSERT_TRUE(sim.Ready());
+    RunJob job = ConsoleOnPty(kTerminalFile, sim);
+    job.input = "n\n\n";  // no restart; then Enter at the end
+    const RunResult run = RunTool(job);
+    EXPECT_EQ(run.status, -411 & 0xFF) << run.out << run.err;
+    EXPECT_NE(run.out.find("Waiting for reboot of Reader...\nUpdate canceled with Error:\n"), std::string::npos)
+        << run.out;
+    const std::vector<std::string> kept = work.Files();
+    ASSERT_EQ(kept.size(), 1u);
+    const std::string log = fwtest::ReadFileBytes(work.path() + "/" + kept[0]);
+    EXPECT_TRUE(
+        log.ends_with("Waiting for reboot of Reader...\r\n"
+                      "Update canceled with Error:\r\n"
+                      "Error -411 in Firmware Update Service: Error while upload of firmware file\r\n"))
+        << log;
 }
 
 // 321 blocks: the block numbers wrap past 255 (block 256 goes as 0). The
@@ -92,12 +126,9 @@ TEST_F(UpdateBootloader, RfcOf40KbThroughTheTerminalOnAPty) {
     const std::string file = fwtest::SaveFile(files, "rfc_40k.vexa.fw.xml", fwtest::WriteFileText(desc));
     const std::string received = files.File("received.bin");
 
-    SimulatedReader sim({"--type=61", "--version.rfc=1.0.0", "--reboot-ms=300", "--start-enters-boot-terminal=yes",
-                         "--terminal.image-file=" + received, "--pty", "--trace"});
+    SimulatedReader sim(TerminalReader({"--terminal.image-file=" + received, "--trace"}));
     ASSERT_TRUE(sim.Ready());
-    RunJob job = Console(file, {"-serial", "7:0"});
-    job.env.push_back("NLCOM_PORT_7=" + sim.PtyPath());
-    const RunResult run = RunTool(job);
+    const RunResult run = RunTool(ConsoleOnPty(file, sim));
     EXPECT_EQ(run.status, 0) << run.out << run.err;
     EXPECT_NE(run.out.find("Update successfully finished."), std::string::npos) << run.out;
     const std::string trace = sim.Stop();

@@ -14,7 +14,9 @@
 #include <sstream>
 #include <thread>
 
+#include "fwupdate/file/nldm_fwupd_controllers.h"
 #include "tests/e2e/e2e_support.h"
+#include "tests/fwupdate/support/fwfile_support.h"
 
 using namespace e2e;
 
@@ -139,6 +141,39 @@ TEST_F(Update, FailingUpdateEndsWithItsCodeAndKeepsTheLog) {
                         .ends_with("Update canceled with Error:\r\n"
                                    "Error -411 in Firmware Update Service: Error while upload of firmware file\r\n"));
     }
+}
+
+// A file whose Device-ID requirement the reader does not meet: the run is
+// refused before its first procedure, and its kept update log ends as a
+// run that failed in a procedure ends, with the error and its code.
+TEST_F(Update, ARunRefusedByARequirementCheckEndsItsLogWithTheError) {
+    fwtest::FileDesc desc;
+    desc.info = fwtest::MinimalInfo(2, 43);
+    desc.info.hasDeviceId = true;
+    desc.info.deviceId = 0x00A1B2C4;  // the simulator's reader is 00A1B2C3
+    desc.controllers = {fwtest::ImageItem(NLDM_CTRL_ACC, fwtest::PatternBytes(64), "02.01.00")};
+    fwtest::TempDir files;
+    const std::string file = fwtest::SaveFile(files, "other_device.vexa.fw.xml", fwtest::WriteFileText(desc));
+    const std::string refusal =
+        "Device-ID (00A1B2C3 / 10597059) of Reader meets not required Device-ID (00A1B2C4 / 10597060)";
+    const std::string end =
+        "Update canceled with Error:\r\n"
+        "Error -408 in Firmware Update Service: The readers device info meets not the update requirements\r\n";
+
+    SimulatedReader sim(DemoReader({"--tcp"}));
+    ASSERT_TRUE(sim.Ready());
+    RunResult run = RunTool(Console({"-tcp", Tcp(sim), "-log", "console"}, file));
+    EXPECT_EQ(run.status, -408 & 0xFF) << run.out << run.err;
+    EXPECT_NE(run.out.find("Update canceled with Error:\n" + refusal + "\n"), std::string::npos) << run.out;
+    EXPECT_EQ(Occurrences(run.out, "Update canceled with Error:"), 1) << run.out;
+    run = RunTool(Silent({"-tcp", Tcp(sim), "-log", "silent"}, file));
+    EXPECT_EQ(run.status, -408 & 0xFF);
+    EXPECT_EQ(run.out, "");
+
+    const std::vector<std::string> kept = work.Files();
+    ASSERT_EQ(kept.size(), 2u);
+    EXPECT_TRUE(FileText(work.path() + "/" + kept[0]).ends_with(refusal + "\n\r\n" + end));
+    EXPECT_TRUE(FileText(work.path() + "/" + kept[1]).ends_with(refusal + "\r\n" + end));
 }
 
 TEST_F(Update, FullDiskIsReportedAndTheUpdateEndsWithItsOwnCode) {

@@ -220,8 +220,7 @@ TEST_F(ModuleStart, FileAndReaderFailuresAreReportedAndLogged) {
     EXPECT_EQ(Run(kConsole, badImage, "bad.log"), NLDM_FWUPD_ERR_CHECKSUM);
     const std::string text = "Error -400 in Firmware Update Service: Checksum error";
     EXPECT_EQ(module->LastMessage(), text);
-    const std::string log = Log(dir.File(FilesStartingWith("bad.log_VX ARL.W410_D")[0]));
-    EXPECT_EQ(log.substr(log.size() - text.size() - 3), text + "\n\r\n");
+    EXPECT_EQ(FilesStartingWith("bad.log_VX ARL.W410_D").size(), 1u);
     EXPECT_TRUE(calls.empty());
 
     // A file the parser does not know.
@@ -232,6 +231,51 @@ TEST_F(ModuleStart, FileAndReaderFailuresAreReportedAndLogged) {
     // A file of another reader type.
     EXPECT_EQ(Run(kSilent, AccFile(46)), NLDM_ERR_WRONG_READER_TYPE);
     EXPECT_EQ(module->LastMessage(), "The firmware file is not specified for the detected Reader (VX ARL.W410)");
+    EXPECT_TRUE(calls.empty());
+}
+
+// A run refused before its first procedure keeps an update log that ends
+// as a run that failed in a procedure ends: the refusal's message, then the
+// heading and the error text with its code. The console has the message
+// with its code once, as before.
+TEST_F(ModuleStart, ARunRefusedBeforeItsProceduresEndsItsLogWithTheError) {
+    Start(45);
+    StubProcedures();
+    NLDM_FwUpdItem badImage = fwtest::ImageItem(NLDM_CTRL_ACC, fwtest::PatternBytes(64));
+    badImage.checksum ^= 1;
+    fwtest::FileDesc otherDevice = FileOf(45, {fwtest::ImageItem(NLDM_CTRL_ACC, fwtest::PatternBytes(64))});
+    otherDevice.info.hasDeviceId = true;
+    otherDevice.info.deviceId = 0x00FEDCBA;
+    struct Case {
+        const char* name;
+        std::string file;
+        int code;
+    } cases[] = {
+        {"not a firmware file", fwtest::SaveFile(dir, "no.vexa.fw.xml", "<?xml version=\"1.0\"?>\n<ROOT/>\n"),
+         NLDM_FWUPD_ERR_FILE_NOT_SUPPORTED},
+        {"image checksum", WriteFile(FileOf(45, {badImage}), "bad.vexa.fw.xml"), NLDM_FWUPD_ERR_CHECKSUM},
+        {"reader type", AccFile(46), NLDM_ERR_WRONG_READER_TYPE},
+        {"requirement check", WriteFile(otherDevice, "device.vexa.fw.xml"), NLDM_FWUPD_ERR_DEVICE_REQUIREMENT},
+    };
+    for (const Case& c : cases) {
+        for (const std::uint32_t mode : {kSilent, kConsole}) {
+            const std::string logName = std::string(c.name) + (mode == kSilent ? " silent" : " console");
+            SCOPED_TRACE(logName);
+            console.calls.clear();
+            EXPECT_EQ(Run(mode, c.file, logName.c_str()), c.code);
+            const std::string message = module->LastMessage();
+            const std::vector<std::string> logs = FilesStartingWith(logName);
+            ASSERT_EQ(logs.size(), 1u);
+            const std::string log = Log(dir.File(logs[0]));
+            EXPECT_TRUE(log.ends_with(message + (mode == kConsole ? "\n\r\n" : "\r\n") +
+                                      "Update canceled with Error:\r\n" + module->ErrorText(c.code) + "\r\n"))
+                << log;
+            if (mode == kConsole) {
+                EXPECT_EQ(console.calls,
+                          (std::vector<CallbackCall>{{c.code, NLDM_FWUPD_CB_TEXT, 0, 0, true, message + "\n"}}));
+            }
+        }
+    }
     EXPECT_TRUE(calls.empty());
 }
 
@@ -399,6 +443,61 @@ TEST_F(ModuleStart, ReaderThatNeverComesBackEndsWithItsErrorInTheLog) {
         EXPECT_TRUE(
             log.ends_with("Update canceled with Error:\r\n" + module->ErrorText(NLDM_FWUPD_ERR_RECONNECT) + "\r\n"))
             << log;
+    }
+}
+
+// A step that did not finish leaves its line open: the end notice begins a
+// line of its own in the update log of every mode, on the calling thread
+// and on the worker. Here the terminal procedure's transfer is stopped (the
+// terminal cancels a block, the restart is declined or, in silent mode,
+// not asked for) and its reboot wait never finishes its line.
+TEST_F(ModuleStart, TheEndNoticeBeginsALineOfItsOwnInTheLog) {
+    struct Wizard : NLDM_FwUpdWizard {
+        void DoModal() override {}
+        bool IsExpert() const override { return false; }
+        bool SendUpdateProgress(const char*, int) override { return false; }
+        void PostUpdateFinished(int) override {}
+        nlos::UserDialogs& Dialogs() override { return dialogs; }
+        nlos::SilentDialogs dialogs;
+    };
+    const auto terminalReader = [](nlsim::ReaderConfig& c) { c.startEntersBootTerminal = true; };
+    const std::string end =
+        "Waiting for reboot of Reader...\r\nUpdate canceled with Error:\r\n"
+        "Error -411 in Firmware Update Service: Error while upload of firmware file\r\n";
+    struct Case {
+        const char* log;
+        std::uint32_t flags;  // 0: the wizard's worker on the log its page began
+    };
+    for (const Case& c : {Case{"console.log", kConsole}, Case{"silent.log", kSilent},
+                          Case{"console_worker.log", kConsole | NLDM_FWUPD_FLAG_THREAD},
+                          Case{"silent_worker.log", kSilent | NLDM_FWUPD_FLAG_THREAD}, Case{"wizard.log", 0}}) {
+        SCOPED_TRACE(c.log);
+        Start(61, Link::Serial, terminalReader);
+        sim->ChangeFaults([](nlsim::FaultPlan& p) { p.terminal.cancelBlock = 2; });
+        fwtest::FileDesc desc = FileOf(61, {fwtest::ImageItem(NLDM_CTRL_RFC, fwtest::PatternBytes(300))});
+        desc.info.hasPortTypes = true;
+        desc.info.portTypes = NLDM_FWUPD_PORT_SERIAL | NLDM_FWUPD_PORT_USB;
+        const std::string file = WriteFile(desc);
+        Wizard wizard;
+        if (c.flags == 0) {
+            ReadInfo();
+            module->mode = NLDM_FWUPD_MODE_WIZARD;
+            module->mainDialog = &wizard;
+            module->mainLogPath = dir.File(c.log);
+            ASSERT_EQ(module->OpenFirmwareFile(file.c_str()), 0);
+            ASSERT_EQ(module->StartWorker(), 0);
+        } else {
+            EXPECT_EQ(Run(c.flags, file, c.log), c.flags & NLDM_FWUPD_FLAG_THREAD ? 0 : NLDM_FWUPD_ERR_UPLOAD);
+        }
+        if (c.flags == 0 || (c.flags & NLDM_FWUPD_FLAG_THREAD)) {
+            ASSERT_TRUE(module->WaitForWorker(nlos::Clock::kInfinite));
+        }
+        module->mainDialog = nullptr;
+        EXPECT_EQ(module->GetLastError(), NLDM_FWUPD_ERR_UPLOAD);
+        const std::vector<std::string> logs = FilesStartingWith(c.log);
+        ASSERT_EQ(logs.size(), 1u);
+        const std::string log = Log(dir.File(logs[0]));
+        EXPECT_TRUE(log.ends_with(end)) << log;
     }
 }
 
