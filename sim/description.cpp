@@ -374,6 +374,12 @@ private:
         }
         if (item == "reboot_ms") return Set(p.rebootMs, Number(v, 10, 3600000));
         if (item == "never_back") return SetFlag(p.neverBack, v, key);
+        if (item == "start_status") {
+            auto status = Number(v, 16, 0xFF);
+            if (!status) return Bad(key);
+            p.startStatus = std::uint8_t(*status);
+            return true;
+        }
         if (item.rfind("refuse.", 0) == 0) {
             auto sub = Number(item.substr(7), 16, 0xFF);
             auto status = Number(v, 16, 0xFF);

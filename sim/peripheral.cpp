@@ -10,6 +10,8 @@ namespace {
 
 constexpr std::uint8_t kStatusNoData = 0x83;
 constexpr std::uint8_t kStatusUnknown = 0x80;
+// A flash-loader start answered with this status started all the same.
+constexpr std::uint8_t kStatusStartedEeprom = 0x10;
 
 }  // namespace
 
@@ -32,7 +34,10 @@ std::optional<Bytes> SimPeripheral::Handle(const Frame& inner) {
             else if (mode == 0xE0) data = config_.diagE0;
             else status = kStatusNoData;
             break;
-        case 0x55: started_ = true; break;
+        case 0x55:
+            status = config_.startStatus;
+            started_ = status == 0x00 || status == kStatusStartedEeprom;
+            break;
         case kCmdRebootPoll: break;
         case kCmdFlashLoader: {
             if (inner.data.size() >= 2) {

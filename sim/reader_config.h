@@ -57,6 +57,9 @@ struct PeripheralConfig {
     Bytes diagE0;  // 0x6E mode 0xE0 (4 bytes)
     std::uint32_t rebootMs = 1000;
     bool neverBack = false;  // after its reset it never answers again
+    // Its status for starting its flash loader (0x55); 0x00 and 0x10 start
+    // it, as the reader's own start does.
+    std::uint8_t startStatus = 0x00;
     // Flash-loader sub-commands the device refuses with a status of its own.
     std::map<std::uint8_t, std::uint8_t> refuse;
     FlashTargetConfig flash;  // its own flash loader (inner target 0x03)

@@ -99,6 +99,7 @@ constexpr SettingHelp kSettings[] = {
     {"peripheral.20.reboot_ms=1000", "how long its reset keeps it away"},
     {"peripheral.20.packet_length=256", "its flash loader, as flash.TT (timeout_ms, new_version, ...)"},
     {"peripheral.20.never_back=yes", "it stays silent after its reset"},
+    {"peripheral.20.start_status=10", "its status (hex) for starting its flash loader (0x55); 00 and 10 start it"},
     {"peripheral.20.refuse.0A=03", "its own status (hex) for a flash-loader sub-command (hex)"},
     {nullptr, "Faults:"},
     {"fault=drop@cmd=52", "a fault rule (repeatable): ACTION[:ARG][@MATCH], actions drop, corrupt,"},

@@ -565,11 +565,14 @@ void FlashEngine::EndCancelled(int result) {
 
 void FlashEngine::Finish() {
     if (PortHandle() > 0) RestoreTimeout();
-    // After a failure (a reader that did not come back) there is nothing to
-    // check, and "Ready" would contradict the failure the run reports.
-    if (host_.ErrorFlag()) return;
-    host_.SetLastError(0);
+    if (!host_.ErrorFlag()) host_.SetLastError(0);
+    // The update check runs after a failure that reached the end too (a
+    // reader that did not come back in time, a failed update-flash step
+    // whose target was reset all the same): a reader that did come back may
+    // report factory defaults, and a failing strict check is the outcome.
     if (!UpdateCheck(procedure_.updateCheck)) return;
+    // "Ready" would contradict the failure the run reports.
+    if (host_.ErrorFlag()) return;
     Text("Ready");
     Show();
 }

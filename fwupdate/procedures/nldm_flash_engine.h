@@ -389,7 +389,8 @@ public:
     static constexpr int kModuleStateSize = 32;
     int ReadModuleState(unsigned char mode, unsigned char* info, unsigned char* diag);
     // The end: the saved port timeout back; without a failure (error flag)
-    // the last error 0, the update check and "Ready".
+    // the last error 0; the update check, after a failure too; "Ready" only
+    // without a failure.
     void Finish();
 
     // A transfer ended by the cancel flag: the saved port timeout back,

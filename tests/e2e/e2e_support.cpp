@@ -330,4 +330,13 @@ std::string Approved(const std::string& name) {
     return text.str();
 }
 
+std::string RfcDemoFile(const std::string& dir, int readerType) {
+    const std::string file = dir + "/rfc_" + std::to_string(readerType) + ".vexa.fw.xml";
+    RunJob make;
+    make.args = {"rfc:" + std::to_string(readerType), file};
+    const RunResult made = Run(std::string(NLDM_BIN_DIR) + "/nldm_make_demo_fwfile", make);
+    EXPECT_EQ(made.status, 0) << made.err;
+    return file;
+}
+
 }  // namespace e2e

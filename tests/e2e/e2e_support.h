@@ -119,5 +119,8 @@ RunJob ConsoleJob(const std::string& dir, const std::string& file, const std::ve
 // An approved console text of tests/e2e/approved; a missing one fails the
 // test.
 std::string Approved(const std::string& name);
+// The RFC demo firmware file for the reader type, made in the folder dir by
+// the demo file maker; its path (a failure to make it fails the test).
+std::string RfcDemoFile(const std::string& dir, int readerType);
 
 }  // namespace e2e

@@ -22,14 +22,7 @@ protected:
     TempDir work;
 
     // The RFC demo file for the reader type, made in the work folder.
-    std::string DemoFile(int type) {
-        const std::string file = work.path() + "/rfc_" + std::to_string(type) + ".vexa.fw.xml";
-        RunJob make;
-        make.args = {"rfc:" + std::to_string(type), file};
-        const RunResult made = e2e::Run(std::string(NLDM_BIN_DIR) + "/nldm_make_demo_fwfile", make);
-        EXPECT_EQ(made.status, 0) << made.err;
-        return file;
-    }
+    std::string DemoFile(int type) { return RfcDemoFile(work.path(), type); }
     RunResult Console(int type, std::vector<std::string> port, std::vector<std::string> env = {}) {
         RunJob job = ConsoleJob(work.path(), DemoFile(type), port);
         job.env = std::move(env);

@@ -78,7 +78,8 @@ TEST(SimDescription, ModulesAndDevicesOnTheBus) {
                           {"barcode.text", "S1-04-R2"},
                           {"peripheral.05.type", "1"},
                           {"peripheral.05.never_back", "yes"},
-                          {"peripheral.05.refuse.02", "18"}});
+                          {"peripheral.05.refuse.02", "18"},
+                          {"peripheral.05.start_status", "10"}});
     EXPECT_EQ(o.faults.kermitFaults.at(3), nlsim::KermitFault::RepeatPrevious);
     EXPECT_EQ(o.faults.kermitFaults.at(5), nlsim::KermitFault::EmptyAck);
     EXPECT_EQ(o.config.barcode.version, (std::array<std::uint16_t, 3>{1, 4, 2}));
@@ -86,6 +87,7 @@ TEST(SimDescription, ModulesAndDevicesOnTheBus) {
     ASSERT_EQ(o.config.peripherals.size(), 1u);
     EXPECT_TRUE(o.config.peripherals[0].neverBack);
     EXPECT_EQ(o.config.peripherals[0].refuse.at(0x02), 0x18);
+    EXPECT_EQ(o.config.peripherals[0].startStatus, 0x10);
 }
 
 TEST(SimDescription, BadSettingsAreNamed) {

@@ -171,10 +171,14 @@ TEST(FpgaW620_1, DeadlineByTheFilesAccItem) {
     }
 }
 
-TEST(FpgaW620_1, FailedFlashStillResetsAndWaits) {
+// A failed update-flash step still resets the target, waits for the reader
+// and reads its configuration: the failure stays the outcome, a factory
+// default is still noted, and "Ready" does not follow.
+TEST(FpgaW620_1, FailedFlashStillResetsWaitsAndChecks) {
     W620_1Fpga fpga;
     auto& host = fpga.bench.Host();
     fpga.bench.Sim().AddFault(Rule("status:33@cmd=0F,sub=05"));
+    fpga.bench.Sim().Configure([](nlsim::ReaderConfig& config) { config.confBlockStatus[1] = 0x10; });
 
     fpga.Run();
 
@@ -186,6 +190,8 @@ TEST(FpgaW620_1, FailedFlashStillResetsAndWaits) {
               std::string::npos)
         << host.log;
     EXPECT_TRUE(host.log.ends_with("reconnected successful\n\r\n")) << host.log;
+    EXPECT_EQ(fpga.bench.Commands().back(), NLDM_CMD_READ_CONF_BLOCK);
+    EXPECT_TRUE(host.factoryDefault);
     EXPECT_EQ(host.shown.find("Ready"), std::string::npos);
 }
 

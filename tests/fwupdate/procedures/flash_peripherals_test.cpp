@@ -6,10 +6,12 @@
 #include <gtest/gtest.h>
 
 #include <algorithm>
+#include <optional>
 
 #include "fwupdate/file/nldm_fwupd_controllers.h"
 #include "fwupdate/file/nldm_fwupd_errors.h"
 #include "fwupdate/procedures/nldm_flash_peripherals.h"
+#include "reader/protocol/nldm_host_protocol.h"
 #include "tests/fwupdate/support/flash_support.h"
 
 namespace {
@@ -203,15 +205,33 @@ TEST(Peripherals, FirstDeviceNeverBackTheSecondStillUpdated) {
     EXPECT_EQ(bench.FlashFrames().size(), 2u);
 }
 
-TEST(Peripherals, StepFailuresEndTheWalkAndStillResetTheReader) {
-    // The first GPC fails a step; the second is never touched, the reader's
-    // flash loader is reset all the same and "FrameSupport" is back.
+// The reader's answer to a piggyback frame: the device's flash-loader start
+// is carried as it is, but the reader's own result is 0x10.
+class ReaderAnswersTheStartWith0x10 : public nldm::HostProtocolLibrary {
+public:
+    int NLARL_0x9F_Piggyback_Command(int h, unsigned char busAddress, int reserved, unsigned char target,
+                                     unsigned char protocol, const unsigned char* frame, int length,
+                                     unsigned char* reply, int* replyLength) override {
+        const int result = HostProtocolLibrary::NLARL_0x9F_Piggyback_Command(h, busAddress, reserved, target, protocol,
+                                                                             frame, length, reply, replyLength);
+        // The command byte of the inner advanced frame.
+        const bool start = length > 4 && frame[0] == 0x02 && frame[4] == 0x55;
+        return start && result == 0 ? 0x10 : result;
+    }
+};
+
+TEST(Peripherals, StepResultsOfTheFirstDevice) {
+    // A step of the first GPC that fails ends the walk: the second is never
+    // touched, the reader's flash loader is reset all the same and
+    // "FrameSupport" is back. A start answered with 0x10 (by the reader or
+    // by the device) is a start like one answered with 0.
     struct Case {
         const char* name;
         std::function<void(nlsim::PeripheralConfig&)> device;
         const char* rule;
-        int lastError;
+        int lastError;  // 0: both GPCs are updated
         const char* line;
+        bool readerAnswers0x10 = false;
     } cases[] = {
         {"packet length 257", [](nlsim::PeripheralConfig& p) { p.flash.packetLength = 257; }, "",
          NLDM_FWUPD_ERR_ACTIVATE_UPLOAD, "2. Step: Activate File Upload...OK\nPacket length (257) is oversized\n"},
@@ -224,6 +244,12 @@ TEST(Peripherals, StepFailuresEndTheWalkAndStillResetTheReader) {
          NLDM_FWUPD_ERR_RESET, "5. Step: Reset Bootloader of GPC...failed (status byte = 0x12)\n"},
         {"reader refuses the start", nullptr, "status:84@cmd=9F,nth=1", NLDM_FWUPD_ERR_ACTIVATE_UPLOAD,
          "1. Step: Start the Flash Loader in the GPC...failed\n"},
+        {"device refuses the start", [](nlsim::PeripheralConfig& p) { p.startStatus = 0x12; }, "",
+         NLDM_FWUPD_ERR_ACTIVATE_UPLOAD, "1. Step: Start the Flash Loader in the GPC...failed (status byte = 0x12)\n"},
+        {"reader answers the start with 0x10", nullptr, "", 0,
+         "1. Step: Start the Flash Loader in the GPC...OK\n2. Step: Activate File Upload...OK\n", true},
+        {"device answers the start with 0x10", [](nlsim::PeripheralConfig& p) { p.startStatus = 0x10; }, "", 0,
+         "1. Step: Start the Flash Loader in the GPC...OK\n2. Step: Activate File Upload...OK\n"},
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(c.name);
@@ -231,23 +257,33 @@ TEST(Peripherals, StepFailuresEndTheWalkAndStillResetTheReader) {
         if (c.device) c.device(config.peripherals[0]);
         FlashBench bench(config, Port::Tcp);
         auto& host = bench.Host();
-        host.AddItem(NLDM_CTRL_GPC, flashtest::Pattern(600), "2.0.0");
+        const Bytes image = flashtest::Pattern(600);
+        host.AddItem(NLDM_CTRL_GPC, image, "2.0.0");
         if (*c.rule != '\0') bench.Sim().AddFault(Rule(c.rule));
         const std::string frameSupport = bench.ReaderPara("FrameSupport");
+        ReaderAnswersTheStartWith0x10 answers0x10;
+        std::optional<nldm::ScopedHostProtocol> scoped;
+        if (c.readerAnswers0x10) scoped.emplace(answers0x10);
 
         nlfl::UpdateGPC_ARL_W620_2(host);
 
         EXPECT_EQ(host.lastError, c.lastError) << host.log;
-        EXPECT_TRUE(host.errorFlag);
+        EXPECT_EQ(host.errorFlag, c.lastError != 0);
         EXPECT_NE(host.shown.find(c.line), std::string::npos) << host.shown;
-        EXPECT_TRUE(host.shown.ends_with("6. Step: Reset Bootloader of Reader...failed\n")) << host.shown;
-        for (const std::string& frame : InnerFrames(bench)) {
-            EXPECT_EQ(frame.rfind("3 ", 0), 0u) << frame;
-        }
         const auto frames = bench.FlashFrames();
         ASSERT_EQ(frames.size(), 2u);
         EXPECT_EQ(frames[1], "02 00 0C 00 0F 0D 04 00 00 00");
         EXPECT_EQ(bench.ReaderPara("FrameSupport"), frameSupport);
+        if (c.lastError == 0) {
+            EXPECT_EQ(bench.Sim().PeripheralImages(3).size(), 1u);
+            EXPECT_EQ(bench.Sim().PeripheralImages(5).size(), 1u);
+            EXPECT_TRUE(host.shown.ends_with("6. Step: Reset Bootloader of Reader...OK\nReady\n")) << host.shown;
+            continue;
+        }
+        EXPECT_TRUE(host.shown.ends_with("6. Step: Reset Bootloader of Reader...failed\n")) << host.shown;
+        for (const std::string& frame : InnerFrames(bench)) {
+            EXPECT_EQ(frame.rfind("3 ", 0), 0u) << frame;
+        }
     }
 }
 

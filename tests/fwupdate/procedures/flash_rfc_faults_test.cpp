@@ -12,7 +12,9 @@
 #include "fwupdate/file/nldm_fwupd_errors.h"
 #include "fwupdate/procedures/nldm_flash_banks.h"
 #include "fwupdate/procedures/nldm_flash_rfc.h"
+#include "fwupdate/procedures/nldm_flash_rfc2.h"
 #include "platform/os/clock.h"
+#include "reader/protocol/nldm_commands.h"
 #include "reader/protocol/nldm_host_protocol.h"
 #include "tests/fwupdate/support/flash_rfc_support.h"
 
@@ -29,6 +31,9 @@ struct Member {
     void (*run)(FwUpdFlashHost&);
     std::uint32_t type;
 };
+
+// The host-protocol library's code for a request that got no reply.
+constexpr int kNoReply = -4009;
 
 const Member kMembers[] = {{"Sfd29", &nlfl::UpdateRFC_SFD29, 89}, {"W410", &nlfl::UpdateRFC_ARL_W410, 45}};
 
@@ -237,22 +242,66 @@ TEST(RfcFaults, CancelEndsWithoutReset) {
     }
 }
 
-// After a failed reboot wait the SFD26 asks nothing more of the reader
-// that stayed away: -419 stays the outcome, and "Ready" does not follow.
-TEST(RfcFaults, Sfd26CheckAfterAReaderThatStaysAway) {
-    FlashBench bench(RfcReader(100), Port::Serial);
-    auto& host = bench.Host();
-    host.AddItem(NLDM_CTRL_RFC, flashtest::Pattern(300));
-    bench.Sim().ChangeFaults([](nlsim::FaultPlan& plan) { plan.rebootNeverReturns = true; });
-    const std::int64_t start = nlos::WallSeconds();
+// The command byte of the last request the host-protocol library sent (its
+// protocol log on), -1 when it sent none.
+int LastSentCommand(FlashBench& bench) {
+    const std::string sent = bench.ReaderPara("SENDSTR");
+    // "02 LL LL AA CC ..." (advanced frame) or "LL AA CC ..." (standard).
+    const std::size_t at = sent.rfind("02 ", 0) == 0 ? 12 : 6;
+    if (sent.size() < at + 2) return -1;
+    return std::stoi(sent.substr(at, 2), nullptr, 16);
+}
 
-    nlfl::UpdateRFC_SFD26(host);
+// A serial reader that stays away after its reset: the reboot wait fails,
+// and every member with an update check still sends it (the SFD26's strict
+// check then gives the outcome: no reply, -4009, in place of -419); a member
+// without one asks nothing after its last poll. "Ready" never follows, and
+// the saved port timeout is back.
+TEST(RfcFaults, UpdateCheckAfterAReaderThatStaysAway) {
+    const std::string away20 = "Waiting for reboot of Reader...failed after 20s elapsed.\n\r\n";
+    const std::string away60 = "Waiting for reboot of Reader...failed after 60s elapsed.\n\r\n";
+    struct Case {
+        const char* name;
+        void (*run)(FwUpdFlashHost&);
+        std::uint32_t type;
+        int lastCommand;  // the last request the reader received
+        int code;
+        std::string logEnd;
+    } cases[] = {
+        {"SFD26", &nlfl::UpdateRFC_SFD26, 85, NLDM_CMD_READ_CONF_BLOCK, kNoReply,
+         away20 + " Check of update message...failed with return value -4009\r\n"},
+        {"SFD17", &nlfl::UpdateRFC_SFD17, 86, NLDM_CMD_READ_CONF_BLOCK, NLDM_FWUPD_ERR_RECONNECT, away20},
+        {"SFD29", &nlfl::UpdateRFC_SFD29, 89, NLDM_CMD_READ_CONF_BLOCK, NLDM_FWUPD_ERR_RECONNECT, away60},
+        {"SFD29 numbered", &nlfl::UpdateRFC_SFD29, 140, NLDM_CMD_READ_CONFIGURATION, NLDM_FWUPD_ERR_RECONNECT, away60},
+        {"ARL.ANT", &nlfl::UpdateRFC_ARL_ANT_GPC, 13, NLDM_CMD_GET_BAUD, NLDM_FWUPD_ERR_RECONNECT, away20},
+        {"W620-2", &nlfl::UpdateRFC_ARL_W620_2, 43, NLDM_CMD_READ_CONF_BLOCK, NLDM_FWUPD_ERR_RECONNECT, away60},
+        {"W410", &nlfl::UpdateRFC_ARL_W410, 45, NLDM_CMD_READ_CONF_BLOCK, NLDM_FWUPD_ERR_RECONNECT, away60},
+        {"E82", &nlfl::UpdateRFC_ARL_E82, 54, NLDM_CMD_READ_CONF_BLOCK, NLDM_FWUPD_ERR_RECONNECT, away60},
+        {"H40", &nlfl::UpdateRFC_ARL_H40, 64, NLDM_CMD_READ_CONF_BLOCK, NLDM_FWUPD_ERR_RECONNECT, away60},
+        {"DX26", &nlfl::UpdateRFC_DX26_19_X, 20, NLDM_CMD_GET_BAUD, NLDM_FWUPD_ERR_RECONNECT, away20},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        nlsim::ReaderConfig config = RfcReader(c.type);
+        config.buttonPressMs = 0;  // a handheld's button is down already
+        FlashBench bench(config, Port::Serial);
+        auto& host = bench.Host();
+        host.AddItem(NLDM_CTRL_RFC, flashtest::Pattern(300));
+        bench.Sim().ChangeFaults([](nlsim::FaultPlan& plan) { plan.rebootNeverReturns = true; });
+        // The library keeps the last request it sent, whether or not a reader
+        // heard it.
+        nldm::HostProtocol().NLARL_SetReaderPara(host.reader.GetReaderHnd(), "LOGPROT", "1");
+        const int timeout = bench.PortTimeout();
 
-    EXPECT_EQ(host.lastError, NLDM_FWUPD_ERR_RECONNECT);
-    EXPECT_TRUE(host.errorFlag);
-    EXPECT_TRUE(host.log.ends_with("Waiting for reboot of Reader...failed after 20s elapsed.\n\r\n")) << host.log;
-    EXPECT_EQ(host.shown.find("Ready"), std::string::npos);
-    EXPECT_LE(nlos::WallSeconds() - start, 30);
+        c.run(host);
+
+        EXPECT_EQ(host.lastError, c.code) << host.log;
+        EXPECT_TRUE(host.errorFlag);
+        EXPECT_TRUE(host.log.ends_with(c.logEnd)) << host.log;
+        EXPECT_EQ(LastSentCommand(bench), c.lastCommand) << bench.ReaderPara("SENDSTR");
+        EXPECT_EQ(host.shown.find("Ready"), std::string::npos) << host.shown;
+        EXPECT_EQ(bench.PortTimeout(), timeout);
+    }
 }
 
 // A refused login after a reconnection ends the procedure with -419, and
