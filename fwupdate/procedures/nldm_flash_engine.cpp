@@ -164,10 +164,6 @@ void FlashEngine::Run() {
     }
     if (procedure_.beforeReset != nullptr && !procedure_.beforeReset(*this)) return;
     if (!Reset()) return;
-    if (cancelledInFlash_) {
-        EndCancelled(lastFlashResult_);
-        return;
-    }
     if (procedure_.afterReset != nullptr) {
         if (!procedure_.afterReset(*this, item)) return;
     } else if (WantsRebootWait() && !RebootWait(procedure_.reboot)) {
@@ -571,6 +567,12 @@ void FlashEngine::Finish() {
     // whose target was reset all the same): a reader that did come back may
     // report factory defaults, and a failing strict check is the outcome.
     if (!UpdateCheck(procedure_.updateCheck)) return;
+    // A flash that the user cancelled went on to its reset, the reboot wait
+    // and the check; its outcome is the cancel all the same.
+    if (cancelledInFlash_) {
+        EndCancelled(lastFlashResult_);
+        return;
+    }
     // "Ready" would contradict the failure the run reports.
     if (host_.ErrorFlag()) return;
     Text("Ready");

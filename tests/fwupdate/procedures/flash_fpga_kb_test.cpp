@@ -195,10 +195,14 @@ TEST(FpgaW620_1, FailedFlashStillResetsWaitsAndChecks) {
     EXPECT_EQ(host.shown.find("Ready"), std::string::npos);
 }
 
-TEST(FpgaW620_1, CancelDuringTheFlashEndsAsCancelAfterTheReset) {
+// A cancel while the target flashes ends only the busy loop: the reset, the
+// reboot wait and the configuration read still follow, and the cancel is the
+// outcome (never "Ready").
+TEST(FpgaW620_1, CancelDuringTheFlashStillResetsWaitsAndChecks) {
     W620_1Fpga fpga;
     auto& host = fpga.bench.Host();
     fpga.bench.Sim().ChangeFaults([](nlsim::FaultPlan& plan) { plan.updateFlashBusy = 5; });
+    fpga.bench.Sim().Configure([](nlsim::ReaderConfig& config) { config.confBlockStatus[1] = 0x10; });
     // The user cancels while the target is busy flashing.
     host.onBusy = [&] { host.cancel = true; };
 
@@ -207,8 +211,13 @@ TEST(FpgaW620_1, CancelDuringTheFlashEndsAsCancelAfterTheReset) {
     EXPECT_EQ(host.lastError, NLDM_FWUPD_ERR_USER_CANCEL);
     EXPECT_FALSE(host.errorFlag);
     const auto subs = Heads(fpga.bench);
-    EXPECT_EQ(subs.back(), "02 00 0C 00 0F 01 04 00 00 00");  // the reset went out
-    EXPECT_EQ(host.shown.find("reconnected successful"), std::string::npos);
+    EXPECT_NE(std::find(subs.begin(), subs.end(), "02 00 0C 00 0F 01 04 00 00 00"), subs.end());  // the reset
+    // The log drops everything after a cancel; the shown lines tell.
+    EXPECT_NE(host.shown.find("5. Step: Reset target memory...OK\nWaiting for reboot of Reader...\n"), std::string::npos)
+        << host.shown;
+    EXPECT_NE(host.shown.find("reconnected successful\nfailed (error code = "), std::string::npos) << host.shown;
+    EXPECT_EQ(fpga.bench.Commands().back(), NLDM_CMD_READ_CONF_BLOCK);
+    EXPECT_TRUE(host.factoryDefault);
     EXPECT_EQ(host.shown.find("Ready"), std::string::npos);
     EXPECT_EQ(fpga.bench.PortTimeout(), 3000);
 }
