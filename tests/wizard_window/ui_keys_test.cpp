@@ -4,7 +4,8 @@
 // arrows move the check of a radio group, Tab stops once per radio group,
 // lists and text windows show the focus; and the folder chooser. An
 // information window, a dialog and a message box belong to the window below
-// them, as a window manager sees them.
+// them, as a window manager sees them, and are wide enough for their
+// captions.
 #include <fcntl.h>
 #include <stdlib.h>
 #include <unistd.h>
@@ -25,6 +26,7 @@
 
 #include "platform/ui/dialog.h"
 #include "platform/ui/fltk/fltk_backend.h"
+#include "platform/ui/fltk/fltk_window_manager.h"
 #include "platform/ui/ui_context.h"
 #include "platform/ui/ui_user_dialogs.h"
 #include "platform/ui/user_input.h"
@@ -290,7 +292,7 @@ constexpr int kPollMs = 20;
 constexpr unsigned kOpenBox = WM_APP_FIRST + 1;
 constexpr unsigned kEnd = WM_APP_FIRST + 2;
 
-// A dialog that opens a message box on request.
+// A dialog narrower than its caption, that opens a message box on request.
 class DialogWithBox : public Dialog {
 public:
     DialogWithBox() : Dialog({3, kDialogCaption, 150, 60, false, {}}) {
@@ -341,6 +343,11 @@ Window Shown(Display* display, const std::string& caption) {
     return found && XGetWindowAttributes(display, found, &attributes) && attributes.map_state == IsViewable ? found : 0;
 }
 
+int Width(Display* display, Window window) {
+    XWindowAttributes attributes{};
+    return XGetWindowAttributes(display, window, &attributes) ? attributes.width : 0;
+}
+
 // window belongs to owner, once the window manager has placed it.
 void ExpectOwnedBy(Display* display, Window window, Window owner, const std::string& what) {
     std::string why;
@@ -363,7 +370,7 @@ TEST_F(UiKeys, AnInformationWindowBelongsToTheFrame) {
 }
 
 // A modal dialog belongs to the frame, a message box to the dialog it was
-// opened over.
+// opened over; both are wide enough for their captions.
 TEST_F(UiKeys, ADialogAndItsMessageBoxBelongToTheWindowsBelowThem) {
     IgnoringXErrors ignoring(display);
     DialogWithBox dialog;
@@ -373,9 +380,13 @@ TEST_F(UiKeys, ADialogAndItsMessageBoxBelongToTheWindowsBelowThem) {
         Window opened = 0, box = 0;
         if (WaitFor([&] { return (opened = Shown(display, kDialogCaption)) != 0; })) {
             ExpectOwnedBy(display, opened, window, "dialog");
+            EXPECT_GE(Width(display, opened), FltkCaptionWidth(kDialogCaption))
+                << "the dialog is narrower than its caption";
             dialog.PostMessage(kOpenBox);
             if (WaitFor([&] { return (box = Shown(display, kBoxCaption)) != 0; })) {
                 ExpectOwnedBy(display, box, opened, "message box");
+                EXPECT_GE(Width(display, box), FltkCaptionWidth(kBoxCaption))
+                    << "the message box is narrower than its caption";
                 KeyTo(box, XK_Return);
                 EXPECT_TRUE(WaitFor([&] { return Shown(display, kBoxCaption) == 0; }));
             } else {

@@ -748,7 +748,10 @@ void FltkBackend::Sync(View& view, Dialog& dialog) {
         }
         if (dialog.IsWindowVisible() && !view.window->shown()) {
             const PixelRect& r = dialog.WindowRect();
-            view.window->position((Fl::w() - r.w) / 2, (Fl::h() - r.h) / 2);
+            // Wide enough for the caption in the window manager's title bar;
+            // the room it adds lies right of the controls.
+            const int width = std::max(r.w, FltkCaptionWidth(view.caption));
+            view.window->resize((Fl::w() - width) / 2, (Fl::h() - r.h) / 2, width, r.h);
             if (dialog.IsModal()) view.window->set_modal();
             // A dialog belongs to the window it was opened over, a modeless
             // window (an information, a wait box) to the frame.

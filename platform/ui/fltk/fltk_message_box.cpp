@@ -87,7 +87,7 @@ nlos::BoxAnswer ShowFltkMessageBox(const BoxRequest& box, Fl_Window* owner) {
     const int buttons = yesNo ? 2 : 1;
     const int buttonsW = buttons * kButtonWidth + (buttons - 1) * kButtonGap;
     const int textX = kMargin + kIconSize + kMargin;
-    const int width = std::max(textX + textW + 8 + kMargin, buttonsW + 2 * kMargin);
+    const int width = std::max({textX + textW + 8 + kMargin, buttonsW + 2 * kMargin, FltkCaptionWidth(box.caption)});
     const int bodyH = std::max(textH, kIconSize);
     const int height = kMargin + bodyH + kMargin + kButtonHeight + kMargin;
 

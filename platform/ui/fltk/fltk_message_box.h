@@ -2,7 +2,7 @@
 // of its kind (error, warning, information, question), its text sized to the
 // text with every line end shown as one, and its buttons (OK, or Yes and
 // No). Modal; the display's loop keeps serving other work meanwhile. It
-// belongs to owner (when not null).
+// belongs to owner (when not null) and is wide enough for its caption.
 #pragma once
 
 #include "platform/ui/backend.h"

@@ -4,13 +4,22 @@
 #define FL_INTERNALS
 #include <FL/Fl.H>
 #include <FL/Fl_Window.H>
+#include <FL/fl_draw.H>
 #include <FL/x.H>
 #include <X11/Xatom.h>
 
+#include "platform/ui/fltk/fltk_text_fit.h"
 
 namespace nlui {
 
 namespace {
+
+// The caption is measured in the dialog font's size, bold: about the size of
+// the title fonts of common desktops (8 to 10 points), a little above most.
+constexpr int kCaptionFontSize = kFltkFontSize;
+// Room of a title bar beside its caption: the window's icon, the buttons
+// (minimise, maximise and close on a normal window) and the margins.
+constexpr int kTitleBarRoom = 100;
 
 // The Motif window manager hints: which fields are given, the functions the
 // window allows and the decorations it asks for.
@@ -55,6 +64,11 @@ void FltkShowOwned(Fl_Window& window, Fl_Window* owner) {
                                          kMwmDecorationBorder | kMwmDecorationTitle | kMwmDecorationMenu, 0, 0};
     XChangeProperty(display, xid, motif, motif, 32, PropModeReplace, reinterpret_cast<const unsigned char*>(hints),
                     kMwmHintsFields);
+}
+
+int FltkCaptionWidth(const std::string& caption) {
+    fl_font(FL_HELVETICA_BOLD, kCaptionFontSize);
+    return static_cast<int>(fl_width(caption.c_str()) + 0.999) + kTitleBarRoom;
 }
 
 }  // namespace nlui

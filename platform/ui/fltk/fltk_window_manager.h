@@ -2,11 +2,14 @@
 // windows: every window besides the program's first belongs to a window of
 // the program (so that it comes up, and stays, on top of it, whatever the
 // window manager's focus-stealing prevention makes of a new window), is a
-// dialog without minimise and maximise functions.
+// dialog without minimise and maximise functions, and is wide enough for its
+// caption in the title bar.
 //
 // Without a window manager the hints are there all the same and change
 // nothing.
 #pragma once
+
+#include <string>
 
 class Fl_Window;
 
@@ -21,5 +24,10 @@ Fl_Window* FltkModalOwner(Fl_Window* first);
 // window): transient for it, a dialog with neither minimise nor maximise.
 // The hints go out before the window manager takes the window on.
 void FltkShowOwned(Fl_Window& window, Fl_Window* owner);
+
+// Width in pixels a window needs for its caption in a window manager's title
+// bar: the caption in a bold font a little larger than most title fonts, and
+// the room of the window's icon and buttons beside it.
+int FltkCaptionWidth(const std::string& caption);
 
 }  // namespace nlui
