@@ -10,6 +10,7 @@ packages=(
   clang-14 libclang-rt-14-dev
   libxml2-utils
   libfltk1.3-dev xvfb xauth
+  openbox x11-utils
   python3
 )
 

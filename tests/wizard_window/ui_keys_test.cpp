@@ -2,7 +2,10 @@
 // it under a virtual X server): Return goes to the visible page's default
 // button, the arrows and Space select in a report list as a click does, the
 // arrows move the check of a radio group, Tab stops once per radio group,
-// lists and text windows show the focus; and the folder chooser.
+// lists and text windows show the focus; and the folder chooser. An
+// information window, a dialog and a message box belong to the window below
+// them, as a window manager sees them, and are wide enough for their
+// captions.
 #include <fcntl.h>
 #include <stdlib.h>
 #include <unistd.h>
@@ -23,7 +26,9 @@
 
 #include "platform/ui/dialog.h"
 #include "platform/ui/fltk/fltk_backend.h"
+#include "platform/ui/fltk/fltk_window_manager.h"
 #include "platform/ui/ui_context.h"
+#include "platform/ui/ui_user_dialogs.h"
 #include "platform/ui/user_input.h"
 
 // Xlib last: its macros (None, Bool, ...) clash with the test framework's
@@ -31,6 +36,8 @@
 #include <X11/Xlib.h>
 #include <X11/Xutil.h>
 #include <X11/keysym.h>
+
+#include "tests/wizard_window/x_window_stacking.h"
 
 namespace {
 
@@ -274,6 +281,124 @@ TEST_F(UiKeys, FolderChooserTakesAFolderAndSaysNothingOnTheErrorOutput) {
     close(errFile);
     std::remove(errPattern);
     rmdir(folder.c_str());
+}
+
+// ---- The windows under a window manager ---------------------------------
+
+constexpr const char* kDialogCaption = "Additional Options for Serial Port Converter";
+constexpr const char* kBoxCaption = "NOLT Firmware Update Tool";
+constexpr int kPollMs = 20;
+// Messages of the test's dialog: open a message box; end.
+constexpr unsigned kOpenBox = WM_APP_FIRST + 1;
+constexpr unsigned kEnd = WM_APP_FIRST + 2;
+
+// A dialog narrower than its caption, that opens a message box on request.
+class DialogWithBox : public Dialog {
+public:
+    DialogWithBox() : Dialog({3, kDialogCaption, 150, 60, false, {}}) {
+        OnMessage(kOpenBox, [](WPARAM, LPARAM) {
+            Ui().MessageBox("Short.", kBoxCaption, nlos::BoxButtons::Ok, BoxIcon::Information);
+            return LRESULT{0};
+        });
+        OnMessage(kEnd, [this](WPARAM, LPARAM) {
+            EndDialog(IDCANCEL);
+            return LRESULT{0};
+        });
+    }
+};
+
+// While it lives, X errors of the test's own display are ignored (a window
+// that goes while the test looks through the windows, such as the window
+// manager's frame of a closed box); the renderer's go where they went.
+class IgnoringXErrors {
+public:
+    explicit IgnoringXErrors(Display* display) {
+        ours_ = display;
+        previous_ = XSetErrorHandler(Handle);
+    }
+    ~IgnoringXErrors() { XSetErrorHandler(previous_); }
+
+private:
+    static int Handle(Display* display, XErrorEvent* error) {
+        return display == ours_ || !previous_ ? 0 : previous_(display, error);
+    }
+    static inline Display* ours_ = nullptr;
+    static inline XErrorHandler previous_ = nullptr;
+};
+
+// Polls (without serving the renderer) until pred holds or the wait is over.
+template <class Pred>
+bool WaitFor(Pred pred) {
+    for (int waited = 0; waited < kWaitMs; waited += kPollMs) {
+        if (pred()) return true;
+        std::this_thread::sleep_for(std::chrono::milliseconds(kPollMs));
+    }
+    return pred();
+}
+
+// The shown window of the caption, or 0.
+Window Shown(Display* display, const std::string& caption) {
+    const Window found = FindByName(display, DefaultRootWindow(display), caption);
+    XWindowAttributes attributes{};
+    return found && XGetWindowAttributes(display, found, &attributes) && attributes.map_state == IsViewable ? found : 0;
+}
+
+int Width(Display* display, Window window) {
+    XWindowAttributes attributes{};
+    return XGetWindowAttributes(display, window, &attributes) ? attributes.width : 0;
+}
+
+// window belongs to owner, once the window manager has placed it.
+void ExpectOwnedBy(Display* display, Window window, Window owner, const std::string& what) {
+    std::string why;
+    EXPECT_TRUE(WaitFor([&] { return (why = wizard_window::NotOwnedBy(display, window, owner)).empty(); }))
+        << what << ": " << why;
+}
+
+// The window an update shows while it waits for the user (the handheld's
+// button) comes up over the frame, never hidden behind it.
+TEST_F(UiKeys, AnInformationWindowBelongsToTheFrame) {
+    IgnoringXErrors ignoring(display);
+    UiUserDialogs dialogs(*ui);
+    std::unique_ptr<nlos::InfoWindow> info = dialogs.ShowInfo("Info Message", "Please press the button.");
+    Window shown = 0;
+    ASSERT_TRUE(Pump([&] { return (shown = Shown(display, "Info Message")) != 0; }))
+        << "the information window did not appear";
+    ExpectOwnedBy(display, shown, window, "information window");
+    info.reset();
+    EXPECT_TRUE(Pump([&] { return Shown(display, "Info Message") == 0; }));
+}
+
+// A modal dialog belongs to the frame, a message box to the dialog it was
+// opened over; both are wide enough for their captions.
+TEST_F(UiKeys, ADialogAndItsMessageBoxBelongToTheWindowsBelowThem) {
+    IgnoringXErrors ignoring(display);
+    DialogWithBox dialog;
+    // The user's side: looks at the dialog, has it open a box, looks at the
+    // box and closes both.
+    std::thread user([&] {
+        Window opened = 0, box = 0;
+        if (WaitFor([&] { return (opened = Shown(display, kDialogCaption)) != 0; })) {
+            ExpectOwnedBy(display, opened, window, "dialog");
+            EXPECT_GE(Width(display, opened), FltkCaptionWidth(kDialogCaption))
+                << "the dialog is narrower than its caption";
+            dialog.PostMessage(kOpenBox);
+            if (WaitFor([&] { return (box = Shown(display, kBoxCaption)) != 0; })) {
+                ExpectOwnedBy(display, box, opened, "message box");
+                EXPECT_GE(Width(display, box), FltkCaptionWidth(kBoxCaption))
+                    << "the message box is narrower than its caption";
+                KeyTo(box, XK_Return);
+                EXPECT_TRUE(WaitFor([&] { return Shown(display, kBoxCaption) == 0; }));
+            } else {
+                ADD_FAILURE() << "the message box did not appear";
+            }
+        } else {
+            ADD_FAILURE() << "the dialog did not appear";
+        }
+        dialog.PostMessage(kEnd);
+    });
+    dialog.DoModal();
+    user.join();
 }
 
 }  // namespace

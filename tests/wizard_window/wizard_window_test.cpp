@@ -3,7 +3,9 @@
 // through the welcome page to the next one, Escape ends the wizard with exit
 // code 0; a whole update against vexa_reader_sim over TCP, driven by clicks
 // through all five pages and the option dialogs; a run that fails, a reader
-// that demands a login, and a firmware file with a damaged image.
+// that demands a login, and a firmware file with a damaged image; the windows
+// an update shows while it waits (a handheld's button, a WLAN module's
+// update) stand over the update page, with a window manager too.
 // Screenshots of the pages, dialogs and boxes are saved as test artifacts in
 // NLDM_WIZARD_ARTIFACTS_DIR.
 //
@@ -36,6 +38,7 @@
 
 #include "png_file.h"
 #include "tests/e2e/e2e_support.h"
+#include "tests/wizard_window/x_window_stacking.h"
 
 namespace {
 
@@ -56,6 +59,9 @@ constexpr unsigned char kChipLabel[3] = {236, 168, 58};
 constexpr std::size_t kWelcomeChipPixels = 1000;
 // Pixels darker than this in every channel are text of an enabled control.
 constexpr int kDarkText = 40;
+// Pixels of the screen saved around the frame on each side: its window
+// manager's title bar and border.
+constexpr int kScreenMargin = 40;
 // Base64 padding that makes the damaged firmware file slow enough to read
 // for its wait box to be seen.
 constexpr std::size_t kDamagedImagePadding = 16 * 1024 * 1024;
@@ -550,6 +556,117 @@ TEST_F(WizardWindow, LoginDialogThenMessageBox) {
     wizard.Finish();
 }
 
+// ---- The update's information windows under a window manager -------------
+
+// The screen around the frame, its window manager's frame and what stands
+// over it included, saved under the name (with "_wm" when a window manager
+// runs).
+void SaveScreenAround(Display* display, Window frame, const std::string& name) {
+    XWindowAttributes attributes{};
+    Window child = 0;
+    int x = 0, y = 0;
+    ASSERT_TRUE(XGetWindowAttributes(display, frame, &attributes));
+    XTranslateCoordinates(display, frame, DefaultRootWindow(display), 0, 0, &x, &y, &child);
+    const Window root = DefaultRootWindow(display);
+    XWindowAttributes screen{};
+    XGetWindowAttributes(display, root, &screen);
+    const int x0 = std::max(0, x - kScreenMargin), y0 = std::max(0, y - kScreenMargin);
+    const int x1 = std::min(screen.width, x + attributes.width + kScreenMargin);
+    const int y1 = std::min(screen.height, y + attributes.height + kScreenMargin);
+    Image image;
+    XImage* shot = XGetImage(display, root, x0, y0, static_cast<unsigned>(x1 - x0), static_cast<unsigned>(y1 - y0),
+                             AllPlanes, ZPixmap);
+    ASSERT_NE(shot, nullptr) << name;
+    for (int row = 0; row < y1 - y0; ++row) {
+        for (int col = 0; col < x1 - x0; ++col) {
+            const unsigned long pixel = XGetPixel(shot, col, row);
+            image.rgb.push_back(static_cast<std::uint8_t>((pixel & shot->red_mask) >> 16));
+            image.rgb.push_back(static_cast<std::uint8_t>((pixel & shot->green_mask) >> 8));
+            image.rgb.push_back(static_cast<std::uint8_t>(pixel & shot->blue_mask));
+        }
+    }
+    XDestroyImage(shot);
+    const std::string suffix = wizard_window::WindowManagerRuns(display) ? "_wm" : "";
+    EXPECT_TRUE(WritePng(std::string(NLDM_WIZARD_ARTIFACTS_DIR) + "/wizard_" + name + suffix + ".png", x1 - x0, y1 - y0,
+                         image.rgb))
+        << name;
+}
+
+// A run that shows a window while it waits: the port settings, the
+// environment variable that leads the program to the simulated reader, and
+// the window's caption and screenshot name.
+struct WaitingRun {
+    std::string port;
+    std::string variable, value;
+    std::string caption, shot;
+};
+
+// The wizard in dir with the run's settings goes to the update page of the
+// only file in firmware and starts the update; the run's window belongs to
+// the frame (transient for it, and above it when a window manager runs) and
+// is saved over the update page; the run goes on to a good end (every box
+// answered OK), and Finish ends the wizard.
+void ExpectWindowOverTheUpdatePage(Display* display, const std::string& dir, const std::string& firmware,
+                                   const WaitingRun& run) {
+    std::ofstream(dir + "/NOLTFirmwareUpdateTool.ini", std::ios::binary)
+        << "[Port]\r\n"
+        << run.port << "[LastPath]\r\nPath=" << firmware << "\r\n";
+    setenv(run.variable.c_str(), run.value.c_str(), 1);
+    Wizard wizard(display, dir);
+    unsetenv(run.variable.c_str());
+    ASSERT_TRUE(wizard.Open()) << "the wizard's frame did not appear";
+    wizard.GoToUpdatePage();
+    wizard.ClickPage(220 + 40, 59 + 7);  // Start Update
+    const Window shown = wizard.WaitWindow(run.caption, kUpdateWaitMs);
+    ASSERT_NE(shown, 0u) << "the window \"" << run.caption << "\" did not come";
+    std::string why;
+    EXPECT_TRUE(WaitFor([&] { return (why = wizard_window::NotOwnedBy(display, shown, wizard.Frame())).empty(); }))
+        << run.caption << ": " << why;
+    SaveScreenAround(display, wizard.Frame(), run.shot);
+    EXPECT_TRUE(WaitFor(
+        [&] {
+            const Window box = FindByName(display, DefaultRootWindow(display), kBoxCaption);
+            if (Viewable(display, box)) wizard.Key(box, XK_Return);
+            return wizard.NextEnabled();
+        },
+        kUpdateWaitMs))
+        << "the update did not end";
+    // A good run deletes its log at the end.
+    EXPECT_TRUE(WaitFor([&] { return !HasFileStartingWith(dir, "FwUpdLogFile"); })) << "the update did not end well";
+    wizard.Finish();
+}
+
+// A handheld reader over a serial line: the H23 asks for its scan button
+// before the update starts, in a window that must stand over the wizard
+// (under a window manager's focus-stealing prevention too), or nobody
+// presses the button and the run fails. The simulated reader presses it
+// after a while.
+TEST_F(WizardWindow, HandheldButtonWindowStandsOverTheUpdatePage) {
+    e2e::SimulatedReader sim({"--type=62", "--reboot-ms=300", "--button=2000", "--pty"});
+    ASSERT_TRUE(sim.Ready());
+    e2e::RunJob make;
+    make.args = {"rfc:62", firmware + "/rfc_h23.vexa.fw.xml"};
+    ASSERT_EQ(e2e::Run(std::string(NLDM_BIN_DIR) + "/nldm_make_demo_fwfile", make).status, 0);
+    // The program's serial port 7 is the simulator's line.
+    ExpectWindowOverTheUpdatePage(display, dir.path(), firmware,
+                                  {"Type=SERIAL\r\nCOM=7\r\nBusAdr=0\r\n", "NLCOM_PORT_7", sim.PtyPath(),
+                                   "Info Message", "update_button_window"});
+}
+
+// The WLAN module of a VX Palmo compact vK (over USB) flashes itself after
+// its upload; its "Please wait..." window stands over the wizard meanwhile.
+TEST_F(WizardWindow, WlanWaitWindowStandsOverTheUpdatePage) {
+    e2e::TempDir bus;
+    e2e::SimulatedReader sim({"--type=396", "--usb", "--bus-dir", bus.path(), "--reboot-ms=300", "--version.wlan=1.2.3",
+                              "--barcode.version=1.4.1"});
+    ASSERT_TRUE(sim.Ready());
+    std::filesystem::copy_file(std::string(NLDM_SAMPLES_DIR) + "/demo_modules_vx_palmo_compact_vk.vexa.fw.xml",
+                               firmware + "/demo_modules_vx_palmo_compact_vk.vexa.fw.xml");
+    ExpectWindowOverTheUpdatePage(
+        display, dir.path(), firmware,
+        {"Type=USB\r\n", "NLUSB_BUS_DIR", bus.path(), "Please wait...", "update_wlan_wait_window"});
+}
+
 TEST_F(WizardWindow, DamagedImageClosesTheWaitBoxBeforeItsMessage) {
     e2e::SimulatedReader sim(kDemoReader);
     ASSERT_TRUE(sim.Ready());
@@ -577,6 +694,8 @@ TEST_F(WizardWindow, DamagedImageClosesTheWaitBoxBeforeItsMessage) {
 
     const Window wait = wizard.WaitWindow("Please wait...", kWaitMs, kQuickPollMs);
     ASSERT_NE(wait, 0u) << "the wait box was not shown";
+    // It belongs to the frame: a window manager keeps it on top.
+    EXPECT_EQ(wizard_window::TransientFor(display, wait), wizard.Frame());
     // Drawn while the file is read: its corner has the dialogs' colour, and
     // it has its text.
     const Image frame = wizard.Shot();

@@ -40,6 +40,7 @@
 #include "platform/ui/fltk/fltk_default_button.h"
 #include "platform/ui/fltk/fltk_message_box.h"
 #include "platform/ui/fltk/fltk_text_fit.h"
+#include "platform/ui/fltk/fltk_window_manager.h"
 #include "platform/ui/picture.h"
 #include "platform/ui/shell_open.h"
 #include "platform/ui/ui_context.h"
@@ -274,7 +275,9 @@ public:
 
     void Render(UiContext& ui) override;
 
-    nlos::BoxAnswer MessageBox(const BoxRequest& box) override { return ShowFltkMessageBox(box); }
+    nlos::BoxAnswer MessageBox(const BoxRequest& box) override {
+        return ShowFltkMessageBox(box, FltkModalOwner(FirstWindow(nullptr)));
+    }
 
     // FLTK's own chooser of folders: it offers no folder creation, loads
     // no desktop toolkit (which would write to the error output and keep
@@ -373,6 +376,9 @@ private:
     void FollowFocus(Dialog& top);
     // The Return mark on the button Return clicks, and on no other.
     void MarkReturnButton(View& view, Dialog& dialog, const Control* returnButton);
+    // The program's first window that is shown (the wizard's frame), other
+    // than but: the window that the program's other windows belong to.
+    Fl_Window* FirstWindow(const Fl_Window* but);
     // Removes the view's widgets (a page whose window goes too is deleted
     // with the window).
     void Drop(View& view, bool withItsWindow = false);
@@ -742,9 +748,15 @@ void FltkBackend::Sync(View& view, Dialog& dialog) {
         }
         if (dialog.IsWindowVisible() && !view.window->shown()) {
             const PixelRect& r = dialog.WindowRect();
-            view.window->position((Fl::w() - r.w) / 2, (Fl::h() - r.h) / 2);
+            // Wide enough for the caption in the window manager's title bar;
+            // the room it adds lies right of the controls.
+            const int width = std::max(r.w, FltkCaptionWidth(view.caption));
+            view.window->resize((Fl::w() - width) / 2, (Fl::h() - r.h) / 2, width, r.h);
             if (dialog.IsModal()) view.window->set_modal();
-            view.window->show();
+            // A dialog belongs to the window it was opened over, a modeless
+            // window (an information, a wait box) to the frame.
+            Fl_Window* first = FirstWindow(view.window);
+            FltkShowOwned(*view.window, dialog.IsModal() ? FltkModalOwner(first) : first);
             newlyShown_.push_back(view.window);
         } else if (!dialog.IsWindowVisible() && view.window->shown()) {
             view.window->hide();
@@ -753,6 +765,17 @@ void FltkBackend::Sync(View& view, Dialog& dialog) {
     } else {
         dialog.IsWindowVisible() ? view.group->show() : view.group->hide();
     }
+}
+
+Fl_Window* FltkBackend::FirstWindow(const Fl_Window* but) {
+    UiContext* ui = UiContext::Current();
+    if (!ui) return nullptr;
+    for (Dialog* top : ui->TopLevelWindows()) {
+        const auto it = views_.find(top->GetSafeHwnd());
+        if (it != views_.end() && it->second.window && it->second.window != but && it->second.window->shown())
+            return it->second.window;
+    }
+    return nullptr;
 }
 
 void FltkBackend::FollowFocus(Dialog& top) {

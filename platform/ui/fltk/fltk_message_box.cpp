@@ -13,6 +13,7 @@
 #include "platform/ui/display_text.h"
 #include "platform/ui/fltk/fltk_default_button.h"
 #include "platform/ui/fltk/fltk_text_fit.h"
+#include "platform/ui/fltk/fltk_window_manager.h"
 
 namespace nlui {
 
@@ -74,7 +75,7 @@ void Answered(Fl_Widget* widget, void* data) {
 
 }  // namespace
 
-nlos::BoxAnswer ShowFltkMessageBox(const BoxRequest& box) {
+nlos::BoxAnswer ShowFltkMessageBox(const BoxRequest& box, Fl_Window* owner) {
     const bool yesNo = box.buttons == nlos::BoxButtons::YesNo;
     const std::string text = DisplayText(box.text);
     int textW = 0, textH = 0;
@@ -86,7 +87,7 @@ nlos::BoxAnswer ShowFltkMessageBox(const BoxRequest& box) {
     const int buttons = yesNo ? 2 : 1;
     const int buttonsW = buttons * kButtonWidth + (buttons - 1) * kButtonGap;
     const int textX = kMargin + kIconSize + kMargin;
-    const int width = std::max(textX + textW + 8 + kMargin, buttonsW + 2 * kMargin);
+    const int width = std::max({textX + textW + 8 + kMargin, buttonsW + 2 * kMargin, FltkCaptionWidth(box.caption)});
     const int bodyH = std::max(textH, kIconSize);
     const int height = kMargin + bodyH + kMargin + kButtonHeight + kMargin;
 
@@ -112,7 +113,7 @@ nlos::BoxAnswer ShowFltkMessageBox(const BoxRequest& box) {
     window.callback([](Fl_Widget* w, void*) { w->hide(); });
     window.set_modal();
     window.position((Fl::w() - width) / 2, (Fl::h() - height) / 2);
-    window.show();
+    FltkShowOwned(window, owner);
     firstButton->take_focus();
     while (window.shown()) Fl::wait();
     if (first.given) return first.value;

@@ -1,0 +1,74 @@
+#include "platform/ui/fltk/fltk_window_manager.h"
+
+// Fl_X (a window's X side) is among the toolkit's internals.
+#define FL_INTERNALS
+#include <FL/Fl.H>
+#include <FL/Fl_Window.H>
+#include <FL/fl_draw.H>
+#include <FL/x.H>
+#include <X11/Xatom.h>
+
+#include "platform/ui/fltk/fltk_text_fit.h"
+
+namespace nlui {
+
+namespace {
+
+// The caption is measured in the dialog font's size, bold: about the size of
+// the title fonts of common desktops (8 to 10 points), a little above most.
+constexpr int kCaptionFontSize = kFltkFontSize;
+// Room of a title bar beside its caption: the window's icon, the buttons
+// (minimise, maximise and close on a normal window) and the margins.
+constexpr int kTitleBarRoom = 100;
+
+// The Motif window manager hints: which fields are given, the functions the
+// window allows and the decorations it asks for.
+constexpr long kMwmHintsFunctions = 1L << 0;
+constexpr long kMwmHintsDecorations = 1L << 1;
+constexpr long kMwmFunctionMove = 1L << 2;
+constexpr long kMwmFunctionClose = 1L << 5;
+constexpr long kMwmDecorationBorder = 1L << 1;
+constexpr long kMwmDecorationTitle = 1L << 3;
+constexpr long kMwmDecorationMenu = 1L << 4;
+constexpr int kMwmHintsFields = 5;
+
+}  // namespace
+
+Fl_Window* FltkModalOwner(Fl_Window* first) {
+    if (Fl_Window* modal = Fl::modal(); modal && modal->shown()) return modal;
+    return first && first->shown() ? first : nullptr;
+}
+
+void FltkShowOwned(Fl_Window& window, Fl_Window* owner) {
+    if (!owner || owner == &window || !owner->shown() || window.shown()) {
+        window.show();
+        return;
+    }
+    // The atoms are asked for before the window is made: asking waits for
+    // the server's answer and so sends all that waits to go out, and
+    // nothing may go out between the window's map request and its hints.
+    // So the window manager finds them when it takes the window on.
+    Display* display = fl_display;
+    const Atom type = XInternAtom(display, "_NET_WM_WINDOW_TYPE", False);
+    const Atom dialog = XInternAtom(display, "_NET_WM_WINDOW_TYPE_DIALOG", False);
+    const Atom motif = XInternAtom(display, "_MOTIF_WM_HINTS", False);
+    window.show();
+    const Window xid = fl_xid(&window);
+    if (!xid) return;
+    XSetTransientForHint(display, xid, fl_xid(owner));
+    XChangeProperty(display, xid, type, XA_ATOM, 32, PropModeReplace, reinterpret_cast<const unsigned char*>(&dialog),
+                    1);
+    // Moved and closed, never minimised, maximised or resized.
+    const long hints[kMwmHintsFields] = {kMwmHintsFunctions | kMwmHintsDecorations,
+                                         kMwmFunctionMove | kMwmFunctionClose,
+                                         kMwmDecorationBorder | kMwmDecorationTitle | kMwmDecorationMenu, 0, 0};
+    XChangeProperty(display, xid, motif, motif, 32, PropModeReplace, reinterpret_cast<const unsigned char*>(hints),
+                    kMwmHintsFields);
+}
+
+int FltkCaptionWidth(const std::string& caption) {
+    fl_font(FL_HELVETICA_BOLD, kCaptionFontSize);
+    return static_cast<int>(fl_width(caption.c_str()) + 0.999) + kTitleBarRoom;
+}
+
+}  // namespace nlui

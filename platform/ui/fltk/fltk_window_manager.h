@@ -1,0 +1,33 @@
+// What the FLTK renderer tells the desktop's window manager about its
+// windows: every window besides the program's first belongs to a window of
+// the program (so that it comes up, and stays, on top of it, whatever the
+// window manager's focus-stealing prevention makes of a new window), is a
+// dialog without minimise and maximise functions, and is wide enough for its
+// caption in the title bar.
+//
+// Without a window manager the hints are there all the same and change
+// nothing.
+#pragma once
+
+#include <string>
+
+class Fl_Window;
+
+namespace nlui {
+
+// The window a new modal window (a dialog, a message box) belongs to: the
+// modal window that takes the user's input now, else first (the program's
+// first window); null when neither is shown.
+Fl_Window* FltkModalOwner(Fl_Window* first);
+
+// Shows window as one that belongs to owner (when owner is shown and another
+// window): transient for it, a dialog with neither minimise nor maximise.
+// The hints go out before the window manager takes the window on.
+void FltkShowOwned(Fl_Window& window, Fl_Window* owner);
+
+// Width in pixels a window needs for its caption in a window manager's title
+// bar: the caption in a bold font a little larger than most title fonts, and
+// the room of the window's icon and buttons beside it.
+int FltkCaptionWidth(const std::string& caption);
+
+}  // namespace nlui
