@@ -23,6 +23,7 @@
 
 #include "platform/ui/dialog.h"
 #include "platform/ui/fltk/fltk_backend.h"
+#include "platform/ui/fltk/fltk_folder_chooser.h"
 #include "platform/ui/ui_context.h"
 #include "platform/ui/user_input.h"
 
@@ -274,6 +275,29 @@ TEST_F(UiKeys, FolderChooserTakesAFolderAndSaysNothingOnTheErrorOutput) {
     close(errFile);
     std::remove(errPattern);
     rmdir(folder.c_str());
+}
+
+// The folder a path typed into the chooser names.
+TEST(FolderChooserPath, TypedPathsNameTheirFolder) {
+    const char* savedHome = std::getenv("HOME");
+    const std::string home = savedHome ? savedHome : "";
+    setenv("HOME", "/home/user", 1);
+    const struct {
+        const char* typed;
+        const char* shown;
+        const char* folder;
+    } cases[] = {
+        {"/data/firmware", "/tmp", "/data/firmware"},
+        {"/data/firmware//", "/tmp", "/data/firmware"},
+        {"/", "/tmp", "/"},
+        {"firmware", "/data", "/data/firmware"},
+        {"firmware/", "/", "/firmware"},
+        {"~", "/tmp", "/home/user"},
+        {"~/firmware", "/tmp", "/home/user/firmware"},
+        {"a~/b", "/tmp", "/tmp/a~/b"},
+    };
+    for (const auto& c : cases) EXPECT_EQ(TypedFolder(c.typed, c.shown), c.folder) << c.typed << " in " << c.shown;
+    savedHome ? setenv("HOME", home.c_str(), 1) : unsetenv("HOME");
 }
 
 }  // namespace

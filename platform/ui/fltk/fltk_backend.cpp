@@ -8,7 +8,6 @@
 #include <FL/Fl_Check_Button.H>
 #include <FL/Fl_Choice.H>
 #include <FL/Fl_Double_Window.H>
-#include <FL/Fl_File_Chooser.H>
 #include <FL/Fl_Group.H>
 #include <FL/Fl_Hold_Browser.H>
 #include <FL/Fl_Input.H>
@@ -38,6 +37,7 @@
 #include "platform/ui/dialog.h"
 #include "platform/ui/display_text.h"
 #include "platform/ui/fltk/fltk_default_button.h"
+#include "platform/ui/fltk/fltk_folder_chooser.h"
 #include "platform/ui/fltk/fltk_message_box.h"
 #include "platform/ui/fltk/fltk_text_fit.h"
 #include "platform/ui/picture.h"
@@ -276,19 +276,11 @@ public:
 
     nlos::BoxAnswer MessageBox(const BoxRequest& box) override { return ShowFltkMessageBox(box); }
 
-    // FLTK's own chooser of folders: it offers no folder creation, loads
-    // no desktop toolkit (which would write to the error output and keep
-    // what it took) and frees all it took when it goes.
+    // A folder that does not exist is said in a box of the program.
     bool BrowseForFolder(const std::string& title, const std::string& initial, std::string& chosen) override {
-        Fl_File_Chooser chooser(initial.empty() ? "." : initial.c_str(), nullptr, Fl_File_Chooser::DIRECTORY,
-                                title.c_str());
-        chooser.newButton->hide();
-        chooser.preview(0);
-        chooser.show();
-        while (chooser.shown()) Fl::wait();
-        if (chooser.count() == 0 || !chooser.value()) return false;
-        chosen = chooser.value();
-        return !chosen.empty();
+        return ChooseFltkFolder(title, initial, chosen, [](const std::string& text) {
+            if (UiContext* ui = UiContext::Current()) ui->MessageBox(text, "", nlos::BoxButtons::Ok, BoxIcon::Warning);
+        });
     }
 
     bool OpenWithViewer(const std::string& path) override { return OpenWithDesktopViewer(path); }
