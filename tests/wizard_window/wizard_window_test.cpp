@@ -57,6 +57,10 @@ constexpr unsigned char kChipLabel[3] = {236, 168, 58};
 constexpr std::size_t kWelcomeChipPixels = 1000;
 // Pixels darker than this in every channel are text of an enabled control.
 constexpr int kDarkText = 40;
+// Where a report list's first row starts below the list's top, and the
+// height of a row (pixels).
+constexpr int kListRowTop = 20;
+constexpr int kListRowHeight = 18;
 // Base64 padding that makes the damaged firmware file slow enough to read
 // for its wait box to be seen.
 constexpr std::size_t kDamagedImagePadding = 16 * 1024 * 1024;
@@ -611,6 +615,48 @@ TEST_F(WizardWindow, DamagedImageClosesTheWaitBoxBeforeItsMessage) {
     wizard.Save("update_open_failed_message", box);
     wizard.Key(box, XK_Return);
     ASSERT_TRUE(wizard.WaitGone(kBoxCaption));
+    wizard.Finish();
+}
+
+// Two readers on the USB bus, one per row of the Detect list: the type with
+// the longest name and family of the master database, with the longest
+// Device-ID, and one whose two firmware versions are longer than their
+// column (they end with "...").
+TEST_F(WizardWindow, DetectListShowsTheLongestReaderName) {
+    e2e::TempDir bus;
+    e2e::SimulatedReader longest({"--type=654", "--device-id=FFFFFFFF", "--usb", "--bus-dir", bus.path()});
+    e2e::SimulatedReader versions({"--type=44", "--device-id=00000010", "--version.rfc=255.255.255",
+                                   "--version.acc=255.255.255", "--usb", "--bus-dir", bus.path()});
+    ASSERT_TRUE(longest.Ready() && versions.Ready());
+    std::ofstream(dir.path() + "/NOLTFirmwareUpdateTool.ini", std::ios::binary) << "[Port]\r\nType=USB\r\n";
+    setenv("NLUSB_BUS_DIR", bus.path().c_str(), 1);
+    Wizard wizard(display, dir.path());
+    unsetenv("NLUSB_BUS_DIR");
+    ASSERT_TRUE(wizard.Open()) << "the wizard's frame did not appear";
+    ASSERT_TRUE(wizard.WaitWelcome());
+    wizard.ClickNext();
+    ASSERT_TRUE(wizard.WaitPage(Page::Detect));
+    // Detect lists both readers (their second row has text); a Detect
+    // before the page read its settings finds nothing, and its box is closed.
+    ASSERT_TRUE(WaitFor([&] {
+        wizard.ClickPage(335 + 35, 38 + 10);
+        Window box = 0;
+        const bool listed = WaitFor(
+            [&] {
+                box = FindByName(display, DefaultRootWindow(display), kBoxCaption);
+                const Image shot = wizard.Shot();
+                return Viewable(display, box) || shot.DarkIn(PageX(12), PageY(88) + kListRowTop + kListRowHeight,
+                                                             PageX(100), PageY(88) + kListRowTop + 2 * kListRowHeight);
+            },
+            kStepWaitMs);
+        if (Viewable(display, box)) {
+            wizard.Key(box, XK_Return);
+            wizard.WaitGone(kBoxCaption);
+            return false;
+        }
+        return listed;
+    })) << "Detect did not list both readers";
+    wizard.Save("detect_longest_name");
     wizard.Finish();
 }
 
