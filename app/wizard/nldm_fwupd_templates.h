@@ -27,14 +27,17 @@ constexpr int kFwUpdPageHeight = 200;
 
 // Columns of the report lists: title and width in pixels, wide enough for
 // the longest value each column shows in the dialog font. The last column
-// takes the rest of its list.
+// takes the rest of its list; a value longer than its column ends with
+// "...", and the user can widen a column at its header.
 struct FwUpdListColumn {
     const char* title;
     int width;
 };
-// The Detect page's readers: model name, family, Device-ID, firmware
-// versions ("RFC:a.b.c; ACC:a.b.c" at the longest).
+// The Detect page's readers: model name and family (each as long as the
+// longest of the bundled master database), Device-ID (ten digits), firmware
+// versions (two of them, "RFC:a.b.c; ACC:a.b.c", ask for more than the rest
+// of the list when their numbers are long).
 inline constexpr std::array<FwUpdListColumn, 4> kReaderListColumns{
-    {{"Reader", 112}, {"Reader-Family", 158}, {"Device-ID", 88}, {"FW-Version", 120}}};
+    {{"Reader", 166}, {"Reader-Family", 182}, {"Device-ID", 86}, {"FW-Version", 120}}};
 // The file page's firmware files: name, date ("YYYY-MM-DD") and time.
 inline constexpr std::array<FwUpdListColumn, 3> kFileListColumns{{{"Firmware-Files", 318}, {"Date", 90}, {"Time", 90}}};

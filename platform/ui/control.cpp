@@ -126,6 +126,13 @@ int Control::InsertColumn(int index, const std::string& title, int width) {
     return static_cast<int>(at);
 }
 
+bool Control::SetColumnWidth(int column, int width) {
+    if (column < 0 || column >= static_cast<int>(columns_.size())) return false;
+    columns_[static_cast<std::size_t>(column)].width = std::max(0, width);
+    Touch();
+    return true;
+}
+
 int Control::InsertItem(int index, const std::string& text) {
     const auto at = static_cast<std::size_t>(std::clamp(index, 0, GetItemCount()));
     ListRow row;

@@ -87,6 +87,8 @@ public:
     // ---- Report lists ------------------------------------------------------
     int InsertColumn(int index, const std::string& title, int width);
     const std::vector<ListColumn>& Columns() const { return columns_; }
+    // The column's width in pixels (negative as 0); false out of range.
+    bool SetColumnWidth(int column, int width);
     // Inserts a row at index (clamped to the count) with text in column 0;
     // gives its index.
     int InsertItem(int index, const std::string& text);

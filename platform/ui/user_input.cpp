@@ -87,6 +87,11 @@ bool UserClickRow(Dialog& dialog, int id, int row) { return ClickRow(dialog, id,
 
 bool UserRightClickRow(Dialog& dialog, int id, int row) { return ClickRow(dialog, id, row, NM_RCLICK); }
 
+bool UserResizeColumn(Dialog& dialog, int id, int column, int width) {
+    Control* list = Takes(dialog, id);
+    return list && list->Kind() == ControlKind::ListView && list->SetColumnWidth(column, width);
+}
+
 bool UserStepRadio(Dialog& dialog, int id, int step) {
     Control* radio = Takes(dialog, id);
     if (!radio || radio->Kind() != ControlKind::Radio) return false;

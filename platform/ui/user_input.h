@@ -33,6 +33,8 @@ bool UserSelectItem(Dialog& dialog, int id, int index);
 bool UserClickRow(Dialog& dialog, int id, int row);
 // The same with the right button: NM_RCLICK.
 bool UserRightClickRow(Dialog& dialog, int id, int row);
+// A column of a report list dragged to width pixels at its header.
+bool UserResizeColumn(Dialog& dialog, int id, int column, int width);
 // An arrow key on a radio: the next enabled radio of its group (step 1, or
 // the one before for -1, around the ends) is clicked.
 bool UserStepRadio(Dialog& dialog, int id, int step);

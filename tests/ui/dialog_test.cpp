@@ -65,6 +65,11 @@ TEST_F(DialogTest, WhatAUserDoes) {
     // it, then the click.
     EXPECT_TRUE(UserClickRow(dlg, kList, 1));
     EXPECT_TRUE(UserRightClickRow(dlg, kList, 1));
+    // A column dragged wider at its header says nothing to the page.
+    list.InsertColumn(0, "A", 50);
+    EXPECT_TRUE(UserResizeColumn(dlg, kList, 0, 80));
+    EXPECT_FALSE(UserResizeColumn(dlg, kList, 1, 80));
+    EXPECT_EQ(list.Columns()[0].width, 80);
 
     EXPECT_EQ(dlg.notices, (std::vector<std::string>{N(kList, LVN_ITEMCHANGED), N(kList, LVN_ITEMCHANGED),
                                                      N(kList, NM_CLICK), N(kList, NM_RCLICK)}));

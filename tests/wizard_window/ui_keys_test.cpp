@@ -26,6 +26,8 @@
 
 #include "platform/ui/dialog.h"
 #include "platform/ui/fltk/fltk_backend.h"
+#include "platform/ui/fltk/fltk_folder_chooser.h"
+#include "platform/ui/fltk/fltk_text_fit.h"
 #include "platform/ui/fltk/fltk_window_manager.h"
 #include "platform/ui/ui_context.h"
 #include "platform/ui/ui_user_dialogs.h"
@@ -163,6 +165,33 @@ protected:
         XFlush(display);
     }
 
+    // A drag with the left button from (x0, y) to (x1, y) of the window.
+    void Drag(int x0, int y, int x1) {
+        const auto send = [&](int type, int x, unsigned state, long mask) {
+            XEvent event{};
+            XButtonEvent& e = event.xbutton;  // a motion event has the same fields up to state
+            e.type = type;
+            e.display = display;
+            e.window = window;
+            e.root = DefaultRootWindow(display);
+            e.time = CurrentTime;
+            e.x = x;
+            e.y = y;
+            e.state = state;
+            e.button = Button1;
+            e.same_screen = True;
+            if (type == MotionNotify) event.xmotion.is_hint = NotifyNormal;
+            XSendEvent(display, window, True, mask, &event);
+            XFlush(display);
+            const auto end = std::chrono::steady_clock::now() + std::chrono::milliseconds(kSliceMs);
+            Pump([&] { return std::chrono::steady_clock::now() >= end; });
+        };
+        send(ButtonPress, x0, 0, ButtonPressMask);
+        send(MotionNotify, (x0 + x1) / 2, Button1Mask, PointerMotionMask);
+        send(MotionNotify, x1, Button1Mask, PointerMotionMask);
+        send(ButtonRelease, x1, Button1Mask, ButtonReleaseMask);
+    }
+
     std::unique_ptr<Backend> backend;
     std::unique_ptr<UiContext> ui;
     Recording frame{FrameTemplate()};
@@ -237,6 +266,30 @@ TEST_F(UiKeys, FocusShowsOnListsAndTextWindows) {
         ASSERT_FALSE(without.empty());
         EXPECT_TRUE(with != without) << "the focus does not show";
     }
+}
+
+// A column of a report list is widened or narrowed by dragging its right
+// border in the header, never so far that the last column has no room; a
+// press beside a border drags nothing.
+TEST_F(UiKeys, AColumnIsWidenedAtItsHeader) {
+    nlui::Control& list = page.Item(kList);
+    list.InsertColumn(1, "Size", 60);
+    const PixelRect r = page.ItemRect(kList);
+    const int border = r.x + 150, y = r.y + kFltkListHeaderHeight / 2;
+    const auto width = [&] { return list.Columns()[0].width; };
+
+    Drag(border, y, border + 20);
+    ASSERT_TRUE(Pump([&] { return width() == 170; })) << width();
+    Drag(border + 20, y, border - 40);
+    ASSERT_TRUE(Pump([&] { return width() == 110; })) << width();
+    Drag(border - 40, y, r.x + r.w + 100);
+    ASSERT_TRUE(Pump([&] { return width() > 110; }));
+    EXPECT_GT(FltkLastColumnRoom(r.w, {width()}), 0) << "the last column was pushed out";
+    const int dragged = width();
+    Drag(r.x + 40, y, r.x + 80);
+    const auto end = std::chrono::steady_clock::now() + std::chrono::milliseconds(kSettleMs);
+    Pump([&] { return std::chrono::steady_clock::now() >= end; });
+    EXPECT_EQ(width(), dragged);
 }
 
 // The folder chooser: the folder it starts in is taken with Return; it
@@ -399,6 +452,29 @@ TEST_F(UiKeys, ADialogAndItsMessageBoxBelongToTheWindowsBelowThem) {
     });
     dialog.DoModal();
     user.join();
+}
+
+// The folder a path typed into the chooser names.
+TEST(FolderChooserPath, TypedPathsNameTheirFolder) {
+    const char* savedHome = std::getenv("HOME");
+    const std::string home = savedHome ? savedHome : "";
+    setenv("HOME", "/home/user", 1);
+    const struct {
+        const char* typed;
+        const char* shown;
+        const char* folder;
+    } cases[] = {
+        {"/data/firmware", "/tmp", "/data/firmware"},
+        {"/data/firmware//", "/tmp", "/data/firmware"},
+        {"/", "/tmp", "/"},
+        {"firmware", "/data", "/data/firmware"},
+        {"firmware/", "/", "/firmware"},
+        {"~", "/tmp", "/home/user"},
+        {"~/firmware", "/tmp", "/home/user/firmware"},
+        {"a~/b", "/tmp", "/tmp/a~/b"},
+    };
+    for (const auto& c : cases) EXPECT_EQ(TypedFolder(c.typed, c.shown), c.folder) << c.typed << " in " << c.shown;
+    savedHome ? setenv("HOME", home.c_str(), 1) : unsetenv("HOME");
 }
 
 }  // namespace

@@ -32,6 +32,7 @@
 
 // Xlib last: its macros (None, Bool, ...) clash with the test framework's
 // names.
+#include <X11/XKBlib.h>
 #include <X11/Xlib.h>
 #include <X11/Xutil.h>
 #include <X11/keysym.h>
@@ -62,6 +63,10 @@ constexpr int kDarkText = 40;
 // Pixels of the screen saved around the frame on each side: its window
 // manager's title bar and border.
 constexpr int kScreenMargin = 40;
+// Where a report list's first row starts below the list's top, and the
+// height of a row (pixels).
+constexpr int kListRowTop = 20;
+constexpr int kListRowHeight = 18;
 // Base64 padding that makes the damaged firmware file slow enough to read
 // for its wait box to be seen.
 constexpr std::size_t kDamagedImagePadding = 16 * 1024 * 1024;
@@ -126,7 +131,8 @@ Image Capture(Display* display, Window window) {
     return image;
 }
 
-void SendKey(Display* display, Window window, KeySym key) {
+// A key pressed and let go in the window, with the modifiers of state held.
+void SendKey(Display* display, Window window, KeySym key, unsigned state = 0) {
     XSetInputFocus(display, window, RevertToParent, CurrentTime);
     for (int type : {KeyPress, KeyRelease}) {
         XKeyEvent event{};
@@ -138,10 +144,22 @@ void SendKey(Display* display, Window window, KeySym key) {
         event.x = event.y = 1;
         event.same_screen = True;
         event.keycode = XKeysymToKeycode(display, key);
+        event.state = state;
         XSendEvent(display, window, True, type == KeyPress ? KeyPressMask : KeyReleaseMask,
                    reinterpret_cast<XEvent*>(&event));
     }
     XFlush(display);
+}
+
+// Types text into the window as a user does, key by key (a capital or a
+// sign on a shifted key with Shift held), with the pause between two keys.
+void TypeText(Display* display, Window window, const std::string& text, int pauseMs) {
+    for (char c : text) {
+        const KeySym key = static_cast<KeySym>(static_cast<unsigned char>(c));
+        const bool shift = XkbKeycodeToKeysym(display, XKeysymToKeycode(display, key), 0, 0) != key;
+        SendKey(display, window, key, shift ? ShiftMask : 0);
+        if (pauseMs) std::this_thread::sleep_for(std::chrono::milliseconds(pauseMs));
+    }
 }
 
 // A left click at (x, y) of the window.
@@ -716,6 +734,148 @@ TEST_F(WizardWindow, DamagedImageClosesTheWaitBoxBeforeItsMessage) {
     wizard.Save("update_open_failed_message", box);
     wizard.Key(box, XK_Return);
     ASSERT_TRUE(wizard.WaitGone(kBoxCaption));
+    wizard.Finish();
+}
+
+// Two readers on the USB bus, one per row of the Detect list: the type with
+// the longest name and family of the master database, with the longest
+// Device-ID, and one whose two firmware versions are longer than their
+// column (they end with "...").
+TEST_F(WizardWindow, DetectListShowsTheLongestReaderName) {
+    e2e::TempDir bus;
+    e2e::SimulatedReader longest({"--type=654", "--device-id=FFFFFFFF", "--usb", "--bus-dir", bus.path()});
+    e2e::SimulatedReader versions({"--type=44", "--device-id=00000010", "--version.rfc=255.255.255",
+                                   "--version.acc=255.255.255", "--usb", "--bus-dir", bus.path()});
+    ASSERT_TRUE(longest.Ready() && versions.Ready());
+    std::ofstream(dir.path() + "/NOLTFirmwareUpdateTool.ini", std::ios::binary) << "[Port]\r\nType=USB\r\n";
+    setenv("NLUSB_BUS_DIR", bus.path().c_str(), 1);
+    Wizard wizard(display, dir.path());
+    unsetenv("NLUSB_BUS_DIR");
+    ASSERT_TRUE(wizard.Open()) << "the wizard's frame did not appear";
+    ASSERT_TRUE(wizard.WaitWelcome());
+    wizard.ClickNext();
+    ASSERT_TRUE(wizard.WaitPage(Page::Detect));
+    // Detect lists both readers (their second row has text); a Detect
+    // before the page read its settings finds nothing, and its box is closed.
+    ASSERT_TRUE(WaitFor([&] {
+        wizard.ClickPage(335 + 35, 38 + 10);
+        Window box = 0;
+        const bool listed = WaitFor(
+            [&] {
+                box = FindByName(display, DefaultRootWindow(display), kBoxCaption);
+                const Image shot = wizard.Shot();
+                return Viewable(display, box) || shot.DarkIn(PageX(12), PageY(88) + kListRowTop + kListRowHeight,
+                                                             PageX(100), PageY(88) + kListRowTop + 2 * kListRowHeight);
+            },
+            kStepWaitMs);
+        if (Viewable(display, box)) {
+            wizard.Key(box, XK_Return);
+            wizard.WaitGone(kBoxCaption);
+            return false;
+        }
+        return listed;
+    })) << "Detect did not list both readers";
+    wizard.Save("detect_longest_name");
+    wizard.Finish();
+}
+
+// The last firmware folder the wizard keeps in its settings.
+std::string LastPath(const std::string& dir) {
+    std::ifstream in(dir + "/NOLTFirmwareUpdateTool.ini", std::ios::binary);
+    std::string line;
+    bool section = false;
+    while (std::getline(in, line)) {
+        if (!line.empty() && line.back() == '\r') line.pop_back();
+        if (!line.empty() && line[0] == '[') section = line == "[LastPath]";
+        else if (section && line.rfind("Path=", 0) == 0) return line.substr(5);
+    }
+    return "";
+}
+
+constexpr const char* kChooserCaption = "Please select a path";
+// Points of the chooser (pixels): its list's rows ("../" first, then the
+// folders in name order, capitals first) and OK.
+constexpr int kChooserRowX = 40;
+constexpr int kChooserRowY[] = {56, 75, 94, 113};
+constexpr int kChooserOkX = 340, kChooserOkY = 357;
+// The pause between two keys of a slow typist.
+constexpr int kSlowKeyMs = 120;
+
+TEST_F(WizardWindow, FolderChooserTakesATypedPath) {
+    e2e::SimulatedReader sim(kDemoReader);
+    ASSERT_TRUE(sim.Ready());
+    PointAt(sim);
+    // The firmware folder is empty; the demo file lies in two others.
+    const std::string slow = dir.path() + "/typed_slowly", fast = dir.path() + "/Typed-Fast";
+    for (const std::string& folder : {slow, fast}) {
+        std::filesystem::create_directories(folder);
+        std::filesystem::copy_file(std::string(NLDM_SAMPLES_DIR) + "/demo_acc_vx_arl_w620_2.vexa.fw.xml",
+                                   folder + "/demo_acc_vx_arl_w620_2.vexa.fw.xml");
+    }
+
+    Wizard wizard(display, dir.path());
+    ASSERT_TRUE(wizard.Open()) << "the wizard's frame did not appear";
+    ASSERT_TRUE(wizard.WaitWelcome());
+    wizard.ClickNext();
+    wizard.Detect();
+    wizard.ClickNext();
+    ASSERT_TRUE(wizard.WaitPage(Page::File));
+    const auto openChooser = [&] {
+        return wizard.OpenByClicks(kChooserCaption, [&] { wizard.ClickPage(340 + 37, 18 + 7); });
+    };
+
+    // A path typed over the preset one, slowly, and fast with a "/" at its
+    // end, and Return.
+    for (const auto& [folder, pauseMs] : {std::pair{slow, kSlowKeyMs}, std::pair{fast, 0}}) {
+        const Window chooser = openChooser();
+        ASSERT_NE(chooser, 0u) << "Select Path... did not open the chooser";
+        const Image before = Capture(display, chooser);
+        TypeText(display, chooser, pauseMs ? folder : folder + "/", pauseMs);
+        Image shown;
+        WaitFor([&] {
+            const Image now = Capture(display, chooser);
+            const bool settled = now.rgb != before.rgb && now.rgb == shown.rgb;
+            shown = now;
+            return settled;
+        });
+        if (!pauseMs) wizard.Save("chooser_typed_path", chooser);
+        wizard.Key(chooser, XK_Return);
+        ASSERT_TRUE(wizard.WaitGone(kChooserCaption)) << "Return did not take " << folder;
+        EXPECT_TRUE(WaitFor([&] { return LastPath(dir.path()) == folder; }))
+            << "typed " << folder << ", taken " << LastPath(dir.path());
+        wizard.ChooseFirstFile();
+    }
+
+    // Clicks through the folders: up from the last one, into the first
+    // typed one, and OK.
+    const Window clicked = openChooser();
+    ASSERT_NE(clicked, 0u);
+    const auto clickAndWait = [&](int x, int y, int clicks) {
+        const Image before = Capture(display, clicked);
+        for (int i = 0; i < clicks; ++i) Click(display, clicked, x, y);
+        return WaitFor([&] { return Capture(display, clicked).rgb != before.rgb; });
+    };
+    ASSERT_TRUE(clickAndWait(kChooserRowX, kChooserRowY[0], 2)) << "a double click on ../ did not go up";
+    ASSERT_TRUE(clickAndWait(kChooserRowX, kChooserRowY[3], 2)) << "a double click on typed_slowly/ did not go in";
+    Click(display, clicked, kChooserOkX, kChooserOkY);
+    ASSERT_TRUE(wizard.WaitGone(kChooserCaption)) << "OK did not take the folder clicked to";
+    EXPECT_TRUE(WaitFor([&] { return LastPath(dir.path()) == slow; })) << "taken " << LastPath(dir.path());
+
+    // A folder that does not exist: a box of the program names it, and the
+    // chooser stays.
+    const Window chooser = openChooser();
+    ASSERT_NE(chooser, 0u);
+    TypeText(display, chooser, dir.path() + "/no_such_folder", 0);
+    wizard.Key(chooser, XK_Return);
+    const Window box = wizard.WaitWindow(kBoxCaption);
+    ASSERT_NE(box, 0u) << "no message box of the program for a folder that does not exist";
+    wizard.Save("chooser_missing_folder", box);
+    EXPECT_TRUE(Viewable(display, chooser)) << "the chooser went with the box";
+    wizard.Key(box, XK_Return);
+    ASSERT_TRUE(wizard.WaitGone(kBoxCaption));
+    wizard.Key(chooser, XK_Escape);
+    ASSERT_TRUE(wizard.WaitGone(kChooserCaption));
+    EXPECT_EQ(LastPath(dir.path()), slow);
     wizard.Finish();
 }
 

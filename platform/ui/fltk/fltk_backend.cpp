@@ -8,7 +8,6 @@
 #include <FL/Fl_Check_Button.H>
 #include <FL/Fl_Choice.H>
 #include <FL/Fl_Double_Window.H>
-#include <FL/Fl_File_Chooser.H>
 #include <FL/Fl_Group.H>
 #include <FL/Fl_Hold_Browser.H>
 #include <FL/Fl_Input.H>
@@ -38,6 +37,7 @@
 #include "platform/ui/dialog.h"
 #include "platform/ui/display_text.h"
 #include "platform/ui/fltk/fltk_default_button.h"
+#include "platform/ui/fltk/fltk_folder_chooser.h"
 #include "platform/ui/fltk/fltk_message_box.h"
 #include "platform/ui/fltk/fltk_text_fit.h"
 #include "platform/ui/fltk/fltk_window_manager.h"
@@ -55,6 +55,10 @@ namespace {
 constexpr double kMaxWaitSeconds = 0.25;
 // Pixels a report list's row has beyond its font's height.
 constexpr int kRowPadding = 3;
+// How near a column's border in a list's header a press starts a drag of
+// it, and the least width a drag leaves a column (pixels).
+constexpr int kColumnGrab = 3;
+constexpr int kMinColumnWidth = 20;
 // The longest a newly shown window is waited for to be on the screen, and
 // the slice of one wait.
 constexpr std::uint64_t kExposeWaitMs = 500;
@@ -136,6 +140,8 @@ public:
     std::vector<int> rowWidths;  // the same without the last: it takes the rest of a row
 };
 
+// The column titles; a border between two columns can be dragged to widen
+// or narrow the column on its left (the last column takes the rest).
 class ReportList::Header : public Fl_Box {
 public:
     Header(int x, int y, int w, int h) : Fl_Box(x, y, w, h) {}
@@ -147,11 +153,18 @@ public:
         int at = x() + 3;
         for (std::size_t i = 0; i < list->titles.size() && i < list->widths.size(); ++i) {
             fl_push_clip(at, y(), std::max(0, list->widths[i] - 4), h());
-            fl_draw(list->titles[i].c_str(), at, y(), list->widths[i], h(), FL_ALIGN_LEFT);
+            const std::string title = FltkEllipsized(list->titles[i], list->widths[i] - 6);
+            fl_draw(title.c_str(), at, y(), list->widths[i], h(), FL_ALIGN_LEFT);
             fl_pop_clip();
             at += list->widths[i];
         }
     }
+    int handle(int event) override;
+
+private:
+    int dragged_ = -1;  // the column whose right border is dragged
+    int dragStartX_ = 0, dragStartWidth_ = 0;
+    bool resizeCursor_ = false;
 };
 
 class ReportList::Rows : public Fl_Hold_Browser {
@@ -165,12 +178,17 @@ public:
     // Rows a little higher than the font: a cell is cut to its row, and the
     // font's underscores lie below its descent.
     int item_height(void* item) const override { return Fl_Hold_Browser::item_height(item) + kRowPadding; }
+    // The cells in their columns; a text longer than its column ends with
+    // "...".
+    void item_draw(void* item, int x, int y, int w, int h) const override;
 };
 
 ReportList::ReportList(int x, int y, int w, int h) : Fl_Group(x, y, w, h) {
     header = new Header(x, y, w, kFltkListHeaderHeight);
     header->box(FL_THIN_UP_BOX);
     rows = new Rows(x, y + kFltkListHeaderHeight, w, h - kFltkListHeaderHeight);
+    // No row is wider than the list: its last column takes the rest.
+    rows->has_scrollbar(Fl_Browser_::VERTICAL);
     rows->textsize(kFltkListFontSize);
     rows->column_char('\t');
     // No character of a cell is read as a format of the browser.
@@ -279,19 +297,11 @@ public:
         return ShowFltkMessageBox(box, FltkModalOwner(FirstWindow(nullptr)));
     }
 
-    // FLTK's own chooser of folders: it offers no folder creation, loads
-    // no desktop toolkit (which would write to the error output and keep
-    // what it took) and frees all it took when it goes.
+    // A folder that does not exist is said in a box of the program.
     bool BrowseForFolder(const std::string& title, const std::string& initial, std::string& chosen) override {
-        Fl_File_Chooser chooser(initial.empty() ? "." : initial.c_str(), nullptr, Fl_File_Chooser::DIRECTORY,
-                                title.c_str());
-        chooser.newButton->hide();
-        chooser.preview(0);
-        chooser.show();
-        while (chooser.shown()) Fl::wait();
-        if (chooser.count() == 0 || !chooser.value()) return false;
-        chosen = chooser.value();
-        return !chosen.empty();
+        return ChooseFltkFolder(title, initial, chosen, [](const std::string& text) {
+            if (UiContext* ui = UiContext::Current()) ui->MessageBox(text, "", nlos::BoxButtons::Ok, BoxIcon::Warning);
+        });
     }
 
     bool OpenWithViewer(const std::string& path) override { return OpenWithDesktopViewer(path); }
@@ -328,6 +338,11 @@ public:
     void Enter(WindowId window) {
         UiContext* ui = UiContext::Current();
         if (Dialog* dialog = ui ? ui->Find(window) : nullptr) UserEnter(*dialog);
+        AfterInput();
+    }
+    // A column of a list dragged to width pixels at its header.
+    void ColumnDrag(Binding& binding, int column, int width) {
+        if (Dialog* dialog = Find(binding)) UserResizeColumn(*dialog, binding.control, column, width);
         AfterInput();
     }
     // An arrow key on a radio: the next radio of its group (step 1) or the
@@ -458,6 +473,83 @@ int ReportList::Rows::handle(int event) {
         if (auto* focused = static_cast<Binding*>(user_data())) focused->backend->TookFocus(*focused);
     }
     return taken;
+}
+
+void ReportList::Rows::item_draw(void* item, int x, int y, int w, int h) const {
+    const auto* list = static_cast<const ReportList*>(parent());
+    Fl_Color color = textcolor();
+    if (item_selected(item)) color = fl_contrast(color, selection_color());
+    if (!active_r()) color = fl_inactive(color);
+    fl_font(textfont(), textsize());
+    fl_color(color);
+    const std::string line = item_text(item);
+    std::size_t start = 0;
+    for (std::size_t column = 0; w > kFltkCellMargin; ++column) {
+        const std::size_t end = std::min(line.find('\t', start), line.size());
+        const bool lastCell = end == line.size() || column >= list->rowWidths.size() || list->rowWidths[column] == 0;
+        const int width = lastCell ? w : std::min(w, list->rowWidths[column]);
+        const std::string cell = FltkCellText(line.substr(start, end - start), width);
+        fl_draw(cell.c_str(), x + 3, y, width - kFltkCellMargin, h, FL_ALIGN_LEFT | FL_ALIGN_CLIP, nullptr, 0);
+        if (lastCell) break;
+        x += width;
+        w -= width;
+        start = end + 1;
+    }
+}
+
+int ReportList::Header::handle(int event) {
+    auto* list = static_cast<ReportList*>(parent());
+    // The columns' right borders, but the last one's (the list's edge).
+    const auto borderAt = [&](int at) {
+        int border = x();
+        for (std::size_t i = 0; i + 2 < list->widths.size(); ++i) {
+            border += list->widths[i];
+            if (std::abs(at - border) <= kColumnGrab) return static_cast<int>(i);
+        }
+        return -1;
+    };
+    const auto showResizeCursor = [&](bool on) {
+        if (on == resizeCursor_ || !window()) return;
+        resizeCursor_ = on;
+        window()->cursor(on ? FL_CURSOR_WE : FL_CURSOR_DEFAULT);
+    };
+    switch (event) {
+    case FL_ENTER:
+    case FL_MOVE: showResizeCursor(borderAt(Fl::event_x()) >= 0); return 1;
+    case FL_LEAVE:
+        if (dragged_ < 0) showResizeCursor(false);
+        return 1;
+    case FL_PUSH:
+        dragged_ = borderAt(Fl::event_x());
+        if (dragged_ < 0) return 0;
+        dragStartX_ = Fl::event_x();
+        dragStartWidth_ = list->widths[static_cast<std::size_t>(dragged_)];
+        return 1;
+    case FL_DRAG: {
+        if (dragged_ < 0) return 0;
+        auto* binding = static_cast<Binding*>(list->user_data());
+        if (!binding) return 1;
+        // Every column stays at least a little wide, the last one too.
+        std::vector<int> others;
+        for (std::size_t i = 0; i + 2 < list->widths.size(); ++i)
+            if (static_cast<int>(i) != dragged_) others.push_back(list->widths[i]);
+        const int widest = FltkLastColumnRoom(list->rows->w(), others) - kMinColumnWidth;
+        const int width = std::clamp(dragStartWidth_ + Fl::event_x() - dragStartX_, kMinColumnWidth,
+                                     std::max(kMinColumnWidth, widest));
+        binding->backend->ColumnDrag(*binding, dragged_, width);
+        return 1;
+    }
+    case FL_RELEASE:
+        if (dragged_ < 0) return 0;
+        dragged_ = -1;
+        showResizeCursor(borderAt(Fl::event_x()) >= 0);
+        return 1;
+    case FL_HIDE:
+        dragged_ = -1;
+        showResizeCursor(false);
+        return Fl_Box::handle(event);
+    default: return Fl_Box::handle(event);
+    }
 }
 
 // A radio takes the focus from Tab when it is the checked one of its group,

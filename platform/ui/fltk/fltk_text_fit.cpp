@@ -6,6 +6,7 @@
 #include <FL/x.H>
 
 #include <algorithm>
+#include <string>
 
 #include "platform/ui/display_text.h"
 
@@ -159,6 +160,27 @@ std::vector<std::string> FltkDialogMisfits(const DialogTemplate& dialog) {
 
 bool FltkCellFits(const std::string& text, int width) {
     return FltkTextWidth(text, kFltkListFontSize) + kFltkCellMargin <= width;
+}
+
+std::string FltkEllipsized(const std::string& text, int room) {
+    if (fl_width(text.c_str()) <= room) return text;
+    static constexpr const char* kEllipsis = "...";
+    std::string kept = text;
+    while (!kept.empty()) {
+        // One character off the end (a UTF-8 sequence whole), and the
+        // spaces before it.
+        std::size_t end = kept.size() - 1;
+        while (end > 0 && (static_cast<unsigned char>(kept[end]) & 0xC0) == 0x80) --end;
+        kept.resize(end);
+        while (!kept.empty() && kept.back() == ' ') kept.pop_back();
+        if (fl_width((kept + kEllipsis).c_str()) <= room) return kept + kEllipsis;
+    }
+    return kEllipsis;
+}
+
+std::string FltkCellText(const std::string& text, int width) {
+    fl_font(FL_HELVETICA, kFltkListFontSize);
+    return FltkEllipsized(text, width - kFltkCellMargin);
 }
 
 int FltkLastColumnRoom(int listWidth, const std::vector<int>& otherWidths) {

@@ -41,6 +41,13 @@ std::vector<std::string> FltkDialogMisfits(const DialogTemplate& dialog);
 // true when text fits a report-list column of width pixels.
 bool FltkCellFits(const std::string& text, int width);
 
+// text cut at a whole character to room pixels in the font set last, ended
+// with "..." when it had to be cut ("..." alone when not one character fits).
+std::string FltkEllipsized(const std::string& text, int room);
+// The text a report-list column of width pixels shows of text: all of it
+// when it fits, else its start and "...".
+std::string FltkCellText(const std::string& text, int width);
+
 // Room in pixels of a report list's last column, which takes the rest of
 // its row: the list's width less the other columns, its frame and its
 // scroll bar.
