@@ -140,6 +140,9 @@ void NLDM_FwUpdMainDialog::ChangePage(int newState) {
     Item(IDC_FWUPD_SHOW_LOGFILE).ShowWindow(false);
     Item(IDC_FWUPD_BACK).EnableWindow(!currentPage->firstPage);
     Item(IDC_FWUPD_LOG_OPTIONS).ShowWindow(!currentPage->firstPage);
+    // The page opens where its input starts, not on a frame button the
+    // focus happened to move on to.
+    currentPage->FocusFirstInput();
 }
 
 void NLDM_FwUpdMainDialog::OnBnClickedNext() {

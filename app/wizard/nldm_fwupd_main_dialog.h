@@ -99,7 +99,8 @@ public:
 
 private:
     // Shows the page of newState in place of the current one and activates
-    // it; the frame's buttons follow.
+    // it; the frame's buttons follow, and the focus goes to the page's first
+    // input.
     void ChangePage(int newState);
     NLDM_FwUpdBaseDialog* PageOf(int state) const;
 
