@@ -248,6 +248,38 @@ TEST_F(UpdatePage, EachPageOpensWithTheFocusOnItsFirstInput) {
     EXPECT_EQ(RunWizard(), 0);
 }
 
+// Escape and the close box during a run: a box says that the wizard can be
+// closed when the run has ended, the worker's notices are served while it
+// stands, and the run ends as usual.
+TEST_F(UpdatePage, ACloseDuringARunIsAnsweredAndTheRunGoesOnToItsEnd) {
+    const std::string running = "An update is running. The wizard can be closed when it has ended.";
+    std::vector<bool> runningAtBox;
+    backend.boxResponder = [&](const nlui::BoxRequest& box) {
+        runningAtBox.push_back(module->runningFlag);
+        // The user reads the second box until the run has ended.
+        if (box.text == running && runningAtBox.size() == 2)
+            ui->PumpUntil([&] { return Button(IDC_FWUPD_CANCEL).IsWindowEnabled(); }, kRunLimitMs);
+        return nlos::BoxAnswer::Ok;
+    };
+    Then([&] {
+        ShowUpdatePage();
+        ASSERT_TRUE(UserClick(Page(), IDC_FWUPD_START_UPDATE));
+        EXPECT_TRUE(nlui::UserEscape(*frame));
+        EXPECT_TRUE(nlui::UserClose(*frame));
+        EXPECT_FALSE(frame->Ended());
+        ASSERT_EQ(BoxTexts(), (std::vector<std::string>{running, running}));
+        EXPECT_EQ(backend.Boxes().back().icon, nlui::BoxIcon::Information);
+        EXPECT_EQ(runningAtBox, (std::vector<bool>{true, true}));
+        // The run ended while the box stood, as usual.
+        EXPECT_EQ(Button(IDC_FWUPD_CANCEL).GetWindowText(), "Finish");
+        EXPECT_TRUE(Button(IDC_FWUPD_NEXT).IsWindowEnabled());
+        UserClick(*frame, IDC_FWUPD_CANCEL);
+    });
+    EXPECT_EQ(RunWizard(), 0);
+    EXPECT_FALSE(module->errorFlag);
+    EXPECT_EQ(sim->ReceivedImageOf(nlsim::kTargetAcc), fwpattern);
+}
+
 TEST_F(UpdatePage, ActivationTellsAboutTheFileAndTheReader) {
     Then([&] {
         // A file that cannot be opened.
