@@ -44,6 +44,8 @@ constexpr int kPageGrowth = 3;
 constexpr const char* kNextText = "&Next >";
 constexpr const char* kNextReaderText = "&Next Reader";
 constexpr const char* kCancelText = "&Cancel";
+// The answer to Escape or the close box while an update runs.
+constexpr const char* kUpdateRunningText = "An update is running. The wizard can be closed when it has ended.";
 
 std::string VersionCaption() {
     int major = 0, minor = 0, patch = 0;
@@ -140,6 +142,9 @@ void NLDM_FwUpdMainDialog::ChangePage(int newState) {
     Item(IDC_FWUPD_SHOW_LOGFILE).ShowWindow(false);
     Item(IDC_FWUPD_BACK).EnableWindow(!currentPage->firstPage);
     Item(IDC_FWUPD_LOG_OPTIONS).ShowWindow(!currentPage->firstPage);
+    // The page opens where its input starts, not on a frame button the
+    // focus happened to move on to.
+    currentPage->FocusFirstInput();
 }
 
 void NLDM_FwUpdMainDialog::OnBnClickedNext() {
@@ -233,7 +238,14 @@ void NLDM_FwUpdMainDialog::OnBnClickedCancel() {
 }
 
 void NLDM_FwUpdMainDialog::OnCloseRequest() {
-    if (Item(IDC_FWUPD_CANCEL).IsWindowEnabled()) OnBnClickedCancel();
+    if (Item(IDC_FWUPD_CANCEL).IsWindowEnabled()) {
+        OnBnClickedCancel();
+        return;
+    }
+    // Cancel is off only while the update page runs an update, which is
+    // never cut off half way; the user is told why the window stays. The
+    // box serves the worker's notices while it stands, so the run goes on.
+    if (pageState == NLDM_FWUPD_PAGE_PROCESSUPD) nlui::AfxMessageBox(kUpdateRunningText, nlui::BoxIcon::Information);
 }
 
 void NLDM_FwUpdMainDialog::OnBnClickedShowLogfile() {

@@ -42,7 +42,9 @@ public:
     void OnBnClickedCancel();
     void OnBnClickedShowLogfile();
     void OnBnClickedLogOptions();
-    // Escape and the close box act as Cancel while Cancel is enabled.
+    // Escape and the close box act as Cancel while Cancel is enabled; while
+    // an update runs they say in a box that the wizard can be closed when
+    // the run has ended, and the run goes on.
     void OnCloseRequest() override;
     // The frame's window goes: a running worker is told to stop; the pages
     // lose their windows.
@@ -99,7 +101,8 @@ public:
 
 private:
     // Shows the page of newState in place of the current one and activates
-    // it; the frame's buttons follow.
+    // it; the frame's buttons follow, and the focus goes to the page's first
+    // input.
     void ChangePage(int newState);
     NLDM_FwUpdBaseDialog* PageOf(int state) const;
 

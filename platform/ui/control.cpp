@@ -47,6 +47,31 @@ void Control::ShowWindow(bool show) {
     if (!show) owner_.MoveFocusOnFrom(*this);
 }
 
+bool Control::TakesFocus() const {
+    switch (kind_) {
+    case ControlKind::Label:
+    case ControlKind::GroupBox:
+    case ControlKind::Line:
+    case ControlKind::Picture:
+    case ControlKind::Frame:
+    case ControlKind::Progress: return false;
+    case ControlKind::Edit:
+        if (IsReadOnly()) return false;
+        break;
+    default: break;
+    }
+    return enabled_ && visible_;
+}
+
+bool Control::IsTabStop() const {
+    if (!TakesFocus()) return false;
+    if (kind_ != ControlKind::Radio || check_) return true;
+    for (const auto& other : owner_.Controls())
+        if (other->Kind() == ControlKind::Radio && other->GroupStart() == groupStart_ && other->GetCheck())
+            return false;
+    return owner_.IndexOf(*this) == groupStart_;
+}
+
 std::string Control::Limited(const std::string& text) const {
     if (kind_ != ControlKind::Edit || limit_ == 0 || text.size() <= limit_) return text;
     return text.substr(0, limit_);
@@ -70,6 +95,11 @@ void Control::SetCheck(int check) {
     if (check_ == check) return;
     check_ = check;
     Touch();
+    if (kind_ != ControlKind::Radio || !check_) return;
+    const Control* focus = owner_.GetFocus();
+    if (focus && focus != this && &focus->Owner() == &owner_ && focus->Kind() == ControlKind::Radio &&
+        focus->GroupStart() == groupStart_)
+        owner_.GotoDlgCtrl(id_);
 }
 
 void Control::LimitText(std::size_t limit) {

@@ -53,8 +53,19 @@ public:
     // cuts it first). Others: the caption.
     void SetWindowText(const std::string& text);
     const std::string& GetWindowText() const { return text_; }
+    // The control can hold the focus now: it is of a kind that takes input
+    // (no label, frame, picture or progress bar), no read-only edit field
+    // (a read-only text window can: its text is scrolled and copied), and
+    // enabled and shown.
+    bool TakesFocus() const;
+    // Tab stops at it: it takes the focus and, a radio, is the one of its
+    // group Tab stops at (the checked one, or the group's first while none
+    // is checked).
+    bool IsTabStop() const;
 
     // ---- Buttons -----------------------------------------------------------
+    // A radio checked while another radio of its group holds the focus takes
+    // the focus with the check: the focus stays where Tab stops in the group.
     void SetCheck(int check);
     int GetCheck() const { return check_; }
 

@@ -8,22 +8,6 @@
 
 namespace nlui {
 
-namespace {
-
-bool TakesFocus(const Control& control) {
-    switch (control.Kind()) {
-    case ControlKind::Label:
-    case ControlKind::GroupBox:
-    case ControlKind::Line:
-    case ControlKind::Picture:
-    case ControlKind::Frame:
-    case ControlKind::Progress: return false;
-    default: return control.IsWindowEnabled() && control.IsWindowVisible();
-    }
-}
-
-}  // namespace
-
 Dialog::Dialog(DialogTemplate tmpl) : template_(std::move(tmpl)), caption_(template_.caption) {
     rect_.w = DluToPixelsX(template_.width);
     rect_.h = DluToPixelsY(template_.height);
@@ -81,7 +65,7 @@ bool Dialog::Create(Dialog* parent) {
 int Dialog::DoModal() {
     if (!MakeWindow(nullptr, true)) return -1;
     for (const auto& control : controls_) {
-        if (!TakesFocus(*control)) continue;
+        if (!control->IsTabStop()) continue;
         GotoDlgCtrl(control->Id());
         break;
     }
@@ -238,10 +222,23 @@ void Dialog::MoveFocusOnFrom(const Control& control) {
     const std::size_t start = at == order.end() ? order.size() : static_cast<std::size_t>(at - order.begin());
     for (std::size_t step = 1; step <= order.size(); ++step) {
         Control* next = order[(start + step) % order.size()];
-        if (next == &control || !TakesFocus(*next)) continue;
+        if (next == &control || !next->IsTabStop()) continue;
         next->Owner().GotoDlgCtrl(next->Id());
         return;
     }
+}
+
+void Dialog::FocusFirstInput() {
+    if (!hwnd_) return;
+    std::vector<Control*> order;
+    CollectTabOrder(order);
+    for (Control* control : order) {
+        if (!control->IsTabStop() || control->IsReadOnly()) continue;
+        control->Owner().GotoDlgCtrl(control->Id());
+        return;
+    }
+    if (Control* button = TopLevel().ReturnButton(); button && button->TakesFocus())
+        button->Owner().GotoDlgCtrl(button->Id());
 }
 
 void Dialog::GotoDlgCtrl(int id) {

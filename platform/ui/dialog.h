@@ -118,11 +118,16 @@ public:
     // Moves the focus to the control: EN_KILLFOCUS to the edit that had it,
     // EN_SETFOCUS to an edit that gets it.
     void GotoDlgCtrl(int id);
+    // Where a window or page opens: the focus goes to its first control Tab
+    // stops at that takes input (a read-only text window is passed over),
+    // else to the button Return clicks in the window; it stays where it is
+    // when neither takes the focus.
+    void FocusFirstInput();
     // The control with the focus in this top-level window, or null.
     Control* GetFocus();
     // The control that holds the focus can take no more input (disabled or
     // hidden, or its page hidden): the focus moves on to the next control
-    // of the window that takes it, so that it never rests where no key
+    // of the window that Tab stops at, so that it never rests where no key
     // reaches. Nothing when the focus is elsewhere.
     void MoveFocusOnFrom(const Control& control);
 

@@ -56,7 +56,8 @@ bool UserClick(Dialog& dialog, int id) {
 }
 
 bool UserFocus(Dialog& dialog, int id) {
-    if (!Takes(dialog, id)) return false;
+    Control* control = Takes(dialog, id);
+    if (!control || !control->TakesFocus()) return false;
     dialog.GotoDlgCtrl(id);
     return true;
 }

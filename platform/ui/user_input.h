@@ -20,7 +20,8 @@ namespace nlui {
 class Dialog;
 
 bool UserClick(Dialog& dialog, int id);
-// Gives the control the focus (EN_KILLFOCUS to the edit that had it).
+// Gives the control the focus (EN_KILLFOCUS to the edit that had it); one
+// that cannot hold it (a read-only edit field, a label) takes nothing.
 bool UserFocus(Dialog& dialog, int id);
 // Replaces an edit's text as typing would (digits only in a number edit, cut
 // to its limit); EN_CHANGE when it changed.

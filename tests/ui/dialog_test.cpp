@@ -216,6 +216,55 @@ TEST_F(DialogTest, FocusMovesOnFromAControlThatCanTakeNoInput) {
     EXPECT_EQ(dlg.GetFocus(), &dlg.Item(kRadio1));
 }
 
+// Tab stops where input is taken: a read-only edit field is passed over
+// (a click gives it nothing either), of a radio group only the checked
+// radio counts, and the group's focus follows its check; a read-only text
+// window still takes the focus.
+TEST_F(DialogTest, FocusStopsWhereTabStops) {
+    ASSERT_TRUE(dlg.Create(nullptr));
+    dlg.Item(kEdit).SetReadOnly(true);
+    EXPECT_FALSE(UserFocus(dlg, kEdit));
+    EXPECT_TRUE(UserFocus(dlg, kRich));
+    ASSERT_TRUE(UserClick(dlg, kRadio3));
+    dlg.Item(kRadio3).EnableWindow(false);
+    EXPECT_EQ(dlg.GetFocus(), &dlg.Item(kNumber));
+
+    ASSERT_TRUE(UserClick(dlg, kRadio2));
+    ASSERT_TRUE(UserFocus(dlg, kCheck));
+    dlg.Item(kCheck).EnableWindow(false);
+    EXPECT_EQ(dlg.GetFocus(), &dlg.Item(kRadio2));
+    // The check set in code takes the group's focus along.
+    dlg.radio = 0;
+    ASSERT_TRUE(dlg.UpdateData(false));
+    EXPECT_EQ(dlg.GetFocus(), &dlg.Item(kRadio1));
+}
+
+// A page opens on its first control that takes input; a page without one
+// (a read-only field and text window only) on the button Return clicks.
+TEST_F(DialogTest, APageOpensOnItsFirstInput) {
+    SampleDialog page;
+    ASSERT_TRUE(dlg.Create(nullptr));
+    ASSERT_TRUE(page.Create(&dlg));
+    ASSERT_TRUE(UserFocus(dlg, IDCANCEL));
+    page.Item(kButton).EnableWindow(false);
+    page.FocusFirstInput();
+    EXPECT_EQ(dlg.GetFocus(), &page.Item(kCheck));
+
+    page.ShowWindow(false);
+    Dialog readOnly(DialogTemplate{501,
+                                   "",
+                                   100,
+                                   100,
+                                   true,
+                                   {{kLabel, ControlKind::Label, "Count", {5, 5, 40, 10}, kStyleNone},
+                                    {kNumber, ControlKind::Edit, "", {50, 5, 40, 12}, kStyleNumber | kStyleReadOnly},
+                                    {kRich, ControlKind::RichEdit, "", {5, 20, 90, 60}, kStyleReadOnly}}});
+    ASSERT_TRUE(readOnly.Create(&dlg));
+    readOnly.ShowWindow(true);
+    readOnly.FocusFirstInput();
+    EXPECT_EQ(dlg.GetFocus(), &dlg.Item(IDOK));
+}
+
 TEST_F(DialogTest, ReturnClicksTheDefaultButtonOfTheVisiblePage) {
     SampleDialog page;
     ASSERT_TRUE(dlg.Create(nullptr));

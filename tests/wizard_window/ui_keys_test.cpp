@@ -1,11 +1,11 @@
 // The FLTK renderer under the keyboard, in process on an X display (CI runs
 // it under a virtual X server): Return goes to the visible page's default
 // button, the arrows and Space select in a report list as a click does, the
-// arrows move the check of a radio group, Tab stops once per radio group,
-// lists and text windows show the focus; and the folder chooser. An
-// information window, a dialog and a message box belong to the window below
-// them, as a window manager sees them, and are wide enough for their
-// captions.
+// arrows move the check of a radio group, Tab stops once per radio group and
+// never at a read-only field, lists and text windows show the focus, a list
+// its row cursor; and the folder chooser. An information window, a dialog and
+// a message box belong to the window below them, as a window manager sees
+// them, and are wide enough for their captions.
 #include <fcntl.h>
 #include <stdlib.h>
 #include <unistd.h>
@@ -475,6 +475,71 @@ TEST(FolderChooserPath, TypedPathsNameTheirFolder) {
     };
     for (const auto& c : cases) EXPECT_EQ(TypedFolder(c.typed, c.shown), c.folder) << c.typed << " in " << c.shown;
     savedHome ? setenv("HOME", home.c_str(), 1) : unsetenv("HOME");
+}
+
+// A focused list shows where the arrows act: a row cursor on the first row
+// while none is chosen, and the first arrow takes that row.
+TEST_F(UiKeys, AFocusedListShowsItsRowCursorAndTheFirstArrowTakesTheFirstRow) {
+    // The first row, less the list's sides and the top, where the focus
+    // frame of the whole list lies.
+    const PixelRect list = page.ItemRect(kList);
+    const PixelRect firstRow{list.x + 8, list.y + kFltkListHeaderHeight + 5, list.w - 16, kFltkListFontSize + 10};
+    FocusOn(kEdit);
+    const std::vector<unsigned long> without = Pixels(firstRow);
+    FocusOn(kList);
+    const std::vector<unsigned long> with = Pixels(firstRow);
+    ASSERT_FALSE(without.empty());
+    EXPECT_TRUE(with != without) << "no row cursor on the first row";
+
+    Key(XK_Down);
+    ASSERT_TRUE(Pump([&] { return page.notices.size() == 1; }));
+    Key(XK_Down);
+    ASSERT_TRUE(Pump([&] { return page.notices.size() == 2; }));
+    EXPECT_EQ(page.notices, (std::vector<std::string>{"row 0", "row 1"}));
+}
+
+// A read-only field takes no Tab stop, and shows no caret even where the
+// model put the focus on it.
+TEST_F(UiKeys, AReadOnlyFieldTakesNoTabStopAndShowsNoCaret) {
+    constexpr int kField = 40;
+    Recording fields(DialogTemplate{3,
+                                    "",
+                                    200,
+                                    150,
+                                    true,
+                                    {{kEdit, ControlKind::Edit, "", {5, 5, 80, 12}, kStyleNone},
+                                     {kField, ControlKind::Edit, "12", {5, 22, 40, 12}, kStyleNumber | kStyleReadOnly},
+                                     {kOther, ControlKind::PushButton, "Other", {5, 40, 50, 14}, kStyleNone}}});
+    ASSERT_TRUE(fields.Create(&frame));
+    fields.SetWindowPos({0, 0, 300, 240});
+    page.ShowWindow(false);
+    fields.ShowWindow(true);
+    ASSERT_TRUE(UserFocus(fields, kEdit));
+    ASSERT_TRUE(Pump([&] { return frame.GetFocus() == &fields.Item(kEdit); }));
+    const std::vector<unsigned long> unfocused = Pixels(fields.ItemRect(kField));
+    Key(XK_Tab);
+    EXPECT_TRUE(Pump([&] { return frame.GetFocus() != &fields.Item(kEdit); }));
+    EXPECT_EQ(frame.GetFocus(), &fields.Item(kOther)) << "Tab stopped at the read-only field";
+
+    fields.GotoDlgCtrl(kField);
+    const auto end = std::chrono::steady_clock::now() + std::chrono::milliseconds(kSettleMs);
+    Pump([&] { return std::chrono::steady_clock::now() >= end; });
+    EXPECT_TRUE(Pixels(fields.ItemRect(kField)) == unfocused) << "the read-only field shows a caret";
+    fields.DestroyWindow();
+}
+
+// A disabled button that held the focus makes the toolkit pass the focus to
+// some other widget of the window on its own: no choice of the user's, so
+// the focus stays where the model puts it.
+TEST_F(UiKeys, TheFocusStaysWhereTheModelPutsItWhenTheFocusedButtonIsDisabled) {
+    XSetInputFocus(display, window, RevertToParent, CurrentTime);
+    ASSERT_TRUE(UserFocus(frame, kNext));
+    ASSERT_TRUE(Pump([&] { return frame.GetFocus() == &frame.Item(kNext); }));
+    frame.Item(kNext).EnableWindow(false);
+    page.GotoDlgCtrl(kList);
+    const auto end = std::chrono::steady_clock::now() + std::chrono::milliseconds(kSettleMs);
+    Pump([&] { return std::chrono::steady_clock::now() >= end; });
+    EXPECT_EQ(frame.GetFocus(), &page.Item(kList)) << (frame.GetFocus() ? frame.GetFocus()->Id() : 0);
 }
 
 }  // namespace

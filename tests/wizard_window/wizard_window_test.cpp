@@ -5,7 +5,8 @@
 // through all five pages and the option dialogs; a run that fails, a reader
 // that demands a login, and a firmware file with a damaged image; the windows
 // an update shows while it waits (a handheld's button, a WLAN module's
-// update) stand over the update page, with a window manager too.
+// update) stand over the update page, with a window manager too; the close
+// box during a run.
 // Screenshots of the pages, dialogs and boxes are saved as test artifacts in
 // NLDM_WIZARD_ARTIFACTS_DIR.
 //
@@ -160,6 +161,19 @@ void TypeText(Display* display, Window window, const std::string& text, int paus
         SendKey(display, window, key, shift ? ShiftMask : 0);
         if (pauseMs) std::this_thread::sleep_for(std::chrono::milliseconds(pauseMs));
     }
+}
+
+// The close box: the request a window manager sends when it is clicked.
+void SendCloseRequest(Display* display, Window window) {
+    XEvent event{};
+    event.xclient.type = ClientMessage;
+    event.xclient.window = window;
+    event.xclient.message_type = XInternAtom(display, "WM_PROTOCOLS", False);
+    event.xclient.format = 32;
+    event.xclient.data.l[0] = static_cast<long>(XInternAtom(display, "WM_DELETE_WINDOW", False));
+    event.xclient.data.l[1] = CurrentTime;
+    XSendEvent(display, window, False, NoEventMask, &event);
+    XFlush(display);
 }
 
 // A left click at (x, y) of the window.
@@ -376,12 +390,17 @@ public:
             return NextEnabled();
         })) << "no firmware file could be chosen";
     }
-    // Start Update, then the end of the run: the log is written, and Next
-    // ("Next Reader") is enabled again.
-    void RunUpdate(const std::string& dir) {
+    // Start Update: the run has begun once its log is written.
+    void StartUpdate(const std::string& dir) {
         ClickPage(220 + 40, 59 + 7);
         ASSERT_TRUE(WaitFor([&] { return HasFileStartingWith(dir, "FwUpdLogFile"); }, kUpdateWaitMs))
             << "the update did not start";
+    }
+    // Start Update, then the end of the run: the log is written, and Next
+    // ("Next Reader") is enabled again.
+    void RunUpdate(const std::string& dir) {
+        StartUpdate(dir);
+        if (::testing::Test::HasFatalFailure()) return;
         // A box the run shows is answered OK.
         ASSERT_TRUE(WaitFor(
             [&] {
@@ -876,6 +895,37 @@ TEST_F(WizardWindow, FolderChooserTakesATypedPath) {
     wizard.Key(chooser, XK_Escape);
     ASSERT_TRUE(wizard.WaitGone(kChooserCaption));
     EXPECT_EQ(LastPath(dir.path()), slow);
+    wizard.Finish();
+}
+
+// The close box during a run: the wizard says in a box that it can be closed
+// when the run has ended and stays; the run goes on to its end while the box
+// stands (its loop serves the run's notices), then Finish ends the wizard.
+TEST_F(WizardWindow, CloseDuringARunIsAnsweredAndTheRunGoesOnToItsEnd) {
+    // Every frame to the ACC's flash loader is answered late: the run takes
+    // a few seconds.
+    e2e::SimulatedReader sim(With(kDemoReader, "--fault=delay:400@target=02,times=all"));
+    ASSERT_TRUE(sim.Ready());
+    PutDemoFile();
+    PointAt(sim);
+
+    Wizard wizard(display, dir.path());
+    ASSERT_TRUE(wizard.Open()) << "the wizard's frame did not appear";
+    wizard.GoToUpdatePage();
+    wizard.StartUpdate(dir.path());
+    SendCloseRequest(display, wizard.Frame());
+    const Window box = wizard.WaitWindow(kBoxCaption);
+    ASSERT_NE(box, 0u) << "the close request during the run was not answered";
+    EXPECT_FALSE(wizard.Process().Exited());
+    wizard.Save("close_during_run", DefaultRootWindow(display));
+    // A good run deletes its log at its end: the run ended with the box
+    // still standing.
+    EXPECT_TRUE(WaitFor([&] { return !HasFileStartingWith(dir.path(), "FwUpdLogFile"); }, kUpdateWaitMs))
+        << "the run did not go on while the box stood";
+    EXPECT_TRUE(Viewable(display, box));
+    wizard.Key(box, XK_Return);
+    ASSERT_TRUE(wizard.WaitGone(kBoxCaption));
+    EXPECT_TRUE(wizard.WaitNextEnabled()) << "the run did not end";
     wizard.Finish();
 }
 

@@ -174,7 +174,12 @@ public:
     void draw() override {
         Fl_Hold_Browser::draw();
         DrawFocusFrame(*this);
+        DrawRowCursor();
     }
+    // While the list holds the focus: a dotted frame around the row the
+    // arrow keys and Space act on (the chosen row, or the first while none
+    // is).
+    void DrawRowCursor();
     // Rows a little higher than the font: a cell is cut to its row, and the
     // font's underscores lie below its descent.
     int item_height(void* item) const override { return Fl_Hold_Browser::item_height(item) + kRowPadding; }
@@ -318,7 +323,10 @@ public:
     void TookFocus(Binding& binding) {
         UiContext* ui = UiContext::Current();
         Dialog* dialog = ui ? ui->Find(binding.window) : nullptr;
-        if (!dialog) return;
+        // A widget the toolkit gave the focus while the windows are brought
+        // in line (the one that held it was disabled or hidden) is nobody's
+        // choice: the model's focus is followed right after.
+        if (!dialog || bringingInLine_) return;
         // The model's focus already there: the widget only followed it.
         if (dialog->TopLevel().FocusRecord() == std::make_pair(binding.window, binding.control)) return;
         UserFocus(*dialog, binding.control);
@@ -406,6 +414,7 @@ private:
     std::map<WindowId, View> views_;
     std::vector<Fl_Window*> newlyShown_;
     bool exposing_ = false;
+    bool bringingInLine_ = false;
     std::uint64_t rendered_ = 0;
     std::atomic<bool> wakePending_{false};
 };
@@ -453,16 +462,25 @@ int TopWindow::handle(int event) {
 }
 
 int ReportList::Rows::handle(int event) {
+    auto* binding = static_cast<Binding*>(user_data());
+    // No row chosen yet: an arrow or Space takes the first row, where the
+    // row cursor stands (the browser's own step would pass over it).
+    if (event == FL_KEYBOARD && binding && value() == 0 && size() > 0) {
+        const int key = Fl::event_key();
+        if (key == FL_Up || key == FL_Down || key == ' ') {
+            select(1);
+            binding->backend->ListClick(*binding, 0, false);
+            return 1;
+        }
+    }
     const int before = value();
     int taken = Fl_Hold_Browser::handle(event);
-    auto* binding = static_cast<Binding*>(user_data());
     if (event == FL_RELEASE && binding)
         binding->backend->ListClick(*binding, value() - 1, Fl::event_button() == FL_RIGHT_MOUSE);
     // The keys select as a click does: an arrow that moved the selection,
-    // and Space on the highlighted row (the first when none is).
+    // and Space on the chosen row.
     if (event == FL_KEYBOARD && binding) {
         const bool space = Fl::event_key() == ' ' && size() > 0;
-        if (space && value() == 0) select(1);
         if ((taken && value() != before && value() > 0) || space) {
             binding->backend->ListClick(*binding, value() - 1, false);
             taken = 1;
@@ -552,14 +570,19 @@ int ReportList::Header::handle(int event) {
     }
 }
 
-// A radio takes the focus from Tab when it is the checked one of its group,
-// or the group's first while none is checked.
-bool TabStop(const Control& radio) {
-    if (radio.GetCheck()) return true;
-    for (const auto& other : radio.Owner().Controls())
-        if (other->Kind() == ControlKind::Radio && other->GroupStart() == radio.GroupStart() && other->GetCheck())
-            return false;
-    return radio.Owner().IndexOf(radio) == radio.GroupStart();
+void ReportList::Rows::DrawRowCursor() {
+    if (Fl::focus() != this || !Fl::visible_focus() || size() == 0) return;
+    const int line = value() > 0 ? value() : 1;
+    int x = 0, y = 0, w = 0, h = 0;
+    bbox(x, y, w, h);
+    int top = y - position();
+    for (int i = 1; i < line; ++i) top += item_height(find_line(i));
+    fl_push_clip(x, y, w, h);
+    fl_color(fl_contrast(FL_FOREGROUND_COLOR, value() == line ? selection_color() : color()));
+    fl_line_style(FL_DOT);
+    fl_rect(x + 1, top, w - 2, item_height(find_line(line)));
+    fl_line_style(FL_SOLID);
+    fl_pop_clip();
 }
 
 void WidgetCallback(Fl_Widget* widget, void*) {
@@ -742,6 +765,9 @@ void FltkBackend::SyncControl(View& view, Control& control, Fl_Widget* widget) {
         if (control.GetWindowText() != input->value()) input->value(control.GetWindowText().c_str());
         input->maximum_size(control.Limit() ? static_cast<int>(control.Limit()) : kMaxInputSize);
         input->readonly(control.IsReadOnly() ? 1 : 0);
+        // A read-only field takes no click, Tab stop or focus, so it never
+        // shows a caret.
+        control.IsReadOnly() ? input->set_output() : input->clear_output();
         if (Fl::focus() == input) input->position(control.SelEnd(), control.SelStart());
         break;
     }
@@ -827,8 +853,8 @@ void FltkBackend::Sync(View& view, Dialog& dialog) {
         Control& control = *controls[i];
         // Which radio Tab stops at follows the whole group's checks.
         if (control.Kind() == ControlKind::Radio)
-            TabStop(control) ? view.widgets.at(index)->set_visible_focus()
-                             : view.widgets.at(index)->clear_visible_focus();
+            control.IsTabStop() ? view.widgets.at(index)->set_visible_focus()
+                                : view.widgets.at(index)->clear_visible_focus();
         if (view.revisions[index] == control.Revision()) continue;
         view.revisions[index] = control.Revision();
         SyncControl(view, control, view.widgets.at(index));
@@ -907,6 +933,7 @@ void FltkBackend::Render(UiContext& ui) {
     if (ui.Revision() == rendered_) return;
     rendered_ = ui.Revision();
 
+    bringingInLine_ = true;
     std::set<WindowId> live;
     const Control* returnButton = nullptr;
     std::function<void(Dialog&, WindowId)> visit = [&](Dialog& dialog, WindowId top) {
@@ -932,6 +959,7 @@ void FltkBackend::Render(UiContext& ui) {
         Drop(view, view.group && !live.count(view.top));
     }
     for (WindowId id : gone) views_.erase(id);
+    bringingInLine_ = false;
 
     for (Dialog* top : tops) FollowFocus(*top);
     Fl::flush();

@@ -9,6 +9,7 @@
 
 #include <gtest/gtest.h>
 
+#include "app/wizard/nldm_fwupd_dlg_detect.h"
 #include "app/wizard/nldm_fwupd_dlg_processupd.h"
 #include "app/wizard/nldm_fwupd_dlg_selfile.h"
 #include "app/wizard/nldm_fwupd_dlg_summary.h"
@@ -211,6 +212,72 @@ TEST_F(UpdatePage, NoLogRunNeverShowsTheLogButton) {
     });
     EXPECT_EQ(RunWizard(NLDM_FWUPD_FLAG_NO_LOG), 0);
     EXPECT_TRUE(FilesStartingWith(workDir.path(), "FwUpdLogFile").empty());
+}
+
+// Each page opens where its input starts: the checked port radio, the
+// folder edit, Start Update; a page without input on Next. A run leaves the
+// focus in no read-only field.
+TEST_F(UpdatePage, EachPageOpensWithTheFocusOnItsFirstInput) {
+    Then([&] {
+        EXPECT_EQ(frame->GetFocus(), &Button(IDC_FWUPD_NEXT));
+        ASSERT_TRUE(UserClick(*frame, IDC_FWUPD_NEXT));
+        // On the checked radio, also once the search checked the reader's.
+        const auto onCheckedPortRadio = [&] {
+            const nlui::Control* radio = frame->GetFocus();
+            ASSERT_NE(radio, nullptr);
+            EXPECT_EQ(radio->Kind(), nlui::ControlKind::Radio);
+            EXPECT_EQ(radio->GetCheck(), 1);
+            EXPECT_EQ(&radio->Owner(), frame->detectPage.get());
+        };
+        onCheckedPortRadio();
+        Settle(60000, [&] { return Button(IDC_FWUPD_NEXT).IsWindowEnabled(); });
+        onCheckedPortRadio();
+        const int scans = frame->selFilePage->ScansCompleted();
+        ASSERT_TRUE(UserClick(*frame, IDC_FWUPD_NEXT));
+        EXPECT_EQ(frame->GetFocus(), &frame->selFilePage->Item(IDC_FWUPD_PATH));
+        WaitForScan(scans);
+        nlui::UserClickRow(*frame->selFilePage, IDC_FWUPD_FILE_LIST, 0);
+        ASSERT_TRUE(UserClick(*frame, IDC_FWUPD_NEXT));
+        EXPECT_EQ(frame->GetFocus(), &Button(IDC_FWUPD_NEXT));
+        ASSERT_TRUE(UserClick(*frame, IDC_FWUPD_NEXT));
+        EXPECT_EQ(frame->GetFocus(), &Page().Item(IDC_FWUPD_START_UPDATE));
+        RunUpdate();
+        EXPECT_EQ(frame->GetFocus(), &Page().Item(IDC_FWUPD_OUTPUT));
+        UserClick(*frame, IDC_FWUPD_CANCEL);
+    });
+    EXPECT_EQ(RunWizard(), 0);
+}
+
+// Escape and the close box during a run: a box says that the wizard can be
+// closed when the run has ended, the worker's notices are served while it
+// stands, and the run ends as usual.
+TEST_F(UpdatePage, ACloseDuringARunIsAnsweredAndTheRunGoesOnToItsEnd) {
+    const std::string running = "An update is running. The wizard can be closed when it has ended.";
+    std::vector<bool> runningAtBox;
+    backend.boxResponder = [&](const nlui::BoxRequest& box) {
+        runningAtBox.push_back(module->runningFlag);
+        // The user reads the second box until the run has ended.
+        if (box.text == running && runningAtBox.size() == 2)
+            ui->PumpUntil([&] { return Button(IDC_FWUPD_CANCEL).IsWindowEnabled(); }, kRunLimitMs);
+        return nlos::BoxAnswer::Ok;
+    };
+    Then([&] {
+        ShowUpdatePage();
+        ASSERT_TRUE(UserClick(Page(), IDC_FWUPD_START_UPDATE));
+        EXPECT_TRUE(nlui::UserEscape(*frame));
+        EXPECT_TRUE(nlui::UserClose(*frame));
+        EXPECT_FALSE(frame->Ended());
+        ASSERT_EQ(BoxTexts(), (std::vector<std::string>{running, running}));
+        EXPECT_EQ(backend.Boxes().back().icon, nlui::BoxIcon::Information);
+        EXPECT_EQ(runningAtBox, (std::vector<bool>{true, true}));
+        // The run ended while the box stood, as usual.
+        EXPECT_EQ(Button(IDC_FWUPD_CANCEL).GetWindowText(), "Finish");
+        EXPECT_TRUE(Button(IDC_FWUPD_NEXT).IsWindowEnabled());
+        UserClick(*frame, IDC_FWUPD_CANCEL);
+    });
+    EXPECT_EQ(RunWizard(), 0);
+    EXPECT_FALSE(module->errorFlag);
+    EXPECT_EQ(sim->ReceivedImageOf(nlsim::kTargetAcc), fwpattern);
 }
 
 TEST_F(UpdatePage, ActivationTellsAboutTheFileAndTheReader) {
