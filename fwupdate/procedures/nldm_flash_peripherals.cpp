@@ -156,7 +156,7 @@ private:
     // of value where asked.
     void Report(const std::string& failure, const std::uint8_t* received, int shortLength, bool errorText, int value);
     int SendDirect(std::uint8_t sub, int replySize);
-    // "failed" after an earlier failure, else "OK" and "Ready".
+    // "failed" after an earlier failure or a cancel, else "OK" and "Ready".
     void EndWithOutcome();
 
     FlashEngine& engine_;
@@ -167,6 +167,8 @@ private:
     int readerHandle_;
     std::uint8_t address_ = 0;
     std::array<std::uint8_t, nlfl::kReplySize> reply_{};
+    // The user's cancel ended an upload (and with it the walk).
+    bool cancelled_ = false;
     int failures_ = 0;  // failed transfers of every peripheral of the call
     int attempt_ = 1;
     int packetLength_ = 0;
@@ -191,7 +193,9 @@ void PeripheralUpdate::Run() {
 }
 
 void PeripheralUpdate::EndWithOutcome() {
-    if (host_.ErrorFlag()) {
+    // The reader's flash loader was reset after a cancel too; the call still
+    // ends as the cancel it was, never with "Ready".
+    if (host_.ErrorFlag() || cancelled_) {
         engine_.ShowLog("failed");
         return;
     }
@@ -489,6 +493,7 @@ PeripheralUpdate::Upload PeripheralUpdate::UploadImage() {
     ProtocolLogBack(readerHandle_, savedLogprot);
     if (outcome == Upload::Retry) return outcome;
     if (host_.CancelFlag()) {
+        cancelled_ = true;
         engine_.EndCancelled(result);
         return Upload::Failed;
     }

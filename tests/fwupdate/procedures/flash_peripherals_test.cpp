@@ -288,23 +288,47 @@ TEST(Peripherals, StepResultsOfTheFirstDevice) {
 }
 
 TEST(Peripherals, CancelDuringTheFirstDevice) {
-    FlashBench bench(W620(), Port::Tcp);
-    auto& host = bench.Host();
-    host.AddItem(NLDM_CTRL_GPC, flashtest::Pattern(600), "2.0.0");
-    host.onProgress = [&](int package) { host.cancel = package == 2; };
-    const std::string frameSupport = bench.ReaderPara("FrameSupport");
+    // The walk ends at the cancel, the reader's flash loader is reset all the
+    // same, and the call ends as a cancel: never with "Ready".
+    struct Case {
+        const char* name;
+        void (*run)(FwUpdFlashHost&);
+        int code;
+        nlsim::ReaderConfig config;
+        int first, second;  // bus addresses of the two devices
+        const char* reset;  // the direct reset after the walk; null: none
+        const char* end;
+    } cases[] = {
+        {"GPC W620-2", &nlfl::UpdateGPC_ARL_W620_2, NLDM_CTRL_GPC, W620(), 3, 5, "02 00 0C 00 0F 0D 04 00 00 00",
+         "6. Step: Reset Bootloader of Reader...failed\n"},
+        {"UPC", &nlfl::UpdateUPC_ARL_ANT_W6_19_K1, NLDM_CTRL_UPC, ReaderWith(130, {Device(kUpc, 9), Device(kUpc, 11)}),
+         9, 11, nullptr, "\nfailed\n"},
+    };
+    for (Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        FlashBench bench(c.config, Port::Tcp);
+        auto& host = bench.Host();
+        host.AddItem(c.code, flashtest::Pattern(600), "2.0.0");
+        host.onProgress = [&](int package) { host.cancel = package == 2; };
+        const std::string frameSupport = bench.ReaderPara("FrameSupport");
 
-    nlfl::UpdateGPC_ARL_W620_2(host);
+        c.run(host);
 
-    EXPECT_EQ(host.lastError, NLDM_FWUPD_ERR_USER_CANCEL);
-    EXPECT_FALSE(host.errorFlag);
-    // The second package went, the third did not; the second GPC is never
-    // addressed, the reader's flash loader is reset.
-    const std::vector<std::string> first = DeviceFrames(3, 2);
-    EXPECT_EQ(InnerFrames(bench), std::vector<std::string>(first.begin(), first.end() - 2));
-    ASSERT_EQ(bench.FlashFrames().size(), 2u);
-    EXPECT_EQ(bench.FlashFrames()[1], "02 00 0C 00 0F 0D 04 00 00 00");
-    EXPECT_EQ(bench.ReaderPara("FrameSupport"), frameSupport);
+        EXPECT_EQ(host.lastError, NLDM_FWUPD_ERR_USER_CANCEL);
+        EXPECT_FALSE(host.errorFlag);
+        // The second package went, the third did not; the second device is
+        // never addressed.
+        const std::vector<std::string> first = DeviceFrames(c.first, 2);
+        EXPECT_EQ(InnerFrames(bench), std::vector<std::string>(first.begin(), first.end() - 2));
+        const auto frames = bench.FlashFrames();
+        ASSERT_EQ(frames.size(), c.reset != nullptr ? 2u : 1u);
+        if (c.reset != nullptr) {
+            EXPECT_EQ(frames[1], c.reset);
+        }
+        EXPECT_EQ(bench.ReaderPara("FrameSupport"), frameSupport);
+        EXPECT_TRUE(host.shown.ends_with(c.end)) << host.shown;
+        EXPECT_EQ(host.shown.find("Ready"), std::string::npos) << host.shown;
+    }
 }
 
 TEST(Peripherals, FailedReaderResetAfterTheWalk) {
