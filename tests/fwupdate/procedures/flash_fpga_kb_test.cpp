@@ -77,6 +77,34 @@ TEST(FpgaW620_2, WithoutRfcResetEndsAfterTheReset) {
     EXPECT_EQ(host.shown.substr(host.shown.size() - 40), "4. Step: Reset target memory...OK\nReady\n");
 }
 
+// A reader that does not answer after the CPU reset fails the wait, and the
+// procedure still goes on to its end: the 1000 ms poll timeout gives way to
+// the saved one on every port, and "Ready" does not follow the failure.
+TEST(FpgaW620_2, ReaderThatStaysAwayAfterTheCpuResetStillReachesTheEnd) {
+    for (Port port : {Port::Serial, Port::Tcp, Port::Usb}) {
+        SCOPED_TRACE(flashtest::PortName(port));
+        FlashBench bench(FpgaReader(43), port);
+        auto& host = bench.Host();
+        host.AddItem(NLDM_CTRL_FPGA, flashtest::Pattern(300)).rfcReset = true;
+        bench.Sim().ChangeFaults([](nlsim::FaultPlan& plan) { plan.rebootNeverReturns = true; });
+        const int timeout = bench.PortTimeout();
+        const std::int64_t start = nlos::WallSeconds();
+
+        nlfl::UpdateFPGA_ARL_W620_2(host);
+
+        EXPECT_EQ(host.lastError, NLDM_FWUPD_ERR_RECONNECT);
+        EXPECT_TRUE(host.errorFlag);
+        EXPECT_TRUE(
+            host.log.ends_with("5. Step: Reset RFC...OK\n\r\n"
+                               "Waiting for reboot of Reader...failed after 30s elapsed.\n\r\n"))
+            << host.log;
+        EXPECT_EQ(host.shown.find("Ready"), std::string::npos) << host.shown;
+        EXPECT_EQ(bench.PortTimeout(), timeout);
+        EXPECT_GE(nlos::WallSeconds() - start, 30);
+        EXPECT_LE(nlos::WallSeconds() - start, 40);
+    }
+}
+
 TEST(FpgaW620_2, ShortResetReplyAndStatusFailures) {
     {
         FlashBench bench(FpgaReader(43), Port::Tcp);
