@@ -531,6 +531,12 @@ bool FlashEngine::UpdateFlash() {
     if (step.failureGoesOn) {
         // The target is reset all the same; a cancel ends the procedure then.
         cancelledInFlash_ = host_.CancelFlag();
+        if (cancelledInFlash_) {
+            // The cancel left the step's line open (its busy ticks): the
+            // reset begins a line of its own.
+            Text("");
+            Show();
+        }
         lastFlashResult_ = result;
         return false;
     }

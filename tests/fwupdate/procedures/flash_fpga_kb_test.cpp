@@ -241,7 +241,7 @@ TEST(FpgaW620_1, CancelDuringTheFlashStillResetsWaitsAndChecks) {
     const auto subs = Heads(fpga.bench);
     EXPECT_NE(std::find(subs.begin(), subs.end(), "02 00 0C 00 0F 01 04 00 00 00"), subs.end());  // the reset
     // The log drops everything after a cancel; the shown lines tell.
-    EXPECT_NE(host.shown.find("5. Step: Reset target memory...OK\nWaiting for reboot of Reader...\n"),
+    EXPECT_NE(host.shown.find("\t+\n5. Step: Reset target memory...OK\nWaiting for reboot of Reader...\n"),
               std::string::npos)
         << host.shown;
     EXPECT_NE(host.shown.find("reconnected successful\nfailed (error code = "), std::string::npos) << host.shown;
