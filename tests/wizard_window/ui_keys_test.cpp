@@ -455,6 +455,26 @@ TEST_F(UiKeys, ADialogAndItsMessageBoxBelongToTheWindowsBelowThem) {
 }
 
 // The folder a path typed into the chooser names.
+// A wake that a thread sent to a backend just before it was destroyed is
+// still in the toolkit's queue when the next backend's loop runs: it is
+// dropped, never served on the backend that went (the sanitizer build sees
+// any use of it).
+TEST(FltkBackendLife, AWakeLeftForABackendThatWentIsDropped) {
+    std::string why;
+    std::unique_ptr<Backend> first = OpenFltkBackend(why);
+    ASSERT_TRUE(first) << why << ": run this test under xvfb-run";
+    std::thread([&] { first->Wake(); }).join();
+    first.reset();
+    std::unique_ptr<Backend> second = OpenFltkBackend(why);
+    ASSERT_TRUE(second) << why;
+    UiContext ui(*second);
+    Dialog frame(FrameTemplate());
+    ASSERT_TRUE(frame.Create(nullptr));
+    frame.ShowWindow(true);
+    for (int i = 0; i < 5; ++i) second->Idle(ui, kSliceMs);
+    frame.DestroyWindow();
+}
+
 TEST(FolderChooserPath, TypedPathsNameTheirFolder) {
     const char* savedHome = std::getenv("HOME");
     const std::string home = savedHome ? savedHome : "";

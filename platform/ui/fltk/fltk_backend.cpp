@@ -267,6 +267,16 @@ struct View {
     std::string caption;
 };
 
+class FltkBackend;
+
+// The backends that exist (all on the window thread). A wake that another
+// thread sent just before its backend was destroyed stays in FLTK's queue and
+// is served by the next loop: it must find its backend gone and do nothing.
+std::set<const FltkBackend*>& LiveBackends() {
+    static std::set<const FltkBackend*> live;
+    return live;
+}
+
 class FltkBackend final : public Backend {
 public:
     FltkBackend() {
@@ -274,8 +284,10 @@ public:
         Fl::scheme("gtk+");
         Fl::visual(FL_RGB);
         FL_NORMAL_SIZE = kFltkFontSize;
+        LiveBackends().insert(this);
     }
     ~FltkBackend() override {
+        LiveBackends().erase(this);
         Fl::remove_timeout(&FltkBackend::OnTimer, this);
         for (auto& [id, view] : views_) Drop(view, view.group != nullptr);
         views_.clear();
@@ -368,6 +380,7 @@ public:
 private:
     static void OnAwake(void* self) {
         auto* backend = static_cast<FltkBackend*>(self);
+        if (!LiveBackends().count(backend)) return;
         backend->wakePending_ = false;
         backend->ServeAndRender();
     }
