@@ -860,7 +860,9 @@ TEST_F(WizardWindow, FolderChooserTakesATypedPath) {
         if (!pauseMs) wizard.Save("chooser_typed_path", chooser);
         wizard.Key(chooser, XK_Return);
         ASSERT_TRUE(wizard.WaitGone(kChooserCaption)) << "Return did not take " << folder;
-        EXPECT_TRUE(WaitFor([&] { return LastPath(dir.path()) == folder; }))
+        // (clang 14 does not let a lambda name a structured binding)
+        const std::string typed = folder;
+        EXPECT_TRUE(WaitFor([&] { return LastPath(dir.path()) == typed; }))
             << "typed " << folder << ", taken " << LastPath(dir.path());
         wizard.ChooseFirstFile();
     }
