@@ -14,6 +14,7 @@
 #include "app/wizard/nldm_fwupd_wizard_ids.h"
 #include "datamodel/masterdb/nlrd_master_database.h"
 #include "fwupdate/procedures/nldm_flash_info_windows.h"
+#include "platform/ui/fltk/fltk_display.h"
 #include "platform/ui/fltk/fltk_text_fit.h"
 #include "platform/ui/ui_user_dialogs.h"
 

@@ -26,6 +26,7 @@
 
 #include "platform/ui/dialog.h"
 #include "platform/ui/fltk/fltk_backend.h"
+#include "platform/ui/fltk/fltk_display.h"
 #include "platform/ui/fltk/fltk_folder_chooser.h"
 #include "platform/ui/fltk/fltk_text_fit.h"
 #include "platform/ui/fltk/fltk_window_manager.h"
@@ -34,7 +35,8 @@
 #include "platform/ui/user_input.h"
 
 // Xlib last: its macros (None, Bool, ...) clash with the test framework's
-// names.
+// names. The toolkit's connection (fl_display) is waited for and tried.
+#include <FL/x.H>
 #include <X11/Xlib.h>
 #include <X11/Xutil.h>
 #include <X11/keysym.h>
@@ -136,7 +138,10 @@ protected:
         Pump([&] { return std::chrono::steady_clock::now() >= end; });
     }
     // The window's pixels in r (the page lies at the window's corner).
+    // The toolkit's drawing is waited for first: the server takes the
+    // requests of two connections in no fixed order.
     std::vector<unsigned long> Pixels(const PixelRect& r) {
+        XSync(fl_display, False);
         XSync(display, False);
         std::vector<unsigned long> pixels;
         XImage* image = XGetImage(display, window, r.x, r.y, static_cast<unsigned>(r.w), static_cast<unsigned>(r.h),
@@ -454,7 +459,6 @@ TEST_F(UiKeys, ADialogAndItsMessageBoxBelongToTheWindowsBelowThem) {
     user.join();
 }
 
-// The folder a path typed into the chooser names.
 // A wake that a thread sent to a backend just before it was destroyed is
 // still in the toolkit's queue when the next backend's loop runs: it is
 // dropped, never served on the backend that went (the sanitizer build sees
@@ -473,6 +477,34 @@ TEST(FltkBackendLife, AWakeLeftForABackendThatWentIsDropped) {
     frame.ShowWindow(true);
     for (int i = 0; i < 5; ++i) second->Idle(ui, kSliceMs);
     frame.DestroyWindow();
+}
+
+// A renderer opened after another draws on the connection the toolkit has:
+// its text drawing stays bound to the first connection, so a second one drew
+// text late and onto windows of the other, and its errors ended the program.
+TEST(FltkDisplay, ASecondRendererDrawsOnTheFirstOnesConnection) {
+    std::string why;
+    std::unique_ptr<Backend> first = OpenFltkBackend(why);
+    ASSERT_TRUE(first) << why << ": run this test under xvfb-run";
+    Display* const opened = fl_display;
+    first.reset();
+    std::unique_ptr<Backend> second = OpenFltkBackend(why);
+    ASSERT_TRUE(second) << why;
+    EXPECT_EQ(fl_display, opened);
+}
+
+// An error the X server reports for one of the toolkit's requests (here a
+// window that went before it was mapped) is said on stderr and the program
+// goes on: it never ends a wizard in the middle of an update.
+TEST(FltkDisplay, AnXErrorIsSaidAndTheProgramGoesOn) {
+    ASSERT_TRUE(FltkOpenDisplay()) << "run this test under xvfb-run";
+    const Window gone = XCreateSimpleWindow(fl_display, DefaultRootWindow(fl_display), 0, 0, 1, 1, 0, 0, 0);
+    XDestroyWindow(fl_display, gone);
+    testing::internal::CaptureStderr();
+    XMapWindow(fl_display, gone);
+    XSync(fl_display, False);
+    const std::string said = testing::internal::GetCapturedStderr();
+    EXPECT_NE(said.find("X error ignored: BadWindow"), std::string::npos) << said;
 }
 
 TEST(FolderChooserPath, TypedPathsNameTheirFolder) {

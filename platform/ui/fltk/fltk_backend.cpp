@@ -37,6 +37,7 @@
 #include "platform/ui/dialog.h"
 #include "platform/ui/display_text.h"
 #include "platform/ui/fltk/fltk_default_button.h"
+#include "platform/ui/fltk/fltk_display.h"
 #include "platform/ui/fltk/fltk_folder_chooser.h"
 #include "platform/ui/fltk/fltk_message_box.h"
 #include "platform/ui/fltk/fltk_text_fit.h"
@@ -1042,12 +1043,10 @@ std::unique_ptr<Backend> OpenFltkBackend(std::string& why) {
         why = "no display to show the wizard on (DISPLAY is not set)";
         return nullptr;
     }
-    Display* display = XOpenDisplay(nullptr);
-    if (!display) {
+    if (!FltkOpenDisplay()) {
         why = std::string("the display ") + name + " cannot be opened";
         return nullptr;
     }
-    fl_open_display(display);
     return std::make_unique<FltkBackend>();
 }
 

@@ -3,7 +3,6 @@
 #include <FL/Enumerations.H>
 #include <FL/Fl.H>
 #include <FL/fl_draw.H>
-#include <FL/x.H>
 
 #include <algorithm>
 #include <string>
@@ -64,13 +63,6 @@ std::string Too(const char* what, int need, int room) {
 }
 
 }  // namespace
-
-bool FltkOpenDisplay() {
-    Display* display = XOpenDisplay(nullptr);
-    if (!display) return false;
-    fl_open_display(display);
-    return true;
-}
 
 int FltkTextWidth(const std::string& text, int size) {
     fl_font(FL_HELVETICA, size);

@@ -5,7 +5,7 @@
 // control or drawn into a neighbour is found before a user sees it.
 //
 // The measures need the display open (the renderer opens it; a test calls
-// FltkOpenDisplay).
+// FltkOpenDisplay, fltk_display.h).
 #pragma once
 
 #include <string>
@@ -22,9 +22,6 @@ constexpr int kFltkListFontSize = kFltkFontSize - 1;
 constexpr int kFltkListHeaderHeight = 18;
 // Room a cell keeps free beside its text in a report-list column.
 constexpr int kFltkCellMargin = 6;
-
-// Opens the X display named by DISPLAY for measuring; false without one.
-bool FltkOpenDisplay();
 
 // Width in pixels of a label's text as drawn ("&" marks a mnemonic, "&&" is
 // one "&"), in the dialog font or at size.
