@@ -20,7 +20,6 @@
 #include "platform/nlusb.h"
 #include "platform/os/clock.h"
 #include "platform/ui/data_exchange.h"
-#include "platform/ui/files.h"
 #include "platform/ui/ui_context.h"
 #include "reader/connection/nldm_arl_reader_module.h"
 #include "reader/protocol/nldm_host_protocol.h"
@@ -312,9 +311,7 @@ void NLDM_FwUpdDlgDetect::OnBnClickedDetect() {
         const int handle = reader->GetPortHnd();
         if (IsSerialHandle(handle) && g_wizardOptions.serialLogActive) {
             NLCOM_SetPortPara(handle, "LogFile", "0");
-            nlui::RemoveFile(mainDialog->SerialLogPath());
-            g_wizardOptions.serialLogActive = 0;
-            if (mainDialog->module) mainDialog->module->serialLogPath.clear();
+            mainDialog->DeleteSerialLog();
         }
         reader->DisConnect();
         nlos::SleepMs(kReconnectPauseMs);
@@ -429,23 +426,13 @@ void NLDM_FwUpdDlgDetect::DetectUsb() {
 
 bool NLDM_FwUpdDlgDetect::ConnectReader() {
     NLDM_ARLReaderModule* reader = mainDialog->reader;
-    if (g_wizardOptions.protocolLogEnabled) {
-        const std::string path = mainDialog->ProtocolLogPath();
-        nldm::HostProtocol().NLARL_SetReaderPara(reader->GetReaderHnd(), "LogFilename", path.c_str());
-        nldm::HostProtocol().NLARL_SetReaderPara(reader->GetReaderHnd(), "LogFile", "1");
-        g_wizardOptions.protocolLogActive = 1;
-    }
+    if (g_wizardOptions.protocolLogEnabled) mainDialog->SwitchProtocolLogOn();
     g_wizardOptions.keyGiven = 0;
     switch (portType) {
     case NLDM_FWUPD_OPT_PORT_SERIAL: {
         const nlui::Control& com = Item(IDC_FWUPD_COM_PORT);
         const std::string text = "COM" + com.GetLBText(com.GetCurSel());
-        if (g_wizardOptions.serialLogEnabled) {
-            const int handle = reader->GetPortHnd();
-            NLCOM_SetPortPara(handle, "LogFile", "1");
-            NLCOM_SetPortPara(handle, "LogLevel", std::to_string(g_wizardOptions.serialLogLevel).c_str());
-            g_wizardOptions.serialLogActive = 1;
-        }
+        if (g_wizardOptions.serialLogEnabled) mainDialog->SwitchSerialLogOn();
         // A reader that demands a login answers the search itself with
         // 0x19: on a serial port it is not detected.
         if (reader->FindBaudRate(nullptr, kBaudProbeMs, kBaudFrameMode, nullptr, nullptr) != 0) return false;

@@ -24,7 +24,6 @@ constexpr std::uint64_t kPreviousWorkerEndMs = 3000;
 // Port types byte of the hardware section and its Bluetooth bit.
 constexpr int kHardwarePortTypesAt = 126 + 7;
 constexpr unsigned char kBluetoothPort = 0x20;
-constexpr std::size_t kVersionSize = 256;
 
 class ScopedSet {
 public:
@@ -59,13 +58,6 @@ public:
 private:
     nlui::Dialog box_;
 };
-
-std::string SerialLibraryVersion() {
-    char version[kVersionSize] = {};
-    if (NLCOM_GetDLLVersion(version) < 0) version[0] = '\0';
-    version[kVersionSize - 1] = '\0';
-    return version;
-}
 
 }  // namespace
 
@@ -260,18 +252,18 @@ nlui::LRESULT NLDM_FwUpdDlgProcessUpd::OnWorkerNotify(nlui::WPARAM wParam, nlui:
 void NLDM_FwUpdDlgProcessUpd::KeepLibraryLogs() {
     NLDM_FwUpdModule* module = mainDialog->module;
     NLDM_ARLReaderModule* reader = mainDialog->reader;
+    // Only the logs the wizard opened are renamed; a file put at a log's
+    // name (a silent run's log) stays as it is.
     if (g_wizardOptions.protocolLogActive) {
         // Off first, so that the library writes no more into the kept file.
         if (reader) nldm::HostProtocol().NLARL_SetReaderPara(reader->GetReaderHnd(), "LogFile", "0");
-        module->protocolLogPath = KeptProtocolLogPath(module->logFolder, module->logSuffix);
-        nlui::RenameFileNoReplace(mainDialog->ProtocolLogPath(), module->protocolLogPath);
+        module->KeepProtocolLog();
         g_wizardOptions.protocolLogActive = 0;
     }
     const int port = reader ? reader->GetPortHnd() : 0;
     if (PortClassOfHandle(port) == FwUpdPortClass::Serial && g_wizardOptions.serialLogActive) {
         NLCOM_SetPortPara(port, "LogFile", "0");
-        module->serialLogPath = KeptSerialLogPath(SerialLibraryVersion(), module->logSuffix);
-        nlui::RenameFileNoReplace(mainDialog->SerialLogPath(), module->serialLogPath);
+        module->KeepSerialLog();
         g_wizardOptions.serialLogActive = 0;
     }
     module->logSuffix.clear();
@@ -285,16 +277,12 @@ void NLDM_FwUpdDlgProcessUpd::DeleteLogs() {
     module->mainLogPath.clear();
     if (g_wizardOptions.protocolLogActive) {
         if (reader) nldm::HostProtocol().NLARL_SetReaderPara(reader->GetReaderHnd(), "LogFile", "0");
-        nlui::RemoveFile(mainDialog->ProtocolLogPath());
-        module->protocolLogPath.clear();
-        g_wizardOptions.protocolLogActive = 0;
+        mainDialog->DeleteProtocolLog();
     }
     const int port = reader ? reader->GetPortHnd() : 0;
     if (PortClassOfHandle(port) == FwUpdPortClass::Serial && g_wizardOptions.serialLogActive) {
         NLCOM_SetPortPara(port, "LogFile", "0");
-        nlui::RemoveFile(mainDialog->SerialLogPath());
-        module->serialLogPath.clear();
-        g_wizardOptions.serialLogActive = 0;
+        mainDialog->DeleteSerialLog();
     }
     mainDialog->Item(IDC_FWUPD_SHOW_LOGFILE).ShowWindow(false);
     module->logSuffix.clear();

@@ -21,7 +21,6 @@
 #include "fwupdate/engine/nldm_fwupd_module.h"
 #include "platform/nlcom.h"
 #include "platform/os/ini_profile.h"
-#include "platform/ui/files.h"
 #include "platform/ui/ui_context.h"
 #include "reader/connection/nldm_arl_reader_module.h"
 #include "reader/protocol/nldm_host_protocol.h"
@@ -31,8 +30,6 @@ namespace {
 // The longest a running worker is waited for once it was told to stop; it
 // stops at its next step, well within this.
 constexpr std::uint64_t kWorkerStopLimitMs = 600000;
-constexpr std::size_t kPortTextSize = 64;
-constexpr std::size_t kVersionTextSize = 256;
 
 // The pages lie on the page frame, one pixel up and left, three pixels
 // larger.
@@ -185,21 +182,39 @@ void NLDM_FwUpdMainDialog::OnBnClickedBack() {
     }
 }
 
-std::string NLDM_FwUpdMainDialog::ProtocolLogPath() const {
-    return ::ProtocolLogPath(module ? module->logFolder : std::string());
+void NLDM_FwUpdMainDialog::SwitchProtocolLogOn() {
+    if (!module) return;
+    const bool on = module->EnableProtocolLog(true) == 0;
+    g_wizardOptions.protocolLogActive = on ? 1 : 0;
+    if (!on) nlui::AfxMessageBox(module->LogRefusal(), nlui::BoxIcon::Warning);
 }
 
-std::string NLDM_FwUpdMainDialog::SerialLogPath() const {
-    char version[kVersionTextSize] = {};
-    if (NLCOM_GetDLLVersion(version) < 0) version[0] = '\0';
-    version[kVersionTextSize - 1] = '\0';
-    char port[kPortTextSize] = {};
-    std::string portNumber = kUnknownPortNumber;
-    if (reader && reader->GetPortPara("PortNr", port) == 0) {
-        port[kPortTextSize - 1] = '\0';
-        portNumber = port;
+void NLDM_FwUpdMainDialog::SwitchSerialLogOn() {
+    const int port = reader ? reader->GetPortHnd() : 0;
+    if (!module || !IsSerialPort(port)) return;
+    if (module->EnableSerialLog(true) != 0) {
+        g_wizardOptions.serialLogActive = 0;
+        nlui::AfxMessageBox(module->LogRefusal(), nlui::BoxIcon::Warning);
+        return;
     }
-    return ::SerialLogPath(version, portNumber);
+    NLCOM_SetPortPara(port, "LogLevel", std::to_string(g_wizardOptions.serialLogLevel).c_str());
+    g_wizardOptions.serialLogActive = 1;
+}
+
+void NLDM_FwUpdMainDialog::DeleteProtocolLog() {
+    if (module) {
+        module->DeleteProtocolLog();
+        module->protocolLogPath.clear();
+    }
+    g_wizardOptions.protocolLogActive = 0;
+}
+
+void NLDM_FwUpdMainDialog::DeleteSerialLog() {
+    if (module) {
+        module->DeleteSerialLog();
+        module->serialLogPath.clear();
+    }
+    g_wizardOptions.serialLogActive = 0;
 }
 
 void NLDM_FwUpdMainDialog::CancelAndJoinWorker() {
@@ -216,24 +231,18 @@ void NLDM_FwUpdMainDialog::OnBnClickedCancel() {
     if (selFilePage) selFilePage->StopScan();
     if (module && module->runningFlag) CancelAndJoinWorker();
 
-    if (g_wizardOptions.protocolLogActive) {
-        nlui::RemoveFile(ProtocolLogPath());  // a log that is not there is fine
-        if (module) module->protocolLogPath.clear();
-        g_wizardOptions.protocolLogActive = 0;
-    }
-    std::string serialLog;
+    // Only the logs the wizard opened go; a file put at a log's name (a
+    // silent run's log) stays.
+    if (g_wizardOptions.protocolLogActive) DeleteProtocolLog();
     const int port = reader ? reader->GetPortHnd() : 0;
     if (IsSerialPort(port) && g_wizardOptions.serialLogActive) {
+        // The library closes the log; it goes before the options reach the
+        // module, which then has it off.
         NLCOM_SetPortPara(port, "LogFile", "0");
-        serialLog = SerialLogPath();
+        DeleteSerialLog();
     }
     if (module) module->SetOptions(g_wizardOptions);
     if (reader && reader->IsConnected() && !g_wizardOptions.keepConnection) reader->DisConnect();
-    if (!serialLog.empty()) {
-        nlui::RemoveFile(serialLog);
-        g_wizardOptions.serialLogActive = 0;
-        if (module) module->serialLogPath.clear();
-    }
     OnCancel();
 }
 
@@ -278,17 +287,10 @@ void NLDM_FwUpdMainDialog::OnBnClickedLogOptions() {
 
     const bool connected = reader && reader->IsConnected();
     const int port = reader ? reader->GetPortHnd() : 0;
-    if (g_wizardOptions.protocolLogEnabled && !dialog.protocolLog && g_wizardOptions.protocolLogActive && connected) {
-        nlui::RemoveFile(ProtocolLogPath());
-        g_wizardOptions.protocolLogActive = 0;
-        if (module) module->protocolLogPath.clear();
-    }
-    if (g_wizardOptions.serialLogEnabled && !dialog.serialLog && g_wizardOptions.serialLogActive &&
-        IsSerialPort(port)) {
-        nlui::RemoveFile(SerialLogPath());
-        g_wizardOptions.serialLogActive = 0;
-        if (module) module->serialLogPath.clear();
-    }
+    if (g_wizardOptions.protocolLogEnabled && !dialog.protocolLog && g_wizardOptions.protocolLogActive && connected)
+        DeleteProtocolLog();
+    if (g_wizardOptions.serialLogEnabled && !dialog.serialLog && g_wizardOptions.serialLogActive && IsSerialPort(port))
+        DeleteSerialLog();
 
     g_wizardOptions.protocolLogEnabled = dialog.protocolLog ? 1 : 0;
     g_wizardOptions.serialLogEnabled = dialog.serialLog ? 1 : 0;
@@ -298,20 +300,14 @@ void NLDM_FwUpdMainDialog::OnBnClickedLogOptions() {
     detectPage->protocolLog = g_wizardOptions.protocolLogEnabled != 0;
     detectPage->serialLog = g_wizardOptions.serialLogEnabled != 0;
 
-    const int readerHandle = reader ? reader->GetReaderHnd() : 0;
     if (g_wizardOptions.protocolLogEnabled) {
-        const std::string path = ProtocolLogPath();
-        nldm::HostProtocol().NLARL_SetReaderPara(readerHandle, "LogFilename", path.c_str());
-        nldm::HostProtocol().NLARL_SetReaderPara(readerHandle, "LogFile", "1");
-        g_wizardOptions.protocolLogActive = 1;
+        SwitchProtocolLogOn();
     } else {
-        nldm::HostProtocol().NLARL_SetReaderPara(readerHandle, "LogFile", "0");
+        nldm::HostProtocol().NLARL_SetReaderPara(reader ? reader->GetReaderHnd() : 0, "LogFile", "0");
     }
     if (IsSerialPort(port)) {
         if (g_wizardOptions.serialLogEnabled) {
-            NLCOM_SetPortPara(port, "LogFile", "1");
-            NLCOM_SetPortPara(port, "LogLevel", std::to_string(g_wizardOptions.serialLogLevel).c_str());
-            g_wizardOptions.serialLogActive = 1;
+            SwitchSerialLogOn();
         } else {
             NLCOM_SetPortPara(port, "LogFile", "0");
         }

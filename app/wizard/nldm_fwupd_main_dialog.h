@@ -65,9 +65,17 @@ public:
     // still answered); nothing when no worker runs.
     void CancelAndJoinWorker();
 
-    // The library logs as the wizard names them.
-    std::string ProtocolLogPath() const;
-    std::string SerialLogPath() const;
+    // Switch a library log on as the options ask (the serial log on a
+    // serial port only): a log the wizard opened goes on in its file, and
+    // no file that was at a log's name before is taken (the protocol log
+    // takes a name of its own, the serial log, named by its port, stays
+    // off). A log that cannot be opened is named in a box and stays off.
+    void SwitchProtocolLogOn();
+    void SwitchSerialLogOn();
+    // Delete a library log while its name still stands for the file the
+    // wizard opened (anything else there stays), and forget it.
+    void DeleteProtocolLog();
+    void DeleteSerialLog();
     NLDM_FwUpdSettings Settings() const { return NLDM_FwUpdSettings(iniPath); }
 
     NLDM_FwUpdModule* module;

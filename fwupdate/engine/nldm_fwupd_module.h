@@ -131,15 +131,20 @@ public:
     // the log cannot be created (the reason in LogRefusal()).
     int WriteLogHeader();
     // Switch the library logs on; 0, or -129 when a library refuses to open
-    // its log (a planted name: the reason in LogRefusal()). With ownFileOnly
-    // (a console run, which renames or deletes its library logs at its end)
-    // a file already at a log's name is never taken: the protocol log takes
-    // the next free name, the serial log (whose name the port fixes) is
-    // refused.
+    // its log (a planted name: the reason in LogRefusal()). A log that this
+    // module opened and that is still at its name goes on in that file. With
+    // ownFileOnly (a console or wizard run, which renames or deletes its
+    // library logs) any other file already at a log's name is never taken:
+    // the protocol log takes the next free name, the serial log (whose name
+    // the port fixes) is refused.
     int EnableProtocolLog(bool ownFileOnly);
     int EnableSerialLog(bool ownFileOnly);
     // Why the last log could not be opened ("" when it could).
     const std::string& LogRefusal() const { return logRefusal; }
+    // Keep (rename to the run's name, which protocolLogPath or serialLogPath
+    // then holds) or delete the library log this module opened, only while
+    // its name still stands for that file; either way the module is done
+    // with it. Nothing without such a log.
     void KeepProtocolLog();
     void KeepSerialLog();
     void DeleteProtocolLog();
@@ -211,10 +216,13 @@ public:
 
     std::string lastMessage;
     std::string mainLogPath;
-    std::string protocolLogPath;
-    std::string serialLogPath;
-    // The library logs this run opened: only these files are kept (renamed)
-    // or deleted at its end, never another put at their names meanwhile.
+    std::string protocolLogPath;  // the protocol log switched on, or kept
+    std::string serialLogPath;    // the kept serial log
+    // The library logs this module opened, by name and file: only these
+    // files are kept (renamed) or deleted, never another put at their names
+    // meanwhile.
+    std::string openProtocolLog;
+    std::string openSerialLog;
     nlos::FileIdentity protocolLogFile;
     nlos::FileIdentity serialLogFile;
     std::string logSuffix;

@@ -143,24 +143,36 @@ void NLDM_FwUpdModule::CloseUpdateLog(bool remove) {
 }
 
 int NLDM_FwUpdModule::EnableProtocolLog(bool ownFileOnly) {
+    const std::string previous = openProtocolLog;
+    const nlos::FileIdentity previousFile = protocolLogFile;
     protocolLogPath = ProtocolLogPath(logFolder);
+    openProtocolLog.clear();
     protocolLogFile = {};
     if (reader) {
+        bool opened = false;
+        std::string why;
+        const auto open = [&](const std::string& path) {
+            protocolLogPath = path;
+            nldm::HostProtocol().NLARL_SetReaderPara(reader->GetReaderHnd(), "LogFilename", path.c_str());
+            opened = nldm::HostProtocol().NLARL_SetReaderPara(reader->GetReaderHnd(), "LogFile", "1") >= 0;
+            why = nlos::LastOpenRefusal();
+        };
+        // A log this module opened before goes on in its file while that
+        // file is still at its name (the wizard switches its log on again
+        // at each connection and in Log Options).
+        if (nlos::SameFileAt(previous, previousFile)) open(previous);
         // Runs going on at the same time in one folder each write a log of
         // their own: a name that another run holds is passed over, and so,
         // when only a file of its own will do, is a name that a file had
         // before (a silent run's log).
-        bool opened = false;
-        std::string why;
         for (int run = 1; run <= kProtocolLogNames && !opened; ++run) {
-            protocolLogPath = ProtocolLogPath(logFolder, run);
-            if (ownFileOnly && nlos::IdentityAt(protocolLogPath).valid) {
+            const std::string path = ProtocolLogPath(logFolder, run);
+            if (ownFileOnly && nlos::IdentityAt(path).valid) {
+                protocolLogPath = path;
                 why = std::strerror(EEXIST);
                 continue;
             }
-            nldm::HostProtocol().NLARL_SetReaderPara(reader->GetReaderHnd(), "LogFilename", protocolLogPath.c_str());
-            opened = nldm::HostProtocol().NLARL_SetReaderPara(reader->GetReaderHnd(), "LogFile", "1") >= 0;
-            why = nlos::LastOpenRefusal();
+            open(path);
             if (!opened && why != nlos::kFileInUse) break;
         }
         if (!opened) {
@@ -169,6 +181,7 @@ int NLDM_FwUpdModule::EnableProtocolLog(bool ownFileOnly) {
             logRefusal = "The protocol log cannot be opened: " + protocolLogPath + " (" + why + ")";
             return NLDM_ERR_OPEN_FILE;
         }
+        openProtocolLog = protocolLogPath;
         protocolLogFile = nlos::IdentityAt(protocolLogPath);
     }
     options.protocolLogActive = 1;
@@ -181,13 +194,15 @@ int NLDM_FwUpdModule::EnableSerialLog(bool ownFileOnly) {
     const std::string path = SerialLogPath(SerialLibraryVersion(), PortTextOrUnknown("PortNr"));
     // The library names the log by the port alone, so there is no other
     // name to take: a file already there is refused when only a file of the
-    // run's own will do.
-    const bool taken = ownFileOnly && nlos::IdentityAt(path).valid;
+    // run's own will do, unless it is the one this module opened before.
+    const bool own = path == openSerialLog && nlos::SameFileAt(path, serialLogFile);
+    const bool taken = ownFileOnly && !own && nlos::IdentityAt(path).valid;
     if (taken || NLCOM_SetPortPara(port, "LogFile", "1") < 0) {
         const std::string why = taken ? std::strerror(EEXIST) : nlos::LastOpenRefusal();
         logRefusal = "The serial log cannot be opened: " + path + " (" + why + ")";
         return NLDM_ERR_OPEN_FILE;
     }
+    openSerialLog = path;
     serialLogFile = nlos::IdentityAt(path);
     NLCOM_SetPortPara(port, "LogLevel", std::to_string(options.serialLogLevel).c_str());
     options.serialLogActive = 1;
@@ -217,25 +232,33 @@ void NLDM_FwUpdModule::FinishLibraryLog(const std::string& label, const std::str
 }
 
 void NLDM_FwUpdModule::DeleteSerialLog() {
-    if (PortClassOfHandle(PortHandle()) != FwUpdPortClass::Serial) return;
-    FinishLibraryLog("serial log", SerialLogPath(SerialLibraryVersion(), PortTextOrUnknown("PortNr")), serialLogFile,
-                     nullptr);
+    if (openSerialLog.empty()) return;
+    FinishLibraryLog("serial log", openSerialLog, serialLogFile, nullptr);
+    openSerialLog.clear();
+    serialLogFile = {};
 }
 
 void NLDM_FwUpdModule::KeepSerialLog() {
-    if (PortClassOfHandle(PortHandle()) != FwUpdPortClass::Serial) return;
-    const std::string version = SerialLibraryVersion();
-    serialLogPath = KeptSerialLogPath(version, KeptLogSuffix());
-    FinishLibraryLog("serial log", SerialLogPath(version, PortTextOrUnknown("PortNr")), serialLogFile, &serialLogPath);
+    if (openSerialLog.empty()) return;
+    serialLogPath = KeptSerialLogPath(SerialLibraryVersion(), KeptLogSuffix());
+    FinishLibraryLog("serial log", openSerialLog, serialLogFile, &serialLogPath);
+    openSerialLog.clear();
+    serialLogFile = {};
 }
 
 void NLDM_FwUpdModule::KeepProtocolLog() {
-    const std::string kept = KeptProtocolLogPath(logFolder, KeptLogSuffix());
-    FinishLibraryLog("protocol log", protocolLogPath, protocolLogFile, &kept);
+    if (openProtocolLog.empty()) return;
+    protocolLogPath = KeptProtocolLogPath(logFolder, KeptLogSuffix());
+    FinishLibraryLog("protocol log", openProtocolLog, protocolLogFile, &protocolLogPath);
+    openProtocolLog.clear();
+    protocolLogFile = {};
 }
 
 void NLDM_FwUpdModule::DeleteProtocolLog() {
-    FinishLibraryLog("protocol log", protocolLogPath, protocolLogFile, nullptr);
+    if (openProtocolLog.empty()) return;
+    FinishLibraryLog("protocol log", openProtocolLog, protocolLogFile, nullptr);
+    openProtocolLog.clear();
+    protocolLogFile = {};
 }
 
 std::string NLDM_FwUpdModule::KeptLogSuffix() {

@@ -56,9 +56,9 @@ int NLDM_FwUpdModule::StartUpdate(void* callbackData, const char* firmwarePath, 
         noLogsFlag = true;
     } else {
         if (logName && *logName && std::strlen(logName) <= kMaxLogNameLength) mainLogPath = logName;
-        // A console run renames or deletes its library logs at its end: it
-        // takes none that it did not create.
-        logs = SwitchLibraryLogs(startMode == NLDM_FWUPD_MODE_CONSOLE);
+        // Console and wizard runs rename or delete their library logs: they
+        // take none that they did not create.
+        logs = SwitchLibraryLogs(startMode == NLDM_FWUPD_MODE_CONSOLE || startMode == NLDM_FWUPD_MODE_WIZARD);
     }
 
     cancelFlag.store(false);

@@ -184,6 +184,8 @@ std::string CheckSame(const std::string& path, const FileIdentity& identity) {
 
 }  // namespace
 
+bool SameFileAt(const std::string& path, const FileIdentity& identity) { return CheckSame(path, identity).empty(); }
+
 bool RenameIfSame(const std::string& from, const FileIdentity& identity, const std::string& to, std::string* why) {
     std::string refusal = CheckSame(from, identity);
     if (refusal.empty() && ::renameat2(AT_FDCWD, from.c_str(), AT_FDCWD, to.c_str(), RENAME_NOREPLACE) != 0)

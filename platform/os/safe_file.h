@@ -72,6 +72,8 @@ struct FileIdentity {
 FileIdentity IdentityAt(const std::string& path);
 // Whether anything (a file, a link, a folder) is at path.
 bool NameTaken(const std::string& path);
+// Whether path still stands for identity (the same regular file, no link).
+bool SameFileAt(const std::string& path, const FileIdentity& identity);
 // Renames from to to, only while from still stands for identity and never
 // over an existing file at to; false otherwise, why (when given) says which.
 bool RenameIfSame(const std::string& from, const FileIdentity& identity, const std::string& to,

@@ -932,3 +932,78 @@ TEST_F(WizardWindow, CloseDuringARunIsAnsweredAndTheRunGoesOnToItsEnd) {
 }
 
 }  // namespace
+
+// A silent run with the protocol log that fails leaves nlarl_log.txt; a
+// wizard started in that folder with "Logging of Reader Protocols" ticked
+// logs into a file of its own and leaves the silent run's byte for byte,
+// whether its run succeeds or it is cancelled right after the tick.
+TEST_F(WizardWindow, ProtocolLogOfAFailedSilentRunStaysThroughTheWizard) {
+    e2e::SimulatedReader good(kDemoReader);
+    ASSERT_TRUE(good.Ready());
+    PutDemoFile();
+    const std::string silentLog = dir.path() + "/nlarl_log.txt";
+    const std::string wizardLog = dir.path() + "/nlarl_log_2.txt";
+    const auto text = [](const std::string& path) {
+        std::ifstream in(path, std::ios::binary);
+        return std::string((std::istreambuf_iterator<char>(in)), std::istreambuf_iterator<char>());
+    };
+
+    for (const bool run : {true, false}) {
+        SCOPED_TRACE(run ? "a good run" : "Cancel after the tick");
+        std::filesystem::remove(silentLog);
+        e2e::SimulatedReader failing(With(kDemoReader, "--fault=disconnect@frame=6"));
+        ASSERT_TRUE(failing.Ready());
+        e2e::RunJob silent;
+        silent.args = {"-mode",  "silent",
+                       "-file",  firmware + "/demo_acc_vx_arl_w620_2.vexa.fw.xml",
+                       "-tcp",   "127.0.0.1:" + std::to_string(failing.TcpPort()),
+                       "-prtlog"};
+        silent.dir = dir.path();
+        silent.holdInputOpen = true;
+        ASSERT_NE(e2e::RunTool(silent).status, 0) << "the silent run did not fail";
+        const std::string silentText = text(silentLog);
+        ASSERT_FALSE(silentText.empty()) << "the silent run left no protocol log";
+        // Its update log would read as the wizard's.
+        for (const std::string& name : dir.Files())
+            if (name.rfind("FwUpdLogFile", 0) == 0) std::filesystem::remove(dir.path() + "/" + name);
+        PointAt(good);
+
+        Wizard wizard(display, dir.path());
+        ASSERT_TRUE(wizard.Open()) << "the wizard's frame did not appear";
+        ASSERT_TRUE(wizard.WaitWelcome());
+        wizard.ClickNext();
+        ASSERT_TRUE(wizard.WaitPage(Page::Detect));
+        const Window dialog =
+            wizard.OpenByClicks("Additional Options for Logging", [&] { wizard.ClickFrame(76 + 30, 219 + 7); });
+        ASSERT_NE(dialog, 0u) << "Log Options did not open";
+        const Image unticked = Capture(display, dialog);
+        Click(display, dialog, FrameX(15 + 5), FrameY(20 + 5));  // Logging of Reader Protocols
+        ASSERT_TRUE(WaitFor([&] { return Capture(display, dialog).rgb != unticked.rgb; })) << "the box was not ticked";
+        if (run) wizard.Save("logoptions_protocol_ticked", dialog);
+        Click(display, dialog, FrameX(194 + 25), FrameY(7 + 7));  // OK
+        ASSERT_TRUE(wizard.WaitGone("Additional Options for Logging"));
+        // The log is on at once, under a name of its own.
+        EXPECT_TRUE(WaitFor([&] { return std::filesystem::exists(wizardLog); })) << "the protocol log is not on";
+
+        if (run) {
+            wizard.Detect();
+            wizard.ClickNext();
+            wizard.ChooseFirstFile();
+            wizard.ClickNext();
+            ASSERT_TRUE(wizard.WaitPage(Page::Summary));
+            ASSERT_TRUE(wizard.WaitNextEnabled()) << "the Summary page refused the file";
+            wizard.ClickNext();
+            ASSERT_TRUE(wizard.WaitPage(Page::Update));
+            wizard.RunUpdate(dir.path());
+            // A good run deletes its logs at its end, its protocol log too.
+            EXPECT_TRUE(WaitFor([&] { return !HasFileStartingWith(dir.path(), "FwUpdLogFile"); }))
+                << "the update did not end well";
+            EXPECT_FALSE(std::filesystem::exists(wizardLog));
+        }
+        wizard.Finish();
+        EXPECT_FALSE(std::filesystem::exists(wizardLog));
+        EXPECT_FALSE(HasFileStartingWith(dir.path(), "NLARL_LogFile"));
+        // Compared without printing the log, which is long.
+        EXPECT_TRUE(text(silentLog) == silentText) << "the silent run's protocol log changed";
+    }
+}

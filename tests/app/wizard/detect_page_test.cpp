@@ -14,6 +14,7 @@
 #include "app/wizard/nldm_fwupd_wizard_options.h"
 #include "datamodel/masterdb/nlrd_master_database.h"
 #include "datamodel/nldm_reader_types.h"
+#include "platform/nlcom.h"
 #include "platform/ui/user_input.h"
 #include "tests/app/wizard/wizard_support.h"
 
@@ -192,6 +193,50 @@ TEST_F(DetectPage, W930IsRefusedOnSerialAndListedOnUsbBothWithoutLogs) {
             EXPECT_EQ(boxes.back(),
                       "The update of the VX ARL.W930 Reader cannot   \r\nbe done via serial port.   \r\n\n"
                       "Please connect the Reader via USB or TCP/IP   \r\nand start the update process again.   \r\n");
+        }
+    }
+}
+
+// The serial log is named by its port alone. The wizard's own goes when the
+// wizard is cancelled; a file at its name that the wizard did not open (a
+// silent run's log) keeps the log off, is named in a box and stays as it
+// was.
+TEST_F(DetectPage, SerialLogIsOnlyEverAFileOfTheWizardsOwn) {
+    AddReader(nlsim::DefaultConfig(NLDM_RT_ARL_H21_X), nlsim::PortKind::Serial);
+    WriteSettings(kSerialSettings);
+    char version[256] = {};
+    ASSERT_GE(NLCOM_GetDLLVersion(version), 0);
+    const std::string name = std::string("NLCOM_LogFile_V") + version + "_COM3.txt";
+    const std::string planted = "a silent run's events\n";
+    module->options.serialLogEnabled = 1;
+    for (const bool taken : {false, true}) {
+        SCOPED_TRACE(taken ? "name taken" : "name free");
+        if (taken) std::ofstream(name, std::ios::binary) << planted;
+        const std::size_t boxesBefore = BoxTexts().size();
+        Then([&] {
+            ShowDetectPage();
+            UserClick(*frame->detectPage, IDC_FWUPD_DETECT);
+            ASSERT_EQ(List().GetItemCount(), 1);
+            EXPECT_TRUE(NextEnabled());
+            char logFile[16] = {};
+            NLCOM_GetPortPara(reader.GetPortHnd(), "LogFile", logFile);
+            EXPECT_EQ(std::string(logFile), taken ? "0" : "1");
+            EXPECT_EQ(g_wizardOptions.serialLogActive, taken ? 0 : 1);
+            EXPECT_TRUE(std::ifstream(name).good());
+            UserClick(*frame, IDC_FWUPD_CANCEL);
+        });
+        EXPECT_EQ(RunWizard(), 0);
+        std::vector<std::string> boxes = BoxTexts();
+        boxes.erase(boxes.begin(), boxes.begin() + static_cast<std::ptrdiff_t>(boxesBefore));
+        if (taken) {
+            ASSERT_FALSE(boxes.empty());
+            for (const std::string& box : boxes)
+                EXPECT_EQ(box, "The serial log cannot be opened: " + name + " (File exists)");
+            EXPECT_EQ(backend.Boxes().back().icon, nlui::BoxIcon::Warning);
+            EXPECT_EQ(FileText(name), planted);
+        } else {
+            EXPECT_TRUE(boxes.empty()) << testing::PrintToString(boxes);
+            EXPECT_FALSE(std::ifstream(name).good());
         }
     }
 }

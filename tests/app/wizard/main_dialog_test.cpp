@@ -22,7 +22,6 @@ namespace {
 
 using nlui::UserClick;
 
-void Touch(const std::string& path) { std::ofstream(path) << "log"; }
 bool Exists(const std::string& path) { return std::ifstream(path).good(); }
 
 std::string ReaderPara(NLDM_ARLReaderModule& reader, const char* name) {
@@ -106,9 +105,8 @@ TEST_F(WizardTest, CaptionPagesAndButtons) {
 }
 
 TEST_F(WizardTest, EscapeAndCloseBoxActAsCancelWhileItIsEnabled) {
+    // The wizard opens its protocol log as it starts.
     module->options.protocolLogEnabled = 1;
-    module->options.protocolLogActive = 1;
-    Touch("nlarl_log.txt");
     Then([&] {
         Button(IDC_FWUPD_CANCEL).EnableWindow(false);
         nlui::UserEscape(*frame);
@@ -171,9 +169,8 @@ TEST_F(WizardTest, ShowLogfileOpensTheLogsThatAreOn) {
 TEST_F(WizardTest, LogOptionsSwitchTheProtocolLogAtOnce) {
     ConnectSimulatedReader(NLDM_RT_ARL_W620_2);
     module->options.protocolLogEnabled = 1;
-    module->options.protocolLogActive = 1;
-    Touch("nlarl_log.txt");
     Then([&] {
+        EXPECT_TRUE(Exists("nlarl_log.txt"));
         UserClick(*frame, IDC_FWUPD_NEXT);
         // The dialog's steps are queued before it opens.
         backend.Then([&] {
@@ -212,6 +209,46 @@ TEST_F(WizardTest, LogOptionsSwitchTheProtocolLogAtOnce) {
     });
     EXPECT_EQ(RunWizard(), 0);
     EXPECT_TRUE(reader.IsConnected());
+}
+
+// A protocol log that a silent run left (a failed one keeps it) is never
+// the wizard's: its log takes a name of its own, whether it is on from the
+// start (-prtlog) or ticked in Log Options, goes on in that file when it is
+// switched on again, and is the only one that Cancel deletes.
+TEST_F(WizardTest, TheProtocolLogTakesNoFileThatWasThereBefore) {
+    ConnectSimulatedReader(NLDM_RT_ARL_W620_2);
+    module->options.keepConnection = 1;
+    for (const bool fromTheStart : {true, false}) {
+        SCOPED_TRACE(fromTheStart ? "on from the start" : "ticked in Log Options");
+        std::ofstream("nlarl_log.txt", std::ios::binary) << "a silent run's frames\n";
+        module->options.protocolLogEnabled = fromTheStart ? 1 : 0;
+        const auto confirmLogOptions = [&](bool tick) {
+            backend.Then([&, tick] {
+                nlui::Dialog& dialog = *ui->ModalStack().back();
+                if (tick) UserClick(dialog, IDC_FWUPD_PROTOCOL_LOG);
+                UserClick(dialog, nlui::IDOK);
+            });
+            UserClick(*frame, IDC_FWUPD_LOG_OPTIONS);
+        };
+        Then([&] {
+            UserClick(*frame, IDC_FWUPD_NEXT);
+            confirmLogOptions(!fromTheStart);
+            EXPECT_EQ(ReaderPara(reader, "LogFilename"), "nlarl_log_2.txt");
+            EXPECT_EQ(ReaderPara(reader, "LogFile"), "1");
+            EXPECT_EQ(g_wizardOptions.protocolLogActive, 1);
+            // Switched on again, the log goes on in its own file.
+            confirmLogOptions(false);
+            EXPECT_EQ(ReaderPara(reader, "LogFilename"), "nlarl_log_2.txt");
+            EXPECT_TRUE(Exists("nlarl_log_2.txt"));
+            EXPECT_FALSE(Exists("nlarl_log_3.txt"));
+            UserClick(*frame, IDC_FWUPD_CANCEL);
+        });
+        EXPECT_EQ(RunWizard(), 0);
+        EXPECT_FALSE(Exists("nlarl_log_2.txt"));
+        EXPECT_EQ(FileText("nlarl_log.txt"), "a silent run's frames\n");
+        EXPECT_TRUE(BoxTexts().empty()) << testing::PrintToString(BoxTexts());
+        std::filesystem::remove("nlarl_log.txt");
+    }
 }
 
 // A worker that runs until it is cancelled, with a progress notice at every

@@ -198,6 +198,42 @@ TEST_F(UpdatePage, FailedRunKeepsItsLogsSwitchedOffAndClosedForGood) {
     EXPECT_EQ(std::filesystem::file_size(keptLog), keptSize);
 }
 
+// A protocol log that a silent run left is no log of the wizard's: the
+// wizard's run logs into a file of its own, which the end of the run keeps
+// after a failure and deletes after a success, and the silent run's stays
+// as it was.
+class UpdatePageAfterASilentRun : public UpdatePage, public testing::WithParamInterface<bool> {};
+
+TEST_P(UpdatePageAfterASilentRun, LeavesItsProtocolLogAsItWas) {
+    const bool fails = GetParam();
+    if (fails) {
+        module->Procedures().Set("UpdateACC", [](NLDM_FwUpdModule* m) {
+            m->SetLastError(NLDM_FWUPD_ERR_FIRMWARE_REQUIREMENT);
+            return 0;
+        });
+    }
+    const std::string silentText = "a silent run's frames\n";
+    std::ofstream(workDir.path() + "/nlarl_log.txt", std::ios::binary) << silentText;
+    Then([&] {
+        ShowUpdatePage();
+        EXPECT_EQ(ReaderPara(reader, "LogFilename"), "nlarl_log_2.txt");
+        RunUpdate();
+        EXPECT_EQ(module->errorFlag, fails);
+        EXPECT_FALSE(Exists(workDir.path() + "/nlarl_log_2.txt"));
+        const std::vector<std::string> kept = FilesStartingWith(workDir.path(), "NLARL_LogFile");
+        ASSERT_EQ(kept.size(), fails ? 1u : 0u);
+        if (fails) {
+            EXPECT_EQ(module->protocolLogPath, kept[0].substr(workDir.path().size() + 1));
+            EXPECT_NE(FileText(module->protocolLogPath).find("SEND"), std::string::npos);
+        }
+        UserClick(*frame, IDC_FWUPD_CANCEL);
+    });
+    EXPECT_EQ(RunWizard(), 0);
+    EXPECT_EQ(FileText("nlarl_log.txt"), silentText);
+}
+
+INSTANTIATE_TEST_SUITE_P(GoodAndFailedRun, UpdatePageAfterASilentRun, testing::Bool());
+
 TEST_F(UpdatePage, NoLogRunNeverShowsTheLogButton) {
     module->Procedures().Set("UpdateFPGA_ARL_W620_2", [](NLDM_FwUpdModule* m) {
         m->SetLastError(NLDM_FWUPD_ERR_FIRMWARE_REQUIREMENT);
