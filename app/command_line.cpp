@@ -116,19 +116,8 @@ public:
         for (index_ = 1; index_ < argc_; ++index_) {
             const std::string_view arg = argv_[index_];
             const char* refusal = nullptr;
-            if (arg == "-mode") refusal = Mode();
-            else if (arg == "-tcp") refusal = Tcp();
-            else if (arg == "-usb") refusal = Usb();
-            else if (arg == "-serial") refusal = Serial();
-            else if (arg == "-file") refusal = Name(line_.firmwareFile, line_.fileGiven, kFileMissing, kFileTooLong);
-            else if (arg == "-password") refusal = Password();
-            else if (arg == "-log") refusal = Name(line_.logName, line_.logGiven, kLogMissing, kLogTooLong);
-            else if (arg == "-nolog") line_.noLogGiven = true;
-            else if (arg == "-prtlog") options_.protocolLogEnabled = 1;
-            else if (arg == kSerialLogOption) refusal = SerialLog(TakeNumberValue());
-            else if (arg.starts_with(kSerialLogOption) && arg[kSerialLogOption.size()] == ':')
-                refusal = SerialLog(argv_[index_] + kSerialLogOption.size() + 1);
-            else if (arg == "-help") line_.helpGiven = true;
+            if (const Option* option = OptionNamed(arg)) refusal = (this->*option->read)();
+            else if (IsJoinedSerialLog(arg)) refusal = SerialLog(argv_[index_] + kSerialLogOption.size() + 1);
             if (refusal) {
                 line_.refusal = refusal;
                 return kArgumentsMalformed;
@@ -155,6 +144,16 @@ private:
         const char* next = argv_[index_ + 1];
         const char after = next[0] == '-' ? next[1] : '\0';
         if ((after >= 'a' && after <= 'z') || (after >= 'A' && after <= 'Z')) return nullptr;
+        return argv_[++index_];
+    }
+
+    // The value of "-usb", which may have none: the next argument unless
+    // there is none or it is an option of the program. Any other argument
+    // that begins with '-' ("-1", "-AA62", "-verbose") is taken, and refused
+    // as a device id: passed over as an unknown option it would leave the id
+    // at 0, the first reader on the bus.
+    char* TakeUsbValue() {
+        if (index_ + 1 >= argc_ || IsOption(argv_[index_ + 1])) return nullptr;
         return argv_[++index_];
     }
 
@@ -207,7 +206,7 @@ private:
     const char* Usb() {
         if (const char* refusal = TakePort(NLDM_FWUPD_OPT_PORT_USB)) return refusal;
         line_.portValuesGiven = true;
-        const char* value = TakeNumberValue();
+        const char* value = TakeUsbValue();
         if (!value) return nullptr;  // the first device a scan finds
         if (std::string_view(value) == "listall") {
             line_.listAllGiven = true;
@@ -241,6 +240,22 @@ private:
         options_.serialPort = static_cast<std::int32_t>(port);
         options_.busAddress = static_cast<std::uint8_t>(busAddress);
         line_.portValuesGiven = true;
+        return nullptr;
+    }
+
+    const char* File() { return Name(line_.firmwareFile, line_.fileGiven, kFileMissing, kFileTooLong); }
+    const char* Log() { return Name(line_.logName, line_.logGiven, kLogMissing, kLogTooLong); }
+    const char* NoLog() {
+        line_.noLogGiven = true;
+        return nullptr;
+    }
+    const char* ProtocolLog() {
+        options_.protocolLogEnabled = 1;
+        return nullptr;
+    }
+    const char* SerialLogWithNextLevel() { return SerialLog(TakeNumberValue()); }
+    const char* Help() {
+        line_.helpGiven = true;
         return nullptr;
     }
 
@@ -303,6 +318,37 @@ private:
         options_.serialLogEnabled = 1;
         return nullptr;
     }
+
+    // An option of the program: its name and what reads it (and its value).
+    struct Option {
+        std::string_view name;
+        const char* (Parser::*read)();
+    };
+    static constexpr Option kOptions[] = {
+        {"-mode", &Parser::Mode},
+        {"-tcp", &Parser::Tcp},
+        {"-usb", &Parser::Usb},
+        {"-serial", &Parser::Serial},
+        {"-file", &Parser::File},
+        {"-password", &Parser::Password},
+        {"-log", &Parser::Log},
+        {"-nolog", &Parser::NoLog},
+        {"-prtlog", &Parser::ProtocolLog},
+        {kSerialLogOption, &Parser::SerialLogWithNextLevel},
+        {"-help", &Parser::Help},
+    };
+
+    static const Option* OptionNamed(std::string_view arg) {
+        for (const Option& option : kOptions)
+            if (arg == option.name) return &option;
+        return nullptr;
+    }
+    // "-seriallog:<level>", as the help shows it.
+    static bool IsJoinedSerialLog(std::string_view arg) {
+        return arg.starts_with(kSerialLogOption) && arg.size() > kSerialLogOption.size() &&
+               arg[kSerialLogOption.size()] == ':';
+    }
+    static bool IsOption(std::string_view arg) { return OptionNamed(arg) || IsJoinedSerialLog(arg); }
 
     NLDM_CommandLine& line_;
     NLDM_FwUpdOptions& options_;

@@ -40,8 +40,9 @@ constexpr const char* kKeyEnvironmentVariable = "VEXA_FW_UPDATE_KEY";
 // Reads argv[1..argc-1] into line and options (which the caller has reset).
 // Option names are compared whole and case-sensitively; anything else is
 // skipped. An option's value is the next argument unless it begins with '-'
-// (for the numbers of "-usb", "-serial" and "-seriallog": with '-' and a
-// letter, so that "-1" is a value and refused, not skipped); "-seriallog"
+// (for the numbers of "-serial" and "-seriallog": with '-' and a letter, so
+// that "-1" is a value and refused, not skipped; for "-usb": unless it is an
+// option of the program, so that "-AA62" is refused too); "-seriallog"
 // also takes its level joined by ':', as the help shows it.
 // Every number must be decimal digits only (no sign, no blank) and lie in its
 // field's range (no wrapping).

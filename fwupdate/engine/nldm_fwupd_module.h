@@ -281,6 +281,11 @@ private:
     // the run's own file (label names the log).
     void FinishLibraryLog(const std::string& label, const std::string& path, const nlos::FileIdentity& file,
                           const std::string* keptPath);
+    // The notice of a log of the run (label) that was not kept or deleted
+    // because something else was put at its name path (why): on the error
+    // output, and in the update log while that is still the run's own file.
+    // Nothing when there is nothing at path.
+    void SayLogLeftAsItIs(const std::string& label, const std::string& path, const std::string& why);
     void SwitchProtocolLogOff();
     void SwitchSerialLogOff();
     // Keeps (renames) or deletes the active library logs after a console
@@ -303,7 +308,8 @@ private:
     // the last message, and in silent mode the cause on the error output.
     void SayBeforeTheLog(std::string text, int code);
     // Ends the run's hold on the update log; with remove, the log goes too
-    // while its name is still the run's own file.
+    // while its name is still the run's own file. Anything else put at its
+    // name during the run is left as it is and said (SayLogLeftAsItIs).
     void CloseUpdateLog(bool remove);
 
     nlos::SafeFile mainLog;       // the update log of the running update

@@ -138,7 +138,15 @@ int NLDM_FwUpdModule::WriteLogHeader() {
 }
 
 void NLDM_FwUpdModule::CloseUpdateLog(bool remove) {
-    if (remove && mainLog.IsAt(mainLogPath)) std::remove(mainLogPath.c_str());
+    if (mainLog.IsOpen()) {
+        // As with the library logs, only the file the run wrote is deleted;
+        // a file or a link put at the log's name during the run is named.
+        const nlos::FileIdentity file = mainLog.Identity();
+        std::string why;
+        if (remove) nlos::RemoveIfSame(mainLogPath, file, &why);
+        else why = nlos::WhyNotSame(mainLogPath, file);
+        if (!why.empty()) SayLogLeftAsItIs("update log", mainLogPath, why);
+    }
     mainLog.Close();
 }
 
@@ -222,10 +230,14 @@ void NLDM_FwUpdModule::FinishLibraryLog(const std::string& label, const std::str
                                         const nlos::FileIdentity& file, const std::string* keptPath) {
     std::string why;
     const bool done = keptPath ? nlos::RenameIfSame(path, file, *keptPath, &why) : nlos::RemoveIfSame(path, file, &why);
+    if (!done) SayLogLeftAsItIs(label, path, why);
+}
+
+void NLDM_FwUpdModule::SayLogLeftAsItIs(const std::string& label, const std::string& path, const std::string& why) {
     // A log that is not there is simply not changed; anything else at its
     // name (another file, a link) is named, and the update log says it too
     // while its name is still the run's own file.
-    if (done || !nlos::NameTaken(path)) return;
+    if (!nlos::NameTaken(path)) return;
     const std::string notice = "The " + label + " " + path + " is left as it is: " + why;
     std::fprintf(stderr, "%s\n", notice.c_str());
     if (mainLog.IsOpen() && mainLog.IsAt(mainLogPath)) mainLog.Write(notice + "\r\n");

@@ -154,10 +154,14 @@ void SafeFile::Close() {
 }
 
 bool SafeFile::IsAt(const std::string& path) const {
-    struct stat open {
-    }, named{};
-    if (fd_ < 0 || ::fstat(fd_, &open) != 0 || ::lstat(path.c_str(), &named) != 0) return false;
-    return open.st_dev == named.st_dev && open.st_ino == named.st_ino;
+    const FileIdentity open = Identity();
+    return open.valid && WhyNotSame(path, open).empty();
+}
+
+FileIdentity SafeFile::Identity() const {
+    struct stat st {};
+    if (fd_ < 0 || ::fstat(fd_, &st) != 0) return {};
+    return {static_cast<unsigned long long>(st.st_dev), static_cast<unsigned long long>(st.st_ino), true};
 }
 
 FileIdentity IdentityAt(const std::string& path) {
@@ -171,10 +175,7 @@ bool NameTaken(const std::string& path) {
     return ::lstat(path.c_str(), &st) == 0;
 }
 
-namespace {
-
-// "" while path stands for identity, else why not.
-std::string CheckSame(const std::string& path, const FileIdentity& identity) {
+std::string WhyNotSame(const std::string& path, const FileIdentity& identity) {
     const FileIdentity now = IdentityAt(path);
     if (!now.valid) return NameTaken(path) ? "it is no longer a regular file" : ErrorText(ENOENT);
     if (!identity.valid || now.device != identity.device || now.inode != identity.inode)
@@ -182,12 +183,10 @@ std::string CheckSame(const std::string& path, const FileIdentity& identity) {
     return {};
 }
 
-}  // namespace
-
-bool SameFileAt(const std::string& path, const FileIdentity& identity) { return CheckSame(path, identity).empty(); }
+bool SameFileAt(const std::string& path, const FileIdentity& identity) { return WhyNotSame(path, identity).empty(); }
 
 bool RenameIfSame(const std::string& from, const FileIdentity& identity, const std::string& to, std::string* why) {
-    std::string refusal = CheckSame(from, identity);
+    std::string refusal = WhyNotSame(from, identity);
     if (refusal.empty() && ::renameat2(AT_FDCWD, from.c_str(), AT_FDCWD, to.c_str(), RENAME_NOREPLACE) != 0)
         refusal = errno == EEXIST ? to + " exists already" : ErrorText(errno);
     if (why) *why = refusal;
@@ -195,7 +194,7 @@ bool RenameIfSame(const std::string& from, const FileIdentity& identity, const s
 }
 
 bool RemoveIfSame(const std::string& path, const FileIdentity& identity, std::string* why) {
-    std::string refusal = CheckSame(path, identity);
+    std::string refusal = WhyNotSame(path, identity);
     if (refusal.empty() && ::unlink(path.c_str()) != 0) refusal = ErrorText(errno);
     if (why) *why = refusal;
     return refusal.empty();

@@ -30,6 +30,14 @@ enum class FileMode {
 // The refusal of a kAppendHeld file that another open holds.
 constexpr const char* kFileInUse = "it is in use by another run";
 
+// Which file a name stands for (device and inode), to tell later whether
+// the name still stands for the same file.
+struct FileIdentity {
+    unsigned long long device = 0;
+    unsigned long long inode = 0;
+    bool valid = false;
+};
+
 class SafeFile {
 public:
     SafeFile() = default;
@@ -51,6 +59,8 @@ public:
     void Close();
     // Whether path still names this very file (and not one put in its place).
     bool IsAt(const std::string& path) const;
+    // The open file (invalid when none is open).
+    FileIdentity Identity() const;
     const std::string& Path() const { return path_; }
 
 private:
@@ -60,18 +70,15 @@ private:
     bool failed_ = false;
 };
 
-// Which file a name stands for (device and inode), to tell later whether
-// the name still stands for the same file.
-struct FileIdentity {
-    unsigned long long device = 0;
-    unsigned long long inode = 0;
-    bool valid = false;
-};
 // The regular file at path itself (no link followed); invalid when there is
 // none.
 FileIdentity IdentityAt(const std::string& path);
 // Whether anything (a file, a link, a folder) is at path.
 bool NameTaken(const std::string& path);
+// "" while path still stands for identity, else why not ("another file was
+// put in its place", "it is no longer a regular file", or that there is
+// nothing at path).
+std::string WhyNotSame(const std::string& path, const FileIdentity& identity);
 // Whether path still stands for identity (the same regular file, no link).
 bool SameFileAt(const std::string& path, const FileIdentity& identity);
 // Renames from to to, only while from still stands for identity and never

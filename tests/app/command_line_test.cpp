@@ -156,6 +156,28 @@ TEST(ParseArguments, TableOfOptions) {
         {"usb id a lone minus", {"-usb", "-"}, kDeviceIdRefused, NoCheck},
         {"usb id after two minus signs", {"-usb", "--5"}, kDeviceIdRefused, NoCheck},
         {"usb id empty", {"-usb", ""}, kDeviceIdRefused, NoCheck},
+        // After "-usb" only an option of the program is passed over; any
+        // other argument with a leading minus is its id, and refused.
+        {"usb id of a minus and letters", {"-usb", "-AA62", "-file", "f"}, kDeviceIdRefused, NoCheck},
+        {"usb id that looks like an unknown option", {"-usb", "-verbose"}, kDeviceIdRefused, NoCheck},
+        {"usb id that is an option in capitals", {"-usb", "-FILE", "f"}, kDeviceIdRefused, NoCheck},
+        {"usb before the joined serial log level",
+         {"-usb", "-seriallog:2"},
+         nullptr,
+         [](auto& l, auto& o) {
+             EXPECT_TRUE(l.portValuesGiven);
+             EXPECT_EQ(o.usbDeviceId, 0u);
+             EXPECT_EQ(o.serialLogLevel, 2u);
+         }},
+        // The ports whose value is needed refuse such a value either way.
+        {"serial value of a minus and letters",
+         {"-serial", "-AA62", "3:0"},
+         "Parameter Error: portnumber and busaddress are missing\n",
+         NoCheck},
+        {"tcp value of a minus and letters",
+         {"-tcp", "-AA62", "127.0.0.1:80"},
+         "Parameter Error: ip-address and portnumber are missing\n",
+         NoCheck},
         {"serial port negative", {"-serial", "-3:0"}, kSerialPortRefused, NoCheck},
         {"serial port after a blank", {"-serial", " 3:0"}, kSerialPortRefused, NoCheck},
         {"serial port 257", {"-serial", "257:0"}, kSerialPortRefused, NoCheck},

@@ -193,24 +193,40 @@ TEST(StartUp, ListAllOnAnUnsafeBusFailsWithTheScansCode) {
     EXPECT_EQ(connect.err, cause);
 }
 
-TEST(StartUp, NegativeUsbDeviceIdIsRefusedBeforeAnyDeviceIsOpened) {
-    // A reader on the bus that a skipped id would reach as the first device.
-    TempDir bus;
-    const std::string file = bus.path() + "/f.xml";
-    std::ofstream(file) << "<f/>\n";
-    for (const char* mode : {"silent", "console"}) {
-        SCOPED_TRACE(mode);
-        SimulatedReader reader({"--usb", "--bus-dir", bus.path(), "--trace"});
-        ASSERT_TRUE(reader.Ready());
-        RunJob job;
-        job.args = {"-mode", mode, "-usb", "-1", "-file", file};
-        job.env = {"NLUSB_BUS_DIR=" + bus.path()};
-        const RunResult run = RunTool(job);
-        EXPECT_EQ(run.status, kMalformed);
-        EXPECT_EQ(run.out, "");
-        EXPECT_EQ(run.err, "Parameter Error: device-id is no decimal number\n");
-        const std::string trace = reader.Stop();
-        EXPECT_EQ(trace.find("usb opened"), std::string::npos) << trace;
+TEST(StartUp, UsbDeviceIdWithALeadingMinusFlashesNoReaderOnTheBus) {
+    // Two readers on the bus that the demo file would update: an id passed
+    // over as an unknown option would leave "-usb" without one, and the run
+    // would flash the first reader it finds.
+    const std::string firmware = std::string(NLDM_SAMPLES_DIR) + "/demo_acc_vx_arl_w620_2.vexa.fw.xml";
+    const std::vector<std::string> reader = {"--type=43", "--version.acc=2.0.0",          "--reboot-ms=300",
+                                             "--usb",     "--flash.02.new-version=2.1.0", "--trace"};
+    for (const char* id : {"-1", "-43618", "-AA62"}) {
+        for (const char* mode : {"silent", "console"}) {
+            SCOPED_TRACE(std::string(mode) + " " + id);
+            TempDir bus;
+            TempDir work;
+            std::vector<std::string> first = reader;
+            first.insert(first.end(), {"--bus-dir", bus.path()});
+            std::vector<std::string> second = first;
+            second.insert(second.end(), {"--device-id", "00000010"});
+            SimulatedReader one(first);
+            SimulatedReader two(second);
+            ASSERT_TRUE(one.Ready() && two.Ready());
+            RunJob job;
+            job.args = {"-mode", mode, "-usb", id, "-file", firmware};
+            job.env = {"NLUSB_BUS_DIR=" + bus.path()};
+            job.dir = work.path();
+            job.input = "\n";
+            const RunResult run = RunTool(job);
+            EXPECT_EQ(run.status, kMalformed) << run.out << run.err;
+            EXPECT_EQ(run.out, "");
+            EXPECT_EQ(run.err, "Parameter Error: device-id is no decimal number\n");
+            for (SimulatedReader* sim : {&one, &two}) {
+                const std::string trace = sim->Stop();
+                EXPECT_EQ(trace.find("usb opened"), std::string::npos) << trace;
+                EXPECT_EQ(Occurrences(trace, "cmd=0F"), 0) << trace;
+            }
+        }
     }
 }
 

@@ -8,6 +8,8 @@
 
 #include <algorithm>
 #include <cctype>
+#include <chrono>
+#include <filesystem>
 #include <fstream>
 #include <memory>
 #include <set>
@@ -345,6 +347,53 @@ TEST_F(Update, ConsoleRunsAfterASilentRunLeaveItsLogsAsTheyWere) {
     EXPECT_EQ(std::count_if(files.begin(), files.end(),
                             [](const std::string& name) { return name.rfind("NLARL_LogFile_", 0) == 0; }),
               1);
+}
+
+TEST_F(Update, AnUpdateLogSwappedForALinkDuringTheRunIsNamed) {
+    // Each package takes a while, so that the log is swapped in the middle of
+    // the upload: renamed away and a link to it put at its name. The run,
+    // good or failed, leaves the link as it is and names it on the error
+    // output.
+    struct Case {
+        const char* name;
+        std::vector<std::string> faults;
+        int status;
+    };
+    const std::string slow = "--fault=delay:400@cmd=0F,target=02,sub=03,times=all";
+    const Case cases[] = {
+        {"good", {slow}, 0},
+        {"failed", {slow, "--fault=status:18+07@cmd=0F,target=02,sub=03,nth=3,times=all"}, -411 & 0xFF},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        SimulatedReader sim(DemoReader({"--tcp"}, c.faults));
+        ASSERT_TRUE(sim.Ready());
+        RunResult run;
+        std::thread tool([&] { run = RunTool(Console({"-tcp", Tcp(sim)})); });
+        std::string log;
+        for (int poll = 0; poll < 2000 && log.empty(); ++poll) {
+            for (const std::string& name : work.Files())
+                if (name.rfind("FwUpdLogFile_", 0) == 0) log = name;
+            if (log.empty()) std::this_thread::sleep_for(std::chrono::milliseconds(5));
+        }
+        if (!log.empty()) {
+            std::filesystem::rename(work.path() + "/" + log, work.path() + "/moved.txt");
+            std::filesystem::create_symlink("moved.txt", work.path() + "/" + log);
+        }
+        tool.join();
+        ASSERT_FALSE(log.empty()) << run.out << run.err;
+        EXPECT_EQ(run.status, c.status) << run.out << run.err;
+        EXPECT_EQ(Occurrences(run.err, "The update log " + log + " is left as it is: it is no longer a regular file\n"),
+                  1)
+            << run.err;
+        EXPECT_TRUE(std::filesystem::is_symlink(work.path() + "/" + log));
+        // The run's lines went on into the file it opened.
+        const std::string moved = FileText(work.path() + "/moved.txt");
+        EXPECT_NE(moved.find(c.status == 0 ? "4. Step: Reset ACC...OK" : "Update canceled with Error:"),
+                  std::string::npos)
+            << moved;
+        for (const std::string& name : work.Files()) std::filesystem::remove(work.path() + "/" + name);
+    }
 }
 
 TEST_F(Update, ParallelRunsInOneFolderNeverMixTheirProtocolLogs) {

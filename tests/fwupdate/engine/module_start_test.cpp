@@ -668,6 +668,63 @@ TEST_F(ConsoleLibraryLogs, OnlyTheFilesTheRunOpenedAreKeptOrDeleted) {
     }
 }
 
+TEST_F(ConsoleLibraryLogs, AnUpdateLogSwappedDuringTheRunIsNamed) {
+    // While the run goes on, its update log is renamed away and another file
+    // or a link (to the moved log) is put at its name: the end of the run,
+    // failed or good, silent or console, neither deletes nor writes what was
+    // put there and names it on the error output. The run's own lines went
+    // on into the moved file.
+    struct Case {
+        std::uint32_t mode;
+        const char* planted;
+        bool link;
+        std::string why;
+    };
+    const Case cases[] = {{kConsole, "file", false, "another file was put in its place"},
+                          {kConsole, "link", true, "it is no longer a regular file"},
+                          {kSilent, "file", false, "another file was put in its place"},
+                          {kSilent, "link", true, "it is no longer a regular file"}};
+    module->options.protocolLogEnabled = 0;
+    module->options.serialLogEnabled = 0;
+    for (const Case& c : cases) {
+        for (const int result : {static_cast<int>(NLDM_FWUPD_ERR_UPLOAD), 0}) {
+            SCOPED_TRACE(std::string(c.mode == kConsole ? "console " : "silent ") + c.planted + " " +
+                         std::to_string(result));
+            std::string logName;
+            module->Procedures().Set("UpdateACC", [this, &c, result, &logName](NLDM_FwUpdModule* m) {
+                logName = m->mainLogPath;
+                std::filesystem::rename(dir.File(logName), dir.File("moved.txt"));
+                if (c.link) {
+                    std::filesystem::create_symlink("moved.txt", dir.File(logName));
+                } else {
+                    fwtest::SaveFile(dir, logName, "planted\n");
+                }
+                if (result != 0) m->errorFlag = true;
+                return m->SetLastError(result);
+            });
+            testing::internal::CaptureStderr();
+            EXPECT_EQ(Run(c.mode, file), result);
+            const std::string err = testing::internal::GetCapturedStderr();
+            ASSERT_FALSE(logName.empty());
+            EXPECT_NE(err.find("The update log " + logName + " is left as it is: " + c.why + "\n"), std::string::npos)
+                << err;
+            EXPECT_EQ(err.find("The update log "), err.rfind("The update log ")) << err;
+            if (c.link) {
+                EXPECT_TRUE(std::filesystem::is_symlink(dir.File(logName)));
+            } else {
+                EXPECT_EQ(Log(dir.File(logName)), "planted\n");
+            }
+            const std::string moved = Log(dir.File("moved.txt"));
+            EXPECT_EQ(moved.find("planted"), std::string::npos);
+            if (result != 0) {
+                EXPECT_TRUE(moved.ends_with(module->ErrorText(result) + "\r\n")) << moved;
+            }
+            for (const auto& name : Files()) std::filesystem::remove(dir.File(name));
+            file = AccFile();
+        }
+    }
+}
+
 TEST_F(ConsoleLibraryLogs, ALogThatWasThereBeforeIsNeverTaken) {
     // Logs that silent runs left: silent mode appends to them run after run.
     const std::string serialLog = SerialLogName();
