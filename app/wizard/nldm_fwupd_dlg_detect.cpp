@@ -22,6 +22,7 @@
 #include "platform/ui/data_exchange.h"
 #include "platform/ui/ui_context.h"
 #include "reader/connection/nldm_arl_reader_module.h"
+#include "reader/nldm_key_login.h"
 #include "reader/protocol/nldm_host_protocol.h"
 #include "reader/protocol/nldm_port.h"
 #include "reader/protocol/nldm_status.h"
@@ -455,7 +456,17 @@ bool NLDM_FwUpdDlgDetect::ReadReaderInfo() {
     NLDM_ARLReaderModule* reader = mainDialog->reader;
     NLDM_ReaderInfoRecord* record = reader->ReadReaderInfo(reader->GetProtocolFrameSupport());
     loginRefused_ = false;
-    if (!record && reader->GetLastStatus() == NLDM_STATUS_AUTH_REQUIRED) {
+    // The key the user gave for this reader before (a click on its row
+    // reconnects it) is used again; the user is asked only when it no
+    // longer works.
+    const bool locked = !record && reader->GetLastStatus() == NLDM_STATUS_AUTH_REQUIRED;
+    bool keyWorked = false;
+    if (locked && g_wizardOptions.keyGiven) {
+        keyWorked = NLDM_LoginWithKey(*reader, g_wizardOptions.keyType, g_wizardOptions.key) == 0;
+        if (keyWorked) record = reader->ReadReaderInfo(NLDM_FRAME_STANDARD);
+        else g_wizardOptions.keyGiven = 0;
+    }
+    if (locked && !keyWorked) {
         NLDM_FwUpdDlgReaderAuthent login;
         login.reader = reader;
         if (login.DoModal() == nlui::IDOK) {

@@ -265,7 +265,9 @@ void NLDM_FwUpdDlgSelFile::OnBnClickedSelectPath() {
     EnableNext(false);
     mainDialog->selectedFileIndex = -1;
     if (chosen.empty()) return;
-    path = chosen;
+    // The page, the Summary and the settings file name the folder in its
+    // clean absolute form (a relative answer lies in the folder shown).
+    path = nlui::CleanFolderPath(chosen, path);
     g_wizardOptions.lastFirmwareFolder = path;
     mainDialog->Settings().WriteLastPath(path);
     UpdateData(false);

@@ -9,6 +9,7 @@
 
 #include <algorithm>
 #include <cerrno>
+#include <filesystem>
 
 namespace nlui {
 
@@ -75,6 +76,20 @@ void FileFind::Close() {
     entries_.clear();
     next_ = 0;
     folder_.clear();
+}
+
+std::string CleanFolderPath(const std::string& path, const std::string& base) {
+    namespace fs = std::filesystem;
+    fs::path folder(base);
+    if (folder.is_relative()) {
+        std::error_code error;
+        const fs::path current = fs::current_path(error);
+        if (!error) folder = current / folder;
+    }
+    folder = (folder / path).lexically_normal();
+    std::string text = folder.string();
+    while (text.size() > 1 && text.back() == '/') text.pop_back();
+    return text;
 }
 
 bool RemoveFile(const std::string& path) { return unlink(path.c_str()) == 0; }

@@ -40,6 +40,12 @@ private:
     std::size_t next_ = 0;  // index of the next entry FindNextFile moves to
 };
 
+// The clean absolute form of a folder path: a relative path lies in base
+// (itself taken from the current directory when it is relative), "." and
+// ".." parts are resolved by name (links are not followed), and repeated
+// and trailing "/" are dropped. An empty path names base.
+std::string CleanFolderPath(const std::string& path, const std::string& base);
+
 // Removes path; false when it was not there or could not be removed.
 bool RemoveFile(const std::string& path);
 // Renames from to to; false when to exists or the rename failed.

@@ -82,4 +82,31 @@ TEST_F(Files, TheViewerGetsThePathAsOneArgument) {
     EXPECT_EQ(Text(out), "./-log; rm -rf x $(id).txt\n");
 }
 
+TEST(CleanFolderPath, NamesTheCleanAbsoluteFolder) {
+    const std::string current = fs::current_path().string();
+    const struct {
+        const char* path;
+        const char* base;
+        std::string folder;
+    } cases[] = {
+        {"/data/firmware", "/tmp", "/data/firmware"},
+        {"firmware", "/data", "/data/firmware"},
+        {"firmware/", "/data/", "/data/firmware"},
+        {"/data/firmware//", "/tmp", "/data/firmware"},
+        {"./firmware/.", "/data", "/data/firmware"},
+        {".", "/data", "/data"},
+        {"..", "/data/firmware", "/data"},
+        {"../other/./new/..", "/data/firmware", "/data/other"},
+        {"/data//a/../b/", "/tmp", "/data/b"},
+        {"../../..", "/data", "/"},
+        {"/", "/tmp", "/"},
+        {"", "/data/", "/data"},
+        // A relative base lies in the current folder.
+        {"firmware", "", current + "/firmware"},
+        {"../firmware", "work", current + "/firmware"},
+    };
+    for (const auto& c : cases)
+        EXPECT_EQ(nlui::CleanFolderPath(c.path, c.base), c.folder) << '"' << c.path << "\" in \"" << c.base << '"';
+}
+
 }  // namespace

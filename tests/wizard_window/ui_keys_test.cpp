@@ -521,6 +521,7 @@ TEST(FolderChooserPath, TypedPathsNameTheirFolder) {
         {"/", "/tmp", "/"},
         {"firmware", "/data", "/data/firmware"},
         {"firmware/", "/", "/firmware"},
+        {"../firmware/.", "/data/old", "/data/firmware"},
         {"~", "/tmp", "/home/user"},
         {"~/firmware", "/tmp", "/home/user/firmware"},
         {"a~/b", "/tmp", "/tmp/a~/b"},

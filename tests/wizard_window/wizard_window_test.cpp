@@ -553,21 +553,12 @@ TEST_F(WizardWindow, FailedRunShowsItsFailureLineWrapped) {
     wizard.Finish();
 }
 
-TEST_F(WizardWindow, LoginDialogThenMessageBox) {
-    e2e::SimulatedReader sim(With(kDemoReader, "--key=aes128:00112233445566778899AABBCCDDEEFF"));
-    ASSERT_TRUE(sim.Ready());
-    PutDemoFile();
-    PointAt(sim);
-
-    Wizard wizard(display, dir.path());
-    ASSERT_TRUE(wizard.Open()) << "the wizard's frame did not appear";
-    ASSERT_TRUE(wizard.WaitWelcome());
-    wizard.ClickNext();
-    ASSERT_TRUE(wizard.WaitPage(Page::Detect));
-    // Detect meets the login (a Detect before the page read its settings
-    // finds nothing: its box is closed and Detect pressed again).
+// Detect on the Detect page until it meets the login of a locked reader (a
+// Detect before the page read its settings finds nothing: its box is closed
+// and Detect pressed again); the login dialog or 0.
+Window DetectMeetsTheLogin(Display* display, Wizard& wizard) {
     Window login = 0;
-    ASSERT_TRUE(WaitFor([&] {
+    WaitFor([&] {
         wizard.ClickPage(335 + 35, 38 + 10);
         Window box = 0;
         WaitFor([&] {
@@ -580,7 +571,23 @@ TEST_F(WizardWindow, LoginDialogThenMessageBox) {
             wizard.WaitGone(kBoxCaption);
         }
         return Viewable(display, login);
-    })) << "the login dialog did not open";
+    });
+    return Viewable(display, login) ? login : 0;
+}
+
+TEST_F(WizardWindow, LoginDialogThenMessageBox) {
+    e2e::SimulatedReader sim(With(kDemoReader, "--key=aes128:00112233445566778899AABBCCDDEEFF"));
+    ASSERT_TRUE(sim.Ready());
+    PutDemoFile();
+    PointAt(sim);
+
+    Wizard wizard(display, dir.path());
+    ASSERT_TRUE(wizard.Open()) << "the wizard's frame did not appear";
+    ASSERT_TRUE(wizard.WaitWelcome());
+    wizard.ClickNext();
+    ASSERT_TRUE(wizard.WaitPage(Page::Detect));
+    const Window login = DetectMeetsTheLogin(display, wizard);
+    ASSERT_NE(login, 0u) << "the login dialog did not open";
     wizard.Save("login", login);
     wizard.Key(login, XK_Escape);
     // A login the user cancels: the reader counts as not found.
@@ -820,6 +827,19 @@ constexpr int kChooserOkX = 340, kChooserOkY = 357;
 // The pause between two keys of a slow typist.
 constexpr int kSlowKeyMs = 120;
 
+// Types text into the chooser and waits until it shows it.
+void TypeIntoChooser(Display* display, Window chooser, const std::string& text, int pauseMs) {
+    const Image before = Capture(display, chooser);
+    TypeText(display, chooser, text, pauseMs);
+    Image shown;
+    WaitFor([&] {
+        const Image now = Capture(display, chooser);
+        const bool settled = now.rgb != before.rgb && now.rgb == shown.rgb;
+        shown = now;
+        return settled;
+    });
+}
+
 TEST_F(WizardWindow, FolderChooserTakesATypedPath) {
     e2e::SimulatedReader sim(kDemoReader);
     ASSERT_TRUE(sim.Ready());
@@ -848,15 +868,7 @@ TEST_F(WizardWindow, FolderChooserTakesATypedPath) {
     for (const auto& [folder, pauseMs] : {std::pair{slow, kSlowKeyMs}, std::pair{fast, 0}}) {
         const Window chooser = openChooser();
         ASSERT_NE(chooser, 0u) << "Select Path... did not open the chooser";
-        const Image before = Capture(display, chooser);
-        TypeText(display, chooser, pauseMs ? folder : folder + "/", pauseMs);
-        Image shown;
-        WaitFor([&] {
-            const Image now = Capture(display, chooser);
-            const bool settled = now.rgb != before.rgb && now.rgb == shown.rgb;
-            shown = now;
-            return settled;
-        });
+        TypeIntoChooser(display, chooser, pauseMs ? folder : folder + "/", pauseMs);
         if (!pauseMs) wizard.Save("chooser_typed_path", chooser);
         wizard.Key(chooser, XK_Return);
         ASSERT_TRUE(wizard.WaitGone(kChooserCaption)) << "Return did not take " << folder;
@@ -928,6 +940,89 @@ TEST_F(WizardWindow, CloseDuringARunIsAnsweredAndTheRunGoesOnToItsEnd) {
     wizard.Key(box, XK_Return);
     ASSERT_TRUE(wizard.WaitGone(kBoxCaption));
     EXPECT_TRUE(wizard.WaitNextEnabled()) << "the run did not end";
+    wizard.Finish();
+}
+
+// A locked USB reader asks for its key once: Detect logs in with the key the
+// user types, and a click on the listed reader's row reconnects it with that
+// key, without a second login dialog; Next then leads on.
+TEST_F(WizardWindow, LockedUsbReaderAsksForItsKeyOnce) {
+    const std::string key = "00112233445566778899AABBCCDDEEFF00112233445566778899AABBCCDDEEFF";
+    e2e::TempDir bus;
+    e2e::SimulatedReader sim(
+        {"--type=43", "--device-id=00000101", "--key=aes256:" + key, "--usb", "--bus-dir", bus.path()});
+    ASSERT_TRUE(sim.Ready());
+    PutDemoFile();
+    std::ofstream(dir.path() + "/NOLTFirmwareUpdateTool.ini", std::ios::binary)
+        << "[Port]\r\nType=USB\r\n[LastPath]\r\nPath=" << firmware << "\r\n";
+    setenv("NLUSB_BUS_DIR", bus.path().c_str(), 1);
+    Wizard wizard(display, dir.path());
+    unsetenv("NLUSB_BUS_DIR");
+    ASSERT_TRUE(wizard.Open()) << "the wizard's frame did not appear";
+    ASSERT_TRUE(wizard.WaitWelcome());
+    wizard.ClickNext();
+    ASSERT_TRUE(wizard.WaitPage(Page::Detect));
+    const Window login = DetectMeetsTheLogin(display, wizard);
+    ASSERT_NE(login, 0u) << "the login dialog did not open";
+    // The key typed into its edit, and Return logs in.
+    Click(display, login, FrameX(55 + 100), FrameY(28 + 6));
+    TypeText(display, login, key, 0);
+    wizard.Key(login, XK_Return);
+    ASSERT_TRUE(wizard.WaitGone("Reader Authent")) << "the login with the right key did not end the dialog";
+    ASSERT_TRUE(wizard.WaitNextEnabled()) << "the reader was not listed after the login";
+    wizard.Save("usb_locked_listed");
+
+    // A click on its row reconnects it; Next is taken only once that is
+    // done, unless a login dialog stands in the way.
+    Click(display, wizard.Frame(), PageX(12 + 40), PageY(88) + kListRowTop + kListRowHeight / 2);
+    wizard.ClickNext();
+    Window again = 0;
+    bool filePage = false;
+    WaitFor([&] {
+        again = FindByName(display, DefaultRootWindow(display), "Reader Authent");
+        return Viewable(display, again) || (filePage = Shows(wizard.Shot(), Page::File));
+    });
+    EXPECT_FALSE(Viewable(display, again)) << "the click on the row asked for the key again";
+    EXPECT_TRUE(filePage) << "Next after the click did not lead to the file page";
+    if (Viewable(display, again)) {
+        wizard.Save("usb_locked_second_login", again);
+        wizard.Key(again, XK_Escape);
+    }
+    wizard.Finish();
+}
+
+// The folder chooser names a folder (no file filter, no preview), and a
+// typed relative path with "." and ".." is taken as its clean absolute
+// folder: the settings file, the page field and the Summary show it.
+TEST_F(WizardWindow, FolderChooserTakesARelativePathAsItsCleanFolder) {
+    e2e::SimulatedReader sim(kDemoReader);
+    ASSERT_TRUE(sim.Ready());
+    PointAt(sim);
+    const std::string other = dir.path() + "/other";
+    std::filesystem::create_directories(other + "/sub");
+    std::filesystem::copy_file(std::string(NLDM_SAMPLES_DIR) + "/demo_acc_vx_arl_w620_2.vexa.fw.xml",
+                               other + "/demo_acc_vx_arl_w620_2.vexa.fw.xml");
+
+    Wizard wizard(display, dir.path());
+    ASSERT_TRUE(wizard.Open()) << "the wizard's frame did not appear";
+    ASSERT_TRUE(wizard.WaitWelcome());
+    wizard.ClickNext();
+    wizard.Detect();
+    wizard.ClickNext();
+    ASSERT_TRUE(wizard.WaitPage(Page::File));
+    // The chooser opens in the firmware folder.
+    const Window chooser = wizard.OpenByClicks(kChooserCaption, [&] { wizard.ClickPage(340 + 37, 18 + 7); });
+    ASSERT_NE(chooser, 0u) << "Select Path... did not open the chooser";
+    TypeIntoChooser(display, chooser, ".././other/sub/../", 0);
+    wizard.Save("chooser_relative_path", chooser);
+    wizard.Key(chooser, XK_Return);
+    ASSERT_TRUE(wizard.WaitGone(kChooserCaption)) << "Return did not take the relative path";
+    EXPECT_TRUE(WaitFor([&] { return LastPath(dir.path()) == other; })) << "taken " << LastPath(dir.path());
+    wizard.ChooseFirstFile();
+    wizard.Save("file_clean_folder");
+    wizard.ClickNext();
+    ASSERT_TRUE(wizard.WaitPage(Page::Summary)) << "the Summary page did not come";
+    wizard.Save("summary_clean_folder");
     wizard.Finish();
 }
 

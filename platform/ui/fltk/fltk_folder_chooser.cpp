@@ -1,16 +1,24 @@
 #include "platform/ui/fltk/fltk_folder_chooser.h"
 
 #include <FL/Fl.H>
+#include <FL/Fl_Box.H>
+#include <FL/Fl_Choice.H>
 #include <FL/Fl_File_Chooser.H>
 #include <FL/Fl_File_Input.H>
 #include <FL/Fl_Return_Button.H>
 #include <sys/stat.h>
 
 #include <cstdlib>
+#include <string>
+
+#include "platform/ui/files.h"
 
 namespace nlui {
 
 namespace {
+
+// The label of the path field: it names a folder.
+constexpr const char* kFolderLabel = "Folder:";
 
 // The chooser's path field and OK button, and what the user took.
 struct PathField {
@@ -21,14 +29,17 @@ struct PathField {
     std::string taken;
 };
 
-// The first widget of kind W below group.
+// The first widget of kind W below group (with the label, when one is
+// given).
 template <class W>
-W* FindBelow(Fl_Group& group) {
+W* FindBelow(Fl_Group& group, const char* label = nullptr) {
     for (int i = 0; i < group.children(); ++i) {
         Fl_Widget* child = group.child(i);
-        if (auto* found = dynamic_cast<W*>(child)) return found;
+        if (auto* found = dynamic_cast<W*>(child);
+            found && (!label || (child->label() && child->label() == std::string(label))))
+            return found;
         if (Fl_Group* inner = child->as_group())
-            if (W* found = FindBelow<W>(*inner)) return found;
+            if (W* found = FindBelow<W>(*inner, label)) return found;
     }
     return nullptr;
 }
@@ -80,10 +91,7 @@ std::string TypedFolder(const std::string& typed, const std::string& shown) {
     std::string folder = typed;
     const char* home = std::getenv("HOME");
     if (home && *home && (folder == "~" || folder.rfind("~/", 0) == 0)) folder = home + folder.substr(1);
-    if (!folder.empty() && folder[0] != '/' && !shown.empty())
-        folder = shown + (shown.back() == '/' ? "" : "/") + folder;
-    while (folder.size() > 1 && folder.back() == '/') folder.pop_back();
-    return folder;
+    return CleanFolderPath(folder, shown);
 }
 
 bool ChooseFltkFolder(const std::string& title, const std::string& initial, std::string& chosen,
@@ -91,11 +99,16 @@ bool ChooseFltkFolder(const std::string& title, const std::string& initial, std:
     Fl_File_Chooser chooser(initial.empty() ? "." : initial.c_str(), nullptr, Fl_File_Chooser::DIRECTORY,
                             title.c_str());
     chooser.newButton->hide();
+    // It lists folders only: no file filter, no preview of a file.
     chooser.preview(0);
+    chooser.previewButton->hide();
     PathField path{&chooser, nullptr, nullptr, &tell, {}};
     if (Fl_Window* window = chooser.previewButton->window()) {
         path.field = FindBelow<Fl_File_Input>(*window);
         path.ok = FindBelow<Fl_Return_Button>(*window);
+        if (Fl_Choice* filter = FindBelow<Fl_Choice>(*window)) filter->hide();
+        // The field's label stands in a box of its own on its left.
+        if (Fl_Box* label = FindBelow<Fl_Box>(*window, Fl_File_Chooser::filename_label)) label->label(kFolderLabel);
     }
     if (!path.field || !path.ok) return false;
     path.field->callback(OnField, &path);

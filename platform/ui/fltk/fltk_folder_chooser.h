@@ -1,7 +1,8 @@
 // The folder chooser of the FLTK renderer: the toolkit's own chooser of
 // folders (it offers no folder creation, loads no desktop toolkit, which
 // would write to the error output and keep what it took, and frees all it
-// took when it goes), with a plain path field: what the user types stays as
+// took when it goes), without the file filter and the preview of a file
+// chooser, with a plain path field labelled as a folder: what the user types stays as
 // typed (no completion, no jump of the list while a path is typed), Return
 // or OK takes the folder the field names, and a folder that does not exist
 // is said while the chooser stays open. Clicks in the list and on the
@@ -19,9 +20,9 @@ namespace nlui {
 bool ChooseFltkFolder(const std::string& title, const std::string& initial, std::string& chosen,
                       const std::function<void(const std::string& text)>& tell);
 
-// The folder a typed path names: a leading "~" is the home folder, a
-// relative path lies in shown (the folder the list shows), and a trailing
-// "/" is dropped.
+// The folder a typed path names, clean and absolute: a leading "~" is the
+// home folder, a relative path lies in shown (the folder the list shows),
+// "." and ".." are resolved, and a trailing "/" is dropped.
 std::string TypedFolder(const std::string& typed, const std::string& shown);
 
 }  // namespace nlui

@@ -473,6 +473,58 @@ TEST_F(DetectPage, ConnectedReaderThatClosedTheConnectionIsConnectedAgainOnce) {
     }
 }
 
+// A locked USB reader: Detect asks for its key, and a click on its row
+// reconnects with that key without asking again; only a key that no longer
+// works is asked for anew.
+TEST_F(DetectPage, ClickOnALockedUsbReaderLogsInWithTheKeyGivenAtDetect) {
+    nlsim::ReaderConfig config = WithDeviceId(nlsim::DefaultConfig(NLDM_RT_ARL_W620_2), 0x101);
+    config.key = kKey;
+    nlsim::SimReader& simulated = AddReader(config, nlsim::PortKind::Usb);
+    WriteSettings(kUsbSettings);
+    int logins = 0;
+    const auto login = [&](const char* key) {
+        backend.Then([&, key] {
+            ++logins;
+            nlui::Dialog& dialog = TopDialog();
+            EXPECT_EQ(dialog.Item(IDC_FWUPD_KEY).GetWindowText(), "");
+            nlui::UserSelectItem(dialog, IDC_FWUPD_KEY_TYPE, 0);
+            nlui::UserType(dialog, IDC_FWUPD_KEY, key);
+            UserClick(dialog, nlui::IDOK);
+        });
+    };
+    Then([&] {
+        ShowDetectPage();
+        nlui::Dialog& page = *frame->detectPage;
+        login(kKeyHex);
+        UserClick(page, IDC_FWUPD_DETECT);
+        ASSERT_EQ(logins, 1);
+        ASSERT_EQ(List().GetItemCount(), 1);
+        EXPECT_EQ(g_wizardOptions.keyGiven, 1);
+
+        nlui::UserClickRow(page, IDC_FWUPD_READER_LIST, 0);
+        EXPECT_EQ(logins, 1) << "the click asked for the key again";
+        EXPECT_EQ(ui->ModalStack().size(), 1u);
+        EXPECT_TRUE(NextEnabled());
+        EXPECT_TRUE(ModuleHasReaderRecord());
+        EXPECT_EQ(g_wizardOptions.key, kKeyHex);
+
+        // The reader's key changed: the click asks for the new one.
+        const char* newKeyHex = "FFEEDDCCBBAA99887766554433221100";
+        simulated.Configure([](nlsim::ReaderConfig& c) {
+            c.key = {0xFF, 0xEE, 0xDD, 0xCC, 0xBB, 0xAA, 0x99, 0x88, 0x77, 0x66, 0x55, 0x44, 0x33, 0x22, 0x11, 0x00};
+        });
+        login(newKeyHex);
+        nlui::UserClickRow(page, IDC_FWUPD_READER_LIST, 0);
+        EXPECT_EQ(logins, 2);
+        EXPECT_TRUE(NextEnabled());
+        EXPECT_EQ(g_wizardOptions.keyGiven, 1);
+        EXPECT_EQ(g_wizardOptions.key, newKeyHex);
+        UserClick(*frame, IDC_FWUPD_CANCEL);
+    });
+    EXPECT_EQ(RunWizard(), 0);
+    EXPECT_TRUE(BoxTexts().empty()) << testing::PrintToString(BoxTexts());
+}
+
 TEST(ReaderNames, DatabaseFirstThenTheFallbackTable) {
     NLRD_XmlParser_ReaderMasterDatabase empty;
     struct Case {

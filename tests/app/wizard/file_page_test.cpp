@@ -221,4 +221,40 @@ TEST_F(FilePage, NextDuringALongScanStopsItBeforeTheSummaryReadsTheFile) {
     EXPECT_EQ(RunWizard(), 0);
 }
 
+// The folder chooser's answer with "." and ".." parts, a trailing "/", or
+// relative to the folder shown: the page field, the Summary and the settings
+// file name the clean absolute folder.
+TEST_F(FilePage, SelectPathTakesTheCleanFolder) {
+    const std::string other = workDir.path() + "/other";
+    WriteFirmwareFile(other, "second.vexa.fw.xml", NLDM_RT_ARL_W620_2, AccUpdate());
+    const struct {
+        std::string answer, folder;
+    } cases[] = {
+        {folder + "/.././other/", other},
+        {"../firmware", folder},
+    };
+    Then([&] {
+        ShowFilePage();
+        nlui::Dialog& page = *frame->selFilePage;
+        for (const auto& c : cases) {
+            SCOPED_TRACE(c.answer);
+            backend.folderAnswer = c.answer;
+            const int before = frame->selFilePage->ScansCompleted();
+            UserClick(page, IDC_FWUPD_SELECT_PATH);
+            WaitForScan(before);
+            EXPECT_EQ(page.Item(IDC_FWUPD_PATH).GetWindowText(), c.folder);
+            EXPECT_NE(FileText("NOLTFirmwareUpdateTool.ini").find("Path=" + c.folder + "\r\n"), std::string::npos);
+            nlui::UserClickRow(page, IDC_FWUPD_FILE_LIST, 0);
+            UserClick(*frame, IDC_FWUPD_NEXT);
+            ASSERT_EQ(frame->pageState, NLDM_FWUPD_PAGE_SUMMARY);
+            const std::string summary = frame->summaryPage->Item(IDC_FWUPD_SUMMARY_TEXT).GetWindowText();
+            EXPECT_NE(summary.find("\nselected Path:\t" + c.folder + "\n"), std::string::npos) << summary;
+            UserClick(*frame, IDC_FWUPD_BACK);
+        }
+        UserClick(*frame, IDC_FWUPD_CANCEL);
+    });
+    EXPECT_EQ(RunWizard(), 0);
+    EXPECT_TRUE(BoxTexts().empty()) << testing::PrintToString(BoxTexts());
+}
+
 }  // namespace
