@@ -11,7 +11,6 @@
 #include "fwupdate/engine/nldm_fwupd_module.h"
 #include "platform/nlcom.h"
 #include "platform/ui/data_exchange.h"
-#include "platform/ui/files.h"
 #include "platform/ui/ui_context.h"
 #include "reader/connection/nldm_arl_reader_module.h"
 #include "reader/protocol/nldm_host_protocol.h"
@@ -273,7 +272,8 @@ void NLDM_FwUpdDlgProcessUpd::KeepLibraryLogs() {
 void NLDM_FwUpdDlgProcessUpd::DeleteLogs() {
     NLDM_FwUpdModule* module = mainDialog->module;
     NLDM_ARLReaderModule* reader = mainDialog->reader;
-    if (!module->mainLogPath.empty()) nlui::RemoveFile(module->mainLogPath);
+    // Only the file the run wrote goes; a file put at its name is named.
+    module->CloseUpdateLog(true);
     module->mainLogPath.clear();
     if (g_wizardOptions.protocolLogActive) {
         if (reader) nldm::HostProtocol().NLARL_SetReaderPara(reader->GetReaderHnd(), "LogFile", "0");

@@ -141,6 +141,10 @@ public:
     int EnableSerialLog(bool ownFileOnly);
     // Why the last log could not be opened ("" when it could).
     const std::string& LogRefusal() const { return logRefusal; }
+    // Ends the run's hold on the update log; with remove, the log goes too
+    // while its name is still the run's own file. Anything else put at its
+    // name during the run is left as it is and said (SayLogLeftAsItIs).
+    void CloseUpdateLog(bool remove);
     // Keep (rename to the run's name, which protocolLogPath or serialLogPath
     // then holds) or delete the library log this module opened, only while
     // its name still stands for that file; either way the module is done
@@ -307,10 +311,6 @@ private:
     // A failure before the update log exists (no port, no reader answering):
     // the last message, and in silent mode the cause on the error output.
     void SayBeforeTheLog(std::string text, int code);
-    // Ends the run's hold on the update log; with remove, the log goes too
-    // while its name is still the run's own file. Anything else put at its
-    // name during the run is left as it is and said (SayLogLeftAsItIs).
-    void CloseUpdateLog(bool remove);
 
     nlos::SafeFile mainLog;       // the update log of the running update
     bool logLineOpen = false;     // the log's last text left its line open

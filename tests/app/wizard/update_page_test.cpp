@@ -234,6 +234,28 @@ TEST_P(UpdatePageAfterASilentRun, LeavesItsProtocolLogAsItWas) {
 
 INSTANTIATE_TEST_SUITE_P(GoodAndFailedRun, UpdatePageAfterASilentRun, testing::Bool());
 
+// A good run deletes only the update log it wrote: a file put at the log's
+// name during the run stays as it is.
+TEST_F(UpdatePage, AGoodRunLeavesAFilePutAtItsUpdateLogsName) {
+    const std::string other = "another run's log\n";
+    std::string logPath;
+    module->Procedures().Set("UpdateACC", [&](NLDM_FwUpdModule* m) {
+        logPath = m->mainLogPath;
+        std::filesystem::rename(logPath, logPath + ".moved");
+        std::ofstream(logPath, std::ios::binary) << other;
+        return 0;
+    });
+    Then([&] {
+        ShowUpdatePage();
+        RunUpdate();
+        EXPECT_FALSE(module->errorFlag);
+        UserClick(*frame, IDC_FWUPD_CANCEL);
+    });
+    EXPECT_EQ(RunWizard(), 0);
+    ASSERT_FALSE(logPath.empty());
+    EXPECT_EQ(FileText(logPath), other);
+}
+
 TEST_F(UpdatePage, NoLogRunNeverShowsTheLogButton) {
     module->Procedures().Set("UpdateFPGA_ARL_W620_2", [](NLDM_FwUpdModule* m) {
         m->SetLastError(NLDM_FWUPD_ERR_FIRMWARE_REQUIREMENT);
