@@ -595,4 +595,34 @@ TEST_F(UiKeys, TheFocusStaysWhereTheModelPutsItWhenTheFocusedButtonIsDisabled) {
     EXPECT_EQ(frame.GetFocus(), &page.Item(kList)) << (frame.GetFocus() ? frame.GetFocus()->Id() : 0);
 }
 
+// A value longer than a column that is not the last is cut to its own
+// column and ends with "..." there; the columns after it keep their texts.
+// The list shows the long value exactly as it shows the cut text itself.
+TEST_F(UiKeys, ALongCellOfAMiddleColumnEndsWithAnEllipsisInItsColumn) {
+    constexpr int kVersionWidth = 60;
+    const std::string value = "02.10.07-beta-release-candidate";
+    const std::string cut = FltkCellText(value, kVersionWidth);
+    ASSERT_LT(cut.size(), value.size());
+    ASSERT_EQ(cut.substr(cut.size() - 3), "...");
+    nlui::Control& list = page.Item(kList);
+    const PixelRect r = page.ItemRect(kList);
+    const auto shows = [&](const std::string& version) {
+        list.SetItemText(0, 1, version);
+        const std::vector<unsigned long> before = Pixels(r);
+        return Pump([&] { return Pixels(r) != before; });
+    };
+    FocusOn(kEdit);
+    list.SetColumnWidth(0, 80);
+    list.InsertColumn(1, "Version", kVersionWidth);
+    list.InsertColumn(2, "Size", 40);
+    list.SetItemText(0, 2, "12");
+    ASSERT_TRUE(shows(cut));
+    const auto end = std::chrono::steady_clock::now() + std::chrono::milliseconds(kSettleMs);
+    Pump([&] { return std::chrono::steady_clock::now() >= end; });
+    const std::vector<unsigned long> cutShown = Pixels(r);
+    ASSERT_TRUE(shows(""));
+    list.SetItemText(0, 1, value);
+    EXPECT_TRUE(Pump([&] { return Pixels(r) == cutShown; })) << "the long value is not shown as \"" << cut << "\"";
+}
+
 }  // namespace

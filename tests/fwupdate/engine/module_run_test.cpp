@@ -4,6 +4,7 @@
 #include <atomic>
 #include <cstring>
 #include <filesystem>
+#include <sstream>
 #include <thread>
 
 #include <gtest/gtest.h>
@@ -522,6 +523,56 @@ TEST_F(ModuleRun, DestroyingTheModuleCancelsAndJoinsItsWorker) {
     // the module was gone.
     EXPECT_TRUE(wait.cancelled);
     EXPECT_TRUE(wait.returned);
+}
+
+// The 18 bank codes of the module reader "VX QDS.C2", written out here apart
+// from the product's list, and codes beside them that are no banks.
+constexpr int kBankCodes[] = {
+    0x60001, 0x60002, 0x60003, 0x60011, 0x60020, 0x60021, 0x60031, 0x60032, 0x60033,
+    0x60041, 0x60042, 0x60043, 0x60061, 0x60062, 0x60063, 0x60071, 0x60072, 0x60073,
+};
+constexpr int kNoBankCodes[] = {0x60004, 0x60010, 0x60034, 0x60044, 0x60074};
+
+// A file of every bank, written in decimal and read from disk, reaches the
+// bank procedure once per bank with its code, on the module reader and on
+// another type; a file of a code beside the banks ends the run unsupported.
+TEST_F(ModuleRun, EveryBankCodeOfAFileReachesTheBankProcedure) {
+    const auto run = [&](unsigned type, const std::vector<int>& codes) {
+        Start(type);
+        StubProcedures();
+        std::vector<NLDM_FwUpdItem> items;
+        for (int code : codes) items.push_back(RecordItem('3', code));
+        const std::string text = fwtest::WriteFileText(FileOf(type, items));
+        for (int code : codes)
+            EXPECT_NE(text.find("<controller-type>" + std::to_string(code) + "</controller-type>"), std::string::npos)
+                << code;
+        const std::string file = fwtest::SaveFile(dir, "banks.vexa.fw.xml", text);
+        return module->StartUpdate(&console, file.c_str(), "banks.log", nullptr, NLDM_FWUPD_MODE_SILENT,
+                                   &ConsoleRecorder::Callback);
+    };
+    const auto hex = [](int code) {
+        std::ostringstream text;
+        text << "0x" << std::hex << code;
+        return text.str();
+    };
+    const std::vector<int> banks(std::begin(kBankCodes), std::end(kBankCodes));
+    std::vector<std::string> expected;
+    for (int code : banks) expected.push_back(hex(code));
+    for (unsigned type : {121u, 45u}) {
+        SCOPED_TRACE(type);
+        EXPECT_EQ(run(type, banks), 0);
+        std::vector<std::string> reached;
+        for (const auto& call : calls) {
+            EXPECT_EQ(call.procedure, "UpdateBank_QDS_C2") << hex(call.bankCode);
+            reached.push_back(hex(call.bankCode));
+        }
+        EXPECT_EQ(reached, expected);
+    }
+    for (int code : kNoBankCodes) {
+        SCOPED_TRACE(hex(code));
+        EXPECT_EQ(run(121, {code}), NLDM_FWUPD_ERR_UNSUPPORTED_CONTROLLER);
+        EXPECT_TRUE(calls.empty());
+    }
 }
 
 }  // namespace
