@@ -1,6 +1,7 @@
 // The FLTK renderer under the keyboard, in process on an X display (CI runs
-// it under a virtual X server): Return goes to the visible page's default
-// button, the arrows and Space select in a report list as a click does, the
+// it under a virtual X server): Return goes to the push button with the
+// focus (in a message box too), else to the visible page's default button,
+// the arrows and Space select in a report list as a click does, the
 // arrows move the check of a radio group, Tab stops once per radio group and
 // never at a read-only field, lists and text windows show the focus, a list
 // its row cursor; and the folder chooser. An information window, a dialog and
@@ -10,6 +11,7 @@
 #include <stdlib.h>
 #include <unistd.h>
 
+#include <atomic>
 #include <chrono>
 #include <cstdio>
 #include <fstream>
@@ -592,6 +594,40 @@ TEST_F(UiKeys, TheFocusStaysWhereTheModelPutsItWhenTheFocusedButtonIsDisabled) {
     const auto end = std::chrono::steady_clock::now() + std::chrono::milliseconds(kSettleMs);
     Pump([&] { return std::chrono::steady_clock::now() >= end; });
     EXPECT_EQ(frame.GetFocus(), &page.Item(kList)) << (frame.GetFocus() ? frame.GetFocus()->Id() : 0);
+}
+
+// Return presses the push button that holds the focus, the default button
+// only while the focus is elsewhere; in a box of Yes and No too.
+TEST_F(UiKeys, ReturnPressesTheFocusedButton) {
+    ASSERT_TRUE(UserFocus(frame, kOther));
+    ASSERT_TRUE(Pump([&] { return frame.GetFocus() == &frame.Item(kOther); }));
+    Key(XK_Return);
+    EXPECT_TRUE(Pump([&] { return !frame.notices.empty(); }));
+    EXPECT_EQ(frame.notices, std::vector<std::string>{"click " + std::to_string(kOther)});
+    EXPECT_TRUE(page.notices.empty());
+
+    IgnoringXErrors ignoring(display);
+    std::atomic<bool> done{false};
+    std::thread user([&] {
+        Window box = 0;
+        if (WaitFor([&] { return (box = Shown(display, kBoxCaption)) != 0; })) {
+            KeyTo(box, XK_Tab);  // from Yes to No
+            std::this_thread::sleep_for(std::chrono::milliseconds(kSettleMs));
+            KeyTo(box, XK_Return);
+            if (!WaitFor([&] { return Shown(display, kBoxCaption) == 0; })) {
+                ADD_FAILURE() << "Return did not answer the box";
+                KeyTo(box, XK_Escape);
+            }
+        } else {
+            ADD_FAILURE() << "the box did not appear";
+        }
+        done = true;
+    });
+    const nlos::BoxAnswer answer = ui->MessageBox("Go on?", kBoxCaption, nlos::BoxButtons::YesNo, BoxIcon::Question);
+    // The renderer goes on while the user's side looks at the screen.
+    Pump([&] { return done.load(); });
+    user.join();
+    EXPECT_EQ(answer, nlos::BoxAnswer::No);
 }
 
 }  // namespace

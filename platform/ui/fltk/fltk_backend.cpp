@@ -935,7 +935,11 @@ void FltkBackend::MarkReturnButton(View& view, Dialog& dialog, const Control* re
         const bool mark = controls[i].get() == returnButton;
         if (!button || button->returnMark == mark) continue;
         button->returnMark = mark;
-        button->redraw();
+        // The window draws the button's place anew: the outline covers the
+        // corners that the button's rounded box leaves to what lies below.
+        if (Fl_Window* window = button->window())
+            window->damage(FL_DAMAGE_ALL, button->x(), button->y(), button->w(), button->h());
+        else button->redraw();
     }
 }
 

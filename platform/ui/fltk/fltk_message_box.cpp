@@ -105,7 +105,7 @@ nlos::BoxAnswer ShowFltkMessageBox(const BoxRequest& box, Fl_Window* owner) {
     firstButton->label(yesNo ? "&Yes" : "OK");
     firstButton->callback(Answered, &first);
     if (yesNo) {
-        auto* no = new Fl_Button(bx + kButtonWidth + kButtonGap, by, kButtonWidth, kButtonHeight, "&No");
+        auto* no = new FocusReturnButton(bx + kButtonWidth + kButtonGap, by, kButtonWidth, kButtonHeight, "&No");
         no->callback(Answered, &second);
     }
     window.end();

@@ -280,6 +280,22 @@ TEST_F(UpdatePage, ACloseDuringARunIsAnsweredAndTheRunGoesOnToItsEnd) {
     EXPECT_EQ(sim->ReceivedImageOf(nlsim::kTargetAcc), fwpattern);
 }
 
+// The page opens with the focus on Start Update: Return starts the run.
+TEST_F(UpdatePage, ReturnOnTheFocusedStartUpdateStartsTheRun) {
+    Then([&] {
+        ShowUpdatePage();
+        ASSERT_EQ(frame->GetFocus(), &Page().Item(IDC_FWUPD_START_UPDATE));
+        ASSERT_TRUE(nlui::UserEnter(*frame));
+        EXPECT_FALSE(Button(IDC_FWUPD_CANCEL).IsWindowEnabled());
+        Settle(kRunLimitMs, [&] { return Button(IDC_FWUPD_CANCEL).IsWindowEnabled(); });
+        EXPECT_EQ(Button(IDC_FWUPD_CANCEL).GetWindowText(), "Finish");
+        UserClick(*frame, IDC_FWUPD_CANCEL);
+    });
+    EXPECT_EQ(RunWizard(), 0);
+    EXPECT_FALSE(module->errorFlag);
+    EXPECT_EQ(sim->ReceivedImageOf(nlsim::kTargetAcc), fwpattern);
+}
+
 TEST_F(UpdatePage, ActivationTellsAboutTheFileAndTheReader) {
     Then([&] {
         // A file that cannot be opened.
