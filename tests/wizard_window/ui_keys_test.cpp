@@ -6,7 +6,8 @@
 // never at a read-only field, lists and text windows show the focus, a list
 // its row cursor; and the folder chooser. An information window, a dialog and
 // a message box belong to the window below them, as a window manager sees
-// them, and are wide enough for their captions.
+// them, and are wide enough for their captions; a box that stands while a
+// run does goes at its end and leaves the run's windows above it.
 #include <fcntl.h>
 #include <stdlib.h>
 #include <unistd.h>
@@ -628,6 +629,51 @@ TEST_F(UiKeys, ReturnPressesTheFocusedButton) {
     Pump([&] { return done.load(); });
     user.join();
     EXPECT_EQ(answer, nlos::BoxAnswer::No);
+}
+
+// A box that stands while a state holds (an update runs) goes by itself when
+// it ends. Meanwhile the windows in which the run asks the user to wait or to
+// press a button stand over it, the one shown before the box and the one
+// shown while it stands; afterwards they belong to the frame again.
+TEST_F(UiKeys, ABoxThatStandsWhileARunsGoesAtItsEndUnderTheRunsWindows) {
+    IgnoringXErrors ignoring(display);
+    UiUserDialogs dialogs(*ui);
+    std::unique_ptr<nlos::InfoWindow> before = dialogs.ShowInfo("Info Message", "Please press the button.");
+    ASSERT_TRUE(Pump([&] { return Shown(display, "Info Message") != 0; })) << "the information window did not appear";
+    std::atomic<bool> running{true}, done{false};
+    std::unique_ptr<nlos::InfoWindow> during;
+    std::thread user([&] {
+        Window box = 0;
+        const Window first = Shown(display, "Info Message");
+        if (WaitFor([&] { return (box = Shown(display, kBoxCaption)) != 0; })) {
+            during = dialogs.ShowInfo("Please wait...", "The module flashes itself.");
+            Window second = 0;
+            EXPECT_TRUE(WaitFor([&] { return (second = Shown(display, "Please wait...")) != 0; }));
+            for (const Window shown : {first, second})
+                EXPECT_TRUE(WaitFor([&] { return wizard_window::OnScreenAbove(display, shown, box); }))
+                    << (shown == first ? "the window shown before the box" : "the window shown while it stands")
+                    << " stands below it";
+            EXPECT_NE(Shown(display, kBoxCaption), 0u);
+        } else {
+            ADD_FAILURE() << "the box did not appear";
+        }
+        running = false;
+        if (!WaitFor([&] { return Shown(display, kBoxCaption) == 0; })) {
+            ADD_FAILURE() << "the box outlived the run";
+            KeyTo(box, XK_Escape);
+        }
+        done = true;
+    });
+    const nlos::BoxAnswer answer = ui->MessageBox("Running.", kBoxCaption, nlos::BoxButtons::Ok, BoxIcon::Information,
+                                                  [&] { return running.load(); });
+    Pump([&] { return done.load(); });
+    user.join();
+    EXPECT_EQ(answer, nlos::BoxAnswer::Ok);
+    for (const char* caption : {"Info Message", "Please wait..."}) {
+        Window shown = 0;
+        ASSERT_TRUE(Pump([&] { return (shown = Shown(display, caption)) != 0; })) << caption;
+        ExpectOwnedBy(display, shown, window, caption);
+    }
 }
 
 }  // namespace
