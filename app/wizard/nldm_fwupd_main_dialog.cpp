@@ -253,8 +253,13 @@ void NLDM_FwUpdMainDialog::OnCloseRequest() {
     }
     // Cancel is off only while the update page runs an update, which is
     // never cut off half way; the user is told why the window stays. The
-    // box serves the worker's notices while it stands, so the run goes on.
-    if (pageState == NLDM_FWUPD_PAGE_PROCESSUPD) nlui::AfxMessageBox(kUpdateRunningText, nlui::BoxIcon::Information);
+    // box serves the worker's notices while it stands, so the run goes on;
+    // it goes by itself when the run has ended (Cancel is on again).
+    if (pageState != NLDM_FWUPD_PAGE_PROCESSUPD) return;
+    nlui::AfxMessageBox(kUpdateRunningText, nlui::BoxIcon::Information, [this] {
+        const nlui::Control* cancel = GetDlgItem(IDC_FWUPD_CANCEL);
+        return pageState == NLDM_FWUPD_PAGE_PROCESSUPD && cancel && !cancel->IsWindowEnabled();
+    });
 }
 
 void NLDM_FwUpdMainDialog::OnBnClickedShowLogfile() {

@@ -44,7 +44,8 @@ public:
     void OnBnClickedLogOptions();
     // Escape and the close box act as Cancel while Cancel is enabled; while
     // an update runs they say in a box that the wizard can be closed when
-    // the run has ended, and the run goes on.
+    // the run has ended, and the run goes on; the box goes at the run's
+    // end.
     void OnCloseRequest() override;
     // The frame's window goes: a running worker is told to stop; the pages
     // lose their windows.

@@ -8,6 +8,7 @@
 #pragma once
 
 #include <cstdint>
+#include <functional>
 #include <string>
 
 #include "platform/os/user_dialogs.h"
@@ -23,6 +24,10 @@ struct BoxRequest {
     std::string caption;
     nlos::BoxButtons buttons = nlos::BoxButtons::Ok;
     BoxIcon icon = BoxIcon::Error;
+    // When given, the box stands only while it holds (asked on the UI thread
+    // between the events the box serves) and then goes as if answered OK
+    // (No): a box about a state that ends by itself.
+    std::function<bool()> standsWhile;
 };
 
 class Backend {

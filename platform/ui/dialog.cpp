@@ -197,9 +197,16 @@ int Dialog::DefaultButton() const {
 }
 
 Control* Dialog::ReturnButton() {
+    if (Control* focused = GetFocus(); focused && focused->Kind() == ControlKind::PushButton && focused->TakesFocus() &&
+                                       focused->Owner().IsWindowVisible())
+        return focused;
+    return DefaultReturnButton();
+}
+
+Control* Dialog::DefaultReturnButton() {
     for (Dialog* child : children_)
         if (child->IsWindowVisible())
-            if (Control* button = child->ReturnButton()) return button;
+            if (Control* button = child->DefaultReturnButton()) return button;
     const int id = DefaultButton();
     return id ? GetDlgItem(id) : nullptr;
 }
@@ -237,7 +244,7 @@ void Dialog::FocusFirstInput() {
         control->Owner().GotoDlgCtrl(control->Id());
         return;
     }
-    if (Control* button = TopLevel().ReturnButton(); button && button->TakesFocus())
+    if (Control* button = TopLevel().DefaultReturnButton(); button && button->TakesFocus())
         button->Owner().GotoDlgCtrl(button->Id());
 }
 

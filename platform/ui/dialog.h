@@ -109,9 +109,10 @@ public:
     int IndexOf(const Control& control) const;
     // The template's default push button, or 0.
     int DefaultButton() const;
-    // The push button Return clicks in this window: the default button of
-    // a visible page that has one (the page's own wins over its frame's),
-    // else this dialog's default button; null when there is none.
+    // The push button Return clicks in this window: the push button that
+    // holds the window's focus while it takes input; else the default
+    // button of a visible page that has one (the page's own wins over its
+    // frame's), else this dialog's default button; null when there is none.
     Control* ReturnButton();
 
     // ---- Focus (kept by the top-level window) -------------------------------
@@ -120,8 +121,8 @@ public:
     void GotoDlgCtrl(int id);
     // Where a window or page opens: the focus goes to its first control Tab
     // stops at that takes input (a read-only text window is passed over),
-    // else to the button Return clicks in the window; it stays where it is
-    // when neither takes the focus.
+    // else to the default button Return clicks in the window; it stays
+    // where it is when neither takes the focus.
     void FocusFirstInput();
     // The control with the focus in this top-level window, or null.
     Control* GetFocus();
@@ -161,6 +162,9 @@ private:
     bool MakeWindow(Dialog* parent, bool modal);
     void BuildControls();
     void ChangeFocus(WindowId owner, int id);
+    // The default button Return clicks while the focus is on no push button
+    // (see ReturnButton).
+    Control* DefaultReturnButton();
     // The controls of the window in the order Tab walks them: this dialog's,
     // then those of its visible pages.
     void CollectTabOrder(std::vector<Control*>& order);

@@ -4,6 +4,7 @@
 #include <atomic>
 #include <chrono>
 #include <stdexcept>
+#include <utility>
 
 #include "platform/os/clock.h"
 #include "platform/ui/dialog.h"
@@ -257,15 +258,15 @@ bool UiContext::WaitForWork(std::uint64_t realMs) {
 }
 
 nlos::BoxAnswer UiContext::MessageBox(const std::string& text, const std::string& caption, nlos::BoxButtons buttons,
-                                      BoxIcon icon) {
+                                      BoxIcon icon, std::function<bool()> standsWhile) {
     const nlos::BoxAnswer unanswered = buttons == nlos::BoxButtons::Ok ? nlos::BoxAnswer::Ok : nlos::BoxAnswer::No;
     nlos::BoxAnswer answer = unanswered;
-    const BoxRequest box{text, caption.empty() ? programName_ : caption, buttons, icon};
+    const BoxRequest box{text, caption.empty() ? programName_ : caption, buttons, icon, std::move(standsWhile)};
     // The windows are brought in line first: a window that went before the
     // box (a wait box) is not left standing beside it.
     if (!Invoke([&] {
             backend_.Render(*this);
-            answer = backend_.MessageBox(box);
+            if (!box.standsWhile || box.standsWhile()) answer = backend_.MessageBox(box);
         }))
         return unanswered;
     return answer;
@@ -288,8 +289,8 @@ WaitCursor::~WaitCursor() {
     if (UiContext* ui = UiContext::Current()) ui->SetWaitCursor(false);
 }
 
-int AfxMessageBox(const std::string& text, BoxIcon icon) {
-    Ui().MessageBox(text, "", nlos::BoxButtons::Ok, icon);
+int AfxMessageBox(const std::string& text, BoxIcon icon, std::function<bool()> standsWhile) {
+    Ui().MessageBox(text, "", nlos::BoxButtons::Ok, icon, std::move(standsWhile));
     return IDOK;
 }
 

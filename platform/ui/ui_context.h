@@ -101,9 +101,11 @@ public:
     // ---- Services (any thread) ----------------------------------------------
     // A message box, shown on the UI thread; without a UI thread to show it
     // (the context is closing) it is answered OK or No. An empty caption
-    // gives the program's name.
+    // gives the program's name. With standsWhile the box goes by itself
+    // once it no longer holds, and is not shown when it holds no more at
+    // the box's turn (see BoxRequest).
     nlos::BoxAnswer MessageBox(const std::string& text, const std::string& caption, nlos::BoxButtons buttons,
-                               BoxIcon icon);
+                               BoxIcon icon, std::function<bool()> standsWhile = {});
     // The program's name, the caption of boxes that name no caption of their
     // own (set before any box is shown).
     void SetProgramName(const std::string& name) { programName_ = name; }
@@ -170,7 +172,8 @@ public:
 };
 
 // A message box with an OK button and the program's name as its caption, on
-// the UI thread (any thread may call it).
-int AfxMessageBox(const std::string& text, BoxIcon icon);
+// the UI thread (any thread may call it); with standsWhile it goes by itself
+// once that no longer holds (see UiContext::MessageBox).
+int AfxMessageBox(const std::string& text, BoxIcon icon, std::function<bool()> standsWhile = {});
 
 }  // namespace nlui

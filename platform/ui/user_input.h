@@ -4,8 +4,10 @@
 // - a click gives the control the focus first (an edit that had it gets
 //   EN_KILLFOCUS before the button's BN_CLICKED), ticks a checkbox or the
 //   radio of its group, then notifies;
-// - Enter clicks the default button without moving the focus: that of the
-//   visible page when it has one, else the window's (Dialog::ReturnButton);
+// - Enter clicks the push button that holds the focus; with the focus on
+//   another control, the default button without moving the focus: that of
+//   the visible page when it has one, else the window's
+//   (Dialog::ReturnButton);
 // - Escape and the window's close box go to Dialog::OnCloseRequest;
 // - input to a control that is disabled or hidden does nothing.
 // Each returns false when the input was not taken.

@@ -281,6 +281,38 @@ TEST_F(DialogTest, ReturnClicksTheDefaultButtonOfTheVisiblePage) {
     EXPECT_EQ(dlg.notices.back(), N(IDOK, BN_CLICKED));
 }
 
+// Return clicks the push button that holds the focus (of the frame or of
+// the page), without moving the focus; the default button while the focus
+// is on another control.
+TEST_F(DialogTest, ReturnClicksTheFocusedPushButton) {
+    SampleDialog page;
+    // Valid fields: OK takes them without a word.
+    dlg.number = page.number = 7;
+    ASSERT_TRUE(dlg.Create(nullptr));
+    ASSERT_TRUE(page.Create(&dlg));
+    const struct {
+        SampleDialog* owner;
+        int focus;
+        SampleDialog* clicked;
+        int button;
+    } cases[] = {
+        {&page, kButton, &page, kButton},
+        {&dlg, kButton, &dlg, kButton},
+        {&dlg, IDOK, &dlg, IDOK},
+        {&dlg, kCheck, &page, IDOK},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.focus);
+        ASSERT_TRUE(UserFocus(*c.owner, c.focus));
+        EXPECT_EQ(dlg.ReturnButton(), &c.clicked->Item(c.button));
+        dlg.notices.clear();
+        page.notices.clear();
+        EXPECT_TRUE(UserEnter(dlg));
+        EXPECT_EQ(c.clicked->notices, std::vector<std::string>{N(c.button, BN_CLICKED)});
+        EXPECT_EQ(dlg.GetFocus(), &c.owner->Item(c.focus));
+    }
+}
+
 TEST_F(DialogTest, ArrowsMoveTheCheckWithinARadioGroup) {
     ASSERT_TRUE(dlg.Create(nullptr));
     ASSERT_TRUE(UserClick(dlg, kRadio1));

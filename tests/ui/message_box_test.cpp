@@ -43,6 +43,18 @@ TEST(MessageBox, CaptionIsTheProgramsNameUnlessTheCallNamesOne) {
     EXPECT_EQ(boxes[1].icon, nlui::BoxIcon::Question);
 }
 
+// A box about a state that ended before the box's turn (another thread
+// asked for it) is not shown; one whose state holds is.
+TEST(MessageBox, ABoxWhoseStateEndedBeforeItsTurnIsNotShown) {
+    uitest::Headless h;
+    EXPECT_EQ(
+        h.ui.MessageBox("Running.", "", nlos::BoxButtons::YesNo, nlui::BoxIcon::Information, [] { return false; }),
+        nlos::BoxAnswer::No);
+    EXPECT_TRUE(h.backend.Boxes().empty());
+    h.ui.MessageBox("Running.", "", nlos::BoxButtons::Ok, nlui::BoxIcon::Information, [] { return true; });
+    EXPECT_EQ(h.backend.Boxes().size(), 1u);
+}
+
 // A backend that records which windows were on screen when each box came.
 class ScreenBackend final : public nlui::Backend {
 public:

@@ -1,15 +1,18 @@
 // The FLTK renderer under the keyboard, in process on an X display (CI runs
-// it under a virtual X server): Return goes to the visible page's default
-// button, the arrows and Space select in a report list as a click does, the
+// it under a virtual X server): Return goes to the push button with the
+// focus (in a message box too), else to the visible page's default button,
+// the arrows and Space select in a report list as a click does, the
 // arrows move the check of a radio group, Tab stops once per radio group and
 // never at a read-only field, lists and text windows show the focus, a list
 // its row cursor; and the folder chooser. An information window, a dialog and
 // a message box belong to the window below them, as a window manager sees
-// them, and are wide enough for their captions.
+// them, and are wide enough for their captions; a box that stands while a
+// run does goes at its end and leaves the run's windows above it.
 #include <fcntl.h>
 #include <stdlib.h>
 #include <unistd.h>
 
+#include <atomic>
 #include <chrono>
 #include <cstdio>
 #include <fstream>
@@ -623,6 +626,85 @@ TEST_F(UiKeys, ALongCellOfAMiddleColumnEndsWithAnEllipsisInItsColumn) {
     ASSERT_TRUE(shows(""));
     list.SetItemText(0, 1, value);
     EXPECT_TRUE(Pump([&] { return Pixels(r) == cutShown; })) << "the long value is not shown as \"" << cut << "\"";
+}
+
+// Return presses the push button that holds the focus, the default button
+// only while the focus is elsewhere; in a box of Yes and No too.
+TEST_F(UiKeys, ReturnPressesTheFocusedButton) {
+    ASSERT_TRUE(UserFocus(frame, kOther));
+    ASSERT_TRUE(Pump([&] { return frame.GetFocus() == &frame.Item(kOther); }));
+    Key(XK_Return);
+    EXPECT_TRUE(Pump([&] { return !frame.notices.empty(); }));
+    EXPECT_EQ(frame.notices, std::vector<std::string>{"click " + std::to_string(kOther)});
+    EXPECT_TRUE(page.notices.empty());
+
+    IgnoringXErrors ignoring(display);
+    std::atomic<bool> done{false};
+    std::thread user([&] {
+        Window box = 0;
+        if (WaitFor([&] { return (box = Shown(display, kBoxCaption)) != 0; })) {
+            KeyTo(box, XK_Tab);  // from Yes to No
+            std::this_thread::sleep_for(std::chrono::milliseconds(kSettleMs));
+            KeyTo(box, XK_Return);
+            if (!WaitFor([&] { return Shown(display, kBoxCaption) == 0; })) {
+                ADD_FAILURE() << "Return did not answer the box";
+                KeyTo(box, XK_Escape);
+            }
+        } else {
+            ADD_FAILURE() << "the box did not appear";
+        }
+        done = true;
+    });
+    const nlos::BoxAnswer answer = ui->MessageBox("Go on?", kBoxCaption, nlos::BoxButtons::YesNo, BoxIcon::Question);
+    // The renderer goes on while the user's side looks at the screen.
+    Pump([&] { return done.load(); });
+    user.join();
+    EXPECT_EQ(answer, nlos::BoxAnswer::No);
+}
+
+// A box that stands while a state holds (an update runs) goes by itself when
+// it ends. Meanwhile the windows in which the run asks the user to wait or to
+// press a button stand over it, the one shown before the box and the one
+// shown while it stands; afterwards they belong to the frame again.
+TEST_F(UiKeys, ABoxThatStandsWhileARunsGoesAtItsEndUnderTheRunsWindows) {
+    IgnoringXErrors ignoring(display);
+    UiUserDialogs dialogs(*ui);
+    std::unique_ptr<nlos::InfoWindow> before = dialogs.ShowInfo("Info Message", "Please press the button.");
+    ASSERT_TRUE(Pump([&] { return Shown(display, "Info Message") != 0; })) << "the information window did not appear";
+    std::atomic<bool> running{true}, done{false};
+    std::unique_ptr<nlos::InfoWindow> during;
+    std::thread user([&] {
+        Window box = 0;
+        const Window first = Shown(display, "Info Message");
+        if (WaitFor([&] { return (box = Shown(display, kBoxCaption)) != 0; })) {
+            during = dialogs.ShowInfo("Please wait...", "The module flashes itself.");
+            Window second = 0;
+            EXPECT_TRUE(WaitFor([&] { return (second = Shown(display, "Please wait...")) != 0; }));
+            for (const Window shown : {first, second})
+                EXPECT_TRUE(WaitFor([&] { return wizard_window::OnScreenAbove(display, shown, box); }))
+                    << (shown == first ? "the window shown before the box" : "the window shown while it stands")
+                    << " stands below it";
+            EXPECT_NE(Shown(display, kBoxCaption), 0u);
+        } else {
+            ADD_FAILURE() << "the box did not appear";
+        }
+        running = false;
+        if (!WaitFor([&] { return Shown(display, kBoxCaption) == 0; })) {
+            ADD_FAILURE() << "the box outlived the run";
+            KeyTo(box, XK_Escape);
+        }
+        done = true;
+    });
+    const nlos::BoxAnswer answer = ui->MessageBox("Running.", kBoxCaption, nlos::BoxButtons::Ok, BoxIcon::Information,
+                                                  [&] { return running.load(); });
+    Pump([&] { return done.load(); });
+    user.join();
+    EXPECT_EQ(answer, nlos::BoxAnswer::Ok);
+    for (const char* caption : {"Info Message", "Please wait..."}) {
+        Window shown = 0;
+        ASSERT_TRUE(Pump([&] { return (shown = Shown(display, caption)) != 0; })) << caption;
+        ExpectOwnedBy(display, shown, window, caption);
+    }
 }
 
 }  // namespace

@@ -6,7 +6,9 @@
 // that demands a login, and a firmware file with a damaged image; the windows
 // an update shows while it waits (a handheld's button, a WLAN module's
 // update) stand over the update page, with a window manager too; the close
-// box during a run.
+// box during a run started by Return (its box goes at the run's end), and
+// during a handheld's wait for its button (the button window stands above
+// the box).
 // Screenshots of the pages, dialogs and boxes are saved as test artifacts in
 // NLDM_WIZARD_ARTIFACTS_DIR.
 //
@@ -649,9 +651,12 @@ struct WaitingRun {
 // only file in firmware and starts the update; the run's window belongs to
 // the frame (transient for it, and above it when a window manager runs) and
 // is saved over the update page; the run goes on to a good end (every box
-// answered OK), and Finish ends the wizard.
+// answered OK), and Finish ends the wizard. With closeDuringRun the close box
+// is pressed while the window stands: the box that answers it stands below
+// the window (saved as the shot's name with "_under_box") and goes at the
+// run's end.
 void ExpectWindowOverTheUpdatePage(Display* display, const std::string& dir, const std::string& firmware,
-                                   const WaitingRun& run) {
+                                   const WaitingRun& run, bool closeDuringRun = false) {
     std::ofstream(dir + "/NOLTFirmwareUpdateTool.ini", std::ios::binary)
         << "[Port]\r\n"
         << run.port << "[LastPath]\r\nPath=" << firmware << "\r\n";
@@ -667,6 +672,15 @@ void ExpectWindowOverTheUpdatePage(Display* display, const std::string& dir, con
     EXPECT_TRUE(WaitFor([&] { return (why = wizard_window::NotOwnedBy(display, shown, wizard.Frame())).empty(); }))
         << run.caption << ": " << why;
     SaveScreenAround(display, wizard.Frame(), run.shot);
+    if (closeDuringRun) {
+        SendCloseRequest(display, wizard.Frame());
+        const Window running = wizard.WaitWindow(kBoxCaption);
+        ASSERT_NE(running, 0u) << "the close request during the run was not answered";
+        EXPECT_TRUE(WaitFor([&] { return wizard_window::OnScreenAbove(display, shown, running); }))
+            << run.caption << " stands below the box";
+        SaveScreenAround(display, wizard.Frame(), run.shot + "_under_box");
+        EXPECT_TRUE(WaitFor([&] { return !Viewable(display, running); }, kUpdateWaitMs)) << "the box outlived the run";
+    }
     EXPECT_TRUE(WaitFor(
         [&] {
             const Window box = FindByName(display, DefaultRootWindow(display), kBoxCaption);
@@ -680,21 +694,30 @@ void ExpectWindowOverTheUpdatePage(Display* display, const std::string& dir, con
     wizard.Finish();
 }
 
+// A handheld H23 over a serial line, whose simulated reader presses its scan
+// button buttonMs after it asked for it: the window that asks stands over the
+// update page (see ExpectWindowOverTheUpdatePage).
+void ExpectHandheldButtonWindow(Display* display, const std::string& dir, const std::string& firmware, int buttonMs,
+                                bool closeDuringRun) {
+    e2e::SimulatedReader sim({"--type=62", "--reboot-ms=300", "--button=" + std::to_string(buttonMs), "--pty"});
+    ASSERT_TRUE(sim.Ready());
+    e2e::RunJob make;
+    make.args = {"rfc:62", firmware + "/rfc_h23.vexa.fw.xml"};
+    ASSERT_EQ(e2e::Run(std::string(NLDM_BIN_DIR) + "/nldm_make_demo_fwfile", make).status, 0);
+    // The program's serial port 7 is the simulator's line.
+    ExpectWindowOverTheUpdatePage(
+        display, dir, firmware,
+        {"Type=SERIAL\r\nCOM=7\r\nBusAdr=0\r\n", "NLCOM_PORT_7", sim.PtyPath(), "Info Message", "update_button_window"},
+        closeDuringRun);
+}
+
 // A handheld reader over a serial line: the H23 asks for its scan button
 // before the update starts, in a window that must stand over the wizard
 // (under a window manager's focus-stealing prevention too), or nobody
 // presses the button and the run fails. The simulated reader presses it
 // after a while.
 TEST_F(WizardWindow, HandheldButtonWindowStandsOverTheUpdatePage) {
-    e2e::SimulatedReader sim({"--type=62", "--reboot-ms=300", "--button=2000", "--pty"});
-    ASSERT_TRUE(sim.Ready());
-    e2e::RunJob make;
-    make.args = {"rfc:62", firmware + "/rfc_h23.vexa.fw.xml"};
-    ASSERT_EQ(e2e::Run(std::string(NLDM_BIN_DIR) + "/nldm_make_demo_fwfile", make).status, 0);
-    // The program's serial port 7 is the simulator's line.
-    ExpectWindowOverTheUpdatePage(display, dir.path(), firmware,
-                                  {"Type=SERIAL\r\nCOM=7\r\nBusAdr=0\r\n", "NLCOM_PORT_7", sim.PtyPath(),
-                                   "Info Message", "update_button_window"});
+    ExpectHandheldButtonWindow(display, dir.path(), firmware, 2000, false);
 }
 
 // The WLAN module of a VX Palmo compact vK (over USB) flashes itself after
@@ -914,7 +937,9 @@ TEST_F(WizardWindow, FolderChooserTakesATypedPath) {
 
 // The close box during a run: the wizard says in a box that it can be closed
 // when the run has ended and stays; the run goes on to its end while the box
-// stands (its loop serves the run's notices), then Finish ends the wizard.
+// stands (its loop serves the run's notices), the box goes at the run's end,
+// then Finish ends the wizard. The run is started by Return on Start Update,
+// where the page opens with the focus.
 TEST_F(WizardWindow, CloseDuringARunIsAnsweredAndTheRunGoesOnToItsEnd) {
     // Every frame to the ACC's flash loader is answered late: the run takes
     // a few seconds.
@@ -926,20 +951,21 @@ TEST_F(WizardWindow, CloseDuringARunIsAnsweredAndTheRunGoesOnToItsEnd) {
     Wizard wizard(display, dir.path());
     ASSERT_TRUE(wizard.Open()) << "the wizard's frame did not appear";
     wizard.GoToUpdatePage();
-    wizard.StartUpdate(dir.path());
+    wizard.Key(wizard.Frame(), XK_Return);
+    ASSERT_TRUE(WaitFor([&] { return HasFileStartingWith(dir.path(), "FwUpdLogFile"); }, kUpdateWaitMs))
+        << "Return on Start Update did not start the update";
     SendCloseRequest(display, wizard.Frame());
     const Window box = wizard.WaitWindow(kBoxCaption);
     ASSERT_NE(box, 0u) << "the close request during the run was not answered";
     EXPECT_FALSE(wizard.Process().Exited());
     wizard.Save("close_during_run", DefaultRootWindow(display));
-    // A good run deletes its log at its end: the run ended with the box
-    // still standing.
+    // A good run deletes its log at its end: the run ended, and the box went
+    // with it.
     EXPECT_TRUE(WaitFor([&] { return !HasFileStartingWith(dir.path(), "FwUpdLogFile"); }, kUpdateWaitMs))
         << "the run did not go on while the box stood";
-    EXPECT_TRUE(Viewable(display, box));
-    wizard.Key(box, XK_Return);
-    ASSERT_TRUE(wizard.WaitGone(kBoxCaption));
+    EXPECT_TRUE(WaitFor([&] { return !Viewable(display, box); })) << "the box outlived the run";
     EXPECT_TRUE(wizard.WaitNextEnabled()) << "the run did not end";
+    EXPECT_FALSE(wizard.Process().Exited());
     wizard.Finish();
 }
 
@@ -1024,6 +1050,14 @@ TEST_F(WizardWindow, FolderChooserTakesARelativePathAsItsCleanFolder) {
     ASSERT_TRUE(wizard.WaitPage(Page::Summary)) << "the Summary page did not come";
     wizard.Save("summary_clean_folder");
     wizard.Finish();
+}
+
+// The close box while the handheld waits for its scan button: the box that
+// answers it leaves the window that asks for the button readable above it,
+// and goes when the run has ended. The simulated reader waits long for the
+// button here, so that the box comes while the window stands.
+TEST_F(WizardWindow, HandheldButtonWindowStandsOverTheBoxOfACloseDuringTheRun) {
+    ExpectHandheldButtonWindow(display, dir.path(), firmware, 6000, true);
 }
 
 }  // namespace

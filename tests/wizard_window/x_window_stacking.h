@@ -1,7 +1,8 @@
 // What the X server and a window manager say about a window's place among
 // the others, for the tests that run real windows with and without a window
 // manager: whether one runs, a window's transient-for window, its type, its
-// Motif hints, and the window manager's stacking order.
+// Motif hints, and the stacking order (the window manager's, or the X
+// server's without one).
 #pragma once
 
 #include <X11/Xatom.h>
@@ -51,12 +52,29 @@ inline std::vector<Window> StackingOrder(Display* display) {
     return {list.begin(), list.end()};
 }
 
-// upper stands above lower in the window manager's stacking order.
-inline bool StandsAbove(Display* display, Window upper, Window lower) {
-    const std::vector<Window> order = StackingOrder(display);
+// upper comes after lower in order (windows from the bottom to the top).
+inline bool ComesAfter(const std::vector<Window>& order, Window upper, Window lower) {
     const auto up = std::find(order.begin(), order.end(), upper);
     const auto low = std::find(order.begin(), order.end(), lower);
     return up != order.end() && low != order.end() && up > low;
+}
+
+// upper stands above lower in the window manager's stacking order.
+inline bool StandsAbove(Display* display, Window upper, Window lower) {
+    return ComesAfter(StackingOrder(display), upper, lower);
+}
+
+// upper stands above lower on the screen: in the window manager's stacking
+// order when one runs, else among the root window's children (bottom to
+// top).
+inline bool OnScreenAbove(Display* display, Window upper, Window lower) {
+    if (WindowManagerRuns(display)) return StandsAbove(display, upper, lower);
+    Window root = 0, parent = 0, *children = nullptr;
+    unsigned count = 0;
+    if (!XQueryTree(display, DefaultRootWindow(display), &root, &parent, &children, &count)) return false;
+    const std::vector<Window> order(children, children + count);
+    if (children) XFree(children);
+    return ComesAfter(order, upper, lower);
 }
 
 // Why window does not belong to owner as a dialog of it ("" when it does):

@@ -886,9 +886,14 @@ void FltkBackend::Sync(View& view, Dialog& dialog) {
             view.window->resize((Fl::w() - width) / 2, (Fl::h() - r.h) / 2, width, r.h);
             if (dialog.IsModal()) view.window->set_modal();
             // A dialog belongs to the window it was opened over, a modeless
-            // window (an information, a wait box) to the frame.
+            // window (an information, a wait box) to the frame, or to a
+            // message box that stands over it (it is handed back when the
+            // box goes), so that it stays readable.
             Fl_Window* first = FirstWindow(view.window);
-            FltkShowOwned(*view.window, dialog.IsModal() ? FltkModalOwner(first) : first);
+            Fl_Window* modal = FltkModalOwner(first);
+            const bool overBox = modal && std::none_of(views_.begin(), views_.end(),
+                                                       [&](const auto& other) { return other.second.window == modal; });
+            FltkShowOwned(*view.window, dialog.IsModal() || overBox ? modal : first);
             newlyShown_.push_back(view.window);
         } else if (!dialog.IsWindowVisible() && view.window->shown()) {
             view.window->hide();
@@ -935,7 +940,11 @@ void FltkBackend::MarkReturnButton(View& view, Dialog& dialog, const Control* re
         const bool mark = controls[i].get() == returnButton;
         if (!button || button->returnMark == mark) continue;
         button->returnMark = mark;
-        button->redraw();
+        // The window draws the button's place anew: the outline covers the
+        // corners that the button's rounded box leaves to what lies below.
+        if (Fl_Window* window = button->window())
+            window->damage(FL_DAMAGE_ALL, button->x(), button->y(), button->w(), button->h());
+        else button->redraw();
     }
 }
 

@@ -26,6 +26,10 @@ constexpr int kButtonHeight = 26;
 constexpr int kButtonGap = 10;
 // Lines longer than this wrap (pixels).
 constexpr int kMaxTextWidth = 640;
+// The longest one wait for the user lasts before the box looks again
+// whether it still stands (the display's loop wakes it at once anyway when
+// other threads send work).
+constexpr double kMaxWaitSeconds = 0.25;
 
 class BoxIconView : public Fl_Box {
 public:
@@ -105,7 +109,7 @@ nlos::BoxAnswer ShowFltkMessageBox(const BoxRequest& box, Fl_Window* owner) {
     firstButton->label(yesNo ? "&Yes" : "OK");
     firstButton->callback(Answered, &first);
     if (yesNo) {
-        auto* no = new Fl_Button(bx + kButtonWidth + kButtonGap, by, kButtonWidth, kButtonHeight, "&No");
+        auto* no = new FocusReturnButton(bx + kButtonWidth + kButtonGap, by, kButtonWidth, kButtonHeight, "&No");
         no->callback(Answered, &second);
     }
     window.end();
@@ -114,8 +118,13 @@ nlos::BoxAnswer ShowFltkMessageBox(const BoxRequest& box, Fl_Window* owner) {
     window.set_modal();
     window.position((Fl::w() - width) / 2, (Fl::h() - height) / 2);
     FltkShowOwned(window, owner);
+    // The focus raises the box: the windows that stay above it come after.
     firstButton->take_focus();
-    while (window.shown()) Fl::wait();
+    const FltkWindowsOverModal readable(owner, window);
+    while (window.shown()) {
+        Fl::wait(kMaxWaitSeconds);
+        if (window.shown() && box.standsWhile && !box.standsWhile()) window.hide();
+    }
     if (first.given) return first.value;
     return yesNo ? nlos::BoxAnswer::No : nlos::BoxAnswer::Ok;
 }

@@ -8,6 +8,8 @@
 #include <FL/x.H>
 #include <X11/Xatom.h>
 
+#include <vector>
+
 #include "platform/ui/fltk/fltk_text_fit.h"
 
 namespace nlui {
@@ -64,6 +66,70 @@ void FltkShowOwned(Fl_Window& window, Fl_Window* owner) {
                                          kMwmDecorationBorder | kMwmDecorationTitle | kMwmDecorationMenu, 0, 0};
     XChangeProperty(display, xid, motif, motif, 32, PropModeReplace, reinterpret_cast<const unsigned char*>(hints),
                     kMwmHintsFields);
+}
+
+namespace {
+
+// The shown windows that are no modal window and belong to the X window
+// owner.
+std::vector<Window> ModelessOwnedBy(Window owner) {
+    std::vector<Window> owned;
+    for (Fl_Window* window = Fl::first_window(); window; window = Fl::next_window(window)) {
+        Window transientFor = 0;
+        const Window xid = fl_xid(window);
+        if (!window->modal() && xid && XGetTransientForHint(fl_display, xid, &transientFor) && transientFor == owner)
+            owned.push_back(xid);
+    }
+    return owned;
+}
+
+// A window manager keeps a modal window above every other window that
+// belongs to the same window, also above the windows that belong to the
+// modal one. So that these stand over it, the window manager is told that
+// the window is modal no more: the toolkit still keeps it modal for the
+// user's input, and it still belongs to its owner (stays above it).
+void DropWindowManagerModal(Window window) {
+    XEvent event{};
+    event.xclient.type = ClientMessage;
+    event.xclient.window = window;
+    event.xclient.message_type = XInternAtom(fl_display, "_NET_WM_STATE", False);
+    event.xclient.format = 32;
+    event.xclient.data.l[0] = 0;  // remove
+    event.xclient.data.l[1] = static_cast<long>(XInternAtom(fl_display, "_NET_WM_STATE_MODAL", False));
+    event.xclient.data.l[3] = 1;  // asked by an application
+    XSendEvent(fl_display, DefaultRootWindow(fl_display), False, SubstructureRedirectMask | SubstructureNotifyMask,
+               &event);
+}
+
+// The window belongs to owner from now on and is raised: above it, under a
+// window manager too, which keeps a window over the one it belongs to.
+void HandOver(Window window, Window owner) {
+    XSetTransientForHint(fl_display, window, owner);
+    XRaiseWindow(fl_display, window);
+}
+
+}  // namespace
+
+FltkWindowsOverModal::FltkWindowsOverModal(Fl_Window* owner, Fl_Window& modal) {
+    if (!owner || !owner->shown() || !modal.shown()) return;
+    owner_ = fl_xid(owner);
+    modal_ = fl_xid(&modal);
+    DropWindowManagerModal(modal_);
+    for (Window window : ModelessOwnedBy(owner_))
+        if (window != modal_) HandOver(window, modal_);
+    XFlush(fl_display);
+}
+
+FltkWindowsOverModal::~FltkWindowsOverModal() {
+    if (!modal_) return;
+    // The owner may have gone meanwhile: only a window still shown is
+    // handed its windows back.
+    bool ownerShown = false;
+    for (Fl_Window* window = Fl::first_window(); window; window = Fl::next_window(window))
+        ownerShown = ownerShown || fl_xid(window) == owner_;
+    if (!ownerShown) return;
+    for (Window window : ModelessOwnedBy(modal_)) HandOver(window, owner_);
+    XFlush(fl_display);
 }
 
 int FltkCaptionWidth(const std::string& caption) {

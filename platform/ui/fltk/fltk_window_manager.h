@@ -25,6 +25,24 @@ Fl_Window* FltkModalOwner(Fl_Window* first);
 // The hints go out before the window manager takes the window on.
 void FltkShowOwned(Fl_Window& window, Fl_Window* owner);
 
+// While it lives, the windows without input of their own that belong to
+// owner (the windows in which an update asks the user to wait or to press a
+// button) belong to modal, a box shown over owner, and stand over it, as do
+// those shown meanwhile: they stay readable. Then they belong to owner
+// again. A window manager takes modal for a window of the dialog type that
+// belongs to owner, no more for a modal one (which it would keep above
+// them); the toolkit keeps it modal for the user's input.
+class FltkWindowsOverModal {
+public:
+    FltkWindowsOverModal(Fl_Window* owner, Fl_Window& modal);
+    ~FltkWindowsOverModal();
+    FltkWindowsOverModal(const FltkWindowsOverModal&) = delete;
+    FltkWindowsOverModal& operator=(const FltkWindowsOverModal&) = delete;
+
+private:
+    unsigned long owner_ = 0, modal_ = 0;  // the X windows
+};
+
 // Width in pixels a window needs for its caption in a window manager's title
 // bar: the caption in a bold font a little larger than most title fonts, and
 // the room of the window's icon and buttons beside it.

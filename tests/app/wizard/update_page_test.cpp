@@ -308,15 +308,18 @@ TEST_F(UpdatePage, EachPageOpensWithTheFocusOnItsFirstInput) {
 
 // Escape and the close box during a run: a box says that the wizard can be
 // closed when the run has ended, the worker's notices are served while it
-// stands, and the run ends as usual.
+// stands, and the run ends as usual; the box stands only as long as the run.
 TEST_F(UpdatePage, ACloseDuringARunIsAnsweredAndTheRunGoesOnToItsEnd) {
     const std::string running = "An update is running. The wizard can be closed when it has ended.";
     std::vector<bool> runningAtBox;
     backend.boxResponder = [&](const nlui::BoxRequest& box) {
         runningAtBox.push_back(module->runningFlag);
-        // The user reads the second box until the run has ended.
-        if (box.text == running && runningAtBox.size() == 2)
-            ui->PumpUntil([&] { return Button(IDC_FWUPD_CANCEL).IsWindowEnabled(); }, kRunLimitMs);
+        EXPECT_TRUE(box.standsWhile && box.standsWhile());
+        // The second box stands until the run has ended.
+        if (box.text == running && runningAtBox.size() == 2 && box.standsWhile) {
+            ui->PumpUntil([&] { return !box.standsWhile(); }, kRunLimitMs);
+            EXPECT_TRUE(Button(IDC_FWUPD_CANCEL).IsWindowEnabled());
+        }
         return nlos::BoxAnswer::Ok;
     };
     Then([&] {
@@ -331,6 +334,22 @@ TEST_F(UpdatePage, ACloseDuringARunIsAnsweredAndTheRunGoesOnToItsEnd) {
         // The run ended while the box stood, as usual.
         EXPECT_EQ(Button(IDC_FWUPD_CANCEL).GetWindowText(), "Finish");
         EXPECT_TRUE(Button(IDC_FWUPD_NEXT).IsWindowEnabled());
+        UserClick(*frame, IDC_FWUPD_CANCEL);
+    });
+    EXPECT_EQ(RunWizard(), 0);
+    EXPECT_FALSE(module->errorFlag);
+    EXPECT_EQ(sim->ReceivedImageOf(nlsim::kTargetAcc), fwpattern);
+}
+
+// The page opens with the focus on Start Update: Return starts the run.
+TEST_F(UpdatePage, ReturnOnTheFocusedStartUpdateStartsTheRun) {
+    Then([&] {
+        ShowUpdatePage();
+        ASSERT_EQ(frame->GetFocus(), &Page().Item(IDC_FWUPD_START_UPDATE));
+        ASSERT_TRUE(nlui::UserEnter(*frame));
+        EXPECT_FALSE(Button(IDC_FWUPD_CANCEL).IsWindowEnabled());
+        Settle(kRunLimitMs, [&] { return Button(IDC_FWUPD_CANCEL).IsWindowEnabled(); });
+        EXPECT_EQ(Button(IDC_FWUPD_CANCEL).GetWindowText(), "Finish");
         UserClick(*frame, IDC_FWUPD_CANCEL);
     });
     EXPECT_EQ(RunWizard(), 0);
