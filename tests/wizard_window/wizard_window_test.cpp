@@ -291,6 +291,9 @@ private:
 
 // The wizard of one test: the program in its folder, its frame, and the
 // steps a user takes.
+// The folder chooser's caption.
+constexpr const char* kChooserCaption = "Please select a path";
+
 class Wizard {
 public:
     Wizard(Display* display, const std::string& dir) : display_(display), program_(dir) {}
@@ -339,6 +342,11 @@ public:
             return (found = WaitWindow(caption, kStepWaitMs)) != 0;
         });
         return found;
+    }
+    // Select Path... on the file page, clicked until the folder chooser
+    // opens; the chooser or 0.
+    Window OpenChooser() {
+        return OpenByClicks(kChooserCaption, [&] { ClickPage(340 + 37, 18 + 7); });
     }
     bool WaitGone(const std::string& caption) {
         return WaitFor([&] { return !Viewable(display_, FindByName(display_, DefaultRootWindow(display_), caption)); });
@@ -441,12 +449,15 @@ protected:
     void TearDown() override {
         if (display) XCloseDisplay(display);
     }
-    // The demo file, changed by edit, in the firmware folder.
-    void PutDemoFile(const std::function<void(std::string&)>& edit = nullptr) {
+    // The demo file, changed by edit, in folder (made where it is missing;
+    // the firmware folder when none is given).
+    void PutDemoFile(const std::function<void(std::string&)>& edit = nullptr, std::string folder = {}) {
+        if (folder.empty()) folder = firmware;
+        std::filesystem::create_directories(folder);
         std::ifstream in(std::string(NLDM_SAMPLES_DIR) + "/demo_acc_vx_arl_w620_2.vexa.fw.xml", std::ios::binary);
         std::string text((std::istreambuf_iterator<char>(in)), std::istreambuf_iterator<char>());
         if (edit) edit(text);
-        std::ofstream(firmware + "/demo_acc_vx_arl_w620_2.vexa.fw.xml", std::ios::binary) << text;
+        std::ofstream(folder + "/demo_acc_vx_arl_w620_2.vexa.fw.xml", std::ios::binary) << text;
     }
     void PointAt(const e2e::SimulatedReader& sim) {
         std::ofstream(dir.path() + "/NOLTFirmwareUpdateTool.ini", std::ios::binary)
@@ -841,7 +852,6 @@ std::string LastPath(const std::string& dir) {
     return "";
 }
 
-constexpr const char* kChooserCaption = "Please select a path";
 // Points of the chooser (pixels): its list's rows ("../" first, then the
 // folders in name order, capitals first) and OK.
 constexpr int kChooserRowX = 40;
@@ -869,11 +879,7 @@ TEST_F(WizardWindow, FolderChooserTakesATypedPath) {
     PointAt(sim);
     // The firmware folder is empty; the demo file lies in two others.
     const std::string slow = dir.path() + "/typed_slowly", fast = dir.path() + "/Typed-Fast";
-    for (const std::string& folder : {slow, fast}) {
-        std::filesystem::create_directories(folder);
-        std::filesystem::copy_file(std::string(NLDM_SAMPLES_DIR) + "/demo_acc_vx_arl_w620_2.vexa.fw.xml",
-                                   folder + "/demo_acc_vx_arl_w620_2.vexa.fw.xml");
-    }
+    for (const std::string& folder : {slow, fast}) PutDemoFile(nullptr, folder);
 
     Wizard wizard(display, dir.path());
     ASSERT_TRUE(wizard.Open()) << "the wizard's frame did not appear";
@@ -882,14 +888,11 @@ TEST_F(WizardWindow, FolderChooserTakesATypedPath) {
     wizard.Detect();
     wizard.ClickNext();
     ASSERT_TRUE(wizard.WaitPage(Page::File));
-    const auto openChooser = [&] {
-        return wizard.OpenByClicks(kChooserCaption, [&] { wizard.ClickPage(340 + 37, 18 + 7); });
-    };
 
     // A path typed over the preset one, slowly, and fast with a "/" at its
     // end, and Return.
     for (const auto& [folder, pauseMs] : {std::pair{slow, kSlowKeyMs}, std::pair{fast, 0}}) {
-        const Window chooser = openChooser();
+        const Window chooser = wizard.OpenChooser();
         ASSERT_NE(chooser, 0u) << "Select Path... did not open the chooser";
         TypeIntoChooser(display, chooser, pauseMs ? folder : folder + "/", pauseMs);
         if (!pauseMs) wizard.Save("chooser_typed_path", chooser);
@@ -904,7 +907,7 @@ TEST_F(WizardWindow, FolderChooserTakesATypedPath) {
 
     // Clicks through the folders: up from the last one, into the first
     // typed one, and OK.
-    const Window clicked = openChooser();
+    const Window clicked = wizard.OpenChooser();
     ASSERT_NE(clicked, 0u);
     const auto clickAndWait = [&](int x, int y, int clicks) {
         const Image before = Capture(display, clicked);
@@ -919,7 +922,7 @@ TEST_F(WizardWindow, FolderChooserTakesATypedPath) {
 
     // A folder that does not exist: a box of the program names it, and the
     // chooser stays.
-    const Window chooser = openChooser();
+    const Window chooser = wizard.OpenChooser();
     ASSERT_NE(chooser, 0u);
     TypeText(display, chooser, dir.path() + "/no_such_folder", 0);
     wizard.Key(chooser, XK_Return);
@@ -1026,8 +1029,7 @@ TEST_F(WizardWindow, FolderChooserTakesARelativePathAsItsCleanFolder) {
     PointAt(sim);
     const std::string other = dir.path() + "/other";
     std::filesystem::create_directories(other + "/sub");
-    std::filesystem::copy_file(std::string(NLDM_SAMPLES_DIR) + "/demo_acc_vx_arl_w620_2.vexa.fw.xml",
-                               other + "/demo_acc_vx_arl_w620_2.vexa.fw.xml");
+    PutDemoFile(nullptr, other);
 
     Wizard wizard(display, dir.path());
     ASSERT_TRUE(wizard.Open()) << "the wizard's frame did not appear";
@@ -1037,7 +1039,7 @@ TEST_F(WizardWindow, FolderChooserTakesARelativePathAsItsCleanFolder) {
     wizard.ClickNext();
     ASSERT_TRUE(wizard.WaitPage(Page::File));
     // The chooser opens in the firmware folder.
-    const Window chooser = wizard.OpenByClicks(kChooserCaption, [&] { wizard.ClickPage(340 + 37, 18 + 7); });
+    const Window chooser = wizard.OpenChooser();
     ASSERT_NE(chooser, 0u) << "Select Path... did not open the chooser";
     TypeIntoChooser(display, chooser, ".././other/sub/../", 0);
     wizard.Save("chooser_relative_path", chooser);
