@@ -120,7 +120,7 @@ nlos::BoxAnswer ShowFltkMessageBox(const BoxRequest& box, Fl_Window* owner) {
     FltkShowOwned(window, owner);
     // The focus raises the box: the windows that stay above it come after.
     firstButton->take_focus();
-    const FltkWindowsOverModal readable(owner, window);
+    const FltkWindowsOverModal readable(owner, window, static_cast<bool>(box.standsWhile));
     while (window.shown()) {
         Fl::wait(kMaxWaitSeconds);
         if (window.shown() && box.standsWhile && !box.standsWhile()) window.hide();

@@ -110,13 +110,17 @@ void HandOver(Window window, Window owner) {
 
 }  // namespace
 
-FltkWindowsOverModal::FltkWindowsOverModal(Fl_Window* owner, Fl_Window& modal) {
+FltkWindowsOverModal::FltkWindowsOverModal(Fl_Window* owner, Fl_Window& modal, bool windowsMayCome) {
     if (!owner || !owner->shown() || !modal.shown()) return;
     owner_ = fl_xid(owner);
     modal_ = fl_xid(&modal);
+    std::vector<Window> owned = ModelessOwnedBy(owner_);
+    std::erase(owned, modal_);
+    // A window shown while the box stands belongs to it all the same, and is
+    // handed back when it goes.
+    if (owned.empty() && !windowsMayCome) return;
     DropWindowManagerModal(modal_);
-    for (Window window : ModelessOwnedBy(owner_))
-        if (window != modal_) HandOver(window, modal_);
+    for (Window window : owned) HandOver(window, modal_);
     XFlush(fl_display);
 }
 

@@ -31,10 +31,12 @@ void FltkShowOwned(Fl_Window& window, Fl_Window* owner);
 // those shown meanwhile: they stay readable. Then they belong to owner
 // again. A window manager takes modal for a window of the dialog type that
 // belongs to owner, no more for a modal one (which it would keep above
-// them); the toolkit keeps it modal for the user's input.
+// them); the toolkit keeps it modal for the user's input. A box over no
+// such window is left as it is, unless windowsMayCome (a box that stands
+// while an update runs).
 class FltkWindowsOverModal {
 public:
-    FltkWindowsOverModal(Fl_Window* owner, Fl_Window& modal);
+    FltkWindowsOverModal(Fl_Window* owner, Fl_Window& modal, bool windowsMayCome);
     ~FltkWindowsOverModal();
     FltkWindowsOverModal(const FltkWindowsOverModal&) = delete;
     FltkWindowsOverModal& operator=(const FltkWindowsOverModal&) = delete;
