@@ -146,7 +146,8 @@ public:
     // name during the run is left as it is and said (SayLogLeftAsItIs).
     void CloseUpdateLog(bool remove);
     // Keep (rename to the run's name, which protocolLogPath or serialLogPath
-    // then holds) or delete the library log this module opened, only while
+    // then holds; empty when the log could not be renamed, so that no name
+    // of a file that is not there is shown) or delete the library log this module opened, only while
     // its name still stands for that file; either way the module is done
     // with it. Nothing without such a log.
     void KeepProtocolLog();
@@ -282,8 +283,8 @@ private:
     // Deletes, or renames to keptPath, the library log at path when it is
     // still the file this run opened; anything else is left as it is and
     // said on the error output, and in the update log while that is still
-    // the run's own file (label names the log).
-    void FinishLibraryLog(const std::string& label, const std::string& path, const nlos::FileIdentity& file,
+    // the run's own file (label names the log). False when it was left.
+    bool FinishLibraryLog(const std::string& label, const std::string& path, const nlos::FileIdentity& file,
                           const std::string* keptPath);
     // The notice of a log of the run (label) that was not kept or deleted
     // because something else was put at its name path (why): on the error

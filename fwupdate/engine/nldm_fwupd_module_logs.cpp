@@ -226,11 +226,12 @@ void NLDM_FwUpdModule::SwitchSerialLogOff() {
     if (PortClassOfHandle(port) == FwUpdPortClass::Serial) NLCOM_SetPortPara(port, "LogFile", "0");
 }
 
-void NLDM_FwUpdModule::FinishLibraryLog(const std::string& label, const std::string& path,
+bool NLDM_FwUpdModule::FinishLibraryLog(const std::string& label, const std::string& path,
                                         const nlos::FileIdentity& file, const std::string* keptPath) {
     std::string why;
     const bool done = keptPath ? nlos::RenameIfSame(path, file, *keptPath, &why) : nlos::RemoveIfSame(path, file, &why);
     if (!done) SayLogLeftAsItIs(label, path, why);
+    return done;
 }
 
 void NLDM_FwUpdModule::SayLogLeftAsItIs(const std::string& label, const std::string& path, const std::string& why) {
@@ -253,7 +254,7 @@ void NLDM_FwUpdModule::DeleteSerialLog() {
 void NLDM_FwUpdModule::KeepSerialLog() {
     if (openSerialLog.empty()) return;
     serialLogPath = KeptSerialLogPath(SerialLibraryVersion(), KeptLogSuffix());
-    FinishLibraryLog("serial log", openSerialLog, serialLogFile, &serialLogPath);
+    if (!FinishLibraryLog("serial log", openSerialLog, serialLogFile, &serialLogPath)) serialLogPath.clear();
     openSerialLog.clear();
     serialLogFile = {};
 }
@@ -261,7 +262,7 @@ void NLDM_FwUpdModule::KeepSerialLog() {
 void NLDM_FwUpdModule::KeepProtocolLog() {
     if (openProtocolLog.empty()) return;
     protocolLogPath = KeptProtocolLogPath(logFolder, KeptLogSuffix());
-    FinishLibraryLog("protocol log", openProtocolLog, protocolLogFile, &protocolLogPath);
+    if (!FinishLibraryLog("protocol log", openProtocolLog, protocolLogFile, &protocolLogPath)) protocolLogPath.clear();
     openProtocolLog.clear();
     protocolLogFile = {};
 }

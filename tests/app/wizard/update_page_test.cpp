@@ -256,6 +256,36 @@ TEST_F(UpdatePage, AGoodRunLeavesAFilePutAtItsUpdateLogsName) {
     EXPECT_EQ(FileText(logPath), other);
 }
 
+// A failed run whose protocol log was replaced during the run keeps the file
+// put there as it is, and Show Logfile names no kept protocol log that was
+// never made: it opens the update log alone.
+TEST_F(UpdatePage, AFailedRunWhoseProtocolLogWasSwappedShowsNoKeptNameForIt) {
+    const std::string other = "another run's frames\n";
+    std::string protocolLog;
+    module->Procedures().Set("UpdateACC", [&](NLDM_FwUpdModule* m) {
+        protocolLog = m->protocolLogPath;
+        std::filesystem::rename(protocolLog, protocolLog + ".moved");
+        std::ofstream(protocolLog, std::ios::binary) << other;
+        m->SetLastError(NLDM_FWUPD_ERR_FIRMWARE_REQUIREMENT);
+        return 0;
+    });
+    Then([&] {
+        ShowUpdatePage();
+        RunUpdate();
+        EXPECT_TRUE(module->errorFlag);
+        EXPECT_TRUE(module->protocolLogPath.empty()) << module->protocolLogPath;
+        EXPECT_TRUE(FilesStartingWith(workDir.path(), "NLARL_LogFile").empty());
+        const std::size_t opened = backend.opened.size();
+        UserClick(*frame, IDC_FWUPD_SHOW_LOGFILE);
+        ASSERT_EQ(backend.opened.size(), opened + 1);
+        EXPECT_EQ(backend.opened.back(), module->mainLogPath);
+        UserClick(*frame, IDC_FWUPD_CANCEL);
+    });
+    EXPECT_EQ(RunWizard(), 0);
+    ASSERT_FALSE(protocolLog.empty());
+    EXPECT_EQ(FileText(protocolLog), other);
+}
+
 TEST_F(UpdatePage, NoLogRunNeverShowsTheLogButton) {
     module->Procedures().Set("UpdateFPGA_ARL_W620_2", [](NLDM_FwUpdModule* m) {
         m->SetLastError(NLDM_FWUPD_ERR_FIRMWARE_REQUIREMENT);
