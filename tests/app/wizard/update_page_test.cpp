@@ -52,6 +52,13 @@ std::vector<std::string> FilesStartingWith(const std::string& dir, const std::st
     return found;
 }
 
+// Moves the file at path away and puts a file of text in its place (what
+// another program might do during a run).
+void PutInPlaceOf(const std::string& path, const std::string& text) {
+    std::filesystem::rename(path, path + ".moved");
+    std::ofstream(path, std::ios::binary) << text;
+}
+
 class UpdatePage : public WizardTest {
 protected:
     void SetUp() override {
@@ -241,8 +248,7 @@ TEST_F(UpdatePage, AGoodRunLeavesAFilePutAtItsUpdateLogsName) {
     std::string logPath;
     module->Procedures().Set("UpdateACC", [&](NLDM_FwUpdModule* m) {
         logPath = m->mainLogPath;
-        std::filesystem::rename(logPath, logPath + ".moved");
-        std::ofstream(logPath, std::ios::binary) << other;
+        PutInPlaceOf(logPath, other);
         return 0;
     });
     Then([&] {
@@ -264,8 +270,7 @@ TEST_F(UpdatePage, AFailedRunWhoseProtocolLogWasSwappedShowsNoKeptNameForIt) {
     std::string protocolLog;
     module->Procedures().Set("UpdateACC", [&](NLDM_FwUpdModule* m) {
         protocolLog = m->protocolLogPath;
-        std::filesystem::rename(protocolLog, protocolLog + ".moved");
-        std::ofstream(protocolLog, std::ios::binary) << other;
+        PutInPlaceOf(protocolLog, other);
         m->SetLastError(NLDM_FWUPD_ERR_FIRMWARE_REQUIREMENT);
         return 0;
     });
