@@ -1,7 +1,8 @@
 // The update page and its output window: a whole wizard run of two updates
 // against the simulated reader (checkboxes, package counts, output lines,
 // logs deleted after success), a failed run (logs kept under the run's
-// name, switched off and closed for good), "-nolog", the handheld note and
+// name, switched off and closed for good; a log replaced during the run is
+// left as it is and never shown), "-nolog", the handheld note and
 // a file that cannot be opened; the output window's messages.
 #include <filesystem>
 #include <fstream>
@@ -262,33 +263,67 @@ TEST_F(UpdatePage, AGoodRunLeavesAFilePutAtItsUpdateLogsName) {
     EXPECT_EQ(FileText(logPath), other);
 }
 
-// A failed run whose protocol log was replaced during the run keeps the file
-// put there as it is, and Show Logfile names no kept protocol log that was
-// never made: it opens the update log alone.
-TEST_F(UpdatePage, AFailedRunWhoseProtocolLogWasSwappedShowsNoKeptNameForIt) {
-    const std::string other = "another run's frames\n";
-    std::string protocolLog;
-    module->Procedures().Set("UpdateACC", [&](NLDM_FwUpdModule* m) {
-        protocolLog = m->protocolLogPath;
-        PutInPlaceOf(protocolLog, other);
-        m->SetLastError(NLDM_FWUPD_ERR_FIRMWARE_REQUIREMENT);
-        return 0;
-    });
-    Then([&] {
-        ShowUpdatePage();
-        RunUpdate();
-        EXPECT_TRUE(module->errorFlag);
-        EXPECT_TRUE(module->protocolLogPath.empty()) << module->protocolLogPath;
-        EXPECT_TRUE(FilesStartingWith(workDir.path(), "NLARL_LogFile").empty());
-        const std::size_t opened = backend.opened.size();
-        UserClick(*frame, IDC_FWUPD_SHOW_LOGFILE);
-        ASSERT_EQ(backend.opened.size(), opened + 1);
-        EXPECT_EQ(backend.opened.back(), module->mainLogPath);
-        UserClick(*frame, IDC_FWUPD_CANCEL);
-    });
-    EXPECT_EQ(RunWizard(), 0);
-    ASSERT_FALSE(protocolLog.empty());
-    EXPECT_EQ(FileText(protocolLog), other);
+// A failed run on a serial port, with both library logs on, one of whose
+// logs was replaced during the run: the file put there stays as it is and
+// is named on the error output, and Show Logfile opens only the logs the
+// run wrote (the other one, kept, and the update log), never a kept name
+// that was never made.
+TEST_F(UpdatePage, AFailedRunWhoseLogWasSwappedNamesItAndShowsOnlyTheRunsLogs) {
+    reader.DisConnect();
+    nlsim::ReaderConfig config = W620WithAccVersion();
+    config.rebootMs = 300;
+    Attach(config, nlsim::PortKind::Serial);
+    ASSERT_EQ(reader.ConnectCOMM(kSerialPort), 0);
+    module->options.serialLogEnabled = 1;
+    enum class Swapped { Protocol, Serial };
+    struct Case {
+        Swapped log;
+        const char* label;
+    };
+    const Case cases[] = {{Swapped::Protocol, "protocol log"}, {Swapped::Serial, "serial log"}};
+    const std::string other = "another run's lines\n";
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.label);
+        std::string swapped;
+        module->Procedures().Set("UpdateACC", [&](NLDM_FwUpdModule* m) {
+            swapped =
+                c.log == Swapped::Protocol ? m->protocolLogPath : FilesStartingWith(".", "NLCOM_LogFile")[0].substr(2);
+            PutInPlaceOf(swapped, other);
+            m->SetLastError(NLDM_FWUPD_ERR_FIRMWARE_REQUIREMENT);
+            return 0;
+        });
+        std::vector<std::string> runsLogs;
+        testing::internal::CaptureStderr();
+        Then([&] {
+            ShowUpdatePage();
+            RunUpdate();
+            EXPECT_TRUE(module->errorFlag);
+            for (const char* prefix : {"NLCOM_LogFile_V", "NLARL_LogFile", "FwUpdLogFile"})
+                for (const std::string& path : FilesStartingWith(".", prefix))
+                    if (path.substr(2) != swapped && path.find("_VX ARL") != std::string::npos &&
+                        path.ends_with(".txt"))
+                        runsLogs.push_back(path.substr(2));
+            EXPECT_EQ(runsLogs.size(), 2u) << testing::PrintToString(runsLogs);
+            EXPECT_TRUE(Button(IDC_FWUPD_SHOW_LOGFILE).IsWindowVisible());
+            const std::size_t opened = backend.opened.size();
+            UserClick(*frame, IDC_FWUPD_SHOW_LOGFILE);
+            EXPECT_EQ(std::vector<std::string>(backend.opened.begin() + static_cast<std::ptrdiff_t>(opened),
+                                               backend.opened.end()),
+                      runsLogs);
+            UserClick(*frame, IDC_FWUPD_CANCEL);
+        });
+        EXPECT_EQ(RunWizard(), 0);
+        const std::string err = testing::internal::GetCapturedStderr();
+        ASSERT_FALSE(swapped.empty());
+        EXPECT_EQ(FileText(swapped), other);
+        EXPECT_NE(err.find(std::string("The ") + c.label + " " + swapped +
+                           " is left as it is: another file was put in its place\n"),
+                  std::string::npos)
+            << err;
+        for (const auto& entry : std::filesystem::directory_iterator(workDir.path()))
+            if (entry.is_regular_file() && entry.path().filename() != "NOLTFirmwareUpdateTool.ini")
+                std::filesystem::remove(entry);
+    }
 }
 
 TEST_F(UpdatePage, NoLogRunNeverShowsTheLogButton) {
