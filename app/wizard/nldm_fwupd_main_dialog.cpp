@@ -262,16 +262,20 @@ void NLDM_FwUpdMainDialog::OnCloseRequest() {
     });
 }
 
-void NLDM_FwUpdMainDialog::OnBnClickedShowLogfile() {
-    if (!module) return;
+std::vector<std::string> NLDM_FwUpdMainDialog::LogsToShow() const {
     std::vector<std::string> logs;
+    if (!module) return logs;
     if (g_wizardOptions.serialLogEnabled && !module->serialLogPath.empty()) logs.push_back(module->serialLogPath);
     if (g_wizardOptions.protocolLogEnabled && !module->protocolLogPath.empty()) logs.push_back(module->protocolLogPath);
     if (!module->mainLogPath.empty()) logs.push_back(module->mainLogPath);
+    return logs;
+}
+
+void NLDM_FwUpdMainDialog::OnBnClickedShowLogfile() {
     // A log no viewer could be started for is named, with its whole path,
     // so that the user can open it some other way.
     std::string unshown;
-    for (const std::string& log : logs) {
+    for (const std::string& log : LogsToShow()) {
         if (nlui::Ui().OpenWithViewer(log)) continue;
         std::error_code error;
         const std::filesystem::path whole = std::filesystem::absolute(log, error);

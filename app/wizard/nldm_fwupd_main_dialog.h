@@ -12,6 +12,7 @@
 #include <memory>
 #include <mutex>
 #include <string>
+#include <vector>
 
 #include "app/wizard/nldm_fwupd_base_dialog.h"
 #include "app/wizard/nldm_fwupd_settings.h"
@@ -41,6 +42,10 @@ public:
     // cancelled and waited for first).
     void OnBnClickedCancel();
     void OnBnClickedShowLogfile();
+    // The logs Show Logfile opens, in its order: the kept serial and
+    // protocol logs where those logs are enabled, then the update log; only
+    // the names the module holds for files the run wrote.
+    std::vector<std::string> LogsToShow() const;
     void OnBnClickedLogOptions();
     // Escape and the close box act as Cancel while Cancel is enabled; while
     // an update runs they say in a box that the wizard can be closed when

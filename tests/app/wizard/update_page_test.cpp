@@ -6,6 +6,7 @@
 // a file that cannot be opened; the output window's messages.
 #include <filesystem>
 #include <fstream>
+#include <functional>
 #include <sstream>
 
 #include <gtest/gtest.h>
@@ -263,31 +264,37 @@ TEST_F(UpdatePage, AGoodRunLeavesAFilePutAtItsUpdateLogsName) {
     EXPECT_EQ(FileText(logPath), other);
 }
 
-// A failed run on a serial port, with both library logs on, one of whose
-// logs was replaced during the run: the file put there stays as it is and
-// is named on the error output, and Show Logfile opens only the logs the
-// run wrote (the other one, kept, and the update log), never a kept name
-// that was never made.
+// A failed run on a serial port, with both library logs on (or off), one
+// of whose logs was replaced during the run: the file put there stays as it
+// is and is named on the error output, and Show Logfile opens only the logs
+// the run wrote (the other two), never the file put there nor a kept name
+// that was never made; with none of them it is not offered.
 TEST_F(UpdatePage, AFailedRunWhoseLogWasSwappedNamesItAndShowsOnlyTheRunsLogs) {
     reader.DisConnect();
     nlsim::ReaderConfig config = W620WithAccVersion();
     config.rebootMs = 300;
     Attach(config, nlsim::PortKind::Serial);
     ASSERT_EQ(reader.ConnectCOMM(kSerialPort), 0);
-    module->options.serialLogEnabled = 1;
-    enum class Swapped { Protocol, Serial };
     struct Case {
-        Swapped log;
         const char* label;
+        std::function<std::string(NLDM_FwUpdModule*)> path;
+        bool libraryLogs;
     };
-    const Case cases[] = {{Swapped::Protocol, "protocol log"}, {Swapped::Serial, "serial log"}};
+    const auto updateLog = [](NLDM_FwUpdModule* m) { return m->mainLogPath; };
+    const Case cases[] = {
+        {"protocol log", [](NLDM_FwUpdModule* m) { return m->protocolLogPath; }, true},
+        {"serial log", [](NLDM_FwUpdModule*) { return FilesStartingWith(".", "NLCOM_LogFile")[0].substr(2); }, true},
+        {"update log", updateLog, true},
+        {"update log", updateLog, false},
+    };
     const std::string other = "another run's lines\n";
     for (const Case& c : cases) {
-        SCOPED_TRACE(c.label);
+        SCOPED_TRACE(std::string(c.label) + (c.libraryLogs ? "" : " alone"));
+        module->options.protocolLogEnabled = c.libraryLogs;
+        module->options.serialLogEnabled = c.libraryLogs;
         std::string swapped;
         module->Procedures().Set("UpdateACC", [&](NLDM_FwUpdModule* m) {
-            swapped =
-                c.log == Swapped::Protocol ? m->protocolLogPath : FilesStartingWith(".", "NLCOM_LogFile")[0].substr(2);
+            swapped = c.path(m);
             PutInPlaceOf(swapped, other);
             m->SetLastError(NLDM_FWUPD_ERR_FIRMWARE_REQUIREMENT);
             return 0;
@@ -303,10 +310,10 @@ TEST_F(UpdatePage, AFailedRunWhoseLogWasSwappedNamesItAndShowsOnlyTheRunsLogs) {
                     if (path.substr(2) != swapped && path.find("_VX ARL") != std::string::npos &&
                         path.ends_with(".txt"))
                         runsLogs.push_back(path.substr(2));
-            EXPECT_EQ(runsLogs.size(), 2u) << testing::PrintToString(runsLogs);
-            EXPECT_TRUE(Button(IDC_FWUPD_SHOW_LOGFILE).IsWindowVisible());
+            EXPECT_EQ(runsLogs.size(), c.libraryLogs ? 2u : 0u) << testing::PrintToString(runsLogs);
+            EXPECT_EQ(Button(IDC_FWUPD_SHOW_LOGFILE).IsWindowVisible(), c.libraryLogs);
             const std::size_t opened = backend.opened.size();
-            UserClick(*frame, IDC_FWUPD_SHOW_LOGFILE);
+            if (c.libraryLogs) UserClick(*frame, IDC_FWUPD_SHOW_LOGFILE);
             EXPECT_EQ(std::vector<std::string>(backend.opened.begin() + static_cast<std::ptrdiff_t>(opened),
                                                backend.opened.end()),
                       runsLogs);
