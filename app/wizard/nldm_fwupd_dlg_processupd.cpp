@@ -265,8 +265,12 @@ void NLDM_FwUpdDlgProcessUpd::KeepLibraryLogs() {
         module->KeepSerialLog();
         g_wizardOptions.serialLogActive = 0;
     }
+    // The update log stays under its name, as in the other modes; a file
+    // put at its name during the run is named, and is not the run's log.
+    if (!module->CloseUpdateLog(false)) module->mainLogPath.clear();
     module->logSuffix.clear();
-    mainDialog->Item(IDC_FWUPD_SHOW_LOGFILE).ShowWindow(!module->noLogsFlag);
+    // Only logs the run wrote are offered.
+    mainDialog->Item(IDC_FWUPD_SHOW_LOGFILE).ShowWindow(!module->noLogsFlag && !mainDialog->LogsToShow().empty());
 }
 
 void NLDM_FwUpdDlgProcessUpd::DeleteLogs() {

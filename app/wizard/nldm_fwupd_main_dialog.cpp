@@ -43,6 +43,10 @@ constexpr const char* kNextReaderText = "&Next Reader";
 constexpr const char* kCancelText = "&Cancel";
 // The answer to Escape or the close box while an update runs.
 constexpr const char* kUpdateRunningText = "An update is running. The wizard can be closed when it has ended.";
+// Said under the reason why the serial log could not be opened.
+constexpr const char* kSerialLogOffText =
+    "\n\nThe serial log is off. Move that file away, then tick\n"
+    "\"Logging of serial port events\" in Log Options again.";
 
 std::string VersionCaption() {
     int major = 0, minor = 0, patch = 0;
@@ -193,8 +197,12 @@ void NLDM_FwUpdMainDialog::SwitchSerialLogOn() {
     const int port = reader ? reader->GetPortHnd() : 0;
     if (!module || !IsSerialPort(port)) return;
     if (module->EnableSerialLog(true) != 0) {
+        // Off until the user ticks it again: Log Options shows it so, and no
+        // later Detect or OK meets the same file again.
         g_wizardOptions.serialLogActive = 0;
-        nlui::AfxMessageBox(module->LogRefusal(), nlui::BoxIcon::Warning);
+        g_wizardOptions.serialLogEnabled = 0;
+        if (detectPage) detectPage->serialLog = false;
+        nlui::AfxMessageBox(module->LogRefusal() + kSerialLogOffText, nlui::BoxIcon::Warning);
         return;
     }
     NLCOM_SetPortPara(port, "LogLevel", std::to_string(g_wizardOptions.serialLogLevel).c_str());
@@ -262,16 +270,20 @@ void NLDM_FwUpdMainDialog::OnCloseRequest() {
     });
 }
 
-void NLDM_FwUpdMainDialog::OnBnClickedShowLogfile() {
-    if (!module) return;
+std::vector<std::string> NLDM_FwUpdMainDialog::LogsToShow() const {
     std::vector<std::string> logs;
+    if (!module) return logs;
     if (g_wizardOptions.serialLogEnabled && !module->serialLogPath.empty()) logs.push_back(module->serialLogPath);
     if (g_wizardOptions.protocolLogEnabled && !module->protocolLogPath.empty()) logs.push_back(module->protocolLogPath);
     if (!module->mainLogPath.empty()) logs.push_back(module->mainLogPath);
+    return logs;
+}
+
+void NLDM_FwUpdMainDialog::OnBnClickedShowLogfile() {
     // A log no viewer could be started for is named, with its whole path,
     // so that the user can open it some other way.
     std::string unshown;
-    for (const std::string& log : logs) {
+    for (const std::string& log : LogsToShow()) {
         if (nlui::Ui().OpenWithViewer(log)) continue;
         std::error_code error;
         const std::filesystem::path whole = std::filesystem::absolute(log, error);

@@ -12,6 +12,7 @@
 #include <memory>
 #include <mutex>
 #include <string>
+#include <vector>
 
 #include "app/wizard/nldm_fwupd_base_dialog.h"
 #include "app/wizard/nldm_fwupd_settings.h"
@@ -41,6 +42,10 @@ public:
     // cancelled and waited for first).
     void OnBnClickedCancel();
     void OnBnClickedShowLogfile();
+    // The logs Show Logfile opens, in its order: the kept serial and
+    // protocol logs where those logs are enabled, then the update log; only
+    // the names the module holds for files the run wrote.
+    std::vector<std::string> LogsToShow() const;
     void OnBnClickedLogOptions();
     // Escape and the close box act as Cancel while Cancel is enabled; while
     // an update runs they say in a box that the wizard can be closed when
@@ -70,7 +75,8 @@ public:
     // serial port only): a log the wizard opened goes on in its file, and
     // no file that was at a log's name before is taken (the protocol log
     // takes a name of its own, the serial log, named by its port, stays
-    // off). A log that cannot be opened is named in a box and stays off.
+    // off). A log that cannot be opened is named in a box and stays off (the
+    // serial log is unticked too, and the box says so).
     void SwitchProtocolLogOn();
     void SwitchSerialLogOn();
     // Delete a library log while its name still stands for the file the

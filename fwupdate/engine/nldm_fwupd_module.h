@@ -144,12 +144,13 @@ public:
     // Ends the run's hold on the update log; with remove, the log goes too
     // while its name is still the run's own file. Anything else put at its
     // name during the run is left as it is and said (SayLogLeftAsItIs).
-    void CloseUpdateLog(bool remove);
+    // True when the run's log is kept, still at mainLogPath.
+    bool CloseUpdateLog(bool remove);
     // Keep (rename to the run's name, which protocolLogPath or serialLogPath
     // then holds; empty when the log could not be renamed, so that no name
-    // of a file that is not there is shown) or delete the library log this module opened, only while
-    // its name still stands for that file; either way the module is done
-    // with it. Nothing without such a log.
+    // of a file that is not there is shown) or delete the library log this
+    // module opened, only while its name still stands for that file; either
+    // way the module is done with it. Nothing without such a log.
     void KeepProtocolLog();
     void KeepSerialLog();
     void DeleteProtocolLog();

@@ -137,7 +137,8 @@ int NLDM_FwUpdModule::WriteLogHeader() {
     return 0;
 }
 
-void NLDM_FwUpdModule::CloseUpdateLog(bool remove) {
+bool NLDM_FwUpdModule::CloseUpdateLog(bool remove) {
+    bool kept = false;
     if (mainLog.IsOpen()) {
         // As with the library logs, only the file the run wrote is deleted;
         // a file or a link put at the log's name during the run is named.
@@ -146,8 +147,10 @@ void NLDM_FwUpdModule::CloseUpdateLog(bool remove) {
         if (remove) nlos::RemoveIfSame(mainLogPath, file, &why);
         else why = nlos::WhyNotSame(mainLogPath, file);
         if (!why.empty()) SayLogLeftAsItIs("update log", mainLogPath, why);
+        kept = !remove && why.empty();
     }
     mainLog.Close();
+    return kept;
 }
 
 int NLDM_FwUpdModule::EnableProtocolLog(bool ownFileOnly) {

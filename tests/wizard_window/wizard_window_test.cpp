@@ -2,13 +2,13 @@
 // virtual X server): the frame opens with its caption, a key press goes
 // through the welcome page to the next one, Escape ends the wizard with exit
 // code 0; a whole update against vexa_reader_sim over TCP, driven by clicks
-// through all five pages and the option dialogs; a run that fails, a reader
-// that demands a login, and a firmware file with a damaged image; the windows
-// an update shows while it waits (a handheld's button, a WLAN module's
-// update) stand over the update page, with a window manager too; the close
-// box during a run started by Return (its box goes at the run's end), and
-// during a handheld's wait for its button (the button window stands above
-// the box).
+// through all five pages and the option dialogs; a run that fails (and one
+// whose logs were replaced during it), a reader that demands a login, and a
+// firmware file with a damaged image; the windows an update shows while it
+// waits (a handheld's button, a WLAN module's update) stand over the update
+// page, with a window manager too; the close box during a run started by
+// Return (its box goes at the run's end), and during a handheld's wait for
+// its button (the button window stands above the box).
 // Screenshots of the pages, dialogs and boxes are saved as test artifacts in
 // NLDM_WIZARD_ARTIFACTS_DIR.
 //
@@ -217,6 +217,11 @@ bool WaitFor(Pred pred, int limitMs = kWaitMs, int pollMs = kPollMs) {
     return pred();
 }
 
+std::string TextOf(const std::string& path) {
+    std::ifstream in(path, std::ios::binary);
+    return std::string((std::istreambuf_iterator<char>(in)), std::istreambuf_iterator<char>());
+}
+
 bool HasFileStartingWith(const std::string& dir, const std::string& prefix) {
     for (const auto& entry : std::filesystem::directory_iterator(dir))
         if (entry.path().filename().string().rfind(prefix, 0) == 0) return true;
@@ -258,13 +263,16 @@ Area FrameArea(int x, int y, int w, int h) {
     return {FrameX(x) + 3, FrameY(y) + 3, FrameX(x + w) - 3, FrameY(y + h) - 3};
 }
 const Area kNextButton = FrameArea(298, 219, 70, 14);
+const Area kShowLogfileButton = FrameArea(5, 219, 66, 14);
 
 class Program {
 public:
-    explicit Program(const std::string& dir) {
+    // The program in dir; its error output into errorFile when one is given.
+    explicit Program(const std::string& dir, const std::string& errorFile = {}) {
         pid_ = fork();
         if (pid_ == 0) {
             if (chdir(dir.c_str()) != 0) _exit(126);
+            if (!errorFile.empty() && !freopen(errorFile.c_str(), "w", stderr)) _exit(126);
             const std::string exe = std::string(NLDM_BIN_DIR) + "/vexa_fw_update";
             execl(exe.c_str(), exe.c_str(), "-mode", "wizard", static_cast<char*>(nullptr));
             _exit(127);
@@ -293,10 +301,12 @@ private:
 // steps a user takes.
 // The folder chooser's caption.
 constexpr const char* kChooserCaption = "Please select a path";
+constexpr const char* kLogOptionsCaption = "Additional Options for Logging";
 
 class Wizard {
 public:
-    Wizard(Display* display, const std::string& dir) : display_(display), program_(dir) {}
+    Wizard(Display* display, const std::string& dir, const std::string& errorFile = {})
+        : display_(display), program_(dir, errorFile) {}
 
     bool Open() {
         return WaitFor([&] { return (frame_ = FindByName(display_, DefaultRootWindow(display_), kCaption)) != 0; });
@@ -322,6 +332,11 @@ public:
     bool NextEnabled() {
         const Image image = Shot();
         return image.DarkIn(kNextButton.x0, kNextButton.y0, kNextButton.x1, kNextButton.y1);
+    }
+    // Show Logfile is shown (its text is drawn).
+    bool ShowsLogfileButton() {
+        const Image image = Shot();
+        return image.DarkIn(kShowLogfileButton.x0, kShowLogfileButton.y0, kShowLogfileButton.x1, kShowLogfileButton.y1);
     }
     bool WaitNextEnabled(int limitMs = kWaitMs) {
         return WaitFor([&] { return NextEnabled(); }, limitMs);
@@ -406,11 +421,27 @@ public:
         ASSERT_TRUE(WaitFor([&] { return HasFileStartingWith(dir, "FwUpdLogFile"); }, kUpdateWaitMs))
             << "the update did not start";
     }
+    // Log Options: "Logging of Reader Protocols" ticked (the dialog saved
+    // as shot then, when one is named) and OK.
+    void TickProtocolLog(const std::string& shot = {}) {
+        const Window dialog = OpenByClicks(kLogOptionsCaption, [&] { ClickFrame(76 + 30, 219 + 7); });
+        ASSERT_NE(dialog, 0u) << "Log Options did not open";
+        const Image unticked = Capture(display_, dialog);
+        Click(display_, dialog, FrameX(15 + 5), FrameY(20 + 5));  // Logging of Reader Protocols
+        ASSERT_TRUE(WaitFor([&] { return Capture(display_, dialog).rgb != unticked.rgb; })) << "the box was not ticked";
+        if (!shot.empty()) Save(shot, dialog);
+        Click(display_, dialog, FrameX(194 + 25), FrameY(7 + 7));  // OK
+        ASSERT_TRUE(WaitGone(kLogOptionsCaption));
+    }
     // Start Update, then the end of the run: the log is written, and Next
     // ("Next Reader") is enabled again.
     void RunUpdate(const std::string& dir) {
         StartUpdate(dir);
         if (::testing::Test::HasFatalFailure()) return;
+        WaitRunEnd();
+    }
+    // The end of a started run: Next ("Next Reader") is enabled again.
+    void WaitRunEnd() {
         // A box the run shows is answered OK.
         ASSERT_TRUE(WaitFor(
             [&] {
@@ -510,11 +541,11 @@ TEST_F(WizardWindow, UpdateThroughAllFivePagesAgainstTheSimulator) {
     ASSERT_TRUE(wizard.WaitPage(Page::Detect)) << "the Detect page did not come";
 
     // The option dialogs: Log Options of the frame; More... of a serial port.
-    Window dialog = wizard.OpenByClicks("Additional Options for Logging", [&] { wizard.ClickFrame(76 + 30, 219 + 7); });
+    Window dialog = wizard.OpenByClicks(kLogOptionsCaption, [&] { wizard.ClickFrame(76 + 30, 219 + 7); });
     ASSERT_NE(dialog, 0u) << "Log Options did not open";
     wizard.Save("logoptions", dialog);
     wizard.Key(dialog, XK_Escape);
-    ASSERT_TRUE(wizard.WaitGone("Additional Options for Logging"));
+    ASSERT_TRUE(wizard.WaitGone(kLogOptionsCaption));
     dialog = wizard.OpenByClicks("Additional Options for Serial Port Converter", [&] {
         wizard.ClickPage(20 + 5, 30 + 5);    // COM-Port
         wizard.ClickPage(235 + 25, 27 + 7);  // More...
@@ -1064,6 +1095,51 @@ TEST_F(WizardWindow, HandheldButtonWindowStandsOverTheBoxOfACloseDuringTheRun) {
 
 }  // namespace
 
+// A run with the protocol log ticked that fails after its protocol log was
+// replaced by a link and its update log by a plain file (another program at
+// work in the folder during the run): the end of the run leaves both as
+// they are and names both on the error output, as the other runs do, and
+// Show Logfile, which would offer only files the run wrote, is not offered.
+TEST_F(WizardWindow, AFailedRunWhoseLogsWereReplacedNamesThemAndOffersNone) {
+    // The flash loader's frames are answered late, and the connection drops
+    // when the image is to be flashed: the run fails some seconds after it
+    // started.
+    e2e::SimulatedReader sim(
+        With(With(kDemoReader, "--fault=delay:1000@target=02,times=all"), "--fault=disconnect@frame=9"));
+    ASSERT_TRUE(sim.Ready());
+    PutDemoFile();
+    PointAt(sim);
+    const std::string errorFile = dir.path() + "/wizard_errors.txt";
+    Wizard wizard(display, dir.path(), errorFile);
+    ASSERT_TRUE(wizard.Open()) << "the wizard's frame did not appear";
+    wizard.GoToUpdatePage();
+    wizard.TickProtocolLog();
+    const std::string protocolLog = dir.path() + "/nlarl_log.txt";
+    ASSERT_TRUE(WaitFor([&] { return std::filesystem::exists(protocolLog); })) << "the protocol log is not on";
+
+    wizard.StartUpdate(dir.path());
+    std::string updateLog;
+    for (const std::string& name : dir.Files())
+        if (name.rfind("FwUpdLogFile", 0) == 0) updateLog = dir.path() + "/" + name;
+    ASSERT_FALSE(updateLog.empty());
+    std::filesystem::rename(protocolLog, dir.path() + "/moved_nlarl_log.txt");
+    std::filesystem::create_symlink("moved_nlarl_log.txt", protocolLog);
+    std::filesystem::rename(updateLog, dir.path() + "/moved_update_log.txt");
+    std::ofstream(updateLog, std::ios::binary) << "planted\n";
+    wizard.WaitRunEnd();
+    wizard.Save("update_failure_logs_replaced");
+    EXPECT_FALSE(wizard.ShowsLogfileButton()) << "Show Logfile offers a file the run did not write";
+    wizard.Finish();
+
+    EXPECT_TRUE(std::filesystem::is_symlink(protocolLog));
+    EXPECT_EQ(TextOf(updateLog), "planted\n");
+    const std::string err = TextOf(errorFile);
+    const std::string notices[] = {"The protocol log nlarl_log.txt is left as it is: it is no longer a regular file",
+                                   "The update log " + std::filesystem::path(updateLog).filename().string() +
+                                       " is left as it is: another file was put in its place"};
+    for (const std::string& notice : notices) EXPECT_NE(err.find(notice + "\n"), std::string::npos) << err;
+}
+
 // A silent run with the protocol log that fails leaves nlarl_log.txt; a
 // wizard started in that folder with "Logging of Reader Protocols" ticked
 // logs into a file of its own and leaves the silent run's byte for byte,
@@ -1074,10 +1150,6 @@ TEST_F(WizardWindow, ProtocolLogOfAFailedSilentRunStaysThroughTheWizard) {
     PutDemoFile();
     const std::string silentLog = dir.path() + "/nlarl_log.txt";
     const std::string wizardLog = dir.path() + "/nlarl_log_2.txt";
-    const auto text = [](const std::string& path) {
-        std::ifstream in(path, std::ios::binary);
-        return std::string((std::istreambuf_iterator<char>(in)), std::istreambuf_iterator<char>());
-    };
 
     for (const bool run : {true, false}) {
         SCOPED_TRACE(run ? "a good run" : "Cancel after the tick");
@@ -1092,7 +1164,7 @@ TEST_F(WizardWindow, ProtocolLogOfAFailedSilentRunStaysThroughTheWizard) {
         silent.dir = dir.path();
         silent.holdInputOpen = true;
         ASSERT_NE(e2e::RunTool(silent).status, 0) << "the silent run did not fail";
-        const std::string silentText = text(silentLog);
+        const std::string silentText = TextOf(silentLog);
         ASSERT_FALSE(silentText.empty()) << "the silent run left no protocol log";
         // Its update log would read as the wizard's.
         for (const std::string& name : dir.Files())
@@ -1104,15 +1176,8 @@ TEST_F(WizardWindow, ProtocolLogOfAFailedSilentRunStaysThroughTheWizard) {
         ASSERT_TRUE(wizard.WaitWelcome());
         wizard.ClickNext();
         ASSERT_TRUE(wizard.WaitPage(Page::Detect));
-        const Window dialog =
-            wizard.OpenByClicks("Additional Options for Logging", [&] { wizard.ClickFrame(76 + 30, 219 + 7); });
-        ASSERT_NE(dialog, 0u) << "Log Options did not open";
-        const Image unticked = Capture(display, dialog);
-        Click(display, dialog, FrameX(15 + 5), FrameY(20 + 5));  // Logging of Reader Protocols
-        ASSERT_TRUE(WaitFor([&] { return Capture(display, dialog).rgb != unticked.rgb; })) << "the box was not ticked";
-        if (run) wizard.Save("logoptions_protocol_ticked", dialog);
-        Click(display, dialog, FrameX(194 + 25), FrameY(7 + 7));  // OK
-        ASSERT_TRUE(wizard.WaitGone("Additional Options for Logging"));
+        wizard.TickProtocolLog(run ? "logoptions_protocol_ticked" : "");
+        if (HasFatalFailure()) return;
         // The log is on at once, under a name of its own.
         EXPECT_TRUE(WaitFor([&] { return std::filesystem::exists(wizardLog); })) << "the protocol log is not on";
 
@@ -1135,6 +1200,6 @@ TEST_F(WizardWindow, ProtocolLogOfAFailedSilentRunStaysThroughTheWizard) {
         EXPECT_FALSE(std::filesystem::exists(wizardLog));
         EXPECT_FALSE(HasFileStartingWith(dir.path(), "NLARL_LogFile"));
         // Compared without printing the log, which is long.
-        EXPECT_TRUE(text(silentLog) == silentText) << "the silent run's protocol log changed";
+        EXPECT_TRUE(TextOf(silentLog) == silentText) << "the silent run's protocol log changed";
     }
 }

@@ -1,9 +1,10 @@
 // The Detect page against simulated readers: detection over TCP, serial and
 // several USB readers, identification by the master database and the
 // fallback table, refusals by type and port, the login on status 0x19, the
-// first-start defaults, an unreadable database, and a connected reader read
-// again when the page is shown anew.
+// first-start defaults, an unreadable database, a serial log that cannot be
+// opened, and a connected reader read again when the page is shown anew.
 #include <cstring>
+#include <filesystem>
 #include <fstream>
 
 #include <gtest/gtest.h>
@@ -42,6 +43,17 @@ std::vector<std::string> Row(nlui::Control& list, int row) {
     std::vector<std::string> cells;
     for (int c = 0; c < 4; ++c) cells.push_back(list.GetItemText(row, c));
     return cells;
+}
+
+// The serial log's name on serial port 3, and the reason a file already
+// there keeps it from being opened.
+std::string SerialLogName() {
+    char version[256] = {};
+    EXPECT_GE(NLCOM_GetDLLVersion(version), 0);
+    return std::string("NLCOM_LogFile_V") + version + "_COM3.txt";
+}
+std::string SerialLogRefusal(const std::string& name) {
+    return "The serial log cannot be opened: " + name + " (File exists)";
 }
 
 class DetectPage : public WizardTest {
@@ -204,9 +216,7 @@ TEST_F(DetectPage, W930IsRefusedOnSerialAndListedOnUsbBothWithoutLogs) {
 TEST_F(DetectPage, SerialLogIsOnlyEverAFileOfTheWizardsOwn) {
     AddReader(nlsim::DefaultConfig(NLDM_RT_ARL_H21_X), nlsim::PortKind::Serial);
     WriteSettings(kSerialSettings);
-    char version[256] = {};
-    ASSERT_GE(NLCOM_GetDLLVersion(version), 0);
-    const std::string name = std::string("NLCOM_LogFile_V") + version + "_COM3.txt";
+    const std::string name = SerialLogName();
     const std::string planted = "a silent run's events\n";
     module->options.serialLogEnabled = 1;
     for (const bool taken : {false, true}) {
@@ -230,8 +240,7 @@ TEST_F(DetectPage, SerialLogIsOnlyEverAFileOfTheWizardsOwn) {
         boxes.erase(boxes.begin(), boxes.begin() + static_cast<std::ptrdiff_t>(boxesBefore));
         if (taken) {
             ASSERT_FALSE(boxes.empty());
-            for (const std::string& box : boxes)
-                EXPECT_EQ(box, "The serial log cannot be opened: " + name + " (File exists)");
+            for (const std::string& box : boxes) EXPECT_EQ(box.rfind(SerialLogRefusal(name), 0), 0u) << box;
             EXPECT_EQ(backend.Boxes().back().icon, nlui::BoxIcon::Warning);
             EXPECT_EQ(FileText(name), planted);
         } else {
@@ -239,6 +248,49 @@ TEST_F(DetectPage, SerialLogIsOnlyEverAFileOfTheWizardsOwn) {
             EXPECT_FALSE(std::ifstream(name).good());
         }
     }
+}
+
+// The serial log that cannot be opened (a file already at its name) is off:
+// the box says so and what to do, Log Options shows it unticked, and
+// neither its OK nor another Detect brings the box again. With the file
+// moved away, ticking it switches the log on.
+TEST_F(DetectPage, ASerialLogThatCannotBeOpenedIsUntickedUntilTheUserTicksIt) {
+    AddReader(nlsim::DefaultConfig(NLDM_RT_ARL_H21_X), nlsim::PortKind::Serial);
+    WriteSettings(kSerialSettings);
+    const std::string name = SerialLogName();
+    std::ofstream(name, std::ios::binary) << "a silent run's events\n";
+    module->options.serialLogEnabled = 1;
+    const auto logOptions = [&](int shownTicked, bool tick) {
+        backend.Then([&, shownTicked, tick] {
+            nlui::Dialog& dialog = TopDialog();
+            EXPECT_EQ(dialog.Item(IDC_FWUPD_SERIAL_LOG).GetCheck(), shownTicked);
+            if (tick) UserClick(dialog, IDC_FWUPD_SERIAL_LOG);
+            UserClick(dialog, nlui::IDOK);
+        });
+        UserClick(*frame, IDC_FWUPD_LOG_OPTIONS);
+    };
+    Then([&] {
+        ShowDetectPage();
+        UserClick(*frame->detectPage, IDC_FWUPD_DETECT);
+        EXPECT_EQ(BoxTexts(), std::vector<std::string>{SerialLogRefusal(name) +
+                                                       "\n\nThe serial log is off. Move that file away, then tick\n"
+                                                       "\"Logging of serial port events\" in Log Options again."});
+        EXPECT_EQ(g_wizardOptions.serialLogEnabled, 0);
+        logOptions(0, false);
+        UserClick(*frame->detectPage, IDC_FWUPD_DETECT);
+        EXPECT_TRUE(NextEnabled());
+        EXPECT_EQ(BoxTexts().size(), 1u) << testing::PrintToString(BoxTexts());
+
+        std::filesystem::rename(name, name + ".moved");
+        logOptions(0, true);
+        EXPECT_EQ(BoxTexts().size(), 1u) << testing::PrintToString(BoxTexts());
+        EXPECT_EQ(g_wizardOptions.serialLogActive, 1);
+        char logFile[16] = {};
+        NLCOM_GetPortPara(reader.GetPortHnd(), "LogFile", logFile);
+        EXPECT_EQ(std::string(logFile), "1");
+        UserClick(*frame, IDC_FWUPD_CANCEL);
+    });
+    EXPECT_EQ(RunWizard(), 0);
 }
 
 TEST_F(DetectPage, SeveralUsbReadersAreListedAndAClickConnectsThatOne) {

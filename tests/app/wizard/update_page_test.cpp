@@ -1,10 +1,12 @@
 // The update page and its output window: a whole wizard run of two updates
 // against the simulated reader (checkboxes, package counts, output lines,
 // logs deleted after success), a failed run (logs kept under the run's
-// name, switched off and closed for good), "-nolog", the handheld note and
+// name, switched off and closed for good; a log replaced during the run is
+// left as it is and never shown), "-nolog", the handheld note and
 // a file that cannot be opened; the output window's messages.
 #include <filesystem>
 #include <fstream>
+#include <functional>
 #include <sstream>
 
 #include <gtest/gtest.h>
@@ -262,33 +264,73 @@ TEST_F(UpdatePage, AGoodRunLeavesAFilePutAtItsUpdateLogsName) {
     EXPECT_EQ(FileText(logPath), other);
 }
 
-// A failed run whose protocol log was replaced during the run keeps the file
-// put there as it is, and Show Logfile names no kept protocol log that was
-// never made: it opens the update log alone.
-TEST_F(UpdatePage, AFailedRunWhoseProtocolLogWasSwappedShowsNoKeptNameForIt) {
-    const std::string other = "another run's frames\n";
-    std::string protocolLog;
-    module->Procedures().Set("UpdateACC", [&](NLDM_FwUpdModule* m) {
-        protocolLog = m->protocolLogPath;
-        PutInPlaceOf(protocolLog, other);
-        m->SetLastError(NLDM_FWUPD_ERR_FIRMWARE_REQUIREMENT);
-        return 0;
-    });
-    Then([&] {
-        ShowUpdatePage();
-        RunUpdate();
-        EXPECT_TRUE(module->errorFlag);
-        EXPECT_TRUE(module->protocolLogPath.empty()) << module->protocolLogPath;
-        EXPECT_TRUE(FilesStartingWith(workDir.path(), "NLARL_LogFile").empty());
-        const std::size_t opened = backend.opened.size();
-        UserClick(*frame, IDC_FWUPD_SHOW_LOGFILE);
-        ASSERT_EQ(backend.opened.size(), opened + 1);
-        EXPECT_EQ(backend.opened.back(), module->mainLogPath);
-        UserClick(*frame, IDC_FWUPD_CANCEL);
-    });
-    EXPECT_EQ(RunWizard(), 0);
-    ASSERT_FALSE(protocolLog.empty());
-    EXPECT_EQ(FileText(protocolLog), other);
+// A failed run on a serial port, with both library logs on (or off), one
+// of whose logs was replaced during the run: the file put there stays as it
+// is and is named on the error output, and Show Logfile opens only the logs
+// the run wrote (the other two), never the file put there nor a kept name
+// that was never made; with none of them it is not offered.
+TEST_F(UpdatePage, AFailedRunWhoseLogWasSwappedNamesItAndShowsOnlyTheRunsLogs) {
+    reader.DisConnect();
+    nlsim::ReaderConfig config = W620WithAccVersion();
+    config.rebootMs = 300;
+    Attach(config, nlsim::PortKind::Serial);
+    ASSERT_EQ(reader.ConnectCOMM(kSerialPort), 0);
+    struct Case {
+        const char* label;
+        std::function<std::string(NLDM_FwUpdModule*)> path;
+        bool libraryLogs;
+    };
+    const auto updateLog = [](NLDM_FwUpdModule* m) { return m->mainLogPath; };
+    const Case cases[] = {
+        {"protocol log", [](NLDM_FwUpdModule* m) { return m->protocolLogPath; }, true},
+        {"serial log", [](NLDM_FwUpdModule*) { return FilesStartingWith(".", "NLCOM_LogFile")[0].substr(2); }, true},
+        {"update log", updateLog, true},
+        {"update log", updateLog, false},
+    };
+    const std::string other = "another run's lines\n";
+    for (const Case& c : cases) {
+        SCOPED_TRACE(std::string(c.label) + (c.libraryLogs ? "" : " alone"));
+        module->options.protocolLogEnabled = c.libraryLogs;
+        module->options.serialLogEnabled = c.libraryLogs;
+        std::string swapped;
+        module->Procedures().Set("UpdateACC", [&](NLDM_FwUpdModule* m) {
+            swapped = c.path(m);
+            PutInPlaceOf(swapped, other);
+            m->SetLastError(NLDM_FWUPD_ERR_FIRMWARE_REQUIREMENT);
+            return 0;
+        });
+        std::vector<std::string> runsLogs;
+        testing::internal::CaptureStderr();
+        Then([&] {
+            ShowUpdatePage();
+            RunUpdate();
+            EXPECT_TRUE(module->errorFlag);
+            for (const char* prefix : {"NLCOM_LogFile_V", "NLARL_LogFile", "FwUpdLogFile"})
+                for (const std::string& path : FilesStartingWith(".", prefix))
+                    if (path.substr(2) != swapped && path.find("_VX ARL") != std::string::npos &&
+                        path.ends_with(".txt"))
+                        runsLogs.push_back(path.substr(2));
+            EXPECT_EQ(runsLogs.size(), c.libraryLogs ? 2u : 0u) << testing::PrintToString(runsLogs);
+            EXPECT_EQ(Button(IDC_FWUPD_SHOW_LOGFILE).IsWindowVisible(), c.libraryLogs);
+            const std::size_t opened = backend.opened.size();
+            if (c.libraryLogs) UserClick(*frame, IDC_FWUPD_SHOW_LOGFILE);
+            EXPECT_EQ(std::vector<std::string>(backend.opened.begin() + static_cast<std::ptrdiff_t>(opened),
+                                               backend.opened.end()),
+                      runsLogs);
+            UserClick(*frame, IDC_FWUPD_CANCEL);
+        });
+        EXPECT_EQ(RunWizard(), 0);
+        const std::string err = testing::internal::GetCapturedStderr();
+        ASSERT_FALSE(swapped.empty());
+        EXPECT_EQ(FileText(swapped), other);
+        EXPECT_NE(err.find(std::string("The ") + c.label + " " + swapped +
+                           " is left as it is: another file was put in its place\n"),
+                  std::string::npos)
+            << err;
+        for (const auto& entry : std::filesystem::directory_iterator(workDir.path()))
+            if (entry.is_regular_file() && entry.path().filename() != "NOLTFirmwareUpdateTool.ini")
+                std::filesystem::remove(entry);
+    }
 }
 
 TEST_F(UpdatePage, NoLogRunNeverShowsTheLogButton) {
