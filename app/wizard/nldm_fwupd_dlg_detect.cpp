@@ -56,6 +56,13 @@ constexpr std::size_t kParaSize = 32;
 constexpr std::size_t kDeviceIdDigits = 8;
 
 constexpr const char* kNoReaderDetected = "No Reader detected";
+// A Detect with "-" in the COM port list, and with an IP address field that
+// holds no whole address.
+constexpr const char* kNoSerialPort =
+    "No serial port is selected.\nPlease select the number of the reader's serial port (Nr.).";
+constexpr const char* kAddressNotValid =
+    "The IP address \"%s\" is not valid.\nPlease enter four numbers from 0 to 255 separated by dots, "
+    "for example 192.168.10.10.";
 
 bool IsSerialHandle(int handle) { return PortClassOfHandle(handle) == FwUpdPortClass::Serial; }
 
@@ -76,6 +83,14 @@ private:
     nlui::WaitCursor wait_;
     nlui::Control& line_;
 };
+
+// format with text in place of its "%s".
+std::string WithText(const char* format, const std::string& text) {
+    std::string message(format);
+    const std::size_t at = message.find("%s");
+    if (at != std::string::npos) message.replace(at, 2, text);
+    return message;
+}
 
 // The refusal of a reader type on a serial (or Bluetooth) port, or null.
 const char* SerialRefusal(unsigned type) {
@@ -164,10 +179,7 @@ void NLDM_FwUpdDlgDetect::NoReaderDetected() { ShowFailure(kNoReaderDetected); }
 
 void NLDM_FwUpdDlgDetect::ShowError(const char* format, int code) {
     const char* text = mainDialog->reader ? mainDialog->reader->GetErrorText(code) : "";
-    std::string message(format);
-    const std::size_t at = message.find("%s");
-    if (at != std::string::npos) message.replace(at, 2, text ? text : "");
-    ShowFailure(message);
+    ShowFailure(WithText(format, text ? text : ""));
 }
 
 int NLDM_FwUpdDlgDetect::ReadMasterDatabase(const std::string& path) {
@@ -304,6 +316,8 @@ void NLDM_FwUpdDlgDetect::OnBnClickedDetect() {
     if (!UpdateData(true)) return;
     NLDM_ARLReaderModule* reader = mainDialog->reader;
     if (!reader) return;
+    // Whatever reader is found, the user chooses its file anew.
+    mainDialog->ForgetChosenFile();
     // The reader found before is no longer offered while the search runs,
     // nor behind a failure's box.
     ClearReaders();
@@ -322,9 +336,11 @@ void NLDM_FwUpdDlgDetect::OnBnClickedDetect() {
 
     switch (portType) {
     case NLDM_FWUPD_OPT_PORT_SERIAL: {
-        // "-" (no port) gives 0, which the connect refuses.
         int number = 0;
-        if (std::sscanf(comText.c_str(), "%d", &number) != 1) number = 0;
+        if (std::sscanf(comText.c_str(), "%d", &number) != 1) {
+            ShowFailure(kNoSerialPort);
+            return;
+        }
         if (const int rc = reader->ConnectCOMM(number); rc != 0) {
             ShowError("The opening of the serial port failed.\nError in Modul %s", rc);
             return;
@@ -344,7 +360,12 @@ void NLDM_FwUpdDlgDetect::OnBnClickedDetect() {
     }
     case NLDM_FWUPD_OPT_PORT_USB: DetectUsb(); return;
     case NLDM_FWUPD_OPT_PORT_TCP: {
-        const std::array<std::uint8_t, 4> ip = Item(IDC_FWUPD_IP_ADDRESS).GetAddress();
+        const nlui::Control& field = Item(IDC_FWUPD_IP_ADDRESS);
+        if (!field.AddressWhole()) {
+            ShowFailure(WithText(kAddressNotValid, field.AddressText()));
+            return;
+        }
+        const std::array<std::uint8_t, 4> ip = field.GetAddress();
         char address[32];
         std::snprintf(address, sizeof address, "%d.%d.%d.%d", ip[0], ip[1], ip[2], ip[3]);
         const NLDM_FwUpdSettings settings = mainDialog->Settings();
@@ -467,9 +488,16 @@ bool NLDM_FwUpdDlgDetect::ReadReaderInfo() {
         else g_wizardOptions.keyGiven = 0;
     }
     if (locked && !keyWorked) {
+        // The busy line stands where the list's first row is: it is not
+        // drawn while the user is asked, and comes back for the read after.
+        nlui::Control& busy = Item(IDC_FWUPD_SEARCHING);
+        const bool searching = busy.IsWindowVisible();
+        busy.ShowWindow(false);
         NLDM_FwUpdDlgReaderAuthent login;
         login.reader = reader;
-        if (login.DoModal() == nlui::IDOK) {
+        const bool loggedIn = login.DoModal() == nlui::IDOK;
+        busy.ShowWindow(searching);
+        if (loggedIn) {
             record = reader->ReadReaderInfo(NLDM_FRAME_STANDARD);
             if (record) {
                 g_wizardOptions.keyGiven = 1;

@@ -27,6 +27,9 @@ constexpr int kMaxScanEntries = 100000;
 // Longest folder the options keep.
 constexpr int kMaxPathChars = 511;
 
+// The folder the path field's text names; none while it is empty.
+std::string FolderOf(const std::string& text) { return text.empty() ? std::string() : nlui::TypedFolder(text, ""); }
+
 std::string LocalTimeText(std::time_t when, const char* format) {
     std::tm local{};
     localtime_r(&when, &local);
@@ -42,6 +45,7 @@ NLDM_FwUpdDlgSelFile::NLDM_FwUpdDlgSelFile(NLDM_FwUpdMainDialog* frame)
     OnCommand(IDC_FWUPD_SHOW_ALL, nlui::BN_CLICKED, [this] { OnBnClickedShowAllFiles(); });
     OnCommand(IDC_FWUPD_SELECT_PATH, nlui::BN_CLICKED, [this] { OnBnClickedSelectPath(); });
     OnCommand(IDC_FWUPD_PATH, nlui::EN_CHANGE, [this] { OnEnChangePath(); });
+    OnCommand(IDC_FWUPD_PATH, nlui::EN_KILLFOCUS, [this] { OnEnKillfocusPath(); });
     OnNotify(IDC_FWUPD_FILE_LIST, nlui::LVN_ITEMCHANGED, [this] { OnLvnItemchangedFileList(); });
     OnNotify(IDC_FWUPD_FILE_LIST, nlui::NM_RCLICK, [this] { OnNMRClickFileList(); });
     OnMessage(WM_FWUPD_START_SEARCH, [this](nlui::WPARAM w, nlui::LPARAM l) { return OnStartSearch(w, l); });
@@ -82,6 +86,7 @@ void NLDM_FwUpdDlgSelFile::OnActivatePage() {
     active_ = true;
     path = mainDialog->Settings().ReadLastPath(g_wizardOptions);
     UpdateData(false);
+    TakeFolder();
     Item(IDC_FWUPD_FILE_LIST).DeleteAllItems();
     PostMessage(WM_FWUPD_START_SEARCH);
     EnableNext(false);
@@ -121,11 +126,15 @@ nlui::LRESULT NLDM_FwUpdDlgSelFile::OnStartSearch(nlui::WPARAM, nlui::LPARAM) {
 
 void NLDM_FwUpdDlgSelFile::StartScan() {
     Item(IDC_FWUPD_FILE_LIST).DeleteAllItems();
+    nlui::Control& missing = Item(IDC_FWUPD_FOLDER_MISSING);
+    const bool gone = !folder_.empty() && !nlui::IsFolder(folder_);
+    if (gone) missing.SetWindowText(nlui::MissingFolderText(folder_));
+    missing.ShowWindow(gone);
     scanEvent_.Reset();
     cancel_ = false;
     scanEnded_ = false;
     ++scanNumber_;
-    scanThread_ = std::thread(&NLDM_FwUpdDlgSelFile::ScanFiles, this, path, showAll != 0, scanNumber_);
+    scanThread_ = std::thread(&NLDM_FwUpdDlgSelFile::ScanFiles, this, folder_, showAll != 0, scanNumber_);
 }
 
 void NLDM_FwUpdDlgSelFile::ScanFiles(std::string folder, bool listAll, unsigned number) {
@@ -137,7 +146,7 @@ void NLDM_FwUpdDlgSelFile::ScanFiles(std::string folder, bool listAll, unsigned 
     const int keyLength = static_cast<int>(keys.key.size());
 
     nlui::FileFind find;
-    bool more = find.FindFile(folder + "/" + kFilePattern);
+    bool more = !folder.empty() && find.FindFile(folder + "/" + kFilePattern);
     int row = 0;
     for (int entries = 0; more && !cancel_ && entries < kMaxScanEntries; ++entries) {
         more = find.FindNextFile();
@@ -187,31 +196,37 @@ nlui::LRESULT NLDM_FwUpdDlgSelFile::OnScanFinished(nlui::WPARAM wParam, nlui::LP
         return 0;
     }
     ++scansCompleted_;
-    nlui::Control& list = Item(IDC_FWUPD_FILE_LIST);
-    const int index = mainDialog->selectedFileIndex;
-    if (index >= 0 && index < list.GetItemCount()) {
-        list.SetItemState(index, true, true);
+    // Only the file the user chose, never another one in its row (files
+    // come and go, and the reader may be another).
+    if (const int row = ChosenRow(); row >= 0) {
+        Item(IDC_FWUPD_FILE_LIST).SetItemState(row, true, true);
         EnableNext(true);
     } else {
-        mainDialog->selectedFileIndex = -1;
         EnableNext(false);
     }
     return 0;
 }
 
+int NLDM_FwUpdDlgSelFile::ChosenRow() {
+    const std::string& name = mainDialog->selectedFileName;
+    if (name.empty() || mainDialog->selectedFolder != folder_) return -1;
+    nlui::Control& list = Item(IDC_FWUPD_FILE_LIST);
+    for (int row = 0; row < list.GetItemCount(); ++row)
+        if (list.GetItemText(row, 0) == name) return row;
+    return -1;
+}
+
 void NLDM_FwUpdDlgSelFile::ChooseRow(int row) {
     EnableNext(true);
     mainDialog->selectedFileName = Item(IDC_FWUPD_FILE_LIST).GetItemText(row, 0);
-    mainDialog->selectedFolder = path;
-    g_wizardOptions.lastFirmwareFolder = path;
-    mainDialog->selectedFileIndex = row;
+    mainDialog->selectedFolder = folder_;
 }
 
 void NLDM_FwUpdDlgSelFile::OnLvnItemchangedFileList() {
     const int row = Item(IDC_FWUPD_FILE_LIST).GetFirstSelected();
     if (row < 0) {
         EnableNext(false);
-        mainDialog->selectedFileIndex = -1;
+        mainDialog->ForgetChosenFile();
         return;
     }
     ChooseRow(row);
@@ -221,7 +236,7 @@ void NLDM_FwUpdDlgSelFile::OnNMRClickFileList() {
     const int row = Item(IDC_FWUPD_FILE_LIST).GetFirstSelected();
     if (!showAll || row < 0) return;
     ChooseRow(row);
-    const std::string file = path + "/" + mainDialog->selectedFileName;
+    const std::string file = mainDialog->selectedFolder + "/" + mainDialog->selectedFileName;
     FirmwareFileKeys keys;
     LoadFirmwareFileKeys(keys);
     std::string refusal;
@@ -243,8 +258,16 @@ void NLDM_FwUpdDlgSelFile::OnNMRClickFileList() {
 void NLDM_FwUpdDlgSelFile::RestartList() {
     Item(IDC_FWUPD_FILE_LIST).DeleteAllItems();
     EnableNext(false);
-    mainDialog->selectedFileIndex = -1;
     PostMessage(WM_FWUPD_START_SEARCH);
+}
+
+bool NLDM_FwUpdDlgSelFile::TakeFolder() {
+    const std::string folder = FolderOf(path);
+    g_wizardOptions.lastFirmwareFolder = folder;
+    mainDialog->Settings().WriteLastPath(folder);
+    if (folder == folder_) return false;
+    folder_ = folder;
+    return true;
 }
 
 void NLDM_FwUpdDlgSelFile::OnBnClickedShowAllFiles() {
@@ -254,22 +277,26 @@ void NLDM_FwUpdDlgSelFile::OnBnClickedShowAllFiles() {
 
 void NLDM_FwUpdDlgSelFile::OnEnChangePath() {
     UpdateData(true);
-    g_wizardOptions.lastFirmwareFolder = path;
-    mainDialog->Settings().WriteLastPath(path);
-    RestartList();
+    // A keystroke that leaves the folder as it was (a "/" at its end) keeps
+    // the list.
+    if (TakeFolder()) RestartList();
+}
+
+void NLDM_FwUpdDlgSelFile::OnEnKillfocusPath() {
+    // The field shows the folder it names, as the chooser gives it.
+    if (folder_.empty() || path == folder_) return;
+    path = folder_;
+    UpdateData(false);
 }
 
 void NLDM_FwUpdDlgSelFile::OnBnClickedSelectPath() {
     std::string chosen;
-    if (!nlui::Ui().BrowseForFolder("Please select a path", path, chosen)) return;
+    if (!nlui::Ui().BrowseForFolder("Please select a path", folder_, chosen)) return;
     EnableNext(false);
-    mainDialog->selectedFileIndex = -1;
     if (chosen.empty()) return;
-    // The page, the Summary and the settings file name the folder in its
-    // clean absolute form (a relative answer lies in the folder shown).
-    path = nlui::CleanFolderPath(chosen, path);
-    g_wizardOptions.lastFirmwareFolder = path;
-    mainDialog->Settings().WriteLastPath(path);
+    // A relative answer lies in the folder listed.
+    path = nlui::CleanFolderPath(chosen, folder_);
     UpdateData(false);
+    TakeFolder();
     RestartList();
 }

@@ -1,6 +1,12 @@
 // The third page: lists the firmware update files of a folder that fit the
 // connected reader, and lets the user pick one.
 //
+// The folder is the clean absolute folder the path field names (a relative
+// path lies in the working folder, "~" is the home folder); the field shows
+// it so once the user leaves it, and a folder that does not exist is said
+// below the list. The file chosen is the frame's folder and name: after a
+// scan only that file is chosen again, where it is listed.
+//
 // A scan thread walks the folder for "*.vexa.fw.xml", reads each file's
 // header and reader section into the update module (without images) and
 // checks it against the reader, and hands each file that fits to the page
@@ -39,6 +45,7 @@ public:
     void OnNMRClickFileList();
     void OnBnClickedShowAllFiles();
     void OnEnChangePath();
+    void OnEnKillfocusPath();
     void OnBnClickedSelectPath();
 
     // Cancels a running scan and waits until it has ended, serving the UI
@@ -55,11 +62,16 @@ private:
     // The scan thread: folder and show-all as they were when it started.
     void ScanFiles(std::string folder, bool listAll, unsigned number);
     void StartScan();
-    // The list emptied, Next disabled, no file chosen, a new scan.
+    // The list emptied, Next disabled, a new scan.
     void RestartList();
     void EnableNext(bool enable);
+    // The folder the path field names becomes the listed one, in the
+    // options and the settings file too; false when it was listed already.
+    bool TakeFolder();
     // The row becomes the frame's chosen file.
     void ChooseRow(int row);
+    // The row of the frame's chosen file, or -1 when it is not listed.
+    int ChosenRow();
 
     std::atomic<bool> cancel_{false};
     nlos::Event scanEvent_{true};
@@ -69,4 +81,5 @@ private:
     int scansCompleted_ = 0;
     unsigned scanNumber_ = 0;  // of the latest scan; its end message carries it
     bool active_ = false;      // the page is shown: scans may start
+    std::string folder_;       // the folder listed ("": none)
 };

@@ -139,10 +139,16 @@ void NLDM_FwUpdMainDialog::ChangePage(int newState) {
         pageState = newState;
     }
     currentPage->ShowWindow(true);
-    currentPage->OnActivatePage();
+    if (currentPage->lastPage) {
+        Item(IDC_FWUPD_NEXT).SetWindowText(kNextReaderText);
+    } else {
+        Item(IDC_FWUPD_NEXT).SetWindowText(kNextText);
+        Item(IDC_FWUPD_CANCEL).SetWindowText(kCancelText);
+    }
     Item(IDC_FWUPD_SHOW_LOGFILE).ShowWindow(false);
     Item(IDC_FWUPD_BACK).EnableWindow(!currentPage->firstPage);
     Item(IDC_FWUPD_LOG_OPTIONS).ShowWindow(!currentPage->firstPage);
+    currentPage->OnActivatePage();
     // The page opens where its input starts, not on a frame button the
     // focus happened to move on to.
     currentPage->FocusFirstInput();
@@ -156,16 +162,14 @@ void NLDM_FwUpdMainDialog::OnBnClickedNext() {
     case NLDM_FWUPD_PAGE_DETECT: next = NLDM_FWUPD_PAGE_SELFILE; break;
     case NLDM_FWUPD_PAGE_SELFILE: next = NLDM_FWUPD_PAGE_SUMMARY; break;
     case NLDM_FWUPD_PAGE_SUMMARY: next = NLDM_FWUPD_PAGE_PROCESSUPD; break;
-    case NLDM_FWUPD_PAGE_PROCESSUPD: next = NLDM_FWUPD_PAGE_DETECT; break;
+    case NLDM_FWUPD_PAGE_PROCESSUPD:
+        // "Next Reader": the next reader starts with no file chosen.
+        ForgetChosenFile();
+        next = NLDM_FWUPD_PAGE_DETECT;
+        break;
     default: break;
     }
     ChangePage(next);
-    if (currentPage->lastPage) {
-        Item(IDC_FWUPD_NEXT).SetWindowText(kNextReaderText);
-    } else {
-        Item(IDC_FWUPD_NEXT).SetWindowText(kNextText);
-        Item(IDC_FWUPD_CANCEL).SetWindowText(kCancelText);
-    }
     if (module) module->SetOptions(g_wizardOptions);
 }
 
@@ -180,10 +184,11 @@ void NLDM_FwUpdMainDialog::OnBnClickedBack() {
     default: break;
     }
     ChangePage(back);
-    if (!currentPage->lastPage) {
-        Item(IDC_FWUPD_NEXT).SetWindowText(kNextText);
-        Item(IDC_FWUPD_CANCEL).SetWindowText(kCancelText);
-    }
+}
+
+void NLDM_FwUpdMainDialog::ForgetChosenFile() {
+    selectedFolder.clear();
+    selectedFileName.clear();
 }
 
 void NLDM_FwUpdMainDialog::SwitchProtocolLogOn() {

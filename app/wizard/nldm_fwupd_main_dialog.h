@@ -84,13 +84,16 @@ public:
     void DeleteProtocolLog();
     void DeleteSerialLog();
     NLDM_FwUpdSettings Settings() const { return NLDM_FwUpdSettings(iniPath); }
+    // No firmware file is chosen any more (a new reader is on the way).
+    void ForgetChosenFile();
 
     NLDM_FwUpdModule* module;
     NLDM_ARLReaderModule* reader;
     std::string readerName;
     std::string readerFamily;
     std::string portText;
-    int selectedFileIndex = -1;
+    // The file the user chose on the file page (the name empty while none
+    // is chosen); the page chooses it again by these alone.
     std::string selectedFolder;
     std::string selectedFileName;
     int pageState = 0;
@@ -115,9 +118,10 @@ public:
     NLRD_XmlParser_ReaderMasterDatabase masterDatabase;
 
 private:
-    // Shows the page of newState in place of the current one and activates
-    // it; the frame's buttons follow, and the focus goes to the page's first
-    // input.
+    // Shows the page of newState in place of the current one with the
+    // frame's buttons as they are on it, then activates it (what the page
+    // says on activation stands over the frame as it is), and the focus goes
+    // to the page's first input.
     void ChangePage(int newState);
     NLDM_FwUpdBaseDialog* PageOf(int state) const;
 

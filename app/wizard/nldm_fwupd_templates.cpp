@@ -123,7 +123,9 @@ DialogTemplate SelFilePageTemplate() {
         {kNoId, ControlKind::Label, "Please select a file and press the 'Next' button.", {10, 5, 330, 10}, kStyleNone},
         {IDC_FWUPD_PATH, ControlKind::Edit, "", {10, 19, 325, 12}, kStyleNone},
         {IDC_FWUPD_SELECT_PATH, ControlKind::PushButton, "&Select Path...", {340, 18, 75, 14}, kStyleNone},
-        {IDC_FWUPD_FILE_LIST, ControlKind::ListView, "", {10, 37, 405, 142}, kStyleNone},
+        {IDC_FWUPD_FILE_LIST, ControlKind::ListView, "", {10, 37, 405, 130}, kStyleNone},
+        // Below the list; the page puts the folder's name in.
+        {IDC_FWUPD_FOLDER_MISSING, ControlKind::Label, "The folder does not exist.", {10, 170, 405, 10}, kStyleHidden},
         {IDC_FWUPD_SHOW_ALL,
          ControlKind::CheckBox,
          "Show all files and disable Verification (press right mouse button to verify)",

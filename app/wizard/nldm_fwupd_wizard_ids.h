@@ -66,6 +66,8 @@ constexpr int IDC_FWUPD_PATH = 1024;
 constexpr int IDC_FWUPD_SELECT_PATH = 1026;
 constexpr int IDC_FWUPD_FILE_LIST = 1033;
 constexpr int IDC_FWUPD_SHOW_ALL = 12016;
+// The line below the list that says the folder does not exist.
+constexpr int IDC_FWUPD_FOLDER_MISSING = 12031;
 
 // ---- Controls of the Summary page -------------------------------------------
 constexpr int IDC_FWUPD_SUMMARY_TEXT = 1027;

@@ -1,6 +1,7 @@
 #include "platform/ui/control.h"
 
 #include <algorithm>
+#include <cstdio>
 #include <cstdlib>
 
 #include "platform/ui/dialog.h"
@@ -226,7 +227,28 @@ void Control::SetPos(int pos) {
 
 void Control::SetAddress(std::uint8_t b0, std::uint8_t b1, std::uint8_t b2, std::uint8_t b3) {
     address_ = {b0, b1, b2, b3};
+    typedAddress_.reset();
     Touch();
+}
+
+void Control::TypeAddress(const std::string& text) {
+    unsigned parts[4] = {};
+    char extra = 0;
+    if (std::sscanf(text.c_str(), "%u.%u.%u.%u%c", &parts[0], &parts[1], &parts[2], &parts[3], &extra) == 4 &&
+        std::all_of(parts, parts + 4, [](unsigned p) { return p <= 255; })) {
+        SetAddress(static_cast<std::uint8_t>(parts[0]), static_cast<std::uint8_t>(parts[1]),
+                   static_cast<std::uint8_t>(parts[2]), static_cast<std::uint8_t>(parts[3]));
+        return;
+    }
+    typedAddress_ = text;
+    Touch();
+}
+
+std::string Control::AddressText() const {
+    if (typedAddress_) return *typedAddress_;
+    char text[20];
+    std::snprintf(text, sizeof text, "%u.%u.%u.%u", address_[0], address_[1], address_[2], address_[3]);
+    return text;
 }
 
 void Control::ReplaceSel(const std::string& text) {

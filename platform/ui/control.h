@@ -10,6 +10,7 @@
 
 #include <array>
 #include <cstdint>
+#include <optional>
 #include <string>
 #include <vector>
 
@@ -126,8 +127,17 @@ public:
 
     // ---- IP address controls -----------------------------------------------
     void SetAddress(std::uint8_t b0, std::uint8_t b1, std::uint8_t b2, std::uint8_t b3);
-    // Gives the four bytes, first the most significant.
+    // Gives the four bytes, first the most significant: the last whole
+    // address set or typed.
     std::array<std::uint8_t, 4> GetAddress() const { return address_; }
+    // Text typed into the field: four numbers 0 to 255 joined by dots set
+    // the address; any other text stays as typed, and the field holds no
+    // whole address until one is set or typed.
+    void TypeAddress(const std::string& text);
+    bool AddressWhole() const { return !typedAddress_.has_value(); }
+    // What the field shows: the address as four numbers, or the text typed
+    // that is none.
+    std::string AddressText() const;
 
     // ---- Rich edits --------------------------------------------------------
     int GetTextLength() const { return static_cast<int>(text_.size()); }
@@ -177,6 +187,7 @@ private:
     std::vector<ListRow> rows_;
     int low_ = 0, high_ = 100, pos_ = 0;
     std::array<std::uint8_t, 4> address_{};
+    std::optional<std::string> typedAddress_;  // typed text that is no whole address
     int firstLine_ = 0;
     int pictureId_ = 0;
     int groupStart_ = -1;

@@ -9,6 +9,7 @@
 
 #include <algorithm>
 #include <cerrno>
+#include <cstdlib>
 #include <filesystem>
 
 namespace nlui {
@@ -91,6 +92,20 @@ std::string CleanFolderPath(const std::string& path, const std::string& base) {
     while (text.size() > 1 && text.back() == '/') text.pop_back();
     return text;
 }
+
+std::string TypedFolder(const std::string& typed, const std::string& shown) {
+    std::string folder = typed;
+    const char* home = std::getenv("HOME");
+    if (home && *home && (folder == "~" || folder.rfind("~/", 0) == 0)) folder = home + folder.substr(1);
+    return CleanFolderPath(folder, shown);
+}
+
+bool IsFolder(const std::string& path) {
+    struct stat info {};
+    return stat(path.c_str(), &info) == 0 && S_ISDIR(info.st_mode);
+}
+
+std::string MissingFolderText(const std::string& folder) { return "The folder " + folder + " does not exist."; }
 
 bool RemoveFile(const std::string& path) { return unlink(path.c_str()) == 0; }
 

@@ -46,6 +46,16 @@ private:
 // and trailing "/" are dropped. An empty path names base.
 std::string CleanFolderPath(const std::string& path, const std::string& base);
 
+// The folder a typed path names, clean and absolute: a leading "~" is the
+// home folder, a relative path lies in shown (the folder the user sees; the
+// current directory when it is empty), "." and ".." are resolved, and a
+// trailing "/" is dropped.
+std::string TypedFolder(const std::string& typed, const std::string& shown);
+// path is a folder (a link to one counts).
+bool IsFolder(const std::string& path);
+// What the user is told of a folder that does not exist.
+std::string MissingFolderText(const std::string& folder);
+
 // Removes path; false when it was not there or could not be removed.
 bool RemoveFile(const std::string& path);
 // Renames from to to; false when to exists or the rename failed.

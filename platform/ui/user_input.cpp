@@ -114,6 +114,14 @@ bool UserSetAddress(Dialog& dialog, int id, const std::array<std::uint8_t, 4>& a
     return true;
 }
 
+bool UserTypeAddress(Dialog& dialog, int id, const std::string& text) {
+    Control* ip = Takes(dialog, id);
+    if (!ip || ip->Kind() != ControlKind::IpAddress) return false;
+    dialog.GotoDlgCtrl(id);
+    ip->TypeAddress(text);
+    return true;
+}
+
 bool UserEnter(Dialog& dialog) {
     Control* button = dialog.TopLevel().ReturnButton();
     if (!button) return false;

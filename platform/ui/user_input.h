@@ -42,6 +42,8 @@ bool UserResizeColumn(Dialog& dialog, int id, int column, int width);
 // the one before for -1, around the ends) is clicked.
 bool UserStepRadio(Dialog& dialog, int id, int step);
 bool UserSetAddress(Dialog& dialog, int id, const std::array<std::uint8_t, 4>& address);
+// Text typed into an IP address field (Control::TypeAddress).
+bool UserTypeAddress(Dialog& dialog, int id, const std::string& text);
 // Enter, Escape and the close box, given to the top-level window.
 bool UserEnter(Dialog& dialog);
 bool UserEscape(Dialog& dialog);

@@ -28,6 +28,7 @@
 #include "tests/wizard_window/x_window_find.h"
 
 #include "platform/ui/dialog.h"
+#include "platform/ui/files.h"
 #include "platform/ui/fltk/fltk_backend.h"
 #include "platform/ui/fltk/fltk_display.h"
 #include "platform/ui/fltk/fltk_folder_chooser.h"

@@ -367,6 +367,20 @@ public:
         return WaitFor([&] { return !Viewable(display_, FindByName(display_, DefaultRootWindow(display_), caption)); });
     }
 
+    // A page's edit field at (x, y) clicked, its text selected and deleted,
+    // and text typed.
+    void TypeIntoField(int x, int y, const std::string& text) {
+        ClickPage(x, y);
+        SendKey(display_, frame_, XK_a, ControlMask);
+        SendKey(display_, frame_, XK_BackSpace);
+        TypeText(display_, frame_, text, 0);
+    }
+    // Dark text in the row of a page's list (dialog units of the list's top
+    // and left) whose first row is row 0.
+    bool ListRowHasText(int listX, int listY, int row) {
+        const int top = PageY(listY) + kListRowTop + row * kListRowHeight;
+        return Shot().DarkIn(PageX(listX + 2), top, PageX(listX + 90), top + kListRowHeight);
+    }
     void ClickNext() { Click(display_, frame_, FrameX(298 + 35), FrameY(219 + 7)); }
     void ClickFrame(int x, int y) { Click(display_, frame_, FrameX(x), FrameY(y)); }
     void ClickPage(int x, int y) { Click(display_, frame_, PageX(x), PageY(y)); }
@@ -375,16 +389,29 @@ public:
     // From the welcome page to the update page of the only firmware file in
     // the folder, the reader detected over TCP/IP on the way.
     void GoToUpdatePage() {
+        LeaveTheSummaryPage();
+        if (::testing::Test::HasFatalFailure()) return;
+        ASSERT_TRUE(WaitPage(Page::Update)) << "the update page did not come";
+    }
+    // From the welcome page to the file page, the reader detected on the
+    // way.
+    void GoToFilePage() {
         ASSERT_TRUE(WaitWelcome()) << "the welcome picture was not drawn";
         ClickNext();
         Detect();
         ClickNext();
+        ASSERT_TRUE(WaitPage(Page::File)) << "the file page did not come";
+    }
+    // The same up to Next on the Summary page (what the update page shows
+    // first may stand over it).
+    void LeaveTheSummaryPage() {
+        GoToFilePage();
+        if (::testing::Test::HasFatalFailure()) return;
         ChooseFirstFile();
         ClickNext();
         ASSERT_TRUE(WaitPage(Page::Summary)) << "the Summary page did not come";
         ASSERT_TRUE(WaitNextEnabled()) << "the Summary page refused the file";
         ClickNext();
-        ASSERT_TRUE(WaitPage(Page::Update)) << "the update page did not come";
     }
     // On the Detect page: Detect finds the reader of the settings and
     // enables Next.
@@ -579,6 +606,41 @@ TEST_F(WizardWindow, UpdateThroughAllFivePagesAgainstTheSimulator) {
     wizard.Finish();
 }
 
+// A reader of another type after "Next Reader", with the sample files in the
+// folder: its file page lists its own files and chooses none of them (not
+// the one in the row of the file the first reader was updated with).
+TEST_F(WizardWindow, NextReaderOfAnotherTypeStartsWithNoFileChosen) {
+    e2e::SimulatedReader first(kDemoReader);
+    e2e::SimulatedReader second({"--type=89", "--reboot-ms=300", "--tcp"});
+    ASSERT_TRUE(first.Ready() && second.Ready());
+    for (const auto& sample : std::filesystem::directory_iterator(NLDM_SAMPLES_DIR))
+        if (sample.path().filename().string().find(".vexa.fw.xml") != std::string::npos)
+            std::filesystem::copy_file(sample.path(), std::filesystem::path(firmware) / sample.path().filename());
+    PointAt(first);
+
+    Wizard wizard(display, dir.path());
+    ASSERT_TRUE(wizard.Open()) << "the wizard's frame did not appear";
+    wizard.GoToUpdatePage();
+    wizard.RunUpdate(dir.path());
+    EXPECT_TRUE(WaitFor([&] { return !HasFileStartingWith(dir.path(), "FwUpdLogFile"); }))
+        << "the update did not end well";
+
+    wizard.ClickNext();  // Next Reader
+    ASSERT_TRUE(wizard.WaitPage(Page::Detect)) << "Next Reader did not lead to the Detect page";
+    // The page lists the reader that is still connected first.
+    ASSERT_TRUE(WaitFor([&] { return wizard.ListRowHasText(10, 88, 0); })) << "the first reader is not listed again";
+    wizard.TypeIntoField(239 + 20, 58 + 6, std::to_string(second.TcpPort()));
+    wizard.Detect();
+    wizard.ClickNext();
+    ASSERT_TRUE(wizard.WaitPage(Page::File)) << "the file page did not come";
+    // Its two files (the bootloader's first), and none chosen.
+    ASSERT_TRUE(WaitFor([&] { return wizard.ListRowHasText(10, 37, 1); }))
+        << "the second reader's files are not listed";
+    EXPECT_FALSE(wizard.WaitNextEnabled(kStepWaitMs)) << "a file was chosen for the second reader";
+    wizard.Save("file_next_reader");
+    wizard.Finish();
+}
+
 TEST_F(WizardWindow, FailedRunShowsItsFailureLineWrapped) {
     // The reader drops the connection at the first package of the upload;
     // the line that says so is longer than the output window is wide.
@@ -596,6 +658,8 @@ TEST_F(WizardWindow, FailedRunShowsItsFailureLineWrapped) {
     wizard.Save("update_failure");
     wizard.Finish();
 }
+
+void SaveScreenAround(Display* display, Window frame, const std::string& name);
 
 // Detect on the Detect page until it meets the login of a locked reader (a
 // Detect before the page read its settings finds nothing: its box is closed
@@ -633,6 +697,18 @@ TEST_F(WizardWindow, LoginDialogThenMessageBox) {
     const Window login = DetectMeetsTheLogin(display, wizard);
     ASSERT_NE(login, 0u) << "the login dialog did not open";
     wizard.Save("login", login);
+    // The list's busy line is not drawn beside the dialog: no text where it
+    // stands over the list, left of the dialog.
+    Window child = 0;
+    int loginX = 0, loginY = 0;
+    XTranslateCoordinates(display, login, wizard.Frame(), 0, 0, &loginX, &loginY, &child);
+    // (less a window manager's border around the dialog)
+    const int lineRight = std::min(PageX(14 + 120), loginX - 8);
+    ASSERT_GT(lineRight, PageX(14) + 6) << "the dialog hides the busy line";
+    EXPECT_FALSE(
+        WaitFor([&] { return wizard.Shot().DarkIn(PageX(14), PageY(102), lineRight, PageY(112)); }, kStepWaitMs))
+        << "\"Searching...\" is drawn while the login dialog asks";
+    SaveScreenAround(display, wizard.Frame(), "login_over_detect");
     wizard.Key(login, XK_Escape);
     // A login the user cancels: the reader counts as not found.
     const Window box = wizard.WaitWindow(kBoxCaption);
@@ -641,6 +717,35 @@ TEST_F(WizardWindow, LoginDialogThenMessageBox) {
     wizard.Key(box, XK_Return);
     ASSERT_TRUE(wizard.WaitGone(kBoxCaption));
     EXPECT_FALSE(wizard.NextEnabled());
+    wizard.Finish();
+}
+
+// Detect says what is wrong with the port settings: an IP address that is
+// none, and a serial port without a number.
+TEST_F(WizardWindow, DetectSaysWhatIsWrongWithThePortSettings) {
+    e2e::SimulatedReader sim(kDemoReader);
+    ASSERT_TRUE(sim.Ready());
+    PointAt(sim);
+
+    Wizard wizard(display, dir.path());
+    ASSERT_TRUE(wizard.Open()) << "the wizard's frame did not appear";
+    ASSERT_TRUE(wizard.WaitWelcome());
+    wizard.ClickNext();
+    // Found at the address of the settings first: they are read.
+    wizard.Detect();
+    for (const auto& [step, shot] : std::vector<std::pair<std::function<void()>, std::string>>{
+             {[&] { wizard.TypeIntoField(120 + 45, 58 + 6, "abc"); }, "detect_address_not_valid"},
+             {[&] { wizard.ClickPage(20 + 5, 30 + 5); }, "detect_no_serial_port"},  // COM-Port, "-"
+         }) {
+        step();
+        wizard.ClickPage(335 + 35, 38 + 10);  // Detect
+        const Window box = wizard.WaitWindow(kBoxCaption);
+        ASSERT_NE(box, 0u) << shot << ": Detect said nothing";
+        SaveScreenAround(display, wizard.Frame(), shot);
+        wizard.Key(box, XK_Return);
+        ASSERT_TRUE(wizard.WaitGone(kBoxCaption));
+        EXPECT_FALSE(wizard.NextEnabled()) << shot;
+    }
     wizard.Finish();
 }
 
@@ -762,6 +867,47 @@ TEST_F(WizardWindow, HandheldButtonWindowStandsOverTheUpdatePage) {
     ExpectHandheldButtonWindow(display, dir.path(), firmware, 2000, false);
 }
 
+// The H40's note about its Power-On button comes over the update page with
+// the frame's buttons as the page has them ("Next Reader"), not those of the
+// Summary page.
+TEST_F(WizardWindow, HandheldH40NoteComesOverTheUpdatePagesButtons) {
+    e2e::SimulatedReader sim({"--type=64", "--reboot-ms=300", "--tcp"});
+    ASSERT_TRUE(sim.Ready());
+    e2e::RunJob make;
+    make.args = {"rfc:64", firmware + "/rfc_h40.vexa.fw.xml"};
+    ASSERT_EQ(e2e::Run(std::string(NLDM_BIN_DIR) + "/nldm_make_demo_fwfile", make).status, 0);
+    PointAt(sim);
+
+    Wizard wizard(display, dir.path());
+    ASSERT_TRUE(wizard.Open()) << "the wizard's frame did not appear";
+    wizard.LeaveTheSummaryPage();
+    const Window note = wizard.WaitWindow(kBoxCaption);
+    ASSERT_NE(note, 0u) << "the H40's note did not come";
+    // The Next button as drawn while the note stands (once it is drawn alike
+    // twice), and after it: "Next Reader", disabled.
+    const auto drawn = [&] {
+        const Image shot = wizard.Shot();
+        std::vector<std::uint8_t> pixels;
+        for (int y = kNextButton.y0; y < kNextButton.y1; ++y)
+            for (int x = kNextButton.x0; x < kNextButton.x1; ++x)
+                if (const std::uint8_t* p = shot.At(x, y)) pixels.insert(pixels.end(), p, p + 3);
+        return pixels;
+    };
+    std::vector<std::uint8_t> atNote;
+    WaitFor([&] {
+        const std::vector<std::uint8_t> now = drawn();
+        const bool settled = now == atNote;
+        atNote = now;
+        return settled;
+    });
+    SaveScreenAround(display, wizard.Frame(), "update_h40_note");
+    wizard.Key(note, XK_Return);
+    ASSERT_TRUE(wizard.WaitGone(kBoxCaption));
+    ASSERT_TRUE(wizard.WaitPage(Page::Update)) << "the update page did not come";
+    EXPECT_TRUE(atNote == drawn()) << "the note stood over another Next button than the update page's";
+    wizard.Finish();
+}
+
 // The WLAN module of a VX Palmo compact vK (over USB) flashes itself after
 // its upload; its "Please wait..." window stands over the wizard meanwhile.
 TEST_F(WizardWindow, WlanWaitWindowStandsOverTheUpdatePage) {
@@ -791,15 +937,7 @@ TEST_F(WizardWindow, DamagedImageClosesTheWaitBoxBeforeItsMessage) {
 
     Wizard wizard(display, dir.path());
     ASSERT_TRUE(wizard.Open()) << "the wizard's frame did not appear";
-    ASSERT_TRUE(wizard.WaitWelcome());
-    wizard.ClickNext();
-    wizard.Detect();
-    wizard.ClickNext();
-    wizard.ChooseFirstFile();
-    wizard.ClickNext();
-    ASSERT_TRUE(wizard.WaitPage(Page::Summary));
-    ASSERT_TRUE(wizard.WaitNextEnabled());
-    wizard.ClickNext();
+    wizard.LeaveTheSummaryPage();
 
     const Window wait = wizard.WaitWindow("Please wait...", kWaitMs, kQuickPollMs);
     ASSERT_NE(wait, 0u) << "the wait box was not shown";
@@ -914,11 +1052,7 @@ TEST_F(WizardWindow, FolderChooserTakesATypedPath) {
 
     Wizard wizard(display, dir.path());
     ASSERT_TRUE(wizard.Open()) << "the wizard's frame did not appear";
-    ASSERT_TRUE(wizard.WaitWelcome());
-    wizard.ClickNext();
-    wizard.Detect();
-    wizard.ClickNext();
-    ASSERT_TRUE(wizard.WaitPage(Page::File));
+    wizard.GoToFilePage();
 
     // A path typed over the preset one, slowly, and fast with a "/" at its
     // end, and Return.
@@ -1064,11 +1198,7 @@ TEST_F(WizardWindow, FolderChooserTakesARelativePathAsItsCleanFolder) {
 
     Wizard wizard(display, dir.path());
     ASSERT_TRUE(wizard.Open()) << "the wizard's frame did not appear";
-    ASSERT_TRUE(wizard.WaitWelcome());
-    wizard.ClickNext();
-    wizard.Detect();
-    wizard.ClickNext();
-    ASSERT_TRUE(wizard.WaitPage(Page::File));
+    wizard.GoToFilePage();
     // The chooser opens in the firmware folder.
     const Window chooser = wizard.OpenChooser();
     ASSERT_NE(chooser, 0u) << "Select Path... did not open the chooser";
@@ -1082,6 +1212,39 @@ TEST_F(WizardWindow, FolderChooserTakesARelativePathAsItsCleanFolder) {
     wizard.ClickNext();
     ASSERT_TRUE(wizard.WaitPage(Page::Summary)) << "the Summary page did not come";
     wizard.Save("summary_clean_folder");
+    wizard.Finish();
+}
+
+// The file page's own path field: a folder that does not exist is said below
+// the list, and a relative path with "." and ".." is taken as its clean
+// absolute folder (the settings file and the Summary name it, and the field
+// shows it once left).
+TEST_F(WizardWindow, FileFieldTakesATypedPathAsItsCleanFolder) {
+    e2e::SimulatedReader sim(kDemoReader);
+    ASSERT_TRUE(sim.Ready());
+    PointAt(sim);
+    const std::string other = dir.path() + "/other";
+    PutDemoFile(nullptr, other);
+
+    Wizard wizard(display, dir.path());
+    ASSERT_TRUE(wizard.Open()) << "the wizard's frame did not appear";
+    wizard.GoToFilePage();
+    wizard.TypeIntoField(200, 25, "nowhere");
+    EXPECT_TRUE(WaitFor([&] { return LastPath(dir.path()) == dir.path() + "/nowhere"; }))
+        << "taken " << LastPath(dir.path());
+    // The line below the list.
+    EXPECT_TRUE(WaitFor([&] { return wizard.Shot().DarkIn(PageX(10), PageY(170), PageX(200), PageY(180)); }))
+        << "the missing folder is not said";
+    wizard.Save("file_missing_folder");
+
+    // Relative to the working folder, where the program was started.
+    wizard.TypeIntoField(200, 25, "firmware/.././other/.");
+    EXPECT_TRUE(WaitFor([&] { return LastPath(dir.path()) == other; })) << "taken " << LastPath(dir.path());
+    wizard.ChooseFirstFile();
+    wizard.Save("file_field_clean_folder");
+    wizard.ClickNext();
+    ASSERT_TRUE(wizard.WaitPage(Page::Summary)) << "the Summary page did not come";
+    wizard.Save("summary_field_clean_folder");
     wizard.Finish();
 }
 

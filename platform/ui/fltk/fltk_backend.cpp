@@ -622,17 +622,9 @@ void FltkBackend::Input(Binding& binding, Fl_Widget* widget) {
     case ControlKind::ComboList:
         UserSelectItem(*dialog, binding.control, static_cast<Fl_Choice*>(widget)->value());
         break;
-    case ControlKind::IpAddress: {
-        unsigned parts[4] = {};
-        char extra = 0;
-        const char* text = static_cast<Fl_Input*>(widget)->value();
-        if (std::sscanf(text, "%u.%u.%u.%u%c", &parts[0], &parts[1], &parts[2], &parts[3], &extra) == 4 &&
-            std::all_of(parts, parts + 4, [](unsigned p) { return p <= 255; }))
-            UserSetAddress(*dialog, binding.control,
-                           {static_cast<std::uint8_t>(parts[0]), static_cast<std::uint8_t>(parts[1]),
-                            static_cast<std::uint8_t>(parts[2]), static_cast<std::uint8_t>(parts[3])});
+    case ControlKind::IpAddress:
+        UserTypeAddress(*dialog, binding.control, static_cast<Fl_Input*>(widget)->value());
         break;
-    }
     default: break;
     }
     AfterInput();
@@ -836,12 +828,9 @@ void FltkBackend::SyncControl(View& view, Control& control, Fl_Widget* widget) {
         break;
     }
     case ControlKind::IpAddress: {
-        const auto a = control.GetAddress();
-        char text[20];
-        std::snprintf(text, sizeof text, "%u.%u.%u.%u", a[0], a[1], a[2], a[3]);
         auto* input = static_cast<Fl_Input*>(widget);
         // Keep what the user is typing until it is a whole address.
-        if (Fl::focus() != input) input->value(text);
+        if (Fl::focus() != input) input->value(control.AddressText().c_str());
         break;
     }
     case ControlKind::RichEdit: {

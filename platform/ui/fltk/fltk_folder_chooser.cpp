@@ -6,9 +6,7 @@
 #include <FL/Fl_File_Chooser.H>
 #include <FL/Fl_File_Input.H>
 #include <FL/Fl_Return_Button.H>
-#include <sys/stat.h>
 
-#include <cstdlib>
 #include <string>
 
 #include "platform/ui/files.h"
@@ -44,11 +42,6 @@ W* FindBelow(Fl_Group& group, const char* label = nullptr) {
     return nullptr;
 }
 
-bool IsFolder(const std::string& path) {
-    struct stat info {};
-    return stat(path.c_str(), &info) == 0 && S_ISDIR(info.st_mode);
-}
-
 // Return or OK: the folder the field names is taken, or the user is told
 // that it does not exist and goes on in the chooser.
 void Take(PathField& path) {
@@ -61,7 +54,7 @@ void Take(PathField& path) {
         path.chooser->hide();
         return;
     }
-    (*path.tell)("The folder " + folder + " does not exist.");
+    (*path.tell)(MissingFolderText(folder));
     path.field->take_focus();
 }
 
@@ -86,13 +79,6 @@ void OnField(Fl_Widget*, void* data) {
 void OnOk(Fl_Widget*, void* data) { Take(*static_cast<PathField*>(data)); }
 
 }  // namespace
-
-std::string TypedFolder(const std::string& typed, const std::string& shown) {
-    std::string folder = typed;
-    const char* home = std::getenv("HOME");
-    if (home && *home && (folder == "~" || folder.rfind("~/", 0) == 0)) folder = home + folder.substr(1);
-    return CleanFolderPath(folder, shown);
-}
 
 bool ChooseFltkFolder(const std::string& title, const std::string& initial, std::string& chosen,
                       const std::function<void(const std::string& text)>& tell) {

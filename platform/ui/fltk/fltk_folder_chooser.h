@@ -20,9 +20,4 @@ namespace nlui {
 bool ChooseFltkFolder(const std::string& title, const std::string& initial, std::string& chosen,
                       const std::function<void(const std::string& text)>& tell);
 
-// The folder a typed path names, clean and absolute: a leading "~" is the
-// home folder, a relative path lies in shown (the folder the list shows),
-// "." and ".." are resolved, and a trailing "/" is dropped.
-std::string TypedFolder(const std::string& typed, const std::string& shown);
-
 }  // namespace nlui

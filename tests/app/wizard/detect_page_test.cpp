@@ -26,18 +26,12 @@ using nlui::UserClick;
 constexpr const char* kTcpSettings = "[Port]\r\nType=TCP\r\nIPAdr=127.0.0.1\r\nIPPort=10001\r\n";
 constexpr const char* kSerialSettings = "[Port]\r\nType=SERIAL\r\nCOM=3\r\nBusAdr=0\r\n";
 constexpr const char* kUsbSettings = "[Port]\r\nType=USB\r\n";
+constexpr const char* kNoSerialPortText =
+    "No serial port is selected.\nPlease select the number of the reader's serial port (Nr.).";
 constexpr const char* kKeyHex = "00112233445566778899AABBCCDDEEFF";
 const nlsim::Bytes kKey{0x00, 0x11, 0x22, 0x33, 0x44, 0x55, 0x66, 0x77, 0x88, 0x99, 0xAA, 0xBB, 0xCC, 0xDD, 0xEE, 0xFF};
 // The automatic search after the page is shown (start timer, database).
 constexpr std::uint64_t kPageStartMs = 400;
-
-// A reader whose information and USB address carry id.
-nlsim::ReaderConfig WithDeviceId(nlsim::ReaderConfig config, std::uint32_t id) {
-    config.deviceId = id;
-    for (int i = 0; i < 4; ++i)
-        config.info[0x80][static_cast<std::size_t>(i)] = static_cast<std::uint8_t>(id >> (24 - 8 * i));
-    return config;
-}
 
 std::vector<std::string> Row(nlui::Control& list, int row) {
     std::vector<std::string> cells;
@@ -81,6 +75,11 @@ TEST_F(DetectPage, FirstStartWithoutReaderShowsTheDefaults) {
         EXPECT_FALSE(NextEnabled());
         EXPECT_TRUE(BoxTexts().empty()) << testing::PrintToString(BoxTexts());
 
+        // Detect without a port number says so.
+        UserClick(page, IDC_FWUPD_DETECT);
+        EXPECT_EQ(BoxTexts(), std::vector<std::string>{kNoSerialPortText});
+        EXPECT_FALSE(NextEnabled());
+
         // Back before the page's search ran: the welcome page keeps Next.
         UserClick(*frame, IDC_FWUPD_BACK);
         UserClick(*frame, IDC_FWUPD_NEXT);
@@ -121,6 +120,37 @@ TEST_F(DetectPage, TcpReaderIsListedWithItsDatabaseNames) {
     EXPECT_EQ(RunWizard(), 0);
 }
 
+// Text in the IP address field that is no address is said by Detect, which
+// then connects nowhere (not to the last whole address the field held).
+TEST_F(DetectPage, AnIpAddressThatIsNoAddressIsSaid) {
+    AddReader(nlsim::DefaultConfig(NLDM_RT_ARL_W620_2), nlsim::PortKind::Tcp);
+    WriteSettings(kTcpSettings);
+    Then([&] {
+        ShowDetectPage();
+        nlui::Dialog& page = *frame->detectPage;
+        for (const char* typed : {"abc", "127.0.0.256", "127.0.0", ""}) {
+            SCOPED_TRACE(typed);
+            ASSERT_TRUE(nlui::UserTypeAddress(page, IDC_FWUPD_IP_ADDRESS, typed));
+            const std::size_t boxes = BoxTexts().size();
+            UserClick(page, IDC_FWUPD_DETECT);
+            ASSERT_EQ(BoxTexts().size(), boxes + 1);
+            EXPECT_EQ(BoxTexts().back(), std::string("The IP address \"") + typed +
+                                             "\" is not valid.\nPlease enter four numbers from 0 to 255 separated "
+                                             "by dots, for example 192.168.10.10.");
+            EXPECT_EQ(List().GetItemCount(), 0);
+            EXPECT_FALSE(NextEnabled());
+        }
+        EXPECT_NE(FileText("NOLTFirmwareUpdateTool.ini").find("IPAdr=127.0.0.1\r\n"), std::string::npos);
+        ASSERT_TRUE(nlui::UserTypeAddress(page, IDC_FWUPD_IP_ADDRESS, "127.0.0.1"));
+        UserClick(page, IDC_FWUPD_DETECT);
+        EXPECT_EQ(List().GetItemCount(), 1);
+        EXPECT_TRUE(NextEnabled());
+        UserClick(*frame, IDC_FWUPD_CANCEL);
+    });
+    EXPECT_EQ(RunWizard(), 0);
+    EXPECT_EQ(BoxTexts().size(), 4u);
+}
+
 TEST_F(DetectPage, ReaderThatDemandsALoginOpensTheLoginOverTcpNotOnSerial) {
     nlsim::ReaderConfig config = nlsim::DefaultConfig(NLDM_RT_ARL_W620_2);
     config.key = kKey;
@@ -134,6 +164,8 @@ TEST_F(DetectPage, ReaderThatDemandsALoginOpensTheLoginOverTcpNotOnSerial) {
         backend.Then([&] {
             nlui::Dialog& login = TopDialog();
             loginShown = true;
+            // The list's busy line is not drawn through the dialog.
+            EXPECT_FALSE(frame->detectPage->Item(IDC_FWUPD_SEARCHING).IsWindowVisible());
             EXPECT_EQ(login.GetWindowText(), "Reader Authent");
             EXPECT_EQ(login.Item(IDC_FWUPD_KEY).GetWindowText(), "");
             EXPECT_TRUE(login.Item(IDC_FWUPD_KEY).Style() & nlui::kStylePassword);

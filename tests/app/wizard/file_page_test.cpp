@@ -6,15 +6,18 @@
 #include <sys/inotify.h>
 #include <unistd.h>
 
+#include <algorithm>
 #include <chrono>
 #include <filesystem>
 #include <fstream>
+#include <functional>
 #include <iomanip>
 #include <set>
 #include <sstream>
 
 #include <gtest/gtest.h>
 
+#include "app/wizard/nldm_fwupd_dlg_detect.h"
 #include "app/wizard/nldm_fwupd_dlg_selfile.h"
 #include "app/wizard/nldm_fwupd_dlg_summary.h"
 #include "app/wizard/nldm_fwupd_wizard_ids.h"
@@ -120,7 +123,6 @@ TEST_F(FilePage, ListsOnlyTheFilesThatFitTheReader) {
         EXPECT_TRUE(NextEnabled());
         EXPECT_EQ(frame->selectedFileName, "good.vexa.fw.xml");
         EXPECT_EQ(frame->selectedFolder, folder);
-        EXPECT_EQ(frame->selectedFileIndex, 0);
         EXPECT_EQ(g_wizardOptions.lastFirmwareFolder, folder);
 
         // Back from the Summary page: the same row is chosen after the scan.
@@ -138,14 +140,86 @@ TEST_F(FilePage, ListsOnlyTheFilesThatFitTheReader) {
         const int before = frame->selFilePage->ScansCompleted();
         nlui::UserType(page, IDC_FWUPD_PATH, other);
         EXPECT_FALSE(NextEnabled());
-        EXPECT_EQ(frame->selectedFileIndex, -1);
         WaitForScan(before);
         EXPECT_EQ(Names(List()), std::vector<std::string>{"second.vexa.fw.xml"});
+        EXPECT_EQ(List().GetFirstSelected(), -1);
         UserClick(*frame, IDC_FWUPD_CANCEL);
     });
     EXPECT_EQ(RunWizard(), 0);
     EXPECT_NE(FileText("NOLTFirmwareUpdateTool.ini").find("Path=" + workDir.path() + "/other"), std::string::npos);
     EXPECT_TRUE(BoxTexts().empty());
+}
+
+// The file chosen is chosen again by its folder and name alone: where the
+// scan lists it, in its row or another, never another file in its row; a
+// Detect of another reader starts with no file chosen.
+TEST_F(FilePage, OnlyTheChosenFileIsChosenAgain) {
+    // A second reader of the same type, behind the address Detect is given.
+    AddReader(WithDeviceId(W620WithAccVersion(), 0x202), nlsim::PortKind::Tcp);
+    const auto add = [&](const std::string& in, const std::string& name) {
+        WriteFirmwareFile(in, name, NLDM_RT_ARL_W620_2, AccUpdate());
+    };
+    const struct {
+        std::string name;
+        std::vector<std::string> files;
+        std::string chosen;
+        // What happens while the Summary page is shown.
+        std::function<void(const std::string& in)> change;
+        bool detect;           // Back to the Detect page, which detects the second reader
+        std::string expected;  // chosen again ("": none)
+    } cases[] = {
+        {"same_row", {"a.vexa.fw.xml", "b.vexa.fw.xml"}, "b.vexa.fw.xml", nullptr, false, "b.vexa.fw.xml"},
+        {"other_row",
+         {"b.vexa.fw.xml", "c.vexa.fw.xml"},
+         "b.vexa.fw.xml",
+         [&](const std::string& in) { add(in, "a.vexa.fw.xml"); },
+         false,
+         "b.vexa.fw.xml"},
+        {"gone",
+         {"a.vexa.fw.xml", "b.vexa.fw.xml"},
+         "a.vexa.fw.xml",
+         [](const std::string& in) { std::filesystem::remove(in + "/a.vexa.fw.xml"); },
+         false,
+         ""},
+        {"another_reader", {"a.vexa.fw.xml", "b.vexa.fw.xml"}, "b.vexa.fw.xml", nullptr, true, ""},
+    };
+    Then([&] {
+        ShowFilePage();
+        nlui::Dialog& page = *frame->selFilePage;
+        for (const auto& c : cases) {
+            SCOPED_TRACE(c.name);
+            const std::string in = workDir.path() + "/" + c.name;
+            for (const std::string& file : c.files) add(in, file);
+            int before = frame->selFilePage->ScansCompleted();
+            ASSERT_TRUE(nlui::UserType(page, IDC_FWUPD_PATH, in));
+            WaitForScan(before);
+            const std::vector<std::string> listed = Names(List());
+            ASSERT_EQ(listed, c.files);
+            const auto row = std::find(listed.begin(), listed.end(), c.chosen) - listed.begin();
+            nlui::UserClickRow(page, IDC_FWUPD_FILE_LIST, static_cast<int>(row));
+            UserClick(*frame, IDC_FWUPD_NEXT);
+            ASSERT_EQ(frame->pageState, NLDM_FWUPD_PAGE_SUMMARY);
+            if (c.change) c.change(in);
+            before = frame->selFilePage->ScansCompleted();
+            UserClick(*frame, IDC_FWUPD_BACK);
+            if (c.detect) {
+                UserClick(*frame, IDC_FWUPD_BACK);
+                Settle(400);  // the page's own search of the connected reader
+                nlui::Dialog& detect = *frame->detectPage;
+                ASSERT_TRUE(nlui::UserSetAddress(detect, IDC_FWUPD_IP_ADDRESS, {127, 0, 0, 1}));
+                ASSERT_TRUE(nlui::UserType(detect, IDC_FWUPD_TCP_PORT, std::to_string(kTcpPort)));
+                UserClick(detect, IDC_FWUPD_DETECT);
+                ASSERT_EQ(reader.GetReaderInfoRecord().GetDeviceID(), 0x202u) << "the second reader was not detected";
+                UserClick(*frame, IDC_FWUPD_NEXT);
+            }
+            WaitForScan(before);
+            const int selected = List().GetFirstSelected();
+            EXPECT_EQ(selected < 0 ? std::string() : List().GetItemText(selected, 0), c.expected);
+            EXPECT_EQ(NextEnabled(), !c.expected.empty());
+        }
+        UserClick(*frame, IDC_FWUPD_CANCEL);
+    });
+    EXPECT_EQ(RunWizard(), 0);
 }
 
 TEST_F(FilePage, ShowAllListsEveryReadableFileAndARightClickChecksOne) {
@@ -254,6 +328,60 @@ TEST_F(FilePage, SelectPathTakesTheCleanFolder) {
         UserClick(*frame, IDC_FWUPD_CANCEL);
     });
     EXPECT_EQ(RunWizard(), 0);
+    EXPECT_TRUE(BoxTexts().empty()) << testing::PrintToString(BoxTexts());
+}
+
+// A path typed into the page's own field is taken as its clean absolute
+// folder (a relative one lies in the working folder, "~" is the home
+// folder): the list, the settings file and the Summary name it, and the
+// field shows it once the user leaves it. A folder that does not exist is
+// said over the list.
+TEST_F(FilePage, TypedPathIsTakenAsItsCleanFolder) {
+    const std::string fw2 = workDir.path() + "/fw2";
+    WriteFirmwareFile(fw2, "second.vexa.fw.xml", NLDM_RT_ARL_W620_2, AccUpdate());
+    const char* savedHome = std::getenv("HOME");
+    const std::string home = savedHome ? savedHome : "";
+    setenv("HOME", workDir.path().c_str(), 1);
+    const struct {
+        std::string typed, folder, listed;  // listed "": the folder does not exist
+    } cases[] = {
+        {"firmware/../fw2/.", fw2, "second.vexa.fw.xml"},
+        {"nowhere/..//firmware", folder, "good.vexa.fw.xml"},
+        {"~/fw2/", fw2, "second.vexa.fw.xml"},
+        {"nowhere", workDir.path() + "/nowhere", ""},
+    };
+    Then([&] {
+        ShowFilePage();
+        nlui::Dialog& page = *frame->selFilePage;
+        for (const auto& c : cases) {
+            SCOPED_TRACE(c.typed);
+            int before = frame->selFilePage->ScansCompleted();
+            ASSERT_TRUE(nlui::UserType(page, IDC_FWUPD_PATH, c.typed));
+            WaitForScan(before);
+            EXPECT_NE(FileText("NOLTFirmwareUpdateTool.ini").find("Path=" + c.folder + "\r\n"), std::string::npos);
+            const nlui::Control& missing = page.Item(IDC_FWUPD_FOLDER_MISSING);
+            EXPECT_EQ(missing.IsWindowVisible(), c.listed.empty());
+            if (c.listed.empty()) {
+                EXPECT_EQ(missing.GetWindowText(), "The folder " + c.folder + " does not exist.");
+                EXPECT_EQ(List().GetItemCount(), 0);
+                continue;
+            }
+            ASSERT_EQ(Names(List()), std::vector<std::string>{c.listed});
+            nlui::UserClickRow(page, IDC_FWUPD_FILE_LIST, 0);
+            EXPECT_EQ(page.Item(IDC_FWUPD_PATH).GetWindowText(), c.folder);
+            EXPECT_TRUE(NextEnabled());
+            UserClick(*frame, IDC_FWUPD_NEXT);
+            ASSERT_EQ(frame->pageState, NLDM_FWUPD_PAGE_SUMMARY);
+            const std::string summary = frame->summaryPage->Item(IDC_FWUPD_SUMMARY_TEXT).GetWindowText();
+            EXPECT_NE(summary.find("\nselected Path:\t" + c.folder + "\n"), std::string::npos) << summary;
+            before = frame->selFilePage->ScansCompleted();
+            UserClick(*frame, IDC_FWUPD_BACK);
+            WaitForScan(before);
+        }
+        UserClick(*frame, IDC_FWUPD_CANCEL);
+    });
+    EXPECT_EQ(RunWizard(), 0);
+    savedHome ? setenv("HOME", home.c_str(), 1) : unsetenv("HOME");
     EXPECT_TRUE(BoxTexts().empty()) << testing::PrintToString(BoxTexts());
 }
 

@@ -459,11 +459,22 @@ TEST_F(UpdatePage, HandheldH40WithAnRfcUpdateIsToldAboutThePowerOnButton) {
     module->readerInfo = reader.GetReaderInfoRecord();
     WriteFirmwareFile(folder, "h40.vexa.fw.xml", NLDM_RT_ARL_H40,
                       {fwtest::ImageItem(NLDM_CTRL_RFC, fwpattern, "2.0.0")});
+    // The note comes when the frame's buttons are those of the update page.
+    std::string nextAtNote, cancelAtNote;
+    backend.boxResponder = [&](const nlui::BoxRequest&) {
+        nextAtNote = Button(IDC_FWUPD_NEXT).GetWindowText();
+        cancelAtNote = Button(IDC_FWUPD_CANCEL).GetWindowText();
+        return nlos::BoxAnswer::Ok;
+    };
     Then([&] {
-        frame->selectedFolder = folder;
-        frame->selectedFileName = "h40.vexa.fw.xml";
-        frame->summaryPage->OnActivatePage();
-        frame->processUpdPage->OnActivatePage();
+        ShowFilePage();
+        nlui::UserClickRow(*frame->selFilePage, IDC_FWUPD_FILE_LIST, 0);
+        UserClick(*frame, IDC_FWUPD_NEXT);
+        ASSERT_EQ(frame->selectedFileName, "h40.vexa.fw.xml");
+        UserClick(*frame, IDC_FWUPD_NEXT);
+        ASSERT_EQ(frame->pageState, NLDM_FWUPD_PAGE_PROCESSUPD);
+        EXPECT_EQ(nextAtNote, "&Next Reader");
+        EXPECT_EQ(cancelAtNote, "&Cancel");
         const std::string name = reader.GetReaderName();
         EXPECT_EQ(BoxTexts().back(), "For your Information:\n\nThe Handheld-Reader " + name +
                                          " needs\na special action to finish the update process:\n\n"

@@ -79,6 +79,13 @@ nlsim::ReaderConfig WizardTest::W620WithAccVersion() {
     return config;
 }
 
+nlsim::ReaderConfig WizardTest::WithDeviceId(nlsim::ReaderConfig config, std::uint32_t id) {
+    config.deviceId = id;
+    for (int i = 0; i < 4; ++i)
+        config.info[0x80][static_cast<std::size_t>(i)] = static_cast<std::uint8_t>(id >> (24 - 8 * i));
+    return config;
+}
+
 std::string WizardTest::WriteFirmwareFile(const std::string& folder, const std::string& name, std::uint32_t readerType,
                                           const std::vector<NLDM_FwUpdItem>& controllers) {
     fwtest::FileDesc desc;

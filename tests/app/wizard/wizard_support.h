@@ -31,6 +31,8 @@ protected:
     // A VX ARL.W620-2 that also tells its ACC version (1.0.0), so that ACC
     // files can be checked against it.
     static nlsim::ReaderConfig W620WithAccVersion();
+    // The reader of config whose information and USB address carry id.
+    static nlsim::ReaderConfig WithDeviceId(nlsim::ReaderConfig config, std::uint32_t id);
     // A simulated reader the Detect page finds: TCP 127.0.0.1:10001, serial
     // port 3 or the USB bus by its Device-ID. More readers may be added
     // (USB); they live until the test ends.
