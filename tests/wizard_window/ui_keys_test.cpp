@@ -7,7 +7,8 @@
 // its row cursor; and the folder chooser. An information window, a dialog and
 // a message box belong to the window below them, as a window manager sees
 // them, and are wide enough for their captions; a box that stands while a
-// run does goes at its end and leaves the run's windows above it.
+// run does goes at its end and leaves the run's windows above it; a run's
+// notice is served while a box stands.
 #include <fcntl.h>
 #include <stdlib.h>
 #include <unistd.h>
@@ -352,6 +353,10 @@ constexpr int kPollMs = 20;
 // Messages of the test's dialog: open a message box; end.
 constexpr unsigned kOpenBox = WM_APP_FIRST + 1;
 constexpr unsigned kEnd = WM_APP_FIRST + 2;
+// A run's notice to the frame (sent from another thread).
+constexpr unsigned kNotice = WM_APP_FIRST + 3;
+// How long the X server is held before and after a notice is sent.
+constexpr int kServerHeldMs = 150;
 
 // A dialog narrower than its caption, that opens a message box on request.
 class DialogWithBox : public Dialog {
@@ -705,6 +710,44 @@ TEST_F(UiKeys, ABoxThatStandsWhileARunsGoesAtItsEndUnderTheRunsWindows) {
         ASSERT_TRUE(Pump([&] { return (shown = Shown(display, caption)) != 0; })) << caption;
         ExpectOwnedBy(display, shown, window, caption);
     }
+}
+
+// A run's notice that comes while the window the run opened over the
+// standing box is being brought onto the screen is served while the box
+// stands. The test's connection holds the X server meanwhile, as a slow
+// server or window manager would keep the window from being drawn.
+TEST_F(UiKeys, ANoticeThatComesWhileARunsWindowOpensOverTheBoxIsServed) {
+    IgnoringXErrors ignoring(display);
+    UiUserDialogs dialogs(*ui);
+    std::atomic<bool> running{true}, served{false};
+    std::unique_ptr<nlos::InfoWindow> waiting;
+    std::thread notice;
+    std::thread run([&] {
+        if (!WaitFor([&] { return Shown(display, kBoxCaption) != 0; })) {
+            ADD_FAILURE() << "the box did not appear";
+            running = false;
+            return;
+        }
+        XGrabServer(display);
+        XSync(display, False);
+        waiting = dialogs.ShowInfo("Please wait...", "The module flashes itself.");
+        // The window layer now waits for the new window to be drawn.
+        std::this_thread::sleep_for(std::chrono::milliseconds(kServerHeldMs));
+        notice = std::thread([&] {
+            ui->Send(frame.GetSafeHwnd(), kNotice, 0, 0);
+            served = true;
+        });
+        std::this_thread::sleep_for(std::chrono::milliseconds(kServerHeldMs));
+        XUngrabServer(display);
+        XSync(display, False);
+        EXPECT_TRUE(WaitFor([&] { return served.load(); })) << "the notice waited until the box went";
+        running = false;
+    });
+    ui->MessageBox("Running.", kBoxCaption, nlos::BoxButtons::Ok, BoxIcon::Information, [&] { return running.load(); });
+    Pump([&] { return served.load(); });
+    run.join();
+    notice.join();
+    waiting.reset();
 }
 
 }  // namespace
