@@ -7,8 +7,8 @@
 // its row cursor; and the folder chooser. An information window, a dialog and
 // a message box belong to the window below them, as a window manager sees
 // them, and are wide enough for their captions; a box that stands while a
-// run does goes at its end and leaves the run's windows above it; a run's
-// notice is served while a box stands.
+// run does goes at its end and leaves the run's windows above it, as does an
+// ordinary box; a run's notice is served while a box stands.
 #include <fcntl.h>
 #include <stdlib.h>
 #include <unistd.h>
@@ -17,6 +17,7 @@
 #include <chrono>
 #include <cstdio>
 #include <fstream>
+#include <functional>
 #include <iterator>
 #include <memory>
 #include <string>
@@ -709,6 +710,53 @@ TEST_F(UiKeys, ABoxThatStandsWhileARunsGoesAtItsEndUnderTheRunsWindows) {
         Window shown = 0;
         ASSERT_TRUE(Pump([&] { return (shown = Shown(display, caption)) != 0; })) << caption;
         ExpectOwnedBy(display, shown, window, caption);
+    }
+}
+
+// A run's waiting window stands above a box whichever came first: an
+// ordinary box shown while the window stands leaves it above (the box is
+// then no modal window to the window manager), as does the box that stands
+// while a run does for a window shown after it. The box is then answered, or
+// the run ends.
+TEST_F(UiKeys, ARunsWaitingWindowStandsAboveABoxWhicheverCameFirst) {
+    IgnoringXErrors ignoring(display);
+    UiUserDialogs dialogs(*ui);
+    const struct {
+        const char* what;
+        bool windowFirst;  // else the box stands while a run does, and the window comes after it
+    } cases[] = {{"an ordinary box shown over the window", true},
+                 {"a window shown while the running box stands", false}};
+    for (const auto& c : cases) {
+        std::unique_ptr<nlos::InfoWindow> waiting;
+        if (c.windowFirst) {
+            waiting = dialogs.ShowInfo("Please wait...", "The module flashes itself.");
+            ASSERT_TRUE(Pump([&] { return Shown(display, "Please wait...") != 0; })) << c.what;
+        }
+        std::atomic<bool> running{true}, done{false};
+        std::thread user([&] {
+            Window box = 0, shown = 0;
+            if (WaitFor([&] { return (box = Shown(display, kBoxCaption)) != 0; })) {
+                if (!c.windowFirst) waiting = dialogs.ShowInfo("Please wait...", "The module flashes itself.");
+                EXPECT_TRUE(WaitFor([&] { return (shown = Shown(display, "Please wait...")) != 0; })) << c.what;
+                EXPECT_TRUE(WaitFor([&] { return wizard_window::OnScreenAbove(display, shown, box); }))
+                    << c.what << ": the window stands below the box";
+            } else {
+                ADD_FAILURE() << c.what << ": the box did not appear";
+            }
+            c.windowFirst ? KeyTo(box, XK_Return) : void(running = false);
+            if (!WaitFor([&] { return Shown(display, kBoxCaption) == 0; })) {
+                ADD_FAILURE() << c.what << ": the box did not go";
+                KeyTo(box, XK_Escape);
+            }
+            done = true;
+        });
+        std::function<bool()> standsWhile;
+        if (!c.windowFirst) standsWhile = [&] { return running.load(); };
+        ui->MessageBox("Box.", kBoxCaption, nlos::BoxButtons::Ok, BoxIcon::Information, standsWhile);
+        Pump([&] { return done.load(); });
+        user.join();
+        waiting.reset();
+        ASSERT_TRUE(Pump([&] { return Shown(display, "Please wait...") == 0; })) << c.what;
     }
 }
 
