@@ -225,17 +225,22 @@ bool UiContext::FireDueTimers() {
 void UiContext::RunModalLoop(Dialog& dialog) {
     modal_.push_back(&dialog);
     Touch();
-    while (!dialog.Ended()) {
-        if (ServeOne()) continue;
-        backend_.Render(*this);
-        if (dialog.Ended()) break;
-        if (!backend_.Idle(*this, MsUntilNextTimer())) {
-            stuck_ = true;
-            dialog.EndDialog(IDCANCEL);
-        }
+    if (!ServeWhile([&] { return !dialog.Ended(); })) {
+        stuck_ = true;
+        dialog.EndDialog(IDCANCEL);
     }
     modal_.erase(std::remove(modal_.begin(), modal_.end(), &dialog), modal_.end());
     Touch();
+}
+
+bool UiContext::ServeWhile(const std::function<bool()>& stands) {
+    while (stands()) {
+        if (ServeOne()) continue;
+        backend_.Render(*this);
+        if (!stands()) break;
+        if (!backend_.Idle(*this, MsUntilNextTimer())) return false;
+    }
+    return true;
 }
 
 bool UiContext::PumpUntil(const std::function<bool()>& done, std::uint64_t limitMs) {

@@ -5,9 +5,9 @@
 // its windows only through Send (synchronous: the sender waits until the
 // handler ran), Post (queued, first in first out) and Invoke (a synchronous
 // call). Every loop of the UI thread serves them: the modal loops of dialogs
-// nested in each other, message boxes and PumpUntil. Sent messages are
-// served before posted ones; a message to a window that has gone is dropped
-// (a send then gives 0).
+// nested in each other, message boxes and the folder chooser (all of them
+// ServeWhile), and PumpUntil. Sent messages are served before posted ones; a
+// message to a window that has gone is dropped (a send then gives 0).
 #pragma once
 
 #include <condition_variable>
@@ -81,6 +81,12 @@ public:
     // backend says nothing can come any more, the dialog ends with IDCANCEL
     // and the context is marked stuck.
     void RunModalLoop(Dialog& dialog);
+    // The loop every nested wait of the UI thread runs (a dialog's modal
+    // loop, a message box, the folder chooser): serves work, brings the
+    // windows in line and waits in the backend, while stands() holds, so
+    // that no other thread's send waits on whatever window stands. false
+    // when the backend said nothing can come any more.
+    bool ServeWhile(const std::function<bool()>& stands);
     // Serves work (never a scripted step) until done() holds or limitMs
     // passed on the process clock; done()'s last value.
     bool PumpUntil(const std::function<bool()>& done, std::uint64_t limitMs);

@@ -7,7 +7,8 @@
 // its row cursor; and the folder chooser. An information window, a dialog and
 // a message box belong to the window below them, as a window manager sees
 // them, and are wide enough for their captions; a box that stands while a
-// run does goes at its end and leaves the run's windows above it.
+// run does goes at its end and leaves the run's windows above it, as does an
+// ordinary box; a run's notice is served while a box stands.
 #include <fcntl.h>
 #include <stdlib.h>
 #include <unistd.h>
@@ -16,6 +17,7 @@
 #include <chrono>
 #include <cstdio>
 #include <fstream>
+#include <functional>
 #include <iterator>
 #include <memory>
 #include <string>
@@ -353,6 +355,10 @@ constexpr int kPollMs = 20;
 // Messages of the test's dialog: open a message box; end.
 constexpr unsigned kOpenBox = WM_APP_FIRST + 1;
 constexpr unsigned kEnd = WM_APP_FIRST + 2;
+// A run's notice to the frame (sent from another thread).
+constexpr unsigned kNotice = WM_APP_FIRST + 3;
+// How long the X server is held before and after a notice is sent.
+constexpr int kServerHeldMs = 150;
 
 // A dialog narrower than its caption, that opens a message box on request.
 class DialogWithBox : public Dialog {
@@ -706,6 +712,91 @@ TEST_F(UiKeys, ABoxThatStandsWhileARunsGoesAtItsEndUnderTheRunsWindows) {
         ASSERT_TRUE(Pump([&] { return (shown = Shown(display, caption)) != 0; })) << caption;
         ExpectOwnedBy(display, shown, window, caption);
     }
+}
+
+// A run's waiting window stands above a box whichever came first: an
+// ordinary box shown while the window stands leaves it above (the box is
+// then no modal window to the window manager), as does the box that stands
+// while a run does for a window shown after it. The box is then answered, or
+// the run ends.
+TEST_F(UiKeys, ARunsWaitingWindowStandsAboveABoxWhicheverCameFirst) {
+    IgnoringXErrors ignoring(display);
+    UiUserDialogs dialogs(*ui);
+    const struct {
+        const char* what;
+        bool windowFirst;  // else the box stands while a run does, and the window comes after it
+    } cases[] = {{"an ordinary box shown over the window", true},
+                 {"a window shown while the running box stands", false}};
+    for (const auto& c : cases) {
+        std::unique_ptr<nlos::InfoWindow> waiting;
+        if (c.windowFirst) {
+            waiting = dialogs.ShowInfo("Please wait...", "The module flashes itself.");
+            ASSERT_TRUE(Pump([&] { return Shown(display, "Please wait...") != 0; })) << c.what;
+        }
+        std::atomic<bool> running{true}, done{false};
+        std::thread user([&] {
+            Window box = 0, shown = 0;
+            if (WaitFor([&] { return (box = Shown(display, kBoxCaption)) != 0; })) {
+                if (!c.windowFirst) waiting = dialogs.ShowInfo("Please wait...", "The module flashes itself.");
+                EXPECT_TRUE(WaitFor([&] { return (shown = Shown(display, "Please wait...")) != 0; })) << c.what;
+                EXPECT_TRUE(WaitFor([&] { return wizard_window::OnScreenAbove(display, shown, box); }))
+                    << c.what << ": the window stands below the box";
+            } else {
+                ADD_FAILURE() << c.what << ": the box did not appear";
+            }
+            c.windowFirst ? KeyTo(box, XK_Return) : void(running = false);
+            if (!WaitFor([&] { return Shown(display, kBoxCaption) == 0; })) {
+                ADD_FAILURE() << c.what << ": the box did not go";
+                KeyTo(box, XK_Escape);
+            }
+            done = true;
+        });
+        std::function<bool()> standsWhile;
+        if (!c.windowFirst) standsWhile = [&] { return running.load(); };
+        ui->MessageBox("Box.", kBoxCaption, nlos::BoxButtons::Ok, BoxIcon::Information, standsWhile);
+        Pump([&] { return done.load(); });
+        user.join();
+        waiting.reset();
+        ASSERT_TRUE(Pump([&] { return Shown(display, "Please wait...") == 0; })) << c.what;
+    }
+}
+
+// A run's notice that comes while the window the run opened over the
+// standing box is being brought onto the screen is served while the box
+// stands. The test's connection holds the X server meanwhile, as a slow
+// server or window manager would keep the window from being drawn.
+TEST_F(UiKeys, ANoticeThatComesWhileARunsWindowOpensOverTheBoxIsServed) {
+    IgnoringXErrors ignoring(display);
+    UiUserDialogs dialogs(*ui);
+    std::atomic<bool> running{true}, served{false};
+    std::unique_ptr<nlos::InfoWindow> waiting;
+    std::thread notice;
+    std::thread run([&] {
+        if (!WaitFor([&] { return Shown(display, kBoxCaption) != 0; })) {
+            ADD_FAILURE() << "the box did not appear";
+            running = false;
+            return;
+        }
+        XGrabServer(display);
+        XSync(display, False);
+        waiting = dialogs.ShowInfo("Please wait...", "The module flashes itself.");
+        // The window layer now waits for the new window to be drawn.
+        std::this_thread::sleep_for(std::chrono::milliseconds(kServerHeldMs));
+        notice = std::thread([&] {
+            ui->Send(frame.GetSafeHwnd(), kNotice, 0, 0);
+            served = true;
+        });
+        std::this_thread::sleep_for(std::chrono::milliseconds(kServerHeldMs));
+        XUngrabServer(display);
+        XSync(display, False);
+        EXPECT_TRUE(WaitFor([&] { return served.load(); })) << "the notice waited until the box went";
+        running = false;
+    });
+    ui->MessageBox("Running.", kBoxCaption, nlos::BoxButtons::Ok, BoxIcon::Information, [&] { return running.load(); });
+    Pump([&] { return served.load(); });
+    run.join();
+    notice.join();
+    waiting.reset();
 }
 
 }  // namespace

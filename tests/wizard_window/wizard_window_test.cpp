@@ -7,8 +7,10 @@
 // firmware file with a damaged image; the windows an update shows while it
 // waits (a handheld's button, a WLAN module's update) stand over the update
 // page, with a window manager too; the close box during a run started by
-// Return (its box goes at the run's end), and during a handheld's wait for
-// its button (the button window stands above the box).
+// Return (its box goes at the run's end), during a handheld's wait for its
+// button (the button window stands above the box), and before a WLAN
+// module's wait window or an H40's button window opens (the window stands
+// above the box, the run ends without a key and the box goes by itself).
 // Screenshots of the pages, dialogs and boxes are saved as test artifacts in
 // NLDM_WIZARD_ARTIFACTS_DIR.
 //
@@ -387,10 +389,17 @@ public:
     void Key(Window window, KeySym key) { SendKey(display_, window, key); }
 
     // From the welcome page to the update page of the only firmware file in
-    // the folder, the reader detected over TCP/IP on the way.
-    void GoToUpdatePage() {
+    // the folder, the reader detected on the way. With noteFirst the page
+    // shows a note about the reader as it opens, which the user closes.
+    void GoToUpdatePage(bool noteFirst = false) {
         LeaveTheSummaryPage();
         if (::testing::Test::HasFatalFailure()) return;
+        if (noteFirst) {
+            const Window note = WaitWindow(kBoxCaption);
+            ASSERT_NE(note, 0u) << "the update page showed no note about the reader";
+            Key(note, XK_Return);
+            ASSERT_TRUE(WaitGone(kBoxCaption)) << "the note did not go";
+        }
         ASSERT_TRUE(WaitPage(Page::Update)) << "the update page did not come";
     }
     // From the welcome page to the file page, the reader detected on the
@@ -786,56 +795,89 @@ void SaveScreenAround(Display* display, Window frame, const std::string& name) {
 }
 
 // A run that shows a window while it waits: the port settings, the
-// environment variable that leads the program to the simulated reader, and
-// the window's caption and screenshot name.
+// environment variable that leads the program to the simulated reader (none
+// over TCP/IP), the window's caption and screenshot name, and whether the
+// update page first shows a note about the reader (an H40's Power-On
+// button), which the user reads and closes.
 struct WaitingRun {
     std::string port;
     std::string variable, value;
     std::string caption, shot;
+    bool noteFirst = false;
 };
+
+// When the user presses the close box during the run: not at all, while the
+// run's window stands, or right after the start, before the window opens.
+enum class CloseBox { Never, WhileTheWindowStands, BeforeTheWindowOpens };
 
 // The wizard in dir with the run's settings goes to the update page of the
 // only file in firmware and starts the update; the run's window belongs to
-// the frame (transient for it, and above it when a window manager runs) and
-// is saved over the update page; the run goes on to a good end (every box
-// answered OK), and Finish ends the wizard. With closeDuringRun the close box
-// is pressed while the window stands: the box that answers it stands below
-// the window (saved as the shot's name with "_under_box") and goes at the
-// run's end.
+// the frame, or to the box of a close that came before it (transient for
+// it, and above it when a window manager runs), and is saved over the
+// update page; the run goes on to a good end, and Finish
+// ends the wizard. Without a close, every box of the run is answered OK.
+// With a close, the box that answers it stands below the window (saved as
+// the shot's name with "_under_box" or "_over_box"), whether the window
+// stood before or opened after it; no key is pressed: the run reaches its
+// end at its own pace and the box goes by itself.
 void ExpectWindowOverTheUpdatePage(Display* display, const std::string& dir, const std::string& firmware,
-                                   const WaitingRun& run, bool closeDuringRun = false) {
+                                   const WaitingRun& run, CloseBox close = CloseBox::Never) {
     std::ofstream(dir + "/NOLTFirmwareUpdateTool.ini", std::ios::binary)
         << "[Port]\r\n"
         << run.port << "[LastPath]\r\nPath=" << firmware << "\r\n";
-    setenv(run.variable.c_str(), run.value.c_str(), 1);
+    if (!run.variable.empty()) setenv(run.variable.c_str(), run.value.c_str(), 1);
     Wizard wizard(display, dir);
-    unsetenv(run.variable.c_str());
+    if (!run.variable.empty()) unsetenv(run.variable.c_str());
     ASSERT_TRUE(wizard.Open()) << "the wizard's frame did not appear";
-    wizard.GoToUpdatePage();
-    wizard.ClickPage(220 + 40, 59 + 7);  // Start Update
+    wizard.GoToUpdatePage(run.noteFirst);
+    if (::testing::Test::HasFatalFailure()) return;
+    Window running = 0;
+    const auto closeAndWaitForTheBox = [&] {
+        SendCloseRequest(display, wizard.Frame());
+        running = wizard.WaitWindow(kBoxCaption);
+        ASSERT_NE(running, 0u) << "the close request during the run was not answered";
+    };
+    if (close == CloseBox::BeforeTheWindowOpens) {
+        wizard.StartUpdate(dir);
+        if (::testing::Test::HasFatalFailure()) return;
+        closeAndWaitForTheBox();
+        if (::testing::Test::HasFatalFailure()) return;
+        ASSERT_FALSE(Viewable(display, FindByName(display, DefaultRootWindow(display), run.caption)))
+            << "the window \"" << run.caption << "\" came before the box";
+    } else {
+        wizard.ClickPage(220 + 40, 59 + 7);  // Start Update
+    }
     const Window shown = wizard.WaitWindow(run.caption, kUpdateWaitMs);
     ASSERT_NE(shown, 0u) << "the window \"" << run.caption << "\" did not come";
+    // A window that opens while the box stands belongs to the box.
+    const Window owner = running ? running : wizard.Frame();
     std::string why;
-    EXPECT_TRUE(WaitFor([&] { return (why = wizard_window::NotOwnedBy(display, shown, wizard.Frame())).empty(); }))
+    EXPECT_TRUE(WaitFor([&] { return (why = wizard_window::NotOwnedBy(display, shown, owner)).empty(); }))
         << run.caption << ": " << why;
-    SaveScreenAround(display, wizard.Frame(), run.shot);
-    if (closeDuringRun) {
-        SendCloseRequest(display, wizard.Frame());
-        const Window running = wizard.WaitWindow(kBoxCaption);
-        ASSERT_NE(running, 0u) << "the close request during the run was not answered";
+    if (close == CloseBox::WhileTheWindowStands) {
+        SaveScreenAround(display, wizard.Frame(), run.shot);
+        closeAndWaitForTheBox();
+        if (::testing::Test::HasFatalFailure()) return;
+    }
+    if (running) {
         EXPECT_TRUE(WaitFor([&] { return wizard_window::OnScreenAbove(display, shown, running); }))
             << run.caption << " stands below the box";
-        SaveScreenAround(display, wizard.Frame(), run.shot + "_under_box");
-        EXPECT_TRUE(WaitFor([&] { return !Viewable(display, running); }, kUpdateWaitMs)) << "the box outlived the run";
+        SaveScreenAround(display, wizard.Frame(),
+                         run.shot + (close == CloseBox::WhileTheWindowStands ? "_under_box" : "_over_box"));
+        ASSERT_TRUE(WaitFor([&] { return !Viewable(display, running); }, kUpdateWaitMs))
+            << "the box did not go by itself: the run stood still, or the box outlived it";
+        EXPECT_TRUE(wizard.WaitNextEnabled()) << "the update did not end";
+    } else {
+        SaveScreenAround(display, wizard.Frame(), run.shot);
+        EXPECT_TRUE(WaitFor(
+            [&] {
+                const Window box = FindByName(display, DefaultRootWindow(display), kBoxCaption);
+                if (Viewable(display, box)) wizard.Key(box, XK_Return);
+                return wizard.NextEnabled();
+            },
+            kUpdateWaitMs))
+            << "the update did not end";
     }
-    EXPECT_TRUE(WaitFor(
-        [&] {
-            const Window box = FindByName(display, DefaultRootWindow(display), kBoxCaption);
-            if (Viewable(display, box)) wizard.Key(box, XK_Return);
-            return wizard.NextEnabled();
-        },
-        kUpdateWaitMs))
-        << "the update did not end";
     // A good run deletes its log at the end.
     EXPECT_TRUE(WaitFor([&] { return !HasFileStartingWith(dir, "FwUpdLogFile"); })) << "the update did not end well";
     wizard.Finish();
@@ -845,7 +887,7 @@ void ExpectWindowOverTheUpdatePage(Display* display, const std::string& dir, con
 // button buttonMs after it asked for it: the window that asks stands over the
 // update page (see ExpectWindowOverTheUpdatePage).
 void ExpectHandheldButtonWindow(Display* display, const std::string& dir, const std::string& firmware, int buttonMs,
-                                bool closeDuringRun) {
+                                CloseBox close) {
     e2e::SimulatedReader sim({"--type=62", "--reboot-ms=300", "--button=" + std::to_string(buttonMs), "--pty"});
     ASSERT_TRUE(sim.Ready());
     e2e::RunJob make;
@@ -855,7 +897,7 @@ void ExpectHandheldButtonWindow(Display* display, const std::string& dir, const 
     ExpectWindowOverTheUpdatePage(
         display, dir, firmware,
         {"Type=SERIAL\r\nCOM=7\r\nBusAdr=0\r\n", "NLCOM_PORT_7", sim.PtyPath(), "Info Message", "update_button_window"},
-        closeDuringRun);
+        close);
 }
 
 // A handheld reader over a serial line: the H23 asks for its scan button
@@ -864,7 +906,7 @@ void ExpectHandheldButtonWindow(Display* display, const std::string& dir, const 
 // presses the button and the run fails. The simulated reader presses it
 // after a while.
 TEST_F(WizardWindow, HandheldButtonWindowStandsOverTheUpdatePage) {
-    ExpectHandheldButtonWindow(display, dir.path(), firmware, 2000, false);
+    ExpectHandheldButtonWindow(display, dir.path(), firmware, 2000, CloseBox::Never);
 }
 
 // The H40's note about its Power-On button comes over the update page with
@@ -909,8 +951,9 @@ TEST_F(WizardWindow, HandheldH40NoteComesOverTheUpdatePagesButtons) {
 }
 
 // The WLAN module of a VX Palmo compact vK (over USB) flashes itself after
-// its upload; its "Please wait..." window stands over the wizard meanwhile.
-TEST_F(WizardWindow, WlanWaitWindowStandsOverTheUpdatePage) {
+// its upload; its "Please wait..." window stands over the wizard meanwhile
+// (see ExpectWindowOverTheUpdatePage).
+void ExpectWlanWaitWindow(Display* display, const std::string& dir, const std::string& firmware, CloseBox close) {
     e2e::TempDir bus;
     e2e::SimulatedReader sim({"--type=396", "--usb", "--bus-dir", bus.path(), "--reboot-ms=300", "--version.wlan=1.2.3",
                               "--barcode.version=1.4.1"});
@@ -918,8 +961,12 @@ TEST_F(WizardWindow, WlanWaitWindowStandsOverTheUpdatePage) {
     std::filesystem::copy_file(std::string(NLDM_SAMPLES_DIR) + "/demo_modules_vx_palmo_compact_vk.vexa.fw.xml",
                                firmware + "/demo_modules_vx_palmo_compact_vk.vexa.fw.xml");
     ExpectWindowOverTheUpdatePage(
-        display, dir.path(), firmware,
-        {"Type=USB\r\n", "NLUSB_BUS_DIR", bus.path(), "Please wait...", "update_wlan_wait_window"});
+        display, dir, firmware,
+        {"Type=USB\r\n", "NLUSB_BUS_DIR", bus.path(), "Please wait...", "update_wlan_wait_window"}, close);
+}
+
+TEST_F(WizardWindow, WlanWaitWindowStandsOverTheUpdatePage) {
+    ExpectWlanWaitWindow(display, dir.path(), firmware, CloseBox::Never);
 }
 
 TEST_F(WizardWindow, DamagedImageClosesTheWaitBoxBeforeItsMessage) {
@@ -1253,7 +1300,33 @@ TEST_F(WizardWindow, FileFieldTakesATypedPathAsItsCleanFolder) {
 // and goes when the run has ended. The simulated reader waits long for the
 // button here, so that the box comes while the window stands.
 TEST_F(WizardWindow, HandheldButtonWindowStandsOverTheBoxOfACloseDuringTheRun) {
-    ExpectHandheldButtonWindow(display, dir.path(), firmware, 6000, true);
+    ExpectHandheldButtonWindow(display, dir.path(), firmware, 6000, CloseBox::WhileTheWindowStands);
+}
+
+// The close box right after the start, before the run opens a window in
+// which it waits: the run's notices are served while the box stands, also
+// those that come while the new window is brought onto the screen, so the
+// run reaches its end without a key, the window standing above the box
+// meanwhile, and the box goes by itself. The WLAN module's "Please wait..."
+// over USB.
+TEST_F(WizardWindow, WlanWaitWindowOpensOverTheBoxOfACloseAndTheRunEnds) {
+    ExpectWlanWaitWindow(display, dir.path(), firmware, CloseBox::BeforeTheWindowOpens);
+}
+
+// The same with the window in which an H40 (over TCP/IP) asks for its
+// Power-On button when its data is transferred; the simulated reader
+// presses it after a while.
+TEST_F(WizardWindow, H40ButtonWindowOpensOverTheBoxOfACloseAndTheRunEnds) {
+    e2e::SimulatedReader sim(
+        {"--type=64", "--reboot-ms=300", "--version.bl=2.4.0", "--rfc-flash-kb=1024", "--button=6000", "--tcp"});
+    ASSERT_TRUE(sim.Ready());
+    e2e::RunJob make;
+    make.args = {"rfc:64", firmware + "/rfc_h40.vexa.fw.xml"};
+    ASSERT_EQ(e2e::Run(std::string(NLDM_BIN_DIR) + "/nldm_make_demo_fwfile", make).status, 0);
+    ExpectWindowOverTheUpdatePage(display, dir.path(), firmware,
+                                  {"Type=TCP\r\nIPAdr=127.0.0.1\r\nIPPort=" + std::to_string(sim.TcpPort()) + "\r\n",
+                                   "", "", "Info Message", "update_h40_button_window", true},
+                                  CloseBox::BeforeTheWindowOpens);
 }
 
 }  // namespace

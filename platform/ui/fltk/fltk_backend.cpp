@@ -30,6 +30,7 @@
 #include <map>
 #include <memory>
 #include <set>
+#include <utility>
 #include <vector>
 
 #include "platform/os/clock.h"
@@ -387,10 +388,15 @@ private:
     }
     static void OnTimer(void* self) { static_cast<FltkBackend*>(self)->ServeAndRender(); }
 
-    // Work may come while a loop of FLTK's own runs (a box, the folder
-    // chooser): it is served there too.
+    // Work may come while a loop of FLTK's own runs (an open menu): it is
+    // served there too. While a new window is waited for, no handler may
+    // run: the wake is given again once the window is there, so that it
+    // reaches whatever loop waits then.
     void ServeAndRender() {
-        if (exposing_) return;  // the loop that waits is served afterwards
+        if (exposing_) {
+            wokenWhileExposing_ = true;
+            return;
+        }
         if (UiContext* ui = UiContext::Current()) {
             ui->ServeAll();
             Render(*ui);
@@ -428,6 +434,7 @@ private:
     std::map<WindowId, View> views_;
     std::vector<Fl_Window*> newlyShown_;
     bool exposing_ = false;
+    bool wokenWhileExposing_ = false;
     bool bringingInLine_ = false;
     std::uint64_t rendered_ = 0;
     std::atomic<bool> wakePending_{false};
@@ -1015,6 +1022,7 @@ void FltkBackend::WaitForExposure() {
     Fl::event_dispatch(previous);
     Fl::flush();
     exposing_ = false;
+    if (std::exchange(wokenWhileExposing_, false)) Wake();
 }
 
 void FltkBackend::Drop(View& view, bool withItsWindow) {

@@ -10,6 +10,7 @@
 #include <string>
 
 #include "platform/ui/files.h"
+#include "platform/ui/ui_context.h"
 
 namespace nlui {
 
@@ -101,7 +102,7 @@ bool ChooseFltkFolder(const std::string& title, const std::string& initial, std:
     path.field->when(FL_WHEN_CHANGED | FL_WHEN_ENTER_KEY_ALWAYS);
     path.ok->callback(OnOk, &path);
     chooser.show();
-    while (chooser.shown()) Fl::wait();
+    Ui().ServeWhile([&] { return chooser.shown(); });
     if (path.taken.empty()) return false;
     chosen = path.taken;
     return true;

@@ -14,6 +14,7 @@
 #include "platform/ui/fltk/fltk_default_button.h"
 #include "platform/ui/fltk/fltk_text_fit.h"
 #include "platform/ui/fltk/fltk_window_manager.h"
+#include "platform/ui/ui_context.h"
 
 namespace nlui {
 
@@ -26,10 +27,6 @@ constexpr int kButtonHeight = 26;
 constexpr int kButtonGap = 10;
 // Lines longer than this wrap (pixels).
 constexpr int kMaxTextWidth = 640;
-// The longest one wait for the user lasts before the box looks again
-// whether it still stands (the display's loop wakes it at once anyway when
-// other threads send work).
-constexpr double kMaxWaitSeconds = 0.25;
 
 class BoxIconView : public Fl_Box {
 public:
@@ -121,10 +118,12 @@ nlos::BoxAnswer ShowFltkMessageBox(const BoxRequest& box, Fl_Window* owner) {
     // The focus raises the box: the windows that stay above it come after.
     firstButton->take_focus();
     const FltkWindowsOverModal readable(owner, window, static_cast<bool>(box.standsWhile));
-    while (window.shown()) {
-        Fl::wait(kMaxWaitSeconds);
+    // The UI thread's work is served while the box stands: a run that sends
+    // to the wizard meanwhile goes on.
+    Ui().ServeWhile([&] {
         if (window.shown() && box.standsWhile && !box.standsWhile()) window.hide();
-    }
+        return window.shown();
+    });
     if (first.given) return first.value;
     return yesNo ? nlos::BoxAnswer::No : nlos::BoxAnswer::Ok;
 }

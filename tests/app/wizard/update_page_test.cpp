@@ -31,6 +31,9 @@ namespace {
 using nlui::UserClick;
 
 constexpr std::uint64_t kRunLimitMs = 600000;
+// The run under the box of a close takes under a second of the process
+// clock; its wait gives up after a few seconds.
+constexpr std::uint64_t kRunUnderTheBoxLimitMs = 10000;
 
 struct NoticeSeen {
     int type = 0;
@@ -392,10 +395,13 @@ TEST_F(UpdatePage, ACloseDuringARunIsAnsweredAndTheRunGoesOnToItsEnd) {
     backend.boxResponder = [&](const nlui::BoxRequest& box) {
         runningAtBox.push_back(module->runningFlag);
         EXPECT_TRUE(box.standsWhile && box.standsWhile());
-        // The second box stands until the run has ended.
+        // The second box stands until the run has ended, and no longer: the
+        // box goes once Cancel is enabled again.
         if (box.text == running && runningAtBox.size() == 2 && box.standsWhile) {
-            ui->PumpUntil([&] { return !box.standsWhile(); }, kRunLimitMs);
-            EXPECT_TRUE(Button(IDC_FWUPD_CANCEL).IsWindowEnabled());
+            EXPECT_TRUE(
+                ui->PumpUntil([&] { return Button(IDC_FWUPD_CANCEL).IsWindowEnabled(); }, kRunUnderTheBoxLimitMs))
+                << "the run did not end while the box stood";
+            EXPECT_FALSE(box.standsWhile()) << "the box stands on after the run";
         }
         return nlos::BoxAnswer::Ok;
     };
