@@ -662,6 +662,49 @@ TEST_F(UiKeys, ReturnPressesTheFocusedButton) {
     EXPECT_EQ(answer, nlos::BoxAnswer::No);
 }
 
+// The dark outline is on the button Return presses: the page's default
+// button while an empty list has the focus, a focused button, and none
+// while the default button is disabled and Return presses nothing.
+TEST_F(UiKeys, TheOutlineShowsTheButtonReturnPresses) {
+    page.Item(kList).DeleteAllItems();
+    // A button's top left corner is drawn only with the outline: the
+    // button's own box is rounded there.
+    const auto outlined = [&](Dialog& owner, int id) {
+        const PixelRect r = owner.ItemRect(id);
+        return Pixels({r.x, r.y, 1, 1}) != Pixels({r.x - 2, r.y - 2, 1, 1});
+    };
+    const struct {
+        Dialog* owner;
+        int focus;
+        bool defaultEnabled;
+        int pressed;  // 0: none
+    } cases[] = {
+        {&page, kList, true, kDetect},
+        {&frame, kOther, true, kOther},
+        {&page, kText, false, 0},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.focus);
+        page.Item(kDetect).EnableWindow(c.defaultEnabled);
+        ASSERT_TRUE(UserFocus(*c.owner, c.focus));
+        const auto end = std::chrono::steady_clock::now() + std::chrono::milliseconds(kSettleMs);
+        Pump([&] { return std::chrono::steady_clock::now() >= end; });
+        EXPECT_EQ(outlined(page, kDetect), c.pressed == kDetect);
+        EXPECT_EQ(outlined(frame, kOther), c.pressed == kOther);
+        EXPECT_FALSE(outlined(frame, kNext));
+
+        page.notices.clear();
+        frame.notices.clear();
+        Key(XK_Return);
+        const auto keyEnd = std::chrono::steady_clock::now() + std::chrono::milliseconds(kSettleMs);
+        Pump([&] { return std::chrono::steady_clock::now() >= keyEnd; });
+        std::vector<std::string> clicks = page.notices;
+        clicks.insert(clicks.end(), frame.notices.begin(), frame.notices.end());
+        EXPECT_EQ(clicks, c.pressed ? std::vector<std::string>{"click " + std::to_string(c.pressed)}
+                                    : std::vector<std::string>{});
+    }
+}
+
 // A box that stands while a state holds (an update runs) goes by itself when
 // it ends. Meanwhile the windows in which the run asks the user to wait or to
 // press a button stand over it, the one shown before the box and the one
