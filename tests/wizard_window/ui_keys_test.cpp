@@ -1,7 +1,8 @@
 // The FLTK renderer under the keyboard, in process on an X display (CI runs
 // it under a virtual X server): Return goes to the push button with the
 // focus (in a message box too), else to the visible page's default button,
-// the arrows and Space select in a report list as a click does, the
+// and the outline shows which; the arrows and Space select in a report list
+// from its row cursor as a click does, Up and Down in a drop-down list, the
 // arrows move the check of a radio group, Tab stops once per radio group and
 // never at a read-only field, lists and text windows show the focus, a list
 // its row cursor; and the folder chooser. An information window, a dialog and
@@ -56,9 +57,10 @@ constexpr std::uint64_t kSliceMs = 20;
 // Time the window is given to follow a change of the model's focus.
 constexpr int kSettleMs = 300;
 
-enum Ids { kEdit = 10, kRadio1, kRadio2, kRadio3, kList, kText, kDetect, kNext, kOther };
+enum Ids { kEdit = 10, kRadio1, kRadio2, kRadio3, kList, kText, kDetect, kNext, kOther, kCombo };
 
-// A page with an edit, a radio group, a list and its own default button.
+// A page with an edit, a radio group, a list, a drop-down list and its own
+// default button.
 DialogTemplate PageTemplate() {
     DialogTemplate t{2, "", 200, 150, true, {}};
     t.controls = {
@@ -69,6 +71,7 @@ DialogTemplate PageTemplate() {
         {kList, ControlKind::ListView, "", {5, 60, 150, 60}, kStyleNone},
         {kText, ControlKind::RichEdit, "", {5, 122, 150, 20}, kStyleMultiline | kStyleReadOnly},
         {kDetect, ControlKind::PushButton, "Detect", {100, 5, 50, 14}, kStyleDefault},
+        {kCombo, ControlKind::ComboList, "", {100, 22, 50, 60}, kStyleNone},
     };
     return t;
 }
@@ -90,6 +93,8 @@ public:
             OnCommand(id, BN_CLICKED, [this, id] { notices.push_back("click " + std::to_string(id)); });
         OnNotify(kList, NM_CLICK,
                  [this] { notices.push_back("row " + std::to_string(Item(kList).GetFirstSelected())); });
+        OnCommand(kCombo, CBN_SELCHANGE,
+                  [this] { notices.push_back("item " + std::to_string(Item(kCombo).GetCurSel())); });
     }
     std::vector<std::string> notices;
 };
@@ -110,6 +115,9 @@ protected:
         nlui::Control& list = page.Item(kList);
         list.InsertColumn(0, "Name", 150);
         for (const char* name : {"first_file", "second_file", "third_file"}) list.InsertItem(list.GetItemCount(), name);
+        nlui::Control& combo = page.Item(kCombo);
+        for (const char* port : {"-", "1", "2"}) combo.AddString(port);
+        combo.SetCurSel(0);
         display = XOpenDisplay(nullptr);
         ASSERT_NE(display, nullptr);
         ASSERT_TRUE(Pump([&] {
@@ -534,8 +542,11 @@ TEST(FolderChooserPath, TypedPathsNameTheirFolder) {
 }
 
 // A focused list shows where the arrows act: a row cursor on the first row
-// while none is chosen, and the first arrow takes that row.
-TEST_F(UiKeys, AFocusedListShowsItsRowCursorAndTheFirstArrowTakesTheFirstRow) {
+// while none is chosen. The keys act from it as in a desktop list view: Down
+// moves it to the second row, Up stays on the first, Space takes the first,
+// each choosing the row as a click does. The arrows keep the focus in the
+// list, an empty one too.
+TEST_F(UiKeys, AFocusedListShowsItsRowCursorAndTheKeysActFromIt) {
     // The first row, less the list's sides and the top, where the focus
     // frame of the whole list lies.
     const PixelRect list = page.ItemRect(kList);
@@ -547,11 +558,44 @@ TEST_F(UiKeys, AFocusedListShowsItsRowCursorAndTheFirstArrowTakesTheFirstRow) {
     ASSERT_FALSE(without.empty());
     EXPECT_TRUE(with != without) << "no row cursor on the first row";
 
-    Key(XK_Down);
-    ASSERT_TRUE(Pump([&] { return page.notices.size() == 1; }));
-    Key(XK_Down);
-    ASSERT_TRUE(Pump([&] { return page.notices.size() == 2; }));
-    EXPECT_EQ(page.notices, (std::vector<std::string>{"row 0", "row 1"}));
+    const struct {
+        KeySym key;
+        const char* chosen;
+    } cases[] = {{XK_Down, "row 1"}, {XK_Up, "row 0"}, {XK_space, "row 0"}};
+    nlui::Control& rows = page.Item(kList);
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.chosen);
+        for (int i = 0; i < rows.GetItemCount(); ++i) rows.SetItemState(i, false, false);
+        FocusOn(kList);
+        page.notices.clear();
+        Key(c.key);
+        ASSERT_TRUE(Pump([&] { return !page.notices.empty(); }));
+        EXPECT_EQ(page.notices, std::vector<std::string>{c.chosen});
+    }
+
+    rows.DeleteAllItems();
+    for (KeySym key : {XK_Down, XK_Up, XK_Left, XK_Right}) {
+        SCOPED_TRACE(key);
+        FocusOn(kList);
+        Key(key);
+        const auto end = std::chrono::steady_clock::now() + std::chrono::milliseconds(kSettleMs);
+        Pump([&] { return std::chrono::steady_clock::now() >= end; });
+        EXPECT_EQ(frame.GetFocus(), &page.Item(kList)) << "the arrow took the focus out of the empty list";
+    }
+}
+
+// Up and Down change the choice of a drop-down list as a pick from it does,
+// and keep the focus on it; at either end they change nothing.
+TEST_F(UiKeys, ArrowsChangeTheChoiceOfADropDownList) {
+    FocusOn(kCombo);
+    for (KeySym key : {XK_Down, XK_Down, XK_Down, XK_Up}) {
+        Key(key);
+        const auto end = std::chrono::steady_clock::now() + std::chrono::milliseconds(kSettleMs);
+        Pump([&] { return std::chrono::steady_clock::now() >= end; });
+        EXPECT_EQ(frame.GetFocus(), &page.Item(kCombo)) << "the arrow took the focus away";
+    }
+    EXPECT_EQ(page.notices, (std::vector<std::string>{"item 1", "item 2", "item 1"}));
+    EXPECT_EQ(page.Item(kCombo).GetCurSel(), 1);
 }
 
 // A read-only field takes no Tab stop, and shows no caret even where the
