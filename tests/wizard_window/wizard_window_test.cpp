@@ -55,6 +55,8 @@ constexpr int kPollMs = 50;
 constexpr int kQuickPollMs = 5;
 // How long one click is given to show its window before it is repeated.
 constexpr int kStepWaitMs = 2000;
+// The longest the file page takes to keep the folder the chooser gave it.
+constexpr int kFolderTakenMs = 3000;
 // The longest an update of the demo file takes.
 constexpr int kUpdateWaitMs = 60000;
 // A colour of the wizard's pictures (the chip's label), and how many pixels
@@ -357,13 +359,19 @@ public:
     void ClickPage(int x, int y) { Click(display_, frame_, PageX(x), PageY(y)); }
     void Key(Window window, KeySym key) { SendKey(display_, window, key); }
 
-    // From the welcome page to the update page of the only firmware file in
-    // the folder, the reader detected over TCP/IP on the way.
-    void GoToUpdatePage() {
+    // From the welcome page to the file page, the reader detected over
+    // TCP/IP on the way.
+    void GoToFilePage() {
         ASSERT_TRUE(WaitWelcome()) << "the welcome picture was not drawn";
         ClickNext();
         Detect();
         ClickNext();
+        ASSERT_TRUE(WaitPage(Page::File)) << "the file page did not come";
+    }
+    // On to the update page of the only firmware file in the folder.
+    void GoToUpdatePage() {
+        GoToFilePage();
+        if (::testing::Test::HasFatalFailure()) return;
         ChooseFirstFile();
         ClickNext();
         ASSERT_TRUE(WaitPage(Page::Summary)) << "the Summary page did not come";
@@ -860,6 +868,13 @@ constexpr int kChooserOkX = 340, kChooserOkY = 357;
 // The pause between two keys of a slow typist.
 constexpr int kSlowKeyMs = 120;
 
+// The folder the file page took from the chooser, as it keeps it in its
+// settings at once: a wrong one fails here, not at a wait for its files.
+::testing::AssertionResult FolderTaken(const std::string& dir, const std::string& folder) {
+    if (WaitFor([&] { return LastPath(dir) == folder; }, kFolderTakenMs)) return ::testing::AssertionSuccess();
+    return ::testing::AssertionFailure() << "the file page took " << LastPath(dir) << ", not " << folder;
+}
+
 // Types text into the chooser and waits until it shows it.
 void TypeIntoChooser(Display* display, Window chooser, const std::string& text, int pauseMs) {
     const Image before = Capture(display, chooser);
@@ -883,11 +898,7 @@ TEST_F(WizardWindow, FolderChooserTakesATypedPath) {
 
     Wizard wizard(display, dir.path());
     ASSERT_TRUE(wizard.Open()) << "the wizard's frame did not appear";
-    ASSERT_TRUE(wizard.WaitWelcome());
-    wizard.ClickNext();
-    wizard.Detect();
-    wizard.ClickNext();
-    ASSERT_TRUE(wizard.WaitPage(Page::File));
+    ASSERT_NO_FATAL_FAILURE(wizard.GoToFilePage());
 
     // A path typed over the preset one, slowly, and fast with a "/" at its
     // end, and Return.
@@ -898,11 +909,8 @@ TEST_F(WizardWindow, FolderChooserTakesATypedPath) {
         if (!pauseMs) wizard.Save("chooser_typed_path", chooser);
         wizard.Key(chooser, XK_Return);
         ASSERT_TRUE(wizard.WaitGone(kChooserCaption)) << "Return did not take " << folder;
-        // (clang 14 does not let a lambda name a structured binding)
-        const std::string typed = folder;
-        EXPECT_TRUE(WaitFor([&] { return LastPath(dir.path()) == typed; }))
-            << "typed " << folder << ", taken " << LastPath(dir.path());
-        wizard.ChooseFirstFile();
+        ASSERT_TRUE(FolderTaken(dir.path(), folder));
+        ASSERT_NO_FATAL_FAILURE(wizard.ChooseFirstFile());
     }
 
     // Clicks through the folders: up from the last one, into the first
@@ -918,7 +926,7 @@ TEST_F(WizardWindow, FolderChooserTakesATypedPath) {
     ASSERT_TRUE(clickAndWait(kChooserRowX, kChooserRowY[3], 2)) << "a double click on typed_slowly/ did not go in";
     Click(display, clicked, kChooserOkX, kChooserOkY);
     ASSERT_TRUE(wizard.WaitGone(kChooserCaption)) << "OK did not take the folder clicked to";
-    EXPECT_TRUE(WaitFor([&] { return LastPath(dir.path()) == slow; })) << "taken " << LastPath(dir.path());
+    ASSERT_TRUE(FolderTaken(dir.path(), slow));
 
     // A folder that does not exist: a box of the program names it, and the
     // chooser stays.
@@ -1033,11 +1041,7 @@ TEST_F(WizardWindow, FolderChooserTakesARelativePathAsItsCleanFolder) {
 
     Wizard wizard(display, dir.path());
     ASSERT_TRUE(wizard.Open()) << "the wizard's frame did not appear";
-    ASSERT_TRUE(wizard.WaitWelcome());
-    wizard.ClickNext();
-    wizard.Detect();
-    wizard.ClickNext();
-    ASSERT_TRUE(wizard.WaitPage(Page::File));
+    ASSERT_NO_FATAL_FAILURE(wizard.GoToFilePage());
     // The chooser opens in the firmware folder.
     const Window chooser = wizard.OpenChooser();
     ASSERT_NE(chooser, 0u) << "Select Path... did not open the chooser";
@@ -1045,8 +1049,8 @@ TEST_F(WizardWindow, FolderChooserTakesARelativePathAsItsCleanFolder) {
     wizard.Save("chooser_relative_path", chooser);
     wizard.Key(chooser, XK_Return);
     ASSERT_TRUE(wizard.WaitGone(kChooserCaption)) << "Return did not take the relative path";
-    EXPECT_TRUE(WaitFor([&] { return LastPath(dir.path()) == other; })) << "taken " << LastPath(dir.path());
-    wizard.ChooseFirstFile();
+    ASSERT_TRUE(FolderTaken(dir.path(), other));
+    ASSERT_NO_FATAL_FAILURE(wizard.ChooseFirstFile());
     wizard.Save("file_clean_folder");
     wizard.ClickNext();
     ASSERT_TRUE(wizard.WaitPage(Page::Summary)) << "the Summary page did not come";
