@@ -163,6 +163,18 @@ protected:
         XDestroyImage(image);
         return pixels;
     }
+    // The window of the title once it has appeared and had time to take
+    // keys (0 when it did not appear); for a thread of the user's beside the
+    // renderer's loop.
+    Window AppearedAndSettled(const std::string& title) {
+        Window found = 0;
+        for (int waited = 0; waited < kWaitMs && !found; waited += kSettleMs) {
+            std::this_thread::sleep_for(std::chrono::milliseconds(kSettleMs));
+            found = FindByName(display, DefaultRootWindow(display), title);
+        }
+        if (found) std::this_thread::sleep_for(std::chrono::milliseconds(kSettleMs));
+        return found;
+    }
     void Key(KeySym key) { KeyTo(window, key); }
     void KeyTo(Window to, KeySym key) {
         XSetInputFocus(display, to, RevertToParent, CurrentTime);
@@ -322,13 +334,8 @@ TEST_F(UiKeys, FolderChooserTakesAFolderAndSaysNothingOnTheErrorOutput) {
 
     const std::string title = "Choose a folder for the key test";
     std::thread user([&] {
-        Window chooser = 0;
-        for (int waited = 0; waited < kWaitMs && !chooser; waited += kSettleMs) {
-            std::this_thread::sleep_for(std::chrono::milliseconds(kSettleMs));
-            chooser = FindByName(display, DefaultRootWindow(display), title);
-        }
+        const Window chooser = AppearedAndSettled(title);
         if (!chooser) return;
-        std::this_thread::sleep_for(std::chrono::milliseconds(kSettleMs));
         KeyTo(chooser, XK_Return);
     });
     std::string chosen;
@@ -349,6 +356,41 @@ TEST_F(UiKeys, FolderChooserTakesAFolderAndSaysNothingOnTheErrorOutput) {
     EXPECT_EQ(loaded.find("libgtk"), std::string::npos);
     close(errFile);
     std::remove(errPattern);
+    rmdir(folder.c_str());
+}
+
+// A file's path typed into the chooser is said to be a file, not that it
+// does not exist; the chooser stays (Escape then closes it).
+TEST_F(UiKeys, FolderChooserSaysThatAFilesPathIsAFile) {
+    char pattern[] = "/tmp/ui_keys_XXXXXX";
+    const std::string folder = mkdtemp(pattern);
+    const std::string file = folder + "/afile.xml";
+    std::ofstream(file) << "<x/>";
+    const std::string title = "Choose a folder, not a file";
+    std::atomic<bool> told{false};
+    std::string said;
+    std::thread user([&] {
+        const Window chooser = AppearedAndSettled(title);
+        if (!chooser) return;
+        // The file's name, relative to the folder the chooser lists.
+        for (char c : std::string("afile.xml")) KeyTo(chooser, static_cast<KeySym>(c));
+        KeyTo(chooser, XK_Return);
+        for (int waited = 0; waited < kWaitMs && !told; waited += kSettleMs)
+            std::this_thread::sleep_for(std::chrono::milliseconds(kSettleMs));
+        KeyTo(chooser, XK_Escape);
+    });
+    std::string chosen;
+    const bool picked = ChooseFltkFolder(
+        title, folder, chosen,
+        [&](const std::string& text) {
+            said = text;
+            told = true;
+        },
+        nullptr);
+    user.join();
+    EXPECT_FALSE(picked);
+    EXPECT_EQ(said, file + " is a file, not a folder.");
+    std::remove(file.c_str());
     rmdir(folder.c_str());
 }
 

@@ -324,11 +324,16 @@ public:
         return ShowFltkMessageBox(box, FltkModalOwner(FirstWindow(nullptr)));
     }
 
-    // A folder that does not exist is said in a box of the program.
+    // Over the window it is opened from; a path that names no folder is
+    // said in a box of the program.
     bool BrowseForFolder(const std::string& title, const std::string& initial, std::string& chosen) override {
-        return ChooseFltkFolder(title, initial, chosen, [](const std::string& text) {
-            if (UiContext* ui = UiContext::Current()) ui->MessageBox(text, "", nlos::BoxButtons::Ok, BoxIcon::Warning);
-        });
+        return ChooseFltkFolder(
+            title, initial, chosen,
+            [](const std::string& text) {
+                if (UiContext* ui = UiContext::Current())
+                    ui->MessageBox(text, "", nlos::BoxButtons::Ok, BoxIcon::Warning);
+            },
+            FltkModalOwner(FirstWindow(nullptr)));
     }
 
     bool OpenWithViewer(const std::string& path) override { return OpenWithDesktopViewer(path); }
