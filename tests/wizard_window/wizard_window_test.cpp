@@ -181,8 +181,13 @@ void SendCloseRequest(Display* display, Window window) {
     XFlush(display);
 }
 
-// A left click at (x, y) of the window.
+// A left click at (x, y) of the window. It carries its place on the screen
+// too: clicks in one place make a double click, a click elsewhere starts
+// anew.
 void Click(Display* display, Window window, int x, int y) {
+    int rootX = 0, rootY = 0;
+    Window child = 0;
+    XTranslateCoordinates(display, window, DefaultRootWindow(display), x, y, &rootX, &rootY, &child);
     for (int type : {ButtonPress, ButtonRelease}) {
         XButtonEvent event{};
         event.type = type;
@@ -192,6 +197,8 @@ void Click(Display* display, Window window, int x, int y) {
         event.time = CurrentTime;
         event.x = x;
         event.y = y;
+        event.x_root = rootX;
+        event.y_root = rootY;
         event.button = Button1;
         event.state = type == ButtonRelease ? Button1Mask : 0;
         event.same_screen = True;
