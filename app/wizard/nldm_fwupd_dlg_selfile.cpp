@@ -128,7 +128,7 @@ void NLDM_FwUpdDlgSelFile::StartScan() {
     Item(IDC_FWUPD_FILE_LIST).DeleteAllItems();
     nlui::Control& missing = Item(IDC_FWUPD_FOLDER_MISSING);
     const bool gone = !folder_.empty() && !nlui::IsFolder(folder_);
-    if (gone) missing.SetWindowText(nlui::MissingFolderText(folder_));
+    if (gone) missing.SetWindowText(nlui::NotAFolderText(folder_));
     missing.ShowWindow(gone);
     scanEvent_.Reset();
     cancel_ = false;

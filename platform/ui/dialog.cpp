@@ -200,7 +200,9 @@ Control* Dialog::ReturnButton() {
     if (Control* focused = GetFocus(); focused && focused->Kind() == ControlKind::PushButton && focused->TakesFocus() &&
                                        focused->Owner().IsWindowVisible())
         return focused;
-    return DefaultReturnButton();
+    // A default button that is disabled or hidden is pressed by nothing.
+    Control* button = DefaultReturnButton();
+    return button && button->TakesFocus() ? button : nullptr;
 }
 
 Control* Dialog::DefaultReturnButton() {

@@ -112,7 +112,8 @@ public:
     // The push button Return clicks in this window: the push button that
     // holds the window's focus while it takes input; else the default
     // button of a visible page that has one (the page's own wins over its
-    // frame's), else this dialog's default button; null when there is none.
+    // frame's), else this dialog's default button, while it takes input;
+    // null when there is none (the renderer outlines no button then).
     Control* ReturnButton();
 
     // ---- Focus (kept by the top-level window) -------------------------------

@@ -105,7 +105,11 @@ bool IsFolder(const std::string& path) {
     return stat(path.c_str(), &info) == 0 && S_ISDIR(info.st_mode);
 }
 
-std::string MissingFolderText(const std::string& folder) { return "The folder " + folder + " does not exist."; }
+std::string NotAFolderText(const std::string& path) {
+    struct stat info {};
+    if (stat(path.c_str(), &info) == 0) return path + " is a file, not a folder.";
+    return "The folder " + path + " does not exist.";
+}
 
 bool RemoveFile(const std::string& path) { return unlink(path.c_str()) == 0; }
 

@@ -53,8 +53,9 @@ std::string CleanFolderPath(const std::string& path, const std::string& base);
 std::string TypedFolder(const std::string& typed, const std::string& shown);
 // path is a folder (a link to one counts).
 bool IsFolder(const std::string& path);
-// What the user is told of a folder that does not exist.
-std::string MissingFolderText(const std::string& folder);
+// What the user is told of a path that names no folder: a file, or nothing
+// at all.
+std::string NotAFolderText(const std::string& path);
 
 // Removes path; false when it was not there or could not be removed.
 bool RemoveFile(const std::string& path);

@@ -275,6 +275,9 @@ TEST_F(DialogTest, ReturnClicksTheDefaultButtonOfTheVisiblePage) {
     EXPECT_TRUE(UserEnter(dlg));
     EXPECT_EQ(page.notices, std::vector<std::string>{N(IDOK, BN_CLICKED)});
     EXPECT_TRUE(dlg.notices.empty() || dlg.notices.back() != N(IDOK, BN_CLICKED));
+    // The page's default button disabled: Return presses no button at all.
+    page.Item(IDOK).EnableWindow(false);
+    EXPECT_EQ(dlg.ReturnButton(), nullptr);
     page.ShowWindow(false);
     EXPECT_EQ(dlg.ReturnButton(), &dlg.Item(IDOK));
     EXPECT_TRUE(UserEnter(dlg));

@@ -1,7 +1,8 @@
 // The FLTK renderer under the keyboard, in process on an X display (CI runs
 // it under a virtual X server): Return goes to the push button with the
 // focus (in a message box too), else to the visible page's default button,
-// the arrows and Space select in a report list as a click does, the
+// and the outline shows which; the arrows and Space select in a report list
+// from its row cursor as a click does, Up and Down in a drop-down list, the
 // arrows move the check of a radio group, Tab stops once per radio group and
 // never at a read-only field, lists and text windows show the focus, a list
 // its row cursor; and the folder chooser. An information window, a dialog and
@@ -59,9 +60,10 @@ constexpr std::uint64_t kSliceMs = 20;
 // Time the window is given to follow a change of the model's focus.
 constexpr int kSettleMs = 300;
 
-enum Ids { kEdit = 10, kRadio1, kRadio2, kRadio3, kList, kText, kDetect, kNext, kOther };
+enum Ids { kEdit = 10, kRadio1, kRadio2, kRadio3, kList, kText, kDetect, kNext, kOther, kCombo };
 
-// A page with an edit, a radio group, a list and its own default button.
+// A page with an edit, a radio group, a list, a drop-down list and its own
+// default button.
 DialogTemplate PageTemplate() {
     DialogTemplate t{2, "", 200, 150, true, {}};
     t.controls = {
@@ -72,6 +74,7 @@ DialogTemplate PageTemplate() {
         {kList, ControlKind::ListView, "", {5, 60, 150, 60}, kStyleNone},
         {kText, ControlKind::RichEdit, "", {5, 122, 150, 20}, kStyleMultiline | kStyleReadOnly},
         {kDetect, ControlKind::PushButton, "Detect", {100, 5, 50, 14}, kStyleDefault},
+        {kCombo, ControlKind::ComboList, "", {100, 22, 50, 60}, kStyleNone},
     };
     return t;
 }
@@ -93,6 +96,8 @@ public:
             OnCommand(id, BN_CLICKED, [this, id] { notices.push_back("click " + std::to_string(id)); });
         OnNotify(kList, NM_CLICK,
                  [this] { notices.push_back("row " + std::to_string(Item(kList).GetFirstSelected())); });
+        OnCommand(kCombo, CBN_SELCHANGE,
+                  [this] { notices.push_back("item " + std::to_string(Item(kCombo).GetCurSel())); });
     }
     std::vector<std::string> notices;
 };
@@ -113,6 +118,9 @@ protected:
         nlui::Control& list = page.Item(kList);
         list.InsertColumn(0, "Name", 150);
         for (const char* name : {"first_file", "second_file", "third_file"}) list.InsertItem(list.GetItemCount(), name);
+        nlui::Control& combo = page.Item(kCombo);
+        for (const char* port : {"-", "1", "2"}) combo.AddString(port);
+        combo.SetCurSel(0);
         display = XOpenDisplay(nullptr);
         ASSERT_NE(display, nullptr);
         ASSERT_TRUE(Pump([&] {
@@ -157,6 +165,18 @@ protected:
             for (int x = 0; x < r.w; ++x) pixels.push_back(XGetPixel(image, x, y));
         XDestroyImage(image);
         return pixels;
+    }
+    // The window of the title once it has appeared and had time to take
+    // keys (0 when it did not appear); for a thread of the user's beside the
+    // renderer's loop.
+    Window AppearedAndSettled(const std::string& title) {
+        Window found = 0;
+        for (int waited = 0; waited < kWaitMs && !found; waited += kSettleMs) {
+            std::this_thread::sleep_for(std::chrono::milliseconds(kSettleMs));
+            found = FindByName(display, DefaultRootWindow(display), title);
+        }
+        if (found) std::this_thread::sleep_for(std::chrono::milliseconds(kSettleMs));
+        return found;
     }
     void Key(KeySym key) { KeyTo(window, key); }
     void KeyTo(Window to, KeySym key) {
@@ -317,13 +337,8 @@ TEST_F(UiKeys, FolderChooserTakesAFolderAndSaysNothingOnTheErrorOutput) {
 
     const std::string title = "Choose a folder for the key test";
     std::thread user([&] {
-        Window chooser = 0;
-        for (int waited = 0; waited < kWaitMs && !chooser; waited += kSettleMs) {
-            std::this_thread::sleep_for(std::chrono::milliseconds(kSettleMs));
-            chooser = FindByName(display, DefaultRootWindow(display), title);
-        }
+        const Window chooser = AppearedAndSettled(title);
         if (!chooser) return;
-        std::this_thread::sleep_for(std::chrono::milliseconds(kSettleMs));
         KeyTo(chooser, XK_Return);
     });
     std::string chosen;
@@ -344,6 +359,41 @@ TEST_F(UiKeys, FolderChooserTakesAFolderAndSaysNothingOnTheErrorOutput) {
     EXPECT_EQ(loaded.find("libgtk"), std::string::npos);
     close(errFile);
     std::remove(errPattern);
+    rmdir(folder.c_str());
+}
+
+// A file's path typed into the chooser is said to be a file, not that it
+// does not exist; the chooser stays (Escape then closes it).
+TEST_F(UiKeys, FolderChooserSaysThatAFilesPathIsAFile) {
+    char pattern[] = "/tmp/ui_keys_XXXXXX";
+    const std::string folder = mkdtemp(pattern);
+    const std::string file = folder + "/afile.xml";
+    std::ofstream(file) << "<x/>";
+    const std::string title = "Choose a folder, not a file";
+    std::atomic<bool> told{false};
+    std::string said;
+    std::thread user([&] {
+        const Window chooser = AppearedAndSettled(title);
+        if (!chooser) return;
+        // The file's name, relative to the folder the chooser lists.
+        for (char c : std::string("afile.xml")) KeyTo(chooser, static_cast<KeySym>(c));
+        KeyTo(chooser, XK_Return);
+        for (int waited = 0; waited < kWaitMs && !told; waited += kSettleMs)
+            std::this_thread::sleep_for(std::chrono::milliseconds(kSettleMs));
+        KeyTo(chooser, XK_Escape);
+    });
+    std::string chosen;
+    const bool picked = ChooseFltkFolder(
+        title, folder, chosen,
+        [&](const std::string& text) {
+            said = text;
+            told = true;
+        },
+        nullptr);
+    user.join();
+    EXPECT_FALSE(picked);
+    EXPECT_EQ(said, file + " is a file, not a folder.");
+    std::remove(file.c_str());
     rmdir(folder.c_str());
 }
 
@@ -541,8 +591,11 @@ TEST(FolderChooserPath, TypedPathsNameTheirFolder) {
 }
 
 // A focused list shows where the arrows act: a row cursor on the first row
-// while none is chosen, and the first arrow takes that row.
-TEST_F(UiKeys, AFocusedListShowsItsRowCursorAndTheFirstArrowTakesTheFirstRow) {
+// while none is chosen. The keys act from it as in a desktop list view: Down
+// moves it to the second row, Up stays on the first, Space takes the first,
+// each choosing the row as a click does. The arrows keep the focus in the
+// list, an empty one too.
+TEST_F(UiKeys, AFocusedListShowsItsRowCursorAndTheKeysActFromIt) {
     // The first row, less the list's sides and the top, where the focus
     // frame of the whole list lies.
     const PixelRect list = page.ItemRect(kList);
@@ -554,11 +607,44 @@ TEST_F(UiKeys, AFocusedListShowsItsRowCursorAndTheFirstArrowTakesTheFirstRow) {
     ASSERT_FALSE(without.empty());
     EXPECT_TRUE(with != without) << "no row cursor on the first row";
 
-    Key(XK_Down);
-    ASSERT_TRUE(Pump([&] { return page.notices.size() == 1; }));
-    Key(XK_Down);
-    ASSERT_TRUE(Pump([&] { return page.notices.size() == 2; }));
-    EXPECT_EQ(page.notices, (std::vector<std::string>{"row 0", "row 1"}));
+    const struct {
+        KeySym key;
+        const char* chosen;
+    } cases[] = {{XK_Down, "row 1"}, {XK_Up, "row 0"}, {XK_space, "row 0"}};
+    nlui::Control& rows = page.Item(kList);
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.chosen);
+        for (int i = 0; i < rows.GetItemCount(); ++i) rows.SetItemState(i, false, false);
+        FocusOn(kList);
+        page.notices.clear();
+        Key(c.key);
+        ASSERT_TRUE(Pump([&] { return !page.notices.empty(); }));
+        EXPECT_EQ(page.notices, std::vector<std::string>{c.chosen});
+    }
+
+    rows.DeleteAllItems();
+    for (KeySym key : {XK_Down, XK_Up, XK_Left, XK_Right}) {
+        SCOPED_TRACE(key);
+        FocusOn(kList);
+        Key(key);
+        const auto end = std::chrono::steady_clock::now() + std::chrono::milliseconds(kSettleMs);
+        Pump([&] { return std::chrono::steady_clock::now() >= end; });
+        EXPECT_EQ(frame.GetFocus(), &page.Item(kList)) << "the arrow took the focus out of the empty list";
+    }
+}
+
+// Up and Down change the choice of a drop-down list as a pick from it does,
+// and keep the focus on it; at either end they change nothing.
+TEST_F(UiKeys, ArrowsChangeTheChoiceOfADropDownList) {
+    FocusOn(kCombo);
+    for (KeySym key : {XK_Down, XK_Down, XK_Down, XK_Up}) {
+        Key(key);
+        const auto end = std::chrono::steady_clock::now() + std::chrono::milliseconds(kSettleMs);
+        Pump([&] { return std::chrono::steady_clock::now() >= end; });
+        EXPECT_EQ(frame.GetFocus(), &page.Item(kCombo)) << "the arrow took the focus away";
+    }
+    EXPECT_EQ(page.notices, (std::vector<std::string>{"item 1", "item 2", "item 1"}));
+    EXPECT_EQ(page.Item(kCombo).GetCurSel(), 1);
 }
 
 // A read-only field takes no Tab stop, and shows no caret even where the
@@ -667,6 +753,49 @@ TEST_F(UiKeys, ReturnPressesTheFocusedButton) {
     Pump([&] { return done.load(); });
     user.join();
     EXPECT_EQ(answer, nlos::BoxAnswer::No);
+}
+
+// The dark outline is on the button Return presses: the page's default
+// button while an empty list has the focus, a focused button, and none
+// while the default button is disabled and Return presses nothing.
+TEST_F(UiKeys, TheOutlineShowsTheButtonReturnPresses) {
+    page.Item(kList).DeleteAllItems();
+    // A button's top left corner is drawn only with the outline: the
+    // button's own box is rounded there.
+    const auto outlined = [&](Dialog& owner, int id) {
+        const PixelRect r = owner.ItemRect(id);
+        return Pixels({r.x, r.y, 1, 1}) != Pixels({r.x - 2, r.y - 2, 1, 1});
+    };
+    const struct {
+        Dialog* owner;
+        int focus;
+        bool defaultEnabled;
+        int pressed;  // 0: none
+    } cases[] = {
+        {&page, kList, true, kDetect},
+        {&frame, kOther, true, kOther},
+        {&page, kText, false, 0},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.focus);
+        page.Item(kDetect).EnableWindow(c.defaultEnabled);
+        ASSERT_TRUE(UserFocus(*c.owner, c.focus));
+        const auto end = std::chrono::steady_clock::now() + std::chrono::milliseconds(kSettleMs);
+        Pump([&] { return std::chrono::steady_clock::now() >= end; });
+        EXPECT_EQ(outlined(page, kDetect), c.pressed == kDetect);
+        EXPECT_EQ(outlined(frame, kOther), c.pressed == kOther);
+        EXPECT_FALSE(outlined(frame, kNext));
+
+        page.notices.clear();
+        frame.notices.clear();
+        Key(XK_Return);
+        const auto keyEnd = std::chrono::steady_clock::now() + std::chrono::milliseconds(kSettleMs);
+        Pump([&] { return std::chrono::steady_clock::now() >= keyEnd; });
+        std::vector<std::string> clicks = page.notices;
+        clicks.insert(clicks.end(), frame.notices.begin(), frame.notices.end());
+        EXPECT_EQ(clicks, c.pressed ? std::vector<std::string>{"click " + std::to_string(c.pressed)}
+                                    : std::vector<std::string>{});
+    }
 }
 
 // A box that stands while a state holds (an update runs) goes by itself when

@@ -29,6 +29,7 @@
 #include <iterator>
 #include <string>
 #include <thread>
+#include <utility>
 #include <vector>
 
 #include <gtest/gtest.h>
@@ -57,6 +58,8 @@ constexpr int kPollMs = 50;
 constexpr int kQuickPollMs = 5;
 // How long one click is given to show its window before it is repeated.
 constexpr int kStepWaitMs = 2000;
+// The longest the file page takes to keep the folder the chooser gave it.
+constexpr int kFolderTakenMs = 3000;
 // The longest an update of the demo file takes.
 constexpr int kUpdateWaitMs = 60000;
 // A colour of the wizard's pictures (the chip's label), and how many pixels
@@ -180,8 +183,13 @@ void SendCloseRequest(Display* display, Window window) {
     XFlush(display);
 }
 
-// A left click at (x, y) of the window.
+// A left click at (x, y) of the window. It carries its place on the screen
+// too: clicks in one place make a double click, a click elsewhere starts
+// anew.
 void Click(Display* display, Window window, int x, int y) {
+    int rootX = 0, rootY = 0;
+    Window child = 0;
+    XTranslateCoordinates(display, window, DefaultRootWindow(display), x, y, &rootX, &rootY, &child);
     for (int type : {ButtonPress, ButtonRelease}) {
         XButtonEvent event{};
         event.type = type;
@@ -191,6 +199,8 @@ void Click(Display* display, Window window, int x, int y) {
         event.time = CurrentTime;
         event.x = x;
         event.y = y;
+        event.x_root = rootX;
+        event.y_root = rootY;
         event.button = Button1;
         event.state = type == ButtonRelease ? Button1Mask : 0;
         event.same_screen = True;
@@ -1075,18 +1085,43 @@ constexpr int kChooserRowY[] = {56, 75, 94, 113};
 constexpr int kChooserOkX = 340, kChooserOkY = 357;
 // The pause between two keys of a slow typist.
 constexpr int kSlowKeyMs = 120;
+// How far the chooser's middle may lie from the wizard's (pixels).
+constexpr int kCentreSlack = 4;
 
-// Types text into the chooser and waits until it shows it.
-void TypeIntoChooser(Display* display, Window chooser, const std::string& text, int pauseMs) {
-    const Image before = Capture(display, chooser);
-    TypeText(display, chooser, text, pauseMs);
+// The folder the file page took from the chooser, as it keeps it in its
+// settings at once: a wrong one fails here, not at a wait for its files.
+::testing::AssertionResult FolderTaken(const std::string& dir, const std::string& folder) {
+    if (WaitFor([&] { return LastPath(dir) == folder; }, kFolderTakenMs)) return ::testing::AssertionSuccess();
+    return ::testing::AssertionFailure() << "the file page took " << LastPath(dir) << ", not " << folder;
+}
+
+// Does what the user does in the window, and waits until the window shows
+// a change and stands still.
+void AndWaitForTheWindow(Display* display, Window window, const std::function<void()>& act) {
+    const Image before = Capture(display, window);
+    act();
     Image shown;
     WaitFor([&] {
-        const Image now = Capture(display, chooser);
+        const Image now = Capture(display, window);
         const bool settled = now.rgb != before.rgb && now.rgb == shown.rgb;
         shown = now;
         return settled;
     });
+}
+
+// Types text into the chooser and waits until it shows it.
+void TypeIntoChooser(Display* display, Window chooser, const std::string& text, int pauseMs) {
+    AndWaitForTheWindow(display, chooser, [&] { TypeText(display, chooser, text, pauseMs); });
+}
+
+// The centre of a window on the screen.
+std::pair<int, int> CentreOnScreen(Display* display, Window window) {
+    XWindowAttributes attributes{};
+    Window child = 0;
+    int x = 0, y = 0;
+    if (!XGetWindowAttributes(display, window, &attributes)) return {-1, -1};
+    XTranslateCoordinates(display, window, DefaultRootWindow(display), 0, 0, &x, &y, &child);
+    return {x + attributes.width / 2, y + attributes.height / 2};
 }
 
 TEST_F(WizardWindow, FolderChooserTakesATypedPath) {
@@ -1099,7 +1134,7 @@ TEST_F(WizardWindow, FolderChooserTakesATypedPath) {
 
     Wizard wizard(display, dir.path());
     ASSERT_TRUE(wizard.Open()) << "the wizard's frame did not appear";
-    wizard.GoToFilePage();
+    ASSERT_NO_FATAL_FAILURE(wizard.GoToFilePage());
 
     // A path typed over the preset one, slowly, and fast with a "/" at its
     // end, and Return.
@@ -1110,11 +1145,8 @@ TEST_F(WizardWindow, FolderChooserTakesATypedPath) {
         if (!pauseMs) wizard.Save("chooser_typed_path", chooser);
         wizard.Key(chooser, XK_Return);
         ASSERT_TRUE(wizard.WaitGone(kChooserCaption)) << "Return did not take " << folder;
-        // (clang 14 does not let a lambda name a structured binding)
-        const std::string typed = folder;
-        EXPECT_TRUE(WaitFor([&] { return LastPath(dir.path()) == typed; }))
-            << "typed " << folder << ", taken " << LastPath(dir.path());
-        wizard.ChooseFirstFile();
+        ASSERT_TRUE(FolderTaken(dir.path(), folder));
+        ASSERT_NO_FATAL_FAILURE(wizard.ChooseFirstFile());
     }
 
     // Clicks through the folders: up from the last one, into the first
@@ -1130,7 +1162,7 @@ TEST_F(WizardWindow, FolderChooserTakesATypedPath) {
     ASSERT_TRUE(clickAndWait(kChooserRowX, kChooserRowY[3], 2)) << "a double click on typed_slowly/ did not go in";
     Click(display, clicked, kChooserOkX, kChooserOkY);
     ASSERT_TRUE(wizard.WaitGone(kChooserCaption)) << "OK did not take the folder clicked to";
-    EXPECT_TRUE(WaitFor([&] { return LastPath(dir.path()) == slow; })) << "taken " << LastPath(dir.path());
+    ASSERT_TRUE(FolderTaken(dir.path(), slow));
 
     // A folder that does not exist: a box of the program names it, and the
     // chooser stays.
@@ -1147,6 +1179,64 @@ TEST_F(WizardWindow, FolderChooserTakesATypedPath) {
     wizard.Key(chooser, XK_Escape);
     ASSERT_TRUE(wizard.WaitGone(kChooserCaption));
     EXPECT_EQ(LastPath(dir.path()), slow);
+    wizard.Finish();
+}
+
+// The chooser opened by a click opens over the wizard, not under the
+// pointer. Return on its focused Cancel keeps the folder as Cancel does. A
+// click and then a double click on "../" list the parent, and OK takes that
+// listed folder; reopened on it, the chooser offers OK at once.
+TEST_F(WizardWindow, FolderChooserOpensOverTheWizardAndOkTakesTheListedFolder) {
+    e2e::SimulatedReader sim(kDemoReader);
+    ASSERT_TRUE(sim.Ready());
+    PutDemoFile();
+    PointAt(sim);
+    const std::string other = dir.path() + "/other";
+    std::filesystem::create_directories(other);
+
+    Wizard wizard(display, dir.path());
+    ASSERT_TRUE(wizard.Open()) << "the wizard's frame did not appear";
+    ASSERT_NO_FATAL_FAILURE(wizard.GoToFilePage());
+
+    // Select Path... clicked with the pointer on it.
+    XWarpPointer(display, None, wizard.Frame(), 0, 0, 0, 0, PageX(340 + 37), PageY(18 + 7));
+    Window chooser = wizard.OpenChooser();
+    ASSERT_NE(chooser, 0u) << "Select Path... did not open the chooser";
+    const std::pair<int, int> middle = CentreOnScreen(display, wizard.Frame());
+    EXPECT_TRUE(WaitFor([&] {
+        const auto [x, y] = CentreOnScreen(display, chooser);
+        return std::abs(x - middle.first) <= kCentreSlack && std::abs(y - middle.second) <= kCentreSlack;
+    })) << "the chooser does not stand over the wizard's middle";
+
+    // Another folder typed, the focus taken to OK, then to Cancel: the
+    // outline goes with it, and Return presses Cancel.
+    TypeIntoChooser(display, chooser, other, 0);
+    wizard.Key(chooser, XK_Tab);
+    AndWaitForTheWindow(display, chooser, [&] { wizard.Key(chooser, XK_Tab); });
+    wizard.Save("chooser_cancel_focused", chooser);
+    wizard.Key(chooser, XK_Return);
+    ASSERT_TRUE(wizard.WaitGone(kChooserCaption)) << "Return on Cancel did not close the chooser";
+    EXPECT_FALSE(WaitFor([&] { return LastPath(dir.path()) != firmware; }, kFolderTakenMs))
+        << "Return on Cancel took " << LastPath(dir.path());
+
+    // "../" clicked, then double-clicked at once: the chooser lists the
+    // parent, and OK takes it.
+    chooser = wizard.OpenChooser();
+    ASSERT_NE(chooser, 0u);
+    AndWaitForTheWindow(display, chooser, [&] {
+        for (int i = 0; i < 3; ++i) Click(display, chooser, kChooserRowX, kChooserRowY[0]);
+    });
+    wizard.Save("chooser_parent_listed", chooser);
+    Click(display, chooser, kChooserOkX, kChooserOkY);
+    ASSERT_TRUE(wizard.WaitGone(kChooserCaption)) << "OK did not take the listed folder";
+    ASSERT_TRUE(FolderTaken(dir.path(), dir.path()));
+
+    // Reopened on the folder it took: OK is offered at once.
+    chooser = wizard.OpenChooser();
+    ASSERT_NE(chooser, 0u);
+    Click(display, chooser, kChooserOkX, kChooserOkY);
+    ASSERT_TRUE(wizard.WaitGone(kChooserCaption)) << "OK of the reopened chooser was not offered";
+    ASSERT_TRUE(FolderTaken(dir.path(), dir.path()));
     wizard.Finish();
 }
 
@@ -1245,7 +1335,7 @@ TEST_F(WizardWindow, FolderChooserTakesARelativePathAsItsCleanFolder) {
 
     Wizard wizard(display, dir.path());
     ASSERT_TRUE(wizard.Open()) << "the wizard's frame did not appear";
-    wizard.GoToFilePage();
+    ASSERT_NO_FATAL_FAILURE(wizard.GoToFilePage());
     // The chooser opens in the firmware folder.
     const Window chooser = wizard.OpenChooser();
     ASSERT_NE(chooser, 0u) << "Select Path... did not open the chooser";
@@ -1253,8 +1343,8 @@ TEST_F(WizardWindow, FolderChooserTakesARelativePathAsItsCleanFolder) {
     wizard.Save("chooser_relative_path", chooser);
     wizard.Key(chooser, XK_Return);
     ASSERT_TRUE(wizard.WaitGone(kChooserCaption)) << "Return did not take the relative path";
-    EXPECT_TRUE(WaitFor([&] { return LastPath(dir.path()) == other; })) << "taken " << LastPath(dir.path());
-    wizard.ChooseFirstFile();
+    ASSERT_TRUE(FolderTaken(dir.path(), other));
+    ASSERT_NO_FATAL_FAILURE(wizard.ChooseFirstFile());
     wizard.Save("file_clean_folder");
     wizard.ClickNext();
     ASSERT_TRUE(wizard.WaitPage(Page::Summary)) << "the Summary page did not come";

@@ -118,6 +118,15 @@ public:
     int handle(int event) override;
 };
 
+// A drop-down list: Up and Down choose the item before or after the chosen
+// one (CBN_SELCHANGE as a pick from the open list), and leave the focus where
+// it is.
+class ComboChoice : public Focusing<Fl_Choice> {
+public:
+    ComboChoice(int x, int y, int w, int h) : Focusing<Fl_Choice>(x, y, w, h) {}
+    int handle(int event) override;
+};
+
 // A frame around the whole widget while it holds the focus: lists and text
 // windows show no caret of their own.
 void DrawFocusFrame(Fl_Widget& widget) {
@@ -316,11 +325,16 @@ public:
         return ShowFltkMessageBox(box, FltkModalOwner(FirstWindow(nullptr)));
     }
 
-    // A folder that does not exist is said in a box of the program.
+    // Over the window it is opened from; a path that names no folder is
+    // said in a box of the program.
     bool BrowseForFolder(const std::string& title, const std::string& initial, std::string& chosen) override {
-        return ChooseFltkFolder(title, initial, chosen, [](const std::string& text) {
-            if (UiContext* ui = UiContext::Current()) ui->MessageBox(text, "", nlos::BoxButtons::Ok, BoxIcon::Warning);
-        });
+        return ChooseFltkFolder(
+            title, initial, chosen,
+            [](const std::string& text) {
+                if (UiContext* ui = UiContext::Current())
+                    ui->MessageBox(text, "", nlos::BoxButtons::Ok, BoxIcon::Warning);
+            },
+            FltkModalOwner(FirstWindow(nullptr)));
     }
 
     bool OpenWithViewer(const std::string& path) override { return OpenWithDesktopViewer(path); }
@@ -468,6 +482,21 @@ int RadioButton::handle(int event) {
     return Focusing<Fl_Round_Button>::handle(event);
 }
 
+int ComboChoice::handle(int event) {
+    const int key = Fl::event_key();
+    if (event == FL_KEYBOARD && (key == FL_Up || key == FL_Down) &&
+        !(Fl::event_state() & (FL_SHIFT | FL_CTRL | FL_ALT | FL_META))) {
+        const int items = menu() ? menu()->size() - 1 : 0;
+        const int chosen = std::clamp(value() + (key == FL_Down ? 1 : -1), 0, std::max(0, items - 1));
+        if (items > 0 && chosen != value()) {
+            value(chosen);
+            do_callback();
+        }
+        return 1;
+    }
+    return Focusing<Fl_Choice>::handle(event);
+}
+
 int TopWindow::handle(int event) {
     const bool enter = Fl::event_key() == FL_Enter || Fl::event_key() == FL_KP_Enter;
     // A key reaches the window when the widget with the focus and its
@@ -484,29 +513,27 @@ int TopWindow::handle(int event) {
 
 int ReportList::Rows::handle(int event) {
     auto* binding = static_cast<Binding*>(user_data());
-    // No row chosen yet: an arrow or Space takes the first row, where the
-    // row cursor stands (the browser's own step would pass over it).
-    if (event == FL_KEYBOARD && binding && value() == 0 && size() > 0) {
-        const int key = Fl::event_key();
-        if (key == FL_Up || key == FL_Down || key == ' ') {
-            select(1);
-            binding->backend->ListClick(*binding, 0, false);
-            return 1;
+    // The keys of a list view, from the row cursor (the chosen row, or the
+    // first while none is): Up and Down move it and choose the row it comes
+    // to as a click does, Space chooses its row. The arrows never take the
+    // focus out of the list, an empty one neither.
+    const int key = Fl::event_key();
+    if (event == FL_KEYBOARD && binding && !(Fl::event_state() & (FL_SHIFT | FL_CTRL | FL_ALT | FL_META)) &&
+        (key == FL_Up || key == FL_Down || key == FL_Left || key == FL_Right || key == ' ')) {
+        const int cursor = value() > 0 ? value() : 1;
+        int row = cursor;
+        if (key == FL_Up) row = std::max(1, cursor - 1);
+        if (key == FL_Down) row = std::min(size(), cursor + 1);
+        const bool chooses = key == ' ' || ((key == FL_Up || key == FL_Down) && row != value());
+        if (size() > 0 && chooses) {
+            select(row);
+            binding->backend->ListClick(*binding, row - 1, false);
         }
+        return 1;
     }
-    const int before = value();
     int taken = Fl_Hold_Browser::handle(event);
     if (event == FL_RELEASE && binding)
         binding->backend->ListClick(*binding, value() - 1, Fl::event_button() == FL_RIGHT_MOUSE);
-    // The keys select as a click does: an arrow that moved the selection,
-    // and Space on the chosen row.
-    if (event == FL_KEYBOARD && binding) {
-        const bool space = Fl::event_key() == ' ' && size() > 0;
-        if ((taken && value() != before && value() > 0) || space) {
-            binding->backend->ListClick(*binding, value() - 1, false);
-            taken = 1;
-        }
-    }
     if (event == FL_FOCUS || event == FL_UNFOCUS) redraw();
     if (event == FL_FOCUS && taken) {
         if (auto* focused = static_cast<Binding*>(user_data())) focused->backend->TookFocus(*focused);
@@ -726,7 +753,7 @@ Fl_Widget* FltkBackend::MakeWidget(View& view, Control& control, int index) {
     }
     case ControlKind::Frame: widget = new Fl_Box(x, y, w, h); break;
     case ControlKind::ComboList: {
-        auto* choice = new Focusing<Fl_Choice>(x, y, w, std::min(h, 24));
+        auto* choice = new ComboChoice(x, y, w, std::min(h, 24));
         widget = choice;
         break;
     }
