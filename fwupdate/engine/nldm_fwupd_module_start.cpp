@@ -109,8 +109,10 @@ int NLDM_FwUpdModule::StartUpdate(void* callbackData, const char* firmwarePath, 
         const int result = logs < 0 ? RefuseForLog(logs) : ExecuteUpdate(firmwarePath);
         // A worker that runs the update ends the start itself, logs included.
         if (WorkerStarted(startFlags, result)) return result;
-        // A failure before the run keeps the logs as a failure in it does.
+        // A failure before the run keeps the logs as a failure in it does;
+        // a run refused for a log leaves none of its own (nothing was sent).
         if (result != 0) errorFlag = true;
+        if (logs < 0) FinishConsoleLogs(false);
         EndConsoleStart();
         return SetLastError(result);
     }

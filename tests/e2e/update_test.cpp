@@ -331,8 +331,8 @@ TEST_F(Update, ConsoleRunsAfterASilentRunLeaveItsLogsAsTheyWere) {
     run = RunTool(onPort(Console({"-serial", "7:0", "-prtlog"}), good));
     EXPECT_EQ(run.status, 0) << run.out << run.err;
     // The serial log's name is the port's alone: the run stops before the
-    // update.
-    run = RunTool(onPort(Console({"-serial", "7:0", "-seriallog"}), good));
+    // update, and keeps no protocol log of its own.
+    run = RunTool(onPort(Console({"-serial", "7:0", "-prtlog", "-seriallog"}), good));
     EXPECT_EQ(run.status, -129 & 0xFF) << run.out << run.err;
     EXPECT_NE(run.out.find("The serial log cannot be opened: " + files[0] + " (File exists)"), std::string::npos)
         << run.out;
