@@ -42,6 +42,11 @@ constexpr const char* kLogMissing = "Parameter Error: log filename is missing\n"
 constexpr const char* kLogTooLong = "Parameter Error: log filename is too long\n";
 constexpr const char* kValueTooLong = "Parameter Error: parameter value is too long\n";
 constexpr const char* kLogLevelInvalid = "Parameter Error: log-level is no number from 0 to 2\n";
+// A value that no option took, where it may be meant as "-usb"'s device id:
+// the text, the value, then why.
+constexpr const char* kStrayValue = "Parameter Error: stray value ";
+constexpr const char* kStrayNoDeviceId = " (a device-id must follow -usb directly)\n";
+constexpr const char* kStraySecondDeviceId = " (-usb takes one device-id)\n";
 
 // Ranges of the numeric fields. A number outside its field's range is
 // refused: read into a narrower field it would wrap and reach another port
@@ -118,12 +123,13 @@ public:
             const char* refusal = nullptr;
             if (const Option* option = OptionNamed(arg)) refusal = (this->*option->read)();
             else if (IsJoinedSerialLog(arg)) refusal = SerialLog(argv_[index_] + kSerialLogOption.size() + 1);
+            else if (IsValue(arg)) strays_.push_back(index_);
             if (refusal) {
                 line_.refusal = refusal;
                 return kArgumentsMalformed;
             }
         }
-        return 0;
+        return RefuseStrayUsbId();
     }
 
 private:
@@ -140,11 +146,31 @@ private:
     // is refused by its check, never passed over as an unknown option while
     // the option keeps its default (for "-usb": the first device on the bus).
     char* TakeNumberValue() {
-        if (index_ + 1 >= argc_) return nullptr;
-        const char* next = argv_[index_ + 1];
-        const char after = next[0] == '-' ? next[1] : '\0';
-        if ((after >= 'a' && after <= 'z') || (after >= 'A' && after <= 'Z')) return nullptr;
+        if (index_ + 1 >= argc_ || !IsValue(argv_[index_ + 1])) return nullptr;
         return argv_[++index_];
+    }
+
+    // Whether an argument is a value, as a number's value is ("43618", "-1",
+    // "-"), rather than the name of an option, known or not ("-verbose"): a
+    // minus and a letter.
+    static bool IsValue(std::string_view arg) {
+        const char after = arg.size() > 1 && arg[0] == '-' ? arg[1] : '\0';
+        return !((after >= 'a' && after <= 'z') || (after >= 'A' && after <= 'Z'));
+    }
+
+    // A value that no option took is passed over, except where it may be
+    // the device id of "-usb": where "-usb" took none (it would mean the
+    // first reader on the bus), or after the id it took (a second one).
+    // Either way a reader that nobody named would be flashed.
+    int RefuseStrayUsbId() {
+        if (!line_.portTypeGiven || options_.portType != NLDM_FWUPD_OPT_PORT_USB || line_.listAllGiven) return 0;
+        for (int stray : strays_) {
+            if (usbIdIndex_ != 0 && stray < usbIdIndex_) continue;
+            line_.refusal =
+                std::string(kStrayValue) + argv_[stray] + (usbIdIndex_ == 0 ? kStrayNoDeviceId : kStraySecondDeviceId);
+            return kArgumentsMalformed;
+        }
+        return 0;
     }
 
     // The value of "-usb", which may have none: the next argument unless
@@ -217,6 +243,7 @@ private:
         unsigned long long id = 0;
         if (!ReadDecimal(value, 0, std::numeric_limits<std::uint32_t>::max(), id)) return kDeviceIdInvalid;
         options_.usbDeviceId = static_cast<std::uint32_t>(id);
+        usbIdIndex_ = index_;
         return nullptr;
     }
 
@@ -355,6 +382,10 @@ private:
     int argc_;
     char** argv_;
     int index_ = 1;
+    // Where "-usb" found its device id (0: it took none).
+    int usbIdIndex_ = 0;
+    // The values that no option took, by their place.
+    std::vector<int> strays_;
 };
 
 }  // namespace

@@ -43,7 +43,11 @@ constexpr const char* kKeyEnvironmentVariable = "VEXA_FW_UPDATE_KEY";
 // (for the numbers of "-serial" and "-seriallog": with '-' and a letter, so
 // that "-1" is a value and refused, not skipped; for "-usb": unless it is an
 // option of the program, so that "-AA62" is refused too); "-seriallog"
-// also takes its level joined by ':', as the help shows it.
+// also takes its level joined by ':', as the help shows it. An argument that
+// no option takes is skipped, except a value (no minus and letter) that may
+// be meant as the device id of "-usb": one anywhere when "-usb" took no id,
+// one after the id it took (a second id). That is refused, or a reader that
+// nobody named would be flashed.
 // Every number must be decimal digits only (no sign, no blank) and lie in its
 // field's range (no wrapping).
 // Values with several fields are split at runs of ':'. A later option of the

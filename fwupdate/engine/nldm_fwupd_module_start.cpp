@@ -109,8 +109,10 @@ int NLDM_FwUpdModule::StartUpdate(void* callbackData, const char* firmwarePath, 
         const int result = logs < 0 ? RefuseForLog(logs) : ExecuteUpdate(firmwarePath);
         // A worker that runs the update ends the start itself, logs included.
         if (WorkerStarted(startFlags, result)) return result;
-        // A failure before the run keeps the logs as a failure in it does.
+        // A failure before the run keeps the logs as a failure in it does;
+        // a run refused for a log leaves none of its own (nothing was sent).
         if (result != 0) errorFlag = true;
+        if (logs < 0) FinishConsoleLogs(false);
         EndConsoleStart();
         return SetLastError(result);
     }
@@ -136,18 +138,18 @@ int NLDM_FwUpdModule::SwitchLibraryLogs(bool ownFilesOnly) {
 }
 
 void NLDM_FwUpdModule::SayBeforeTheLog(std::string text, int code) {
-    // The update log does not exist yet: silent mode says the cause on the
-    // error output, as a failed connection is said, or the run would end
-    // without a word.
-    if (mode == NLDM_FWUPD_MODE_SILENT) std::fprintf(stderr, "Connection Error: %s (%d)\n", text.c_str(), code);
+    // The update log does not exist yet: the cause goes to the error output,
+    // which scripts read, as a failed connection's does (silent mode would
+    // end without a word); the console shows it as well.
+    std::fprintf(stderr, "Connection Error: %s (%d)\n", text.c_str(), code);
     SetLastMessage(text, code);
 }
 
 int NLDM_FwUpdModule::RefuseForLog(int code) {
     // Nothing has been sent to the flash loader yet: the run stops here and
-    // says why.
+    // says why, on the error output too.
     std::string text = ErrorText(code) + "\n" + logRefusal;
-    if (mode == NLDM_FWUPD_MODE_SILENT) std::fprintf(stderr, "%s\n", text.c_str());
+    std::fprintf(stderr, "%s\n", text.c_str());
     SetLastMessage(text, code);
     return SetLastError(code);
 }

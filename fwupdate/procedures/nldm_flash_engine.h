@@ -374,9 +374,10 @@ public:
     bool Erase();
     // Sends the frame of a sub-command that starts a target's internal
     // update, again 5 s later while the target answers busy (0xFF; "busy"
-    // shown and logged each time), at most for the busy cap (then "failed
-    // (still busy after %d polls)" shown and logged). The last result: reply
-    // bytes (the reply in Reply()) or a negative error.
+    // shown and logged each time), at most for the busy cap (then "still
+    // busy after %d polls" shown and logged; the member says the failure).
+    // The last result: reply bytes (the reply in Reply()) or a negative
+    // error.
     int StartInternalUpdate(std::uint8_t sub);
     // Its outcome: true ("OK" shown and logged) when the module answered 0;
     // a transfer error or a reply too short for a status is shown and

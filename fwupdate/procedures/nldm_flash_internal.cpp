@@ -31,7 +31,8 @@ int FlashEngine::StartInternalUpdate(std::uint8_t sub) {
         ShowLog("busy");
         if (++busy == kInternalBusyPolls) {
             // A module that never finishes would hold the update for ever.
-            ShowLog(FormatText("failed (still busy after %d polls)", busy));
+            // The member says that the step failed.
+            ShowLog(FormatText("still busy after %d polls", busy));
             return result;
         }
         nlos::SleepMs(kInternalBusyPauseMs);

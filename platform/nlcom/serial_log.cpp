@@ -31,13 +31,16 @@ void SerialLog::Close() { file_.Close(); }
 
 void SerialLog::Line(const std::string& text) {
     if (!file_.IsOpen()) return;
-    const std::time_t now = static_cast<std::time_t>(nlos::WallSeconds());
+    // The seconds and the milliseconds of one reading of one clock, so that
+    // the stamps are true and never go backwards.
+    const std::int64_t nowMs = nlos::WallMs();
+    const std::time_t now = static_cast<std::time_t>(nowMs / 1000);
     std::tm local{};
     ::localtime_r(&now, &local);
     char stamp[32];
     std::strftime(stamp, sizeof stamp, "%Y-%m-%d %H:%M:%S", &local);
     char milliseconds[8];
-    std::snprintf(milliseconds, sizeof milliseconds, ".%03u ", static_cast<unsigned>(nlos::MonotonicMs() % 1000));
+    std::snprintf(milliseconds, sizeof milliseconds, ".%03u ", static_cast<unsigned>(nowMs % 1000));
     // A failed write is reported by the file; the transfer goes on.
     file_.Write(stamp + std::string(milliseconds) + text + "\n");
 }

@@ -2,7 +2,6 @@
 
 #include <algorithm>
 #include <chrono>
-#include <ctime>
 #include <thread>
 
 namespace nlos {
@@ -14,7 +13,12 @@ std::atomic<Clock*> g_clock{&g_realClock};
 
 }  // namespace
 
-std::int64_t RealClock::WallSeconds() { return static_cast<std::int64_t>(std::time(nullptr)); }
+std::int64_t RealClock::WallSeconds() { return WallMs() / 1000; }
+
+std::int64_t RealClock::WallMs() {
+    using namespace std::chrono;
+    return static_cast<std::int64_t>(duration_cast<milliseconds>(system_clock::now().time_since_epoch()).count());
+}
 
 std::uint64_t RealClock::MonotonicMs() {
     using namespace std::chrono;
@@ -39,7 +43,9 @@ bool RealClock::WaitFor(std::condition_variable& cv, std::unique_lock<std::mutex
 
 VirtualClock::VirtualClock(std::int64_t startWallSeconds) : startWall_(startWallSeconds) {}
 
-std::int64_t VirtualClock::WallSeconds() { return startWall_ + static_cast<std::int64_t>(nowMs_.load() / 1000); }
+std::int64_t VirtualClock::WallSeconds() { return WallMs() / 1000; }
+
+std::int64_t VirtualClock::WallMs() { return startWall_ * 1000 + static_cast<std::int64_t>(nowMs_.load()); }
 
 std::uint64_t VirtualClock::MonotonicMs() { return nowMs_.load(); }
 
@@ -69,6 +75,7 @@ Clock& CurrentClock() { return *g_clock.load(); }
 void InstallClock(Clock* clock) { g_clock.store(clock ? clock : &g_realClock); }
 
 std::int64_t WallSeconds() { return CurrentClock().WallSeconds(); }
+std::int64_t WallMs() { return CurrentClock().WallMs(); }
 std::uint64_t MonotonicMs() { return CurrentClock().MonotonicMs(); }
 std::uint64_t MonotonicUs() { return CurrentClock().MonotonicUs(); }
 void SleepMs(std::uint64_t ms) { CurrentClock().SleepMs(ms); }

@@ -19,6 +19,9 @@ public:
     virtual ~Clock() = default;
     // Seconds since the epoch (the wall clock the reboot deadlines use).
     virtual std::int64_t WallSeconds() = 0;
+    // The same wall clock in milliseconds since the epoch, for time stamps
+    // finer than a second: its seconds are WallSeconds().
+    virtual std::int64_t WallMs() = 0;
     // A monotonic millisecond counter.
     virtual std::uint64_t MonotonicMs() = 0;
     // The same counter in microseconds, for what must be timed finer than a
@@ -41,6 +44,7 @@ public:
 class RealClock final : public Clock {
 public:
     std::int64_t WallSeconds() override;
+    std::int64_t WallMs() override;
     std::uint64_t MonotonicMs() override;
     std::uint64_t MonotonicUs() override;
     void SleepMs(std::uint64_t ms) override;
@@ -58,6 +62,7 @@ public:
     explicit VirtualClock(std::int64_t startWallSeconds = kDefaultStartWall);
 
     std::int64_t WallSeconds() override;
+    std::int64_t WallMs() override;
     std::uint64_t MonotonicMs() override;
     void SleepMs(std::uint64_t ms) override;
     bool WaitFor(std::condition_variable& cv, std::unique_lock<std::mutex>& lock, std::uint64_t timeoutMs,
@@ -85,6 +90,7 @@ void InstallClock(Clock* clock);
 
 // Shorthands for the installed clock.
 std::int64_t WallSeconds();
+std::int64_t WallMs();
 std::uint64_t MonotonicMs();
 std::uint64_t MonotonicUs();
 void SleepMs(std::uint64_t ms);

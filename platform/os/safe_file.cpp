@@ -21,6 +21,8 @@ constexpr int kOpenAttempts = 2;
 // Permissions of a new file before the umask (as any file the user makes).
 constexpr mode_t kNewFileMode = 0666;
 
+constexpr const char* kNotRegularFile = "it is not a regular file";
+
 thread_local std::string t_lastRefusal;
 
 std::mutex g_failuresMutex;
@@ -34,7 +36,7 @@ std::string Prepare(int fd, bool empty, bool held) {
     struct stat st {};
     if (::fstat(fd, &st) != 0) return ErrorText(errno);
     errno = EPERM;
-    if (!S_ISREG(st.st_mode)) return "it is not a regular file";
+    if (!S_ISREG(st.st_mode)) return kNotRegularFile;
     if (st.st_uid != ::geteuid()) return "it belongs to another user";
     if (st.st_nlink != 1) return "it has more than one name (hard link)";
     if (held && ::flock(fd, LOCK_EX | LOCK_NB) != 0) {
@@ -68,6 +70,13 @@ int OpenName(const std::string& path, FileMode mode, bool& created, std::string&
     }
     const int error = errno;
     why = error == ELOOP ? "it is a symbolic link" : ErrorText(error);
+    // A pipe or a socket at the name fails the non-blocking open with an
+    // errno that names no cause a user would see ("No such device or
+    // address").
+    struct stat st {};
+    if (error != ELOOP && error != EEXIST && ::lstat(path.c_str(), &st) == 0 && !S_ISREG(st.st_mode) &&
+        !S_ISDIR(st.st_mode))
+        why = kNotRegularFile;
     errno = error;
     return -1;
 }

@@ -30,6 +30,8 @@ constexpr const char* kSerialPortRefused = "Parameter Error: portnumber is no nu
 constexpr const char* kBusAddressRefused = "Parameter Error: busaddress is no number from 0 to 255\n";
 constexpr const char* kTcpPortRefused = "Parameter Error: port number is no number from 1 to 65535\n";
 constexpr const char* kLogLevelRefused = "Parameter Error: log-level is no number from 0 to 2\n";
+constexpr const char* kStrayWithoutId = "Parameter Error: stray value 43618 (a device-id must follow -usb directly)\n";
+constexpr const char* kStraySecondId = "Parameter Error: stray value 43618 (-usb takes one device-id)\n";
 
 TEST(ParseArguments, TableOfOptions) {
     ScopedEnv noKey(kKeyEnvironmentVariable, nullptr);
@@ -169,6 +171,42 @@ TEST(ParseArguments, TableOfOptions) {
              EXPECT_EQ(o.usbDeviceId, 0u);
              EXPECT_EQ(o.serialLogLevel, 2u);
          }},
+        // A value that no option took may be meant as the device id: where
+        // "-usb" took none, or after the one it took, it is refused rather
+        // than passed over while the first reader on the bus (or the first
+        // id) is taken. Elsewhere it stays passed over.
+        {"usb without id, a value after another option", {"-usb", "-prtlog", "43618"}, kStrayWithoutId, NoCheck},
+        {"usb without id, a value after -nolog", {"-usb", "-nolog", "43618"}, kStrayWithoutId, NoCheck},
+        {"usb without id, a value after the joined level", {"-usb", "-seriallog:1", "43618"}, kStrayWithoutId, NoCheck},
+        {"usb without id, a value after the log name", {"-usb", "-log", "x", "43618"}, kStrayWithoutId, NoCheck},
+        {"usb without id, a value after the password",
+         {"-usb", "-password", "AES128:" + kKey32, "43618"},
+         kStrayWithoutId,
+         NoCheck},
+        {"usb without id, a value before it", {"-file", "F", "43618", "-usb"}, kStrayWithoutId, NoCheck},
+        {"usb without id, a negative value",
+         {"-usb", "-prtlog", "-1"},
+         "Parameter Error: stray value -1 (a device-id must follow -usb directly)\n",
+         NoCheck},
+        {"usb id and a second one", {"-usb", "43617", "43618"}, kStraySecondId, NoCheck},
+        {"usb id and a second one after an option", {"-usb", "43617", "-prtlog", "43618"}, kStraySecondId, NoCheck},
+        {"usb id 0 and another one", {"-usb", "0", "43618"}, kStraySecondId, NoCheck},
+        {"usb id after a value",
+         {"-file", "F", "43618", "-usb", "43617"},
+         nullptr,
+         [](auto&, auto& o) { EXPECT_EQ(o.usbDeviceId, 43617u); }},
+        {"usb without id, an unknown option after it",
+         {"-usb", "-prtlog", "-verbose"},
+         nullptr,
+         [](auto&, auto& o) { EXPECT_EQ(o.usbDeviceId, 0u); }},
+        {"usb listall and a value",
+         {"-usb", "listall", "43618"},
+         nullptr,
+         [](auto& l, auto&) { EXPECT_TRUE(l.listAllGiven); }},
+        {"serial port and a value",
+         {"-serial", "3:0", "43618"},
+         nullptr,
+         [](auto&, auto& o) { EXPECT_EQ(o.serialPort, 3); }},
         // The ports whose value is needed refuse such a value either way.
         {"serial value of a minus and letters",
          {"-serial", "-AA62", "3:0"},

@@ -193,34 +193,50 @@ TEST(StartUp, ListAllOnAnUnsafeBusFailsWithTheScansCode) {
     EXPECT_EQ(connect.err, cause);
 }
 
-TEST(StartUp, UsbDeviceIdWithALeadingMinusFlashesNoReaderOnTheBus) {
-    // Two readers on the bus that the demo file would update: an id passed
-    // over as an unknown option would leave "-usb" without one, and the run
-    // would flash the first reader it finds.
+TEST(StartUp, AUsbDeviceIdThatIsNotTakenFlashesNoReaderOnTheBus) {
+    // Two readers on the bus that the demo file would update. An id with a
+    // leading minus passed over as an unknown option, or an id that strays
+    // from "-usb", would leave "-usb" with none (or with the first of two),
+    // and the run would flash a reader nobody named: the first one found.
     const std::string firmware = std::string(NLDM_SAMPLES_DIR) + "/demo_acc_vx_arl_w620_2.vexa.fw.xml";
     const std::vector<std::string> reader = {"--type=43", "--version.acc=2.0.0",          "--reboot-ms=300",
                                              "--usb",     "--flash.02.new-version=2.1.0", "--trace"};
-    for (const char* id : {"-1", "-43618", "-AA62"}) {
+    const std::string noId = " (a device-id must follow -usb directly)\n";
+    const struct {
+        std::vector<std::string> args;
+        std::string refusal;
+    } cases[] = {
+        {{"-usb", "-1", "-file", firmware}, "Parameter Error: device-id is no decimal number\n"},
+        {{"-usb", "-43618", "-file", firmware}, "Parameter Error: device-id is no decimal number\n"},
+        {{"-usb", "-AA62", "-file", firmware}, "Parameter Error: device-id is no decimal number\n"},
+        {{"-usb", "-prtlog", "43618", "-file", firmware}, "Parameter Error: stray value 43618" + noId},
+        {{"-file", firmware, "43618", "-usb"}, "Parameter Error: stray value 43618" + noId},
+        {{"-usb", "43617", "43618", "-file", firmware},
+         "Parameter Error: stray value 43618 (-usb takes one device-id)\n"},
+    };
+    for (const auto& c : cases) {
         for (const char* mode : {"silent", "console"}) {
-            SCOPED_TRACE(std::string(mode) + " " + id);
+            SCOPED_TRACE(std::string(mode) + " " + c.args[0] + " " + c.args[1] + " " + c.args[2]);
             TempDir bus;
             TempDir work;
             std::vector<std::string> first = reader;
-            first.insert(first.end(), {"--bus-dir", bus.path()});
-            std::vector<std::string> second = first;
-            second.insert(second.end(), {"--device-id", "00000010"});
+            first.insert(first.end(), {"--bus-dir", bus.path(), "--device-id", "0000AA61"});
+            std::vector<std::string> second = reader;
+            second.insert(second.end(), {"--bus-dir", bus.path(), "--device-id", "0000AA62"});
             SimulatedReader one(first);
             SimulatedReader two(second);
             ASSERT_TRUE(one.Ready() && two.Ready());
             RunJob job;
-            job.args = {"-mode", mode, "-usb", id, "-file", firmware};
+            job.args = {"-mode", mode};
+            job.args.insert(job.args.end(), c.args.begin(), c.args.end());
             job.env = {"NLUSB_BUS_DIR=" + bus.path()};
             job.dir = work.path();
             job.input = "\n";
             const RunResult run = RunTool(job);
             EXPECT_EQ(run.status, kMalformed) << run.out << run.err;
             EXPECT_EQ(run.out, "");
-            EXPECT_EQ(run.err, "Parameter Error: device-id is no decimal number\n");
+            EXPECT_EQ(run.err, c.refusal);
+            EXPECT_EQ(work.Files(), std::vector<std::string>{});
             for (SimulatedReader* sim : {&one, &two}) {
                 const std::string trace = sim->Stop();
                 EXPECT_EQ(trace.find("usb opened"), std::string::npos) << trace;

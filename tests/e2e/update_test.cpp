@@ -117,6 +117,23 @@ TEST_F(Update, SilentRunPrintsNothing) {
     EXPECT_EQ(work.Files(), std::vector<std::string>{});
 }
 
+TEST_F(Update, AReaderThatDoesNotAnswerTheReadOfItsInformationIsNamedOnTheErrorOutput) {
+    // The error output, which scripts read, names the cause in console mode
+    // as in silent mode; the console shows it too.
+    SimulatedReader sim(DemoReader({"--tcp"}, {"--fault=drop@cmd=66,times=all"}));
+    ASSERT_TRUE(sim.Ready());
+    const std::string cause = "Error in Module NLARL: No reply from the reader within the timeout";
+    for (const bool console : {true, false}) {
+        SCOPED_TRACE(console ? "console" : "silent");
+        const RunResult run = RunTool(console ? Console({"-tcp", Tcp(sim)}) : Silent({"-tcp", Tcp(sim)}));
+        EXPECT_EQ(run.status, -4009 & 0xFF) << run.out << run.err;
+        EXPECT_EQ(run.err, "Connection Error: " + cause + " (-4009)\n");
+        if (console)
+            EXPECT_NE(run.out.find("Update canceled with Error:\n" + cause + "\n"), std::string::npos) << run.out;
+        else EXPECT_EQ(run.out, "");
+    }
+}
+
 TEST_F(Update, FailingUpdateEndsWithItsCodeAndKeepsTheLog) {
     // The reader refuses the second package of the upload, and every one
     // after it.
@@ -331,11 +348,13 @@ TEST_F(Update, ConsoleRunsAfterASilentRunLeaveItsLogsAsTheyWere) {
     run = RunTool(onPort(Console({"-serial", "7:0", "-prtlog"}), good));
     EXPECT_EQ(run.status, 0) << run.out << run.err;
     // The serial log's name is the port's alone: the run stops before the
-    // update.
-    run = RunTool(onPort(Console({"-serial", "7:0", "-seriallog"}), good));
+    // update, and keeps no protocol log of its own.
+    run = RunTool(onPort(Console({"-serial", "7:0", "-prtlog", "-seriallog"}), good));
     EXPECT_EQ(run.status, -129 & 0xFF) << run.out << run.err;
     EXPECT_NE(run.out.find("The serial log cannot be opened: " + files[0] + " (File exists)"), std::string::npos)
         << run.out;
+    EXPECT_NE(run.err.find("The serial log cannot be opened: " + files[0] + " (File exists)"), std::string::npos)
+        << run.err;
 
     // Compared without printing the logs, which are long.
     EXPECT_TRUE(FileText(protocolLog) == protocolText);

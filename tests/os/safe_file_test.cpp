@@ -92,7 +92,7 @@ TEST_F(SafeFileTest, PlantedNamesAreRefusedAndWhatTheyPointAtIsUntouched) {
         {"hardlink", "it has more than one name (hard link)",
          [](const std::string& d) { ASSERT_EQ(link((d + "/target.txt").c_str(), (d + "/hardlink").c_str()), 0); }},
         {"folder", "Is a directory", [](const std::string& d) { ASSERT_EQ(mkdir((d + "/folder").c_str(), 0700), 0); }},
-        {"pipe", "No such device or address",
+        {"pipe", "it is not a regular file",
          [](const std::string& d) { ASSERT_EQ(mkfifo((d + "/pipe").c_str(), 0600), 0); }},
     };
     for (const Case& c : cases) {

@@ -3,8 +3,10 @@
 #include <termios.h>
 #include <unistd.h>
 
+#include <atomic>
 #include <chrono>
 #include <cstring>
+#include <ctime>
 #include <fstream>
 #include <sstream>
 #include <thread>
@@ -230,6 +232,80 @@ TEST_F(SerialPty, LogFileMasksKeysAndRefusesAPlantedLink) {
     text << in.rdbuf();
     EXPECT_NE(text.str().find("TX 9 bytes: 09 FF AD ** ** ** ** ** **\n"), std::string::npos) << text.str();
     EXPECT_EQ(text.str().find("11 22"), std::string::npos);
+}
+
+// A clock whose monotonic milliseconds turn over 700 ms before its wall
+// clock's seconds do: a stamp that took its seconds from one and its
+// milliseconds from the other would be up to a second off, and go back.
+// It is the process's clock for its life.
+class SkewedClock final : public nlos::Clock {
+public:
+    static constexpr std::int64_t kStartMs = nlos::VirtualClock::kDefaultStartWall * 1000;
+    static constexpr std::uint64_t kMonotonicAhead = 700;
+
+    SkewedClock() { nlos::InstallClock(this); }
+    ~SkewedClock() override { nlos::InstallClock(nullptr); }
+
+    void Set(std::int64_t msAfterStart) { wallMs_ = kStartMs + msAfterStart; }
+    std::int64_t WallSeconds() override { return wallMs_ / 1000; }
+    std::int64_t WallMs() override { return wallMs_; }
+    std::uint64_t MonotonicMs() override { return static_cast<std::uint64_t>(wallMs_ - kStartMs) + kMonotonicAhead; }
+    void SleepMs(std::uint64_t ms) override { wallMs_ += static_cast<std::int64_t>(ms); }
+    bool WaitFor(std::condition_variable& cv, std::unique_lock<std::mutex>& lock, std::uint64_t timeoutMs,
+                 const std::function<bool()>& pred) override {
+        if (timeoutMs == kInfinite) {
+            cv.wait(lock, pred);
+            return true;
+        }
+        return cv.wait_for(lock, std::chrono::milliseconds(timeoutMs), pred);
+    }
+
+private:
+    std::atomic<std::int64_t> wallMs_{kStartMs};
+};
+
+// The serial log's stamp of a wall-clock time: local date and time to the
+// millisecond.
+std::string SerialLogStamp(std::int64_t wallMs) {
+    const std::time_t seconds = static_cast<std::time_t>(wallMs / 1000);
+    std::tm local{};
+    localtime_r(&seconds, &local);
+    char text[40];
+    const std::size_t length = std::strftime(text, sizeof text, "%Y-%m-%d %H:%M:%S", &local);
+    std::snprintf(text + length, sizeof text - length, ".%03d ", static_cast<int>(wallMs % 1000));
+    return text;
+}
+
+TEST_F(SerialPty, LogStampsAreTheWallClockToTheMillisecond) {
+    ports_test::TempDir dir;
+    ports_test::ScopedCwd cwd(dir.path());
+    char version[256];
+    ASSERT_EQ(NLCOM_GetDLLVersion(version), 0);
+    SkewedClock clock;
+    // The monotonic milliseconds turn over between the second and the third
+    // transfer, in one second of the wall clock; the fourth is in the next.
+    const std::int64_t times[] = {100, 250, 350, 1020};
+    clock.Set(times[0]);
+    ASSERT_EQ(NLCOM_SetPortPara(handle, "LogFile", "1"), 0);
+    ASSERT_EQ(NLCOM_SetPortPara(handle, "LogLevel", "2"), 0);
+    std::vector<std::string> expected;
+    for (std::size_t i = 1; i < std::size(times); ++i) {
+        clock.Set(times[i]);
+        const unsigned char byte = static_cast<unsigned char>(i);
+        EXPECT_EQ(NLCOM_Transmit(handle, &byte, 1), 1);
+        expected.push_back(SerialLogStamp(SkewedClock::kStartMs + times[i]) + "TX 1 bytes: 0" + std::to_string(i));
+    }
+    ASSERT_EQ(NLCOM_SetPortPara(handle, "LogFile", "0"), 0);
+
+    std::ifstream log(dir.path() + "/NLCOM_LogFile_V" + version + "_COM7.txt");
+    std::vector<std::string> transfers;
+    std::string previous;
+    for (std::string line; std::getline(log, line);) {
+        if (line.find(" TX ") != std::string::npos) transfers.push_back(line);
+        EXPECT_LE(previous.substr(0, 23), line.substr(0, 23)) << "a stamp went back: " << line;
+        previous = line;
+    }
+    EXPECT_EQ(transfers, expected);
 }
 
 TEST_F(SerialPty, BadParametersAndValuesAreRefused) {

@@ -110,7 +110,9 @@ TEST(Frame, AppendCrcCompletesACallersFrame) {
 
 TEST(Frame, ParseRejectsMalformedFrames) {
     const Bytes good = WithCrc({0x02, 0x00, 0x09, 0x01, 0x65, 0x00, 0x7E});
-    const Bytes badCrc = Flipped(good, good.size() - 1);
+    const Bytes badCrcHigh = Flipped(good, good.size() - 1);
+    const Bytes badCrcLow = Flipped(good, good.size() - 2);
+    const Bytes standard = WithCrc({0x06, 0x01, 0x65, 0x00});
     const Bytes badData = Flipped(good, 6);
     Bytes longer = good;
     longer.push_back(0x00);
@@ -135,7 +137,11 @@ TEST(Frame, ParseRejectsMalformedFrames) {
         {"advanced request of 7", WithCrc({0x02, 0x00, 0x07, 0x01, 0x65}), Direction::kRequest, FrameError::kNone},
         {"standard reply below 6", WithCrc({0x05, 0x01, 0x65}), Direction::kReply, FrameError::kBadLength},
         {"standard request of 5", WithCrc({0x05, 0x01, 0x65}), Direction::kRequest, FrameError::kNone},
-        {"checksum byte changed", badCrc, Direction::kReply, FrameError::kBadCrc},
+        {"high checksum byte changed", badCrcHigh, Direction::kReply, FrameError::kBadCrc},
+        {"low checksum byte changed", badCrcLow, Direction::kReply, FrameError::kBadCrc},
+        {"sound standard reply", standard, Direction::kReply, FrameError::kNone},
+        {"standard, low checksum byte changed", Flipped(standard, standard.size() - 2), Direction::kReply,
+         FrameError::kBadCrc},
         {"data byte changed", badData, Direction::kReply, FrameError::kBadCrc},
     };
     for (const Case& c : cases) {

@@ -746,13 +746,16 @@ TEST_F(ConsoleLibraryLogs, ALogThatWasThereBeforeIsNeverTaken) {
     EXPECT_EQ(Log(dir.File(kept[0])).find("silent runs"), std::string::npos);
 
     // The serial log has no other name (the port makes it): the run stops
-    // before any update.
+    // before any update, and leaves no log of its own (its protocol log,
+    // opened first, is not kept).
     module->options.serialLogEnabled = 1;
     calls.clear();
     EXPECT_EQ(Run(kConsole, file), NLDM_ERR_OPEN_FILE);
     EXPECT_EQ(module->LastMessage(), "Error in Module NLDM: File open error\nThe serial log cannot be opened: " +
                                          serialLog + " (File exists)");
     EXPECT_TRUE(calls.empty());
+    EXPECT_EQ(FilesStartingWith("NLARL_LogFile"), kept);
+    EXPECT_EQ(FilesStartingWith("nlarl_log"), std::vector<std::string>{"nlarl_log.txt"});
     EXPECT_EQ(Log(dir.File(serialLog)), "silent runs\n");
     EXPECT_EQ(Log(dir.File("nlarl_log.txt")), "silent runs\n");
 

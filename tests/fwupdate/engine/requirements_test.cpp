@@ -587,6 +587,11 @@ TEST_F(Requirements, KeyboardBootloaderBanksPeripheralsAndRefusedPorts) {
          NLDM_FWUPD_ERR_DEVICE_REQUIREMENT,
          "A Reader without VX ANT.GPC is detected.\nPlease connect your VX ANT.GPC and try again."},
         {"GPC present", 44, gpc(1), items({Item(NLDM_CTRL_GPC)}), 0, ""},
+        // A people counter of peripheral type 2 counts as one of type 1; an
+        // LED controller (type 3) is none.
+        {"GPC of type 2 present", 43, gpc(2), items({Item(NLDM_CTRL_GPC)}), 0, ""},
+        {"only an LED controller", 43, gpc(3), items({Item(NLDM_CTRL_GPC)}), NLDM_FWUPD_ERR_DEVICE_REQUIREMENT,
+         "A Reader without VX ANT.GPC is detected.\nPlease connect your VX ANT.GPC and try again."},
         {"GPC on another reader", 45, gpc(1), items({Item(NLDM_CTRL_GPC)}), NLDM_FWUPD_ERR_DEVICE_REQUIREMENT,
          std::string("A Reader without support for VX ANT.GPC is detected.\n") + kNotPossible},
         {"Wifi over Wifi",

@@ -119,6 +119,48 @@ TEST(FwFileRead, BrokenFilesAreRefused) {
     }
 }
 
+// Texts exactly at their limit (511 characters; a firmware version of 63)
+// are read in full, by the full read and by the listing; one character more
+// is refused (BrokenFilesAreRefused).
+TEST(FwFileRead, TextsAtTheirLimitAreRead) {
+    const std::string longest(511, 'x');
+    const struct {
+        const char* name;
+        int version;
+        std::function<void(FileDesc&)> describe;
+    } cases[] = {
+        {"firmware version of 63 characters", 2,
+         [](FileDesc& d) { d.controllers[0].firmwareVersion = std::string(63, '1'); }},
+        {"firmware version of 63 characters, version 1.3", 1,
+         [](FileDesc& d) { d.controllers[0].firmwareVersion = std::string(63, '1'); }},
+        {"firmware file name of 511 characters", 2, [&](FileDesc& d) { d.controllers[0].firmwareFileName = longest; }},
+        {"optional text of 511 characters", 2,
+         [&](FileDesc& d) {
+             d.info.optionalTexts = {longest};
+             d.info.hasOptional = true;
+         }},
+        {"firmware identifier of 511 characters", 1,
+         [&](FileDesc& d) {
+             d.info.firmwareIdentifier = longest;
+             d.info.hasFirmwareIdentifier = true;
+         }},
+        {"reader name of 511 characters", 2, [&](FileDesc& d) { d.info.readerName = longest; }},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.name);
+        FileDesc desc = BaseDesc(c.version);
+        c.describe(desc);
+        TempDir dir;
+        const std::string path = SaveFile(dir, "limit.xml", WriteFileText(desc));
+        for (const bool withImages : {true, false}) {
+            NLDM_FwUpdBase model;
+            const int read = ReadFile(model, path, c.version, withImages);
+            EXPECT_EQ(read, 0) << (withImages ? "full read" : "listing");
+            if (read == 0) ExpectModelEquals(model, desc, withImages);
+        }
+    }
+}
+
 // An image text is element text like any other: its entities are decoded
 // before the base64 (the "&", "<" and blanks they leave are passed over),
 // never read as the letters they are written with.

@@ -210,18 +210,25 @@ TEST(Barcode, FailedUploadEndsBeforeTheInternalUpdate) {
 }
 
 TEST(Barcode, InternalUpdateRefused) {
-    // A refusal is -416 without the error flag; nothing is waited for.
-    FlashBench bench(BarcodeReader({2, 0, 0}, {1, 4, 1}), Port::Usb);
-    auto& host = bench.Host();
-    host.AddItem(NLDM_CTRL_BC, EngineImage({10}), "1.4.2");
-    bench.Sim().AddFault(Rule("status:09@cmd=0F,sub=04"));
+    // A refusal, and an engine that stays busy for ten minutes, are -416
+    // without the error flag, the failure said once; nothing is waited for.
+    for (const bool forever : {false, true}) {
+        SCOPED_TRACE(forever);
+        FlashBench bench(BarcodeReader({2, 0, 0}, {1, 4, 1}), Port::Usb);
+        auto& host = bench.Host();
+        host.AddItem(NLDM_CTRL_BC, EngineImage({10}), "1.4.2");
+        if (forever) bench.Sim().ChangeFaults([](nlsim::FaultPlan& p) { p.internalBusy = -1; });
+        else bench.Sim().AddFault(Rule("status:09@cmd=0F,sub=04"));
 
-    nlfl::UpdateBC_Palmo_compact_vK(host);
+        nlfl::UpdateBC_Palmo_compact_vK(host);
 
-    EXPECT_EQ(host.lastError, NLDM_FWUPD_ERR_RESET);
-    EXPECT_FALSE(host.errorFlag);
-    EXPECT_TRUE(host.shown.ends_with("4. Step: Start internal Update...Update failed\n")) << host.shown;
-    EXPECT_TRUE(bench.Sim().UsbPresent());
+        EXPECT_EQ(host.lastError, NLDM_FWUPD_ERR_RESET);
+        EXPECT_FALSE(host.errorFlag);
+        EXPECT_TRUE(host.shown.ends_with(forever ? "busy\nstill busy after 120 polls\nUpdate failed\n"
+                                                 : "4. Step: Start internal Update...Update failed\n"))
+            << host.shown;
+        EXPECT_TRUE(bench.Sim().UsbPresent());
+    }
 }
 
 TEST(Barcode, ReaderNotBackOnTheBus) {

@@ -297,7 +297,10 @@ TEST(WlanPalmo, InternalUpdateFailures) {
         EXPECT_TRUE(host.errorFlag);
         EXPECT_EQ(bench.FlashEntries(0x04).size(), c.starts);
         EXPECT_TRUE(host.windows.empty());
-        EXPECT_EQ(host.shown.substr(host.shown.size() - 7), "failed\n");
+        // The step's failure is said once, after the module's last busy.
+        const std::string step = host.shown.substr(host.shown.find("4. Step: Start internal Update..."));
+        EXPECT_TRUE(step.ends_with(c.forever ? "busy\nstill busy after 120 polls\nfailed\n" : "...failed\n")) << step;
+        EXPECT_EQ(step.find("failed"), step.rfind("failed")) << step;
     }
 }
 
