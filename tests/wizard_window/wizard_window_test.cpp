@@ -75,9 +75,13 @@ constexpr int kScreenMargin = 40;
 // height of a row (pixels).
 constexpr int kListRowTop = 20;
 constexpr int kListRowHeight = 18;
-// Base64 padding that makes the damaged firmware file slow enough to read
-// for its wait box to be seen.
-constexpr std::size_t kDamagedImagePadding = 16 * 1024 * 1024;
+// Base64 padding that makes a firmware file's image longer than its length
+// and checksum say.
+constexpr std::size_t kDamagedImagePadding = 1024;
+// How much longer opening the damaged file takes (a slow disk, see
+// slow_disk.cpp): its wait box stands at least that long, however fast the
+// machine reads.
+constexpr int kSlowOpenMs = 700;
 
 struct Image {
     int width = 0, height = 0;
@@ -983,8 +987,8 @@ TEST_F(WizardWindow, DamagedImageClosesTheWaitBoxBeforeItsMessage) {
     e2e::SimulatedReader sim(kDemoReader);
     ASSERT_TRUE(sim.Ready());
     // The image is longer than its length and checksum say: the file is
-    // listed (its head is sound) but cannot be opened, and reading it takes
-    // a moment.
+    // listed (its head is sound) but cannot be opened. It lies on a slow
+    // disk, so that reading it takes a moment.
     PutDemoFile([](std::string& text) {
         const std::size_t at = text.find("</data>");
         ASSERT_NE(at, std::string::npos);
@@ -992,7 +996,11 @@ TEST_F(WizardWindow, DamagedImageClosesTheWaitBoxBeforeItsMessage) {
     });
     PointAt(sim);
 
+    setenv("LD_PRELOAD", NLDM_BIN_DIR "/libtest_slow_disk.so", 1);
+    setenv("NLDM_SLOW_OPEN_NAME", "/demo_acc_vx_arl_w620_2.vexa.fw.xml", 1);
+    setenv("NLDM_SLOW_OPEN_MS", std::to_string(kSlowOpenMs).c_str(), 1);
     Wizard wizard(display, dir.path());
+    for (const char* name : {"LD_PRELOAD", "NLDM_SLOW_OPEN_NAME", "NLDM_SLOW_OPEN_MS"}) unsetenv(name);
     ASSERT_TRUE(wizard.Open()) << "the wizard's frame did not appear";
     wizard.LeaveTheSummaryPage();
 
