@@ -9,6 +9,31 @@
 
 namespace nlui {
 
+namespace {
+
+// The four numbers of a typed address: exactly four parts joined by dots,
+// each one to three decimal digits of at most 255 (no sign, no blank, and
+// no number so long that it would wrap into the range).
+std::optional<std::array<std::uint8_t, 4>> DottedAddress(const std::string& text) {
+    constexpr int kParts = 4, kMaxDigits = 3, kMaxPart = 255;
+    std::array<std::uint8_t, 4> address{};
+    std::size_t at = 0;
+    for (int part = 0; part < kParts; ++part) {
+        if (part > 0 && (at >= text.size() || text[at++] != '.')) return std::nullopt;
+        int value = 0, digits = 0;
+        for (; at < text.size() && text[at] >= '0' && text[at] <= '9'; ++at) {
+            if (++digits > kMaxDigits) return std::nullopt;
+            value = value * 10 + (text[at] - '0');
+        }
+        if (digits == 0 || value > kMaxPart) return std::nullopt;
+        address[static_cast<std::size_t>(part)] = static_cast<std::uint8_t>(value);
+    }
+    if (at != text.size()) return std::nullopt;
+    return address;
+}
+
+}  // namespace
+
 Control::Control(Dialog& owner, const ControlTemplate& tmpl)
     : owner_(owner),
       id_(tmpl.id),
@@ -232,12 +257,8 @@ void Control::SetAddress(std::uint8_t b0, std::uint8_t b1, std::uint8_t b2, std:
 }
 
 void Control::TypeAddress(const std::string& text) {
-    unsigned parts[4] = {};
-    char extra = 0;
-    if (std::sscanf(text.c_str(), "%u.%u.%u.%u%c", &parts[0], &parts[1], &parts[2], &parts[3], &extra) == 4 &&
-        std::all_of(parts, parts + 4, [](unsigned p) { return p <= 255; })) {
-        SetAddress(static_cast<std::uint8_t>(parts[0]), static_cast<std::uint8_t>(parts[1]),
-                   static_cast<std::uint8_t>(parts[2]), static_cast<std::uint8_t>(parts[3]));
+    if (const auto address = DottedAddress(text)) {
+        SetAddress((*address)[0], (*address)[1], (*address)[2], (*address)[3]);
         return;
     }
     typedAddress_ = text;

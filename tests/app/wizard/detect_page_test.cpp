@@ -121,14 +121,17 @@ TEST_F(DetectPage, TcpReaderIsListedWithItsDatabaseNames) {
 }
 
 // Text in the IP address field that is no address is said by Detect, which
-// then connects nowhere (not to the last whole address the field held).
+// then connects nowhere (not to the last whole address the field held, nor
+// to an address that a sign or a number too long to be one wraps into).
 TEST_F(DetectPage, AnIpAddressThatIsNoAddressIsSaid) {
+    static constexpr const char* kNotAddresses[] = {"abc", "127.0.0.256",      "127.0.0",
+                                                    "",    "4294967423.0.0.1", "+127.0.0.1"};
     AddReader(nlsim::DefaultConfig(NLDM_RT_ARL_W620_2), nlsim::PortKind::Tcp);
     WriteSettings(kTcpSettings);
     Then([&] {
         ShowDetectPage();
         nlui::Dialog& page = *frame->detectPage;
-        for (const char* typed : {"abc", "127.0.0.256", "127.0.0", ""}) {
+        for (const char* typed : kNotAddresses) {
             SCOPED_TRACE(typed);
             ASSERT_TRUE(nlui::UserTypeAddress(page, IDC_FWUPD_IP_ADDRESS, typed));
             const std::size_t boxes = BoxTexts().size();
@@ -148,7 +151,7 @@ TEST_F(DetectPage, AnIpAddressThatIsNoAddressIsSaid) {
         UserClick(*frame, IDC_FWUPD_CANCEL);
     });
     EXPECT_EQ(RunWizard(), 0);
-    EXPECT_EQ(BoxTexts().size(), 4u);
+    EXPECT_EQ(BoxTexts().size(), std::size(kNotAddresses));
 }
 
 TEST_F(DetectPage, ReaderThatDemandsALoginOpensTheLoginOverTcpNotOnSerial) {
