@@ -42,9 +42,10 @@ constexpr const char* kLogMissing = "Parameter Error: log filename is missing\n"
 constexpr const char* kLogTooLong = "Parameter Error: log filename is too long\n";
 constexpr const char* kValueTooLong = "Parameter Error: parameter value is too long\n";
 constexpr const char* kLogLevelInvalid = "Parameter Error: log-level is no number from 0 to 2\n";
-// A value that no option took, where it may be meant as "-usb"'s device id:
-// the text, the value, then why.
+// An argument that no option took, where it may be meant as "-usb"'s device
+// id or carry it: the text, the argument, then why.
 constexpr const char* kStrayValue = "Parameter Error: stray value ";
+constexpr const char* kUnknownOption = "Parameter Error: unknown option ";
 constexpr const char* kStrayNoDeviceId = " (a device-id must follow -usb directly)\n";
 constexpr const char* kStraySecondDeviceId = " (-usb takes one device-id)\n";
 
@@ -123,7 +124,7 @@ public:
             const char* refusal = nullptr;
             if (const Option* option = OptionNamed(arg)) refusal = (this->*option->read)();
             else if (IsJoinedSerialLog(arg)) refusal = SerialLog(argv_[index_] + kSerialLogOption.size() + 1);
-            else if (IsValue(arg)) strays_.push_back(index_);
+            else untaken_.push_back(index_);
             if (refusal) {
                 line_.refusal = refusal;
                 return kArgumentsMalformed;
@@ -158,16 +159,19 @@ private:
         return !((after >= 'a' && after <= 'z') || (after >= 'A' && after <= 'Z'));
     }
 
-    // A value that no option took is passed over, except where it may be
-    // the device id of "-usb": where "-usb" took none (it would mean the
-    // first reader on the bus), or after the id it took (a second one).
-    // Either way a reader that nobody named would be flashed.
+    // An argument that no option took is passed over, except where it may
+    // be or carry the device id of "-usb". Where "-usb" took none (it would
+    // mean the first reader on the bus), every such argument is refused, an
+    // unknown option ("-AA62", "-deviceid=43618") as well as a value; after
+    // the id it took, a second value is. Either way a reader that nobody
+    // named would be flashed.
     int RefuseStrayUsbId() {
         if (!line_.portTypeGiven || options_.portType != NLDM_FWUPD_OPT_PORT_USB || line_.listAllGiven) return 0;
-        for (int stray : strays_) {
-            if (usbIdIndex_ != 0 && stray < usbIdIndex_) continue;
-            line_.refusal =
-                std::string(kStrayValue) + argv_[stray] + (usbIdIndex_ == 0 ? kStrayNoDeviceId : kStraySecondDeviceId);
+        for (int untaken : untaken_) {
+            const bool value = IsValue(argv_[untaken]);
+            if (usbIdIndex_ != 0 && (!value || untaken < usbIdIndex_)) continue;
+            line_.refusal = std::string(value ? kStrayValue : kUnknownOption) + argv_[untaken] +
+                            (usbIdIndex_ == 0 ? kStrayNoDeviceId : kStraySecondDeviceId);
             return kArgumentsMalformed;
         }
         return 0;
@@ -384,8 +388,8 @@ private:
     int index_ = 1;
     // Where "-usb" found its device id (0: it took none).
     int usbIdIndex_ = 0;
-    // The values that no option took, by their place.
-    std::vector<int> strays_;
+    // The arguments that no option took, by their place.
+    std::vector<int> untaken_;
 };
 
 }  // namespace

@@ -195,10 +195,46 @@ TEST(ParseArguments, TableOfOptions) {
          {"-file", "F", "43618", "-usb", "43617"},
          nullptr,
          [](auto&, auto& o) { EXPECT_EQ(o.usbDeviceId, 43617u); }},
+        // So is an unknown option where "-usb" took no id: it may carry the
+        // id the user meant. After an id, and on other ports, it is passed over.
         {"usb without id, an unknown option after it",
-         {"-usb", "-prtlog", "-verbose"},
+         {"-usb", "-prtlog", "-AA62", "-file", "F"},
+         "Parameter Error: unknown option -AA62 (a device-id must follow -usb directly)\n",
+         NoCheck},
+        {"usb without id, an option that carries an id",
+         {"-usb", "-prtlog", "-deviceid=43618", "-file", "F"},
+         "Parameter Error: unknown option -deviceid=43618 (a device-id must follow -usb directly)\n",
+         NoCheck},
+        {"usb without id, the id joined to a second -usb",
+         {"-usb", "-file", "F", "-usb=43618"},
+         "Parameter Error: unknown option -usb=43618 (a device-id must follow -usb directly)\n",
+         NoCheck},
+        {"usb without id, an unknown option before it",
+         {"-verbose", "-usb", "-file", "F"},
+         "Parameter Error: unknown option -verbose (a device-id must follow -usb directly)\n",
+         NoCheck},
+        {"usb id 0 and an unknown option",
+         {"-usb", "0", "-file", "F", "-xyz"},
          nullptr,
-         [](auto&, auto& o) { EXPECT_EQ(o.usbDeviceId, 0u); }},
+         [](auto& l, auto& o) {
+             EXPECT_EQ(o.usbDeviceId, 0u);
+             EXPECT_TRUE(l.fileGiven);
+         }},
+        {"usb id and an unknown option",
+         {"-usb", "43617", "-deviceid=43618"},
+         nullptr,
+         [](auto&, auto& o) { EXPECT_EQ(o.usbDeviceId, 43617u); }},
+        {"tcp and an unknown option",
+         {"-tcp", "127.0.0.1:10001", "-file", "F", "-xyz"},
+         nullptr,
+         [](auto& l, auto& o) {
+             EXPECT_EQ(o.tcpPort, 10001);
+             EXPECT_TRUE(l.fileGiven);
+         }},
+        {"serial and an unknown option",
+         {"-verbose", "-serial", "3:0", "-file", "F"},
+         nullptr,
+         [](auto&, auto& o) { EXPECT_EQ(o.serialPort, 3); }},
         {"usb listall and a value",
          {"-usb", "listall", "43618"},
          nullptr,

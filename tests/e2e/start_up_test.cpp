@@ -195,8 +195,8 @@ TEST(StartUp, ListAllOnAnUnsafeBusFailsWithTheScansCode) {
 
 TEST(StartUp, AUsbDeviceIdThatIsNotTakenFlashesNoReaderOnTheBus) {
     // Two readers on the bus that the demo file would update. An id with a
-    // leading minus passed over as an unknown option, or an id that strays
-    // from "-usb", would leave "-usb" with none (or with the first of two),
+    // leading minus passed over as an unknown option, an id that strays
+    // from "-usb" or one in an unknown option beside it, would leave "-usb" with none (or with the first of two),
     // and the run would flash a reader nobody named: the first one found.
     const std::string firmware = std::string(NLDM_SAMPLES_DIR) + "/demo_acc_vx_arl_w620_2.vexa.fw.xml";
     const std::vector<std::string> reader = {"--type=43", "--version.acc=2.0.0",          "--reboot-ms=300",
@@ -210,6 +210,7 @@ TEST(StartUp, AUsbDeviceIdThatIsNotTakenFlashesNoReaderOnTheBus) {
         {{"-usb", "-43618", "-file", firmware}, "Parameter Error: device-id is no decimal number\n"},
         {{"-usb", "-AA62", "-file", firmware}, "Parameter Error: device-id is no decimal number\n"},
         {{"-usb", "-prtlog", "43618", "-file", firmware}, "Parameter Error: stray value 43618" + noId},
+        {{"-usb", "-prtlog", "-AA62", "-file", firmware}, "Parameter Error: unknown option -AA62" + noId},
         {{"-file", firmware, "43618", "-usb"}, "Parameter Error: stray value 43618" + noId},
         {{"-usb", "43617", "43618", "-file", firmware},
          "Parameter Error: stray value 43618 (-usb takes one device-id)\n"},
