@@ -23,6 +23,7 @@ constexpr std::uint64_t kPreviousWorkerEndMs = 3000;
 // Port types byte of the hardware section and its Bluetooth bit.
 constexpr int kHardwarePortTypesAt = 126 + 7;
 constexpr unsigned char kBluetoothPort = 0x20;
+constexpr const char* kOpeningFailed = "The opening of the firmware file failed";
 
 class ScopedSet {
 public:
@@ -113,16 +114,17 @@ void NLDM_FwUpdDlgProcessUpd::OnActivatePage() {
     UpdateData(true);
 
     NLDM_FwUpdModule* module = mainDialog->module;
-    int opened = -1;
+    std::string refusal;
     {
         const WaitBox wait;
-        if (module) opened = module->OpenFirmwareFile(module->firmwareFile.c_str());
+        refusal = OpenChosenFile();
     }
     nlui::Control& start = Item(IDC_FWUPD_START_UPDATE);
-    if (opened != 0) {
+    fileRefused_ = !refusal.empty();
+    if (fileRefused_) {
         pageReady = false;
         start.EnableWindow(false);
-        nlui::AfxMessageBox("The opening of the firmware file failed", nlui::BoxIcon::Error);
+        nlui::AfxMessageBox(refusal, nlui::BoxIcon::Error);
         return;
     }
     const int count = module->updateCount;
@@ -142,6 +144,30 @@ void NLDM_FwUpdDlgProcessUpd::OnActivatePage() {
     start.EnableWindow(true);
     ShowNotes();
     pageReady = true;
+}
+
+std::string NLDM_FwUpdDlgProcessUpd::OpenChosenFile() {
+    NLDM_FwUpdModule* module = mainDialog->module;
+    if (!module) return kOpeningFailed;
+    const std::string& path = module->firmwareFile;
+    const std::string failed = std::string(kOpeningFailed) + ":\n\n";
+    // The images are read and their checksums proved.
+    if (const int opened = module->OpenFirmwareFile(path.c_str()); opened != 0) {
+        std::string text = failed + module->ErrorText(opened);
+        if (!module->FileErrorDetail().empty()) text += "\n" + module->FileErrorDetail();
+        return text;
+    }
+    // The reader type and requirements, as a console run checks them.
+    if (module->CheckUpdateRequirements() != 0) return failed + module->LastMessage();
+    // Read after the images: a file that changes meanwhile differs from what
+    // the Summary read. From here on the run flashes the images read above
+    // and never reads the file again.
+    nlos::FileDigest now;
+    const std::optional<nlos::FileDigest>& read = mainDialog->chosenFileDigest;
+    if (!read || !nlos::DigestFile(path, nlos::kMaxFirmwareFileSize, nlos::ReadRule::kRegularFile, now) ||
+        now != *read)
+        return failed + path + "\nchanged after it was chosen.";
+    return {};
 }
 
 void NLDM_FwUpdDlgProcessUpd::ShowNotes() {

@@ -40,7 +40,14 @@ public:
     int repeatCounter = 0;
     int repeat = 0;
 
+    // The file was refused on this activation (it failed a check or is not
+    // what the Summary read): Back leads to the file page.
+    bool FileRefused() const { return fileRefused_; }
+
 private:
+    // Opens the chosen file with the checks of a console run and confirms
+    // that it holds what the Summary read; empty, or what refused it.
+    std::string OpenChosenFile();
     // Starts the module's worker; false (and the buttons given back) when
     // it did not start.
     bool StartWorker();
@@ -52,4 +59,5 @@ private:
     void EnableFrameButtons(bool logOptions, bool next, bool back, bool cancel);
 
     bool runFinished_ = false;  // a run ended on this activation of the page
+    bool fileRefused_ = false;
 };

@@ -55,6 +55,12 @@ void NLDM_FwUpdDlgSummary::OnActivatePage() {
 
     const std::string path = mainDialog->selectedFolder + "/" + mainDialog->selectedFileName;
     if (module) module->firmwareFile = path;
+    // Taken before the file is read: a file that changes meanwhile differs
+    // from it afterwards, never the other way round.
+    nlos::FileDigest digest;
+    mainDialog->chosenFileDigest.reset();
+    if (nlos::DigestFile(path, nlos::kMaxFirmwareFileSize, nlos::ReadRule::kRegularFile, digest))
+        mainDialog->chosenFileDigest = digest;
     NLDM_XmlParser_Base* parser = module ? mainDialog->GetFirmwareFileParser(path.c_str()) : nullptr;
     FirmwareFileKeys keys;
     int read = -1;

@@ -180,7 +180,10 @@ void NLDM_FwUpdMainDialog::OnBnClickedBack() {
     case NLDM_FWUPD_PAGE_DETECT: back = NLDM_FWUPD_PAGE_WELCOME; break;
     case NLDM_FWUPD_PAGE_SELFILE: back = NLDM_FWUPD_PAGE_DETECT; break;
     case NLDM_FWUPD_PAGE_SUMMARY: back = NLDM_FWUPD_PAGE_SELFILE; break;
-    case NLDM_FWUPD_PAGE_PROCESSUPD: back = NLDM_FWUPD_PAGE_SUMMARY; break;
+    case NLDM_FWUPD_PAGE_PROCESSUPD:
+        // A file the update page refused is chosen again from a new list.
+        back = processUpdPage && processUpdPage->FileRefused() ? NLDM_FWUPD_PAGE_SELFILE : NLDM_FWUPD_PAGE_SUMMARY;
+        break;
     default: break;
     }
     ChangePage(back);

@@ -11,12 +11,14 @@
 #include <atomic>
 #include <memory>
 #include <mutex>
+#include <optional>
 #include <string>
 #include <vector>
 
 #include "app/wizard/nldm_fwupd_base_dialog.h"
 #include "app/wizard/nldm_fwupd_settings.h"
 #include "datamodel/masterdb/nlrd_master_database.h"
+#include "platform/os/safe_read.h"
 #include "platform/ui/dialog.h"
 
 class NLDM_ARLReaderModule;
@@ -96,6 +98,9 @@ public:
     // is chosen); the page chooses it again by these alone.
     std::string selectedFolder;
     std::string selectedFileName;
+    // What the Summary read of the chosen file (none while it could not be
+    // read): the update page takes that file only while it holds the same.
+    std::optional<nlos::FileDigest> chosenFileDigest;
     int pageState = 0;
     bool expertMode;
     std::array<std::string, 6> controllerNames;  // 1 to 5 used

@@ -156,6 +156,8 @@ public:
     void DeleteProtocolLog();
     void DeleteSerialLog();
     const std::string& LastMessage() const { return lastMessage; }
+    // What the last read of a firmware file said beyond its code.
+    const std::string& FileErrorDetail() const { return fileErrorDetail; }
     // The connected reader's model name ("" without a reader).
     std::string ReaderName() const;
 

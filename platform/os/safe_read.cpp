@@ -53,28 +53,59 @@ int OpenFileToRead(const std::string& path, std::uint64_t maxSize, ReadRule rule
     return fd;
 }
 
-bool ReadWholeFile(const std::string& path, std::uint64_t maxSize, ReadRule rule, std::string& content,
-                   std::string* why) {
-    content.clear();
+namespace {
+
+// Reads the file at path chunk by chunk into take, under the rules of
+// OpenFileToRead; false as ReadWholeFile says.
+template <typename Take>
+bool ReadChunks(const std::string& path, std::uint64_t maxSize, ReadRule rule, Take take, std::string* why) {
     const int fd = OpenFileToRead(path, maxSize, rule, why);
     if (fd < 0) return false;
     char buffer[kReadChunk];
+    std::uint64_t total = 0;
     for (;;) {
         const ssize_t got = ::read(fd, buffer, sizeof buffer);
         if (got == 0) break;
         if (got < 0) {
             if (errno == EINTR) continue;
             const int error = errno;
-            content.clear();
             return Refuse(fd, error, std::strerror(error), why) == 0;
         }
-        content.append(buffer, static_cast<std::size_t>(got));
-        if (content.size() > maxSize) {
-            content.clear();
+        total += static_cast<std::uint64_t>(got);
+        if (total > maxSize)
             return Refuse(fd, EFBIG, "it is larger than " + std::to_string(maxSize) + " bytes", why) == 0;
-        }
+        take(buffer, static_cast<std::size_t>(got));
     }
     ::close(fd);
+    return true;
+}
+
+// FNV-1a, 64 bits.
+constexpr std::uint64_t kDigestOffset = 14695981039346656037ull;
+constexpr std::uint64_t kDigestPrime = 1099511628211ull;
+
+}  // namespace
+
+bool ReadWholeFile(const std::string& path, std::uint64_t maxSize, ReadRule rule, std::string& content,
+                   std::string* why) {
+    content.clear();
+    const bool read =
+        ReadChunks(path, maxSize, rule, [&](const char* data, std::size_t size) { content.append(data, size); }, why);
+    if (!read) content.clear();
+    return read;
+}
+
+bool DigestFile(const std::string& path, std::uint64_t maxSize, ReadRule rule, FileDigest& digest, std::string* why) {
+    FileDigest read{0, kDigestOffset};
+    const auto take = [&read](const char* data, std::size_t size) {
+        read.size += size;
+        for (std::size_t i = 0; i < size; ++i) {
+            read.hash ^= static_cast<unsigned char>(data[i]);
+            read.hash *= kDigestPrime;
+        }
+    };
+    if (!ReadChunks(path, maxSize, rule, take, why)) return false;
+    digest = read;
     return true;
 }
 

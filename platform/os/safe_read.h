@@ -36,4 +36,18 @@ int OpenFileToRead(const std::string& path, std::uint64_t maxSize, ReadRule rule
 bool ReadWholeFile(const std::string& path, std::uint64_t maxSize, ReadRule rule, std::string& content,
                    std::string* why = nullptr);
 
+// What a file held when it was read: its size and a 64-bit digest of its
+// bytes. Two reads of a file that give the same one read the same content
+// (a copy of another file over its name changes it).
+struct FileDigest {
+    std::uint64_t size = 0;
+    std::uint64_t hash = 0;
+    bool operator==(const FileDigest&) const = default;
+};
+
+// Reads the file at path under the same rules and gives its digest; false
+// with errno and why as ReadWholeFile.
+bool DigestFile(const std::string& path, std::uint64_t maxSize, ReadRule rule, FileDigest& digest,
+                std::string* why = nullptr);
+
 }  // namespace nlos

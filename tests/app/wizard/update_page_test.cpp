@@ -440,13 +440,83 @@ TEST_F(UpdatePage, ReturnOnTheFocusedStartUpdateStartsTheRun) {
     EXPECT_EQ(sim->ReceivedImageOf(nlsim::kTargetAcc), fwpattern);
 }
 
+TEST_F(UpdatePage, OnlyTheFileTheSummaryReadIsFlashed) {
+    // What lies at the chosen file's name while the Summary stands: the
+    // page opens it with the checks of a console run and takes it only
+    // while it holds what the Summary read.
+    const std::string path = folder + "/two.vexa.fw.xml";
+    const std::string failed = "The opening of the firmware file failed:\n\n";
+    const struct {
+        const char* name;
+        std::function<void()> change;
+        std::string refusal;  // empty: taken
+    } cases[] = {
+        {"the same file", [] {}, ""},
+        {"the same name with other content for the same reader",
+         [&] {
+             WriteFirmwareFile(folder, "two.vexa.fw.xml", NLDM_RT_ARL_W620_2,
+                               {fwtest::ImageItem(NLDM_CTRL_ACC, fwtest::PatternBytes(2000), "1.3.0")});
+         },
+         failed + path + "\nchanged after it was chosen."},
+        {"a file for another reader type",
+         [&] {
+             WriteFirmwareFile(folder, "two.vexa.fw.xml", NLDM_RT_SFD29,
+                               {fwtest::ImageItem(NLDM_CTRL_RFC, fwpattern, "1.2.0")});
+         },
+         failed + "The firmware file is not specified for the detected Reader (VX ARL.W620-2)"},
+        {"a bootloader file under the name",
+         [&] {
+             WriteFirmwareFile(folder, "two.vexa.fw.xml", NLDM_RT_ARL_W620_2,
+                               {fwtest::ImageItem(NLDM_CTRL_BL, fwpattern, "1.2.0")});
+         },
+         failed + path + "\nchanged after it was chosen."},
+        {"the file gone", [&] { std::filesystem::remove(path); }, "gone"},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.name);
+        WriteFirmwareFile(folder, "two.vexa.fw.xml", NLDM_RT_ARL_W620_2,
+                          {fwtest::ImageItem(NLDM_CTRL_FPGA, fwpattern, "1.1.0"),
+                           fwtest::ImageItem(NLDM_CTRL_ACC, fwpattern, "1.2.0")});
+        Then([&] {
+            ShowFilePage();
+            nlui::UserClickRow(*frame->selFilePage, IDC_FWUPD_FILE_LIST, 0);
+            ASSERT_TRUE(UserClick(*frame, IDC_FWUPD_NEXT));
+            ASSERT_EQ(frame->pageState, NLDM_FWUPD_PAGE_SUMMARY);
+            c.change();
+            const std::size_t boxes = BoxTexts().size();
+            ASSERT_TRUE(UserClick(*frame, IDC_FWUPD_NEXT));
+            ASSERT_EQ(frame->pageState, NLDM_FWUPD_PAGE_PROCESSUPD);
+            const bool taken = c.refusal.empty();
+            EXPECT_EQ(Page().Item(IDC_FWUPD_START_UPDATE).IsWindowEnabled(), taken);
+            EXPECT_EQ(frame->processUpdPage->pageReady, taken);
+            if (taken) {
+                EXPECT_EQ(BoxTexts().size(), boxes);
+                EXPECT_TRUE(UserClick(*frame, IDC_FWUPD_BACK));
+                EXPECT_EQ(frame->pageState, NLDM_FWUPD_PAGE_SUMMARY);
+            } else {
+                ASSERT_EQ(BoxTexts().size(), boxes + 1);
+                if (c.refusal == "gone") EXPECT_EQ(BoxTexts().back().rfind(failed, 0), 0u) << BoxTexts().back();
+                else EXPECT_EQ(BoxTexts().back(), c.refusal);
+                EXPECT_EQ(backend.Boxes().back().icon, nlui::BoxIcon::Error);
+                // Back leads to the file page, whose scan lists the folder anew.
+                EXPECT_TRUE(UserClick(*frame, IDC_FWUPD_BACK));
+                EXPECT_EQ(frame->pageState, NLDM_FWUPD_PAGE_SELFILE);
+            }
+            UserClick(*frame, IDC_FWUPD_CANCEL);
+        });
+        EXPECT_EQ(RunWizard(), 0);
+        EXPECT_TRUE(sim->ReceivedImages().empty());
+    }
+}
+
 TEST_F(UpdatePage, ActivationTellsAboutTheFileAndTheReader) {
     Then([&] {
         // A file that cannot be opened.
         module->firmwareFile = folder + "/gone.vexa.fw.xml";
         Button(IDC_FWUPD_NEXT).EnableWindow(true);
         frame->processUpdPage->OnActivatePage();
-        EXPECT_EQ(BoxTexts().back(), "The opening of the firmware file failed");
+        EXPECT_EQ(BoxTexts().back().rfind("The opening of the firmware file failed:\n\n", 0), 0u)
+            << BoxTexts().back();
         EXPECT_EQ(backend.Boxes().back().icon, nlui::BoxIcon::Error);
         EXPECT_FALSE(Page().Item(IDC_FWUPD_START_UPDATE).IsWindowEnabled());
         EXPECT_TRUE(Button(IDC_FWUPD_NEXT).IsWindowEnabled());
