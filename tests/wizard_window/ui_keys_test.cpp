@@ -28,6 +28,7 @@
 
 #include <gtest/gtest.h>
 
+#include "tests/wizard_window/x_input.h"
 #include "tests/wizard_window/x_window_find.h"
 
 #include "platform/ui/dialog.h"
@@ -179,22 +180,7 @@ protected:
         return found;
     }
     void Key(KeySym key) { KeyTo(window, key); }
-    void KeyTo(Window to, KeySym key) {
-        XSetInputFocus(display, to, RevertToParent, CurrentTime);
-        for (int type : {KeyPress, KeyRelease}) {
-            XKeyEvent event{};
-            event.type = type;
-            event.display = display;
-            event.window = to;
-            event.root = DefaultRootWindow(display);
-            event.time = CurrentTime;
-            event.same_screen = True;
-            event.keycode = XKeysymToKeycode(display, key);
-            XSendEvent(display, to, True, type == KeyPress ? KeyPressMask : KeyReleaseMask,
-                       reinterpret_cast<XEvent*>(&event));
-        }
-        XFlush(display);
-    }
+    void KeyTo(Window to, KeySym key, unsigned state = 0) { wizard_window::SendKey(display, to, key, state); }
 
     // A drag with the left button from (x0, y) to (x1, y) of the window.
     void Drag(int x0, int y, int x1) {
@@ -755,6 +741,111 @@ TEST_F(UiKeys, ReturnPressesTheFocusedButton) {
     EXPECT_EQ(answer, nlos::BoxAnswer::No);
 }
 
+// A box is answered by its own buttons: a click, Return or Space on the
+// focused one, Alt and its letter. Escape and the close box answer a box of
+// OK alone with OK, the folder chooser (OK and Cancel) with Cancel, and
+// leave a question of Yes and No standing: an Escape meant for another
+// window never answers it.
+TEST_F(UiKeys, ABoxIsAnsweredOnlyByItsButtons) {
+    IgnoringXErrors ignoring(display);
+    enum class Act { Escape, Close, Return, Space, TabReturn, TabSpace, AltY, AltN };
+    const auto act = [&](Window to, Act a) {
+        switch (a) {
+        case Act::Escape: KeyTo(to, XK_Escape); break;
+        case Act::Close: wizard_window::SendCloseRequest(display, to); break;
+        case Act::Return: KeyTo(to, XK_Return); break;
+        case Act::Space: KeyTo(to, XK_space); break;
+        case Act::TabReturn:
+        case Act::TabSpace:
+            KeyTo(to, XK_Tab);
+            std::this_thread::sleep_for(std::chrono::milliseconds(kSettleMs));
+            KeyTo(to, a == Act::TabReturn ? XK_Return : XK_space);
+            break;
+        case Act::AltY: KeyTo(to, XK_y, Mod1Mask); break;
+        case Act::AltN: KeyTo(to, XK_n, Mod1Mask); break;
+        }
+    };
+    using nlos::BoxAnswer;
+    using nlos::BoxButtons;
+    const struct {
+        const char* name;
+        BoxButtons buttons;
+        Act act;
+        bool answers;
+        BoxAnswer answer;  // when it answers
+    } cases[] = {
+        {"question, Escape", BoxButtons::YesNo, Act::Escape, false, BoxAnswer::No},
+        {"question, close box", BoxButtons::YesNo, Act::Close, false, BoxAnswer::No},
+        {"question, Return on Yes", BoxButtons::YesNo, Act::Return, true, BoxAnswer::Yes},
+        {"question, Space on Yes", BoxButtons::YesNo, Act::Space, true, BoxAnswer::Yes},
+        {"question, Return on No", BoxButtons::YesNo, Act::TabReturn, true, BoxAnswer::No},
+        {"question, Space on No", BoxButtons::YesNo, Act::TabSpace, true, BoxAnswer::No},
+        {"question, Alt+Y", BoxButtons::YesNo, Act::AltY, true, BoxAnswer::Yes},
+        {"question, Alt+N", BoxButtons::YesNo, Act::AltN, true, BoxAnswer::No},
+        {"OK, Escape", BoxButtons::Ok, Act::Escape, true, BoxAnswer::Ok},
+        {"OK, close box", BoxButtons::Ok, Act::Close, true, BoxAnswer::Ok},
+        {"OK, Return", BoxButtons::Ok, Act::Return, true, BoxAnswer::Ok},
+        {"OK, Space", BoxButtons::Ok, Act::Space, true, BoxAnswer::Ok},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.name);
+        std::atomic<bool> done{false};
+        std::thread user([&] {
+            Window box = 0;
+            if (!WaitFor([&] { return (box = Shown(display, kBoxCaption)) != 0; })) {
+                ADD_FAILURE() << "the box did not appear";
+                done = true;
+                return;
+            }
+            std::this_thread::sleep_for(std::chrono::milliseconds(kSettleMs));
+            act(box, c.act);
+            if (c.answers) {
+                EXPECT_TRUE(WaitFor([&] { return Shown(display, kBoxCaption) == 0; })) << "the box was not answered";
+            } else {
+                std::this_thread::sleep_for(std::chrono::milliseconds(kSettleMs));
+                EXPECT_NE(Shown(display, kBoxCaption), 0u) << "the key answered the question";
+                act(box, Act::TabReturn);  // then No answers it
+            }
+            if (!WaitFor([&] { return Shown(display, kBoxCaption) == 0; })) {
+                ADD_FAILURE() << "the box still stands";
+                act(box, Act::AltN);
+            }
+            done = true;
+        });
+        const BoxAnswer answer = ui->MessageBox("Go on?", kBoxCaption, c.buttons, BoxIcon::Question);
+        Pump([&] { return done.load(); });
+        user.join();
+        EXPECT_EQ(answer, c.answer);
+    }
+
+    // The folder chooser: Escape and the close box are its Cancel.
+    char pattern[] = "/tmp/ui_keys_XXXXXX";
+    const std::string folder = mkdtemp(pattern);
+    const std::string title = "Choose a folder for the key test";
+    for (Act a : {Act::Escape, Act::Close}) {
+        SCOPED_TRACE(a == Act::Escape ? "chooser, Escape" : "chooser, close box");
+        std::atomic<bool> done{false};
+        std::thread user([&] {
+            const Window chooser = AppearedAndSettled(title);
+            if (chooser) {
+                act(chooser, a);
+                if (!WaitFor([&] { return Shown(display, title) == 0; })) {
+                    ADD_FAILURE() << "the chooser still stands";
+                    KeyTo(chooser, XK_Escape);
+                }
+            }
+            done = true;
+        });
+        std::string chosen;
+        EXPECT_FALSE(ui->BrowseForFolder(title, folder, chosen));
+        // The window goes from the screen once the renderer has told the server.
+        Pump([&] { return done.load(); });
+        user.join();
+        EXPECT_EQ(chosen, "");
+    }
+    rmdir(folder.c_str());
+}
+
 // The dark outline is on the button Return presses: the page's default
 // button while an empty list has the focus, a focused button, and none
 // while the default button is disabled and Return presses nothing.
@@ -893,13 +984,16 @@ TEST_F(UiKeys, ARunsWaitingWindowStandsAboveABoxWhicheverCameFirst) {
 // A run's notice that comes while the window the run opened over the
 // standing box is being brought onto the screen is served while the box
 // stands. The test's connection holds the X server meanwhile, as a slow
-// server or window manager would keep the window from being drawn.
+// server or window manager would keep the window from being drawn. The
+// thread that holds the server never waits for the UI thread, which may
+// itself wait for the server: the window is opened from a thread of its
+// own, and the server is let go after a fixed time whatever happened.
 TEST_F(UiKeys, ANoticeThatComesWhileARunsWindowOpensOverTheBoxIsServed) {
     IgnoringXErrors ignoring(display);
     UiUserDialogs dialogs(*ui);
-    std::atomic<bool> running{true}, served{false};
+    std::atomic<bool> running{true}, opened{false}, served{false};
     std::unique_ptr<nlos::InfoWindow> waiting;
-    std::thread notice;
+    std::thread opener, notice;
     std::thread run([&] {
         if (!WaitFor([&] { return Shown(display, kBoxCaption) != 0; })) {
             ADD_FAILURE() << "the box did not appear";
@@ -908,7 +1002,10 @@ TEST_F(UiKeys, ANoticeThatComesWhileARunsWindowOpensOverTheBoxIsServed) {
         }
         XGrabServer(display);
         XSync(display, False);
-        waiting = dialogs.ShowInfo("Please wait...", "The module flashes itself.");
+        opener = std::thread([&] {
+            waiting = dialogs.ShowInfo("Please wait...", "The module flashes itself.");
+            opened = true;
+        });
         // The window layer now waits for the new window to be drawn.
         std::this_thread::sleep_for(std::chrono::milliseconds(kServerHeldMs));
         notice = std::thread([&] {
@@ -919,12 +1016,16 @@ TEST_F(UiKeys, ANoticeThatComesWhileARunsWindowOpensOverTheBoxIsServed) {
         XUngrabServer(display);
         XSync(display, False);
         EXPECT_TRUE(WaitFor([&] { return served.load(); })) << "the notice waited until the box went";
+        EXPECT_TRUE(WaitFor([&] { return opened.load(); })) << "the window did not open";
         running = false;
     });
     ui->MessageBox("Running.", kBoxCaption, nlos::BoxButtons::Ok, BoxIcon::Information, [&] { return running.load(); });
-    Pump([&] { return served.load(); });
+    // What is still on its way to the UI thread is served here; the threads
+    // are joined only once it has been.
+    Pump([&] { return served.load() && opened.load(); });
     run.join();
-    notice.join();
+    if (opener.joinable()) opener.join();
+    if (notice.joinable()) notice.join();
     waiting.reset();
 }
 

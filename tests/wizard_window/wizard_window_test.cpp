@@ -35,6 +35,7 @@
 #include <gtest/gtest.h>
 
 #include "tests/wizard_window/x_window_find.h"
+#include "tests/wizard_window/x_input.h"
 
 // Xlib last: its macros (None, Bool, ...) clash with the test framework's
 // names.
@@ -116,6 +117,8 @@ struct Image {
 int IgnoreXErrors(Display*, XErrorEvent*) { return 0; }
 
 using wizard_window::FindByName;
+using wizard_window::SendCloseRequest;
+using wizard_window::SendKey;
 
 bool Viewable(Display* display, Window window) {
     XWindowAttributes attributes{};
@@ -143,26 +146,6 @@ Image Capture(Display* display, Window window) {
     return image;
 }
 
-// A key pressed and let go in the window, with the modifiers of state held.
-void SendKey(Display* display, Window window, KeySym key, unsigned state = 0) {
-    XSetInputFocus(display, window, RevertToParent, CurrentTime);
-    for (int type : {KeyPress, KeyRelease}) {
-        XKeyEvent event{};
-        event.type = type;
-        event.display = display;
-        event.window = window;
-        event.root = DefaultRootWindow(display);
-        event.time = CurrentTime;
-        event.x = event.y = 1;
-        event.same_screen = True;
-        event.keycode = XKeysymToKeycode(display, key);
-        event.state = state;
-        XSendEvent(display, window, True, type == KeyPress ? KeyPressMask : KeyReleaseMask,
-                   reinterpret_cast<XEvent*>(&event));
-    }
-    XFlush(display);
-}
-
 // Types text into the window as a user does, key by key (a capital or a
 // sign on a shifted key with Shift held), with the pause between two keys.
 void TypeText(Display* display, Window window, const std::string& text, int pauseMs) {
@@ -172,19 +155,6 @@ void TypeText(Display* display, Window window, const std::string& text, int paus
         SendKey(display, window, key, shift ? ShiftMask : 0);
         if (pauseMs) std::this_thread::sleep_for(std::chrono::milliseconds(pauseMs));
     }
-}
-
-// The close box: the request a window manager sends when it is clicked.
-void SendCloseRequest(Display* display, Window window) {
-    XEvent event{};
-    event.xclient.type = ClientMessage;
-    event.xclient.window = window;
-    event.xclient.message_type = XInternAtom(display, "WM_PROTOCOLS", False);
-    event.xclient.format = 32;
-    event.xclient.data.l[0] = static_cast<long>(XInternAtom(display, "WM_DELETE_WINDOW", False));
-    event.xclient.data.l[1] = CurrentTime;
-    XSendEvent(display, window, False, NoEventMask, &event);
-    XFlush(display);
 }
 
 // A left click at (x, y) of the window. It carries its place on the screen
@@ -1536,4 +1506,86 @@ TEST_F(WizardWindow, ProtocolLogOfAFailedSilentRunStaysThroughTheWizard) {
         // Compared without printing the log, which is long.
         EXPECT_TRUE(TextOf(silentLog) == silentText) << "the silent run's protocol log changed";
     }
+}
+
+// Another file copied over the chosen file's name while the Summary stands
+// (a shared or synced folder does this): the update page says so, Start
+// Update stays off, no frame of an upload reaches the reader, and Back leads
+// to the file page.
+TEST_F(WizardWindow, AFileReplacedWhileTheSummaryStandsIsNotFlashed) {
+    e2e::SimulatedReader sim({"--type=89", "--reboot-ms=300", "--tcp", "--trace"});
+    ASSERT_TRUE(sim.Ready());
+    const std::string chosen = firmware + "/demo_rfc_vx_sfd29.vexa.fw.xml";
+    std::filesystem::copy_file(std::string(NLDM_SAMPLES_DIR) + "/demo_rfc_vx_sfd29.vexa.fw.xml", chosen);
+    PointAt(sim);
+
+    Wizard wizard(display, dir.path());
+    ASSERT_TRUE(wizard.Open()) << "the wizard's frame did not appear";
+    wizard.GoToFilePage();
+    wizard.ChooseFirstFile();
+    wizard.ClickNext();
+    ASSERT_TRUE(wizard.WaitPage(Page::Summary)) << "the Summary page did not come";
+    ASSERT_TRUE(wizard.WaitNextEnabled()) << "the Summary page refused the file";
+    std::filesystem::copy_file(std::string(NLDM_SAMPLES_DIR) + "/demo_bl_vx_sfd29.vexa.fw.xml", chosen,
+                               std::filesystem::copy_options::overwrite_existing);
+    wizard.ClickNext();
+    const Window box = wizard.WaitWindow(kBoxCaption);
+    ASSERT_NE(box, 0u) << "the update page did not say that the file changed";
+    wizard.Save("update_file_changed", box);
+    wizard.Key(box, XK_Return);
+    ASSERT_TRUE(wizard.WaitGone(kBoxCaption));
+    ASSERT_TRUE(wizard.WaitPage(Page::Update)) << "the update page did not come";
+    wizard.Save("update_file_changed_page");
+    wizard.ClickPage(220 + 40, 59 + 7);  // Start Update, which stays off
+    EXPECT_FALSE(WaitFor([&] { return HasFileStartingWith(dir.path(), "FwUpdLogFile"); }, kStepWaitMs))
+        << "an update started";
+    wizard.ClickFrame(240 + 27, 219 + 7);  // Back
+    EXPECT_TRUE(wizard.WaitPage(Page::File)) << "Back did not lead to the file page";
+    wizard.Finish();
+    const std::string trace = sim.Stop();
+    EXPECT_EQ(e2e::Occurrences(trace, "cmd=0F"), 0) << "a frame of an upload reached the reader";
+}
+
+// An H21-X whose bootloader terminal answers FLASHALL with ERROR: the run
+// asks whether to restart the update. Escape and the close box leave that
+// question standing (and the run waiting for its answer); Yes answers it,
+// and the run then ends well.
+TEST_F(WizardWindow, AQuestionOfTheRunIsAnsweredOnlyByItsButtons) {
+    e2e::SimulatedReader sim({"--type=61", "--pty=yes", "--start-enters-boot-terminal=yes",
+                              "--terminal.flashall_errors=2", "--reboot-ms=300"});
+    ASSERT_TRUE(sim.Ready());
+    std::filesystem::copy_file(std::string(NLDM_SAMPLES_DIR) + "/demo_rfc_vx_arl_h21_x.vexa.fw.xml",
+                               firmware + "/demo_rfc_vx_arl_h21_x.vexa.fw.xml");
+    // The program's serial port 7 is the simulator's line.
+    std::ofstream(dir.path() + "/NOLTFirmwareUpdateTool.ini", std::ios::binary)
+        << "[Port]\r\nType=SERIAL\r\nCOM=7\r\nBusAdr=0\r\n[LastPath]\r\nPath=" << firmware << "\r\n";
+    setenv("NLCOM_PORT_7", sim.PtyPath().c_str(), 1);
+    Wizard wizard(display, dir.path());
+    unsetenv("NLCOM_PORT_7");
+    ASSERT_TRUE(wizard.Open()) << "the wizard's frame did not appear";
+    wizard.GoToUpdatePage();
+    wizard.StartUpdate(dir.path());
+    if (HasFatalFailure()) return;
+    const Window question = wizard.WaitWindow("Info", kUpdateWaitMs);
+    ASSERT_NE(question, 0u) << "the run asked nothing";
+    SaveScreenAround(display, wizard.Frame(), "update_question");
+    wizard.Key(question, XK_Escape);
+    EXPECT_FALSE(WaitFor([&] { return !Viewable(display, question); }, kStepWaitMs)) << "Escape answered the question";
+    SendCloseRequest(display, question);
+    EXPECT_FALSE(WaitFor([&] { return !Viewable(display, question); }, kStepWaitMs))
+        << "the close box answered the question";
+    EXPECT_FALSE(wizard.NextEnabled()) << "the run ended while its question stood";
+    // Yes (the focused button) to each question: the run restarts and ends
+    // well, and a good run deletes its log.
+    EXPECT_TRUE(WaitFor(
+        [&] {
+            const Window asked = FindByName(display, DefaultRootWindow(display), "Info");
+            if (Viewable(display, asked)) wizard.Key(asked, XK_Return);
+            return wizard.NextEnabled();
+        },
+        kUpdateWaitMs))
+        << "the update did not end";
+    EXPECT_TRUE(WaitFor([&] { return !HasFileStartingWith(dir.path(), "FwUpdLogFile"); }))
+        << "the update did not end well";
+    wizard.Finish();
 }

@@ -110,8 +110,12 @@ nlos::BoxAnswer ShowFltkMessageBox(const BoxRequest& box, Fl_Window* owner) {
         no->callback(Answered, &second);
     }
     window.end();
-    // Escape and the close box: OK, or No for a question.
-    window.callback([](Fl_Widget* w, void*) { w->hide(); });
+    // Escape and the close box answer a box of OK alone with OK. A question
+    // is answered only by its own buttons (a click, Return or Space on the
+    // focused one, Alt and its letter), as the desktop's Yes/No boxes are:
+    // an Escape meant for another window never answers it.
+    if (yesNo) window.callback([](Fl_Widget*, void*) {});
+    else window.callback([](Fl_Widget* w, void*) { w->hide(); });
     window.set_modal();
     window.position((Fl::w() - width) / 2, (Fl::h() - height) / 2);
     FltkShowOwned(window, owner);
@@ -125,6 +129,8 @@ nlos::BoxAnswer ShowFltkMessageBox(const BoxRequest& box, Fl_Window* owner) {
         return window.shown();
     });
     if (first.given) return first.value;
+    // A question's No, or a box that went without an answer (a run's end,
+    // a closing renderer).
     return yesNo ? nlos::BoxAnswer::No : nlos::BoxAnswer::Ok;
 }
 
