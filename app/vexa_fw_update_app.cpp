@@ -288,6 +288,8 @@ bool CVexa_fw_updateApp::CheckConnectedReader(const NLDM_FwUpdOptions& options) 
     if (identified == kStatusNoSoftVersion || identified == NLDM_ERR_UNKNOWN_READER_TYPE)
         identified = ReadReaderInfoMode(NLDM_RDINFO_RFC_FIRMWARE);
     if (identified == NLDM_STATUS_AUTH_REQUIRED) {
+        // Named on the error output as silent mode names it.
+        SayConnectionCause(NLDM_STATUS_AUTH_REQUIRED);
         return RefuseConnected(NLDM_STATUS_AUTH_REQUIRED,
                                std::string("connected\nA Reader with enabled Crypto-Mode cannot be updated wrong "
                                            "password\n") +

@@ -251,8 +251,12 @@ TEST_F(Update, KeyFromTheEnvironmentLogsInAndIsShownNowhere) {
     run = RunTool(Console({"-tcp", Tcp(sim), "-log", "locked"}, kRfcFirmware));
     EXPECT_EQ(run.status, 0x19);
     EXPECT_NE(run.out.find("A Reader with enabled Crypto-Mode cannot be updated wrong password\n"), std::string::npos);
+    // Both modes name the cause on the error output.
+    const std::string cause = "Connection Error: Authentication required (25)\n";
+    EXPECT_EQ(run.err, cause);
     run = RunTool(Silent({"-tcp", Tcp(sim), "-log", "locked"}, kRfcFirmware));
     EXPECT_NE(run.status, 0);
+    EXPECT_EQ(run.err, cause);
 
     for (const std::string& name : work.Files()) {
         SCOPED_TRACE(name);
