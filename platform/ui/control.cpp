@@ -257,7 +257,12 @@ void Control::SetAddress(std::uint8_t b0, std::uint8_t b1, std::uint8_t b2, std:
 }
 
 void Control::TypeAddress(const std::string& text) {
-    if (const auto address = DottedAddress(text)) {
+    // Blanks typed or pasted around an address are not part of it.
+    constexpr const char* kBlanks = " \t";
+    const std::size_t first = text.find_first_not_of(kBlanks);
+    const std::string trimmed =
+        first == std::string::npos ? std::string() : text.substr(first, text.find_last_not_of(kBlanks) - first + 1);
+    if (const auto address = DottedAddress(trimmed)) {
         SetAddress((*address)[0], (*address)[1], (*address)[2], (*address)[3]);
         return;
     }

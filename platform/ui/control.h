@@ -130,9 +130,10 @@ public:
     // Gives the four bytes, first the most significant: the last whole
     // address set or typed.
     std::array<std::uint8_t, 4> GetAddress() const { return address_; }
-    // Text typed into the field: four numbers 0 to 255 joined by dots set
-    // the address; any other text stays as typed, and the field holds no
-    // whole address until one is set or typed.
+    // Text typed into the field: four numbers 0 to 255 joined by dots (with
+    // blanks before and after them, which are not part of it) set the
+    // address; any other text stays as typed, and the field holds no whole
+    // address until one is set or typed.
     void TypeAddress(const std::string& text);
     bool AddressWhole() const { return !typedAddress_.has_value(); }
     // What the field shows: the address as four numbers, or the text typed

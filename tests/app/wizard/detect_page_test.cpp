@@ -124,8 +124,9 @@ TEST_F(DetectPage, TcpReaderIsListedWithItsDatabaseNames) {
 // then connects nowhere (not to the last whole address the field held, nor
 // to an address that a sign or a number too long to be one wraps into).
 TEST_F(DetectPage, AnIpAddressThatIsNoAddressIsSaid) {
-    static constexpr const char* kNotAddresses[] = {"abc", "127.0.0.256",      "127.0.0",
-                                                    "",    "4294967423.0.0.1", "+127.0.0.1"};
+    static constexpr const char* kNotAddresses[] = {"abc", "127.0.0.256",      "127.0.0",     "127.0.0.1.5",
+                                                    "",    "4294967423.0.0.1", "+127.0.0.1",  "127.0.0.1x",
+                                                    "127.0. 0.1"};
     AddReader(nlsim::DefaultConfig(NLDM_RT_ARL_W620_2), nlsim::PortKind::Tcp);
     WriteSettings(kTcpSettings);
     Then([&] {
@@ -144,7 +145,8 @@ TEST_F(DetectPage, AnIpAddressThatIsNoAddressIsSaid) {
             EXPECT_FALSE(NextEnabled());
         }
         EXPECT_NE(FileText("NOLTFirmwareUpdateTool.ini").find("IPAdr=127.0.0.1\r\n"), std::string::npos);
-        ASSERT_TRUE(nlui::UserTypeAddress(page, IDC_FWUPD_IP_ADDRESS, "127.0.0.1"));
+        // Blanks around an address (pasted with it) are not part of it.
+        ASSERT_TRUE(nlui::UserTypeAddress(page, IDC_FWUPD_IP_ADDRESS, " 127.0.0.1\t "));
         UserClick(page, IDC_FWUPD_DETECT);
         EXPECT_EQ(List().GetItemCount(), 1);
         EXPECT_TRUE(NextEnabled());
