@@ -572,8 +572,10 @@ void NLDM_FwUpdDlgDetect::IdentifyReader() {
     list.SetItemText(row, 2, std::to_string(info.GetDeviceID()));
     list.SetItemText(row, 3, FirmwareVersionText(info));
 
+    listedReaderTakeable_ = false;
     if (names.known && list.GetItemCount() == 1) {
-        EnableNext(!(serial && SerialRefusal(type)));
+        listedReaderTakeable_ = !(serial && SerialRefusal(type));
+        EnableNext(listedReaderTakeable_);
         CopyReaderInfoToModule();
     } else {
         EnableNext(false);
@@ -642,7 +644,15 @@ void NLDM_FwUpdDlgDetect::OnNMClickReaderList() {
     const int row = list.GetFirstSelected();
     mainDialog->readerName = row >= 0 ? list.GetItemText(row, 0) : std::string();
     mainDialog->readerFamily = row >= 0 ? list.GetItemText(row, 1) : std::string();
-    if (row < 0 || portType != NLDM_FWUPD_OPT_PORT_USB) return;
+    // Next follows the list: no reader is taken while no row is chosen.
+    if (row < 0) {
+        EnableNext(false);
+        return;
+    }
+    if (portType != NLDM_FWUPD_OPT_PORT_USB) {
+        EnableNext(listedReaderTakeable_);
+        return;
+    }
 
     NLDM_ARLReaderModule* reader = mainDialog->reader;
     long id = 0;

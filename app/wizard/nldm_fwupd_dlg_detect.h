@@ -80,4 +80,7 @@ private:
     // The last read of the reader information asked for a login and got
     // none that worked.
     bool loginRefused_ = false;
+    // The reader listed alone by the last Detect on a serial port or TCP/IP
+    // may be taken (Next while its row is chosen).
+    bool listedReaderTakeable_ = false;
 };

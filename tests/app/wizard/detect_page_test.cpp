@@ -114,6 +114,13 @@ TEST_F(DetectPage, TcpReaderIsListedWithItsDatabaseNames) {
         EXPECT_EQ(g_wizardOptions.tcpAddress, "127.0.0.1");
         EXPECT_EQ(g_wizardOptions.portType, NLDM_FWUPD_OPT_PORT_TCP);
         EXPECT_TRUE(BoxTexts().empty()) << testing::PrintToString(BoxTexts());
+        // Next follows the list: a click beside the row unchooses the
+        // reader, a click on the row chooses it again.
+        nlui::UserClickRow(page, IDC_FWUPD_READER_LIST, 1);
+        EXPECT_FALSE(NextEnabled());
+        nlui::UserClickRow(page, IDC_FWUPD_READER_LIST, 0);
+        EXPECT_TRUE(NextEnabled());
+        EXPECT_EQ(frame->readerName, "VX ARL.W620-2");
         g_wizardOptions.keepConnection = 1;
         UserClick(*frame, IDC_FWUPD_CANCEL);
     });
