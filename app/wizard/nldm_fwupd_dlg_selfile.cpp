@@ -263,8 +263,12 @@ void NLDM_FwUpdDlgSelFile::RestartList() {
 
 bool NLDM_FwUpdDlgSelFile::TakeFolder() {
     const std::string folder = FolderOf(path);
-    g_wizardOptions.lastFirmwareFolder = folder;
-    mainDialog->Settings().WriteLastPath(folder);
+    // The next start opens on the last folder that exists, not on a typo
+    // or an emptied field.
+    if (nlui::IsFolder(folder)) {
+        g_wizardOptions.lastFirmwareFolder = folder;
+        mainDialog->Settings().WriteLastPath(folder);
+    }
     if (folder == folder_) return false;
     folder_ = folder;
     return true;

@@ -342,13 +342,16 @@ TEST_F(FilePage, TypedPathIsTakenAsItsCleanFolder) {
     const char* savedHome = std::getenv("HOME");
     const std::string home = savedHome ? savedHome : "";
     setenv("HOME", workDir.path().c_str(), 1);
+    // The settings keep the last folder that exists for the next start.
     const struct {
         std::string typed, folder, listed;  // listed "": the folder does not exist
+        std::string saved;
     } cases[] = {
-        {"firmware/../fw2/.", fw2, "second.vexa.fw.xml"},
-        {"nowhere/..//firmware", folder, "good.vexa.fw.xml"},
-        {"~/fw2/", fw2, "second.vexa.fw.xml"},
-        {"nowhere", workDir.path() + "/nowhere", ""},
+        {"firmware/../fw2/.", fw2, "second.vexa.fw.xml", fw2},
+        {"nowhere/..//firmware", folder, "good.vexa.fw.xml", folder},
+        {"~/fw2/", fw2, "second.vexa.fw.xml", fw2},
+        {"nowhere", workDir.path() + "/nowhere", "", fw2},
+        {"", "", "", fw2},
     };
     Then([&] {
         ShowFilePage();
@@ -358,9 +361,13 @@ TEST_F(FilePage, TypedPathIsTakenAsItsCleanFolder) {
             int before = frame->selFilePage->ScansCompleted();
             ASSERT_TRUE(nlui::UserType(page, IDC_FWUPD_PATH, c.typed));
             WaitForScan(before);
-            EXPECT_NE(FileText("NOLTFirmwareUpdateTool.ini").find("Path=" + c.folder + "\r\n"), std::string::npos);
+            EXPECT_NE(FileText("NOLTFirmwareUpdateTool.ini").find("Path=" + c.saved + "\r\n"), std::string::npos);
             const nlui::Control& missing = page.Item(IDC_FWUPD_FOLDER_MISSING);
-            EXPECT_EQ(missing.IsWindowVisible(), c.listed.empty());
+            EXPECT_EQ(missing.IsWindowVisible(), c.listed.empty() && !c.folder.empty());
+            if (c.folder.empty()) {
+                EXPECT_EQ(List().GetItemCount(), 0);
+                continue;
+            }
             if (c.listed.empty()) {
                 EXPECT_EQ(missing.GetWindowText(), "The folder " + c.folder + " does not exist.");
                 EXPECT_EQ(List().GetItemCount(), 0);
