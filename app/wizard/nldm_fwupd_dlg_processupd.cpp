@@ -230,6 +230,7 @@ void NLDM_FwUpdDlgProcessUpd::OnBnClickedStartUpdate() {
     EnableFrameButtons(false, false, false, false);
     Item(IDC_FWUPD_START_UPDATE).EnableWindow(false);
     NLDM_FwUpdModule* module = mainDialog->module;
+    mainDialog->runLogs.clear();
     if (!module) return;
     module->skipConversionFlag = false;
     module->WriteLogHeader();
@@ -295,8 +296,9 @@ void NLDM_FwUpdDlgProcessUpd::KeepLibraryLogs() {
     // put at its name during the run is named, and is not the run's log.
     if (!module->CloseUpdateLog(false)) module->mainLogPath.clear();
     module->logSuffix.clear();
-    // Only logs the run wrote are offered.
-    mainDialog->Item(IDC_FWUPD_SHOW_LOGFILE).ShowWindow(!module->noLogsFlag && !mainDialog->LogsToShow().empty());
+    // Only logs the run wrote are offered, until the next run starts.
+    mainDialog->runLogs = module->noLogsFlag ? std::vector<std::string>() : mainDialog->LogsToShow();
+    mainDialog->Item(IDC_FWUPD_SHOW_LOGFILE).ShowWindow(!mainDialog->runLogs.empty());
 }
 
 void NLDM_FwUpdDlgProcessUpd::DeleteLogs() {
@@ -315,6 +317,7 @@ void NLDM_FwUpdDlgProcessUpd::DeleteLogs() {
         mainDialog->DeleteSerialLog();
     }
     mainDialog->Item(IDC_FWUPD_SHOW_LOGFILE).ShowWindow(false);
+    mainDialog->runLogs.clear();
     module->logSuffix.clear();
 }
 

@@ -291,7 +291,7 @@ void NLDM_FwUpdMainDialog::OnBnClickedShowLogfile() {
     // A log no viewer could be started for is named, with its whole path,
     // so that the user can open it some other way.
     std::string unshown;
-    for (const std::string& log : LogsToShow()) {
+    for (const std::string& log : runLogs) {
         if (nlui::Ui().OpenWithViewer(log)) continue;
         std::error_code error;
         const std::filesystem::path whole = std::filesystem::absolute(log, error);

@@ -44,10 +44,14 @@ public:
     // cancelled and waited for first).
     void OnBnClickedCancel();
     void OnBnClickedShowLogfile();
-    // The logs Show Logfile opens, in its order: the kept serial and
-    // protocol logs where those logs are enabled, then the update log; only
-    // the names the module holds for files the run wrote.
+    // The logs a run that just ended kept, in the order Show Logfile opens
+    // them: the kept serial and protocol logs where those logs are enabled,
+    // then the update log; only the names the module holds for files the
+    // run wrote.
     std::vector<std::string> LogsToShow() const;
+    // What Show Logfile opens: the logs the last run kept, taken at its end
+    // (a log switched on since then is none of them); none while a run goes.
+    std::vector<std::string> runLogs;
     void OnBnClickedLogOptions();
     // Escape and the close box act as Cancel while Cancel is enabled; while
     // an update runs they say in a box that the wizard can be closed when

@@ -147,6 +147,7 @@ TEST_F(WizardTest, ShowLogfileOpensTheLogsThatAreOn) {
             module->mainLogPath = "FwUpdLogFile_x.txt";
             module->protocolLogPath = "NLARL_LogFile_x.txt";
             module->serialLogPath = "NLCOM_LogFile_x.txt";
+            frame->runLogs = frame->LogsToShow();
             UserClick(*frame, IDC_FWUPD_NEXT);
             Button(IDC_FWUPD_SHOW_LOGFILE).ShowWindow(true);
             UserClick(*frame, IDC_FWUPD_SHOW_LOGFILE);

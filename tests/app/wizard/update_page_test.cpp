@@ -196,6 +196,17 @@ TEST_F(UpdatePage, FailedRunKeepsItsLogsSwitchedOffAndClosedForGood) {
 
         UserClick(*frame, IDC_FWUPD_SHOW_LOGFILE);
         EXPECT_EQ(backend.opened.back(), module->mainLogPath);
+        const std::vector<std::string> shown = backend.opened;
+        EXPECT_EQ(shown.size(), 2u);
+
+        // Log Options' OK switches the protocol log on anew; Show Logfile
+        // still opens the logs the run kept.
+        backend.Then([&] { UserClick(*ui->ModalStack().back(), nlui::IDOK); });
+        UserClick(*frame, IDC_FWUPD_LOG_OPTIONS);
+        EXPECT_EQ(g_wizardOptions.protocolLogActive, 1);
+        backend.opened.clear();
+        UserClick(*frame, IDC_FWUPD_SHOW_LOGFILE);
+        EXPECT_EQ(backend.opened, shown);
 
         // The next reader: nothing more goes into the kept log.
         UserClick(*frame, IDC_FWUPD_NEXT);
