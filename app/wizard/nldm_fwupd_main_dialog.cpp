@@ -47,6 +47,9 @@ constexpr const char* kUpdateRunningText = "An update is running. The wizard can
 constexpr const char* kSerialLogOffText =
     "\n\nThe serial log is off. Move that file away, then tick\n"
     "\"Logging of serial port events\" in Log Options again.";
+constexpr const char* kProtocolLogOffText =
+    "\n\nThe protocol log is off. Move those files away, then tick\n"
+    "\"Logging of Reader Protocols\" in Log Options again.";
 
 std::string VersionCaption() {
     int major = 0, minor = 0, patch = 0;
@@ -196,9 +199,14 @@ void NLDM_FwUpdMainDialog::ForgetChosenFile() {
 
 void NLDM_FwUpdMainDialog::SwitchProtocolLogOn() {
     if (!module) return;
-    const bool on = module->EnableProtocolLog(true) == 0;
+    const bool on = module->EnableProtocolLog(true, true) == 0;
     g_wizardOptions.protocolLogActive = on ? 1 : 0;
-    if (!on) nlui::AfxMessageBox(module->LogRefusal(), nlui::BoxIcon::Warning);
+    if (on) return;
+    // No name could be had: off until the user ticks it again, as the
+    // serial log, so that no run goes on without it unsaid.
+    g_wizardOptions.protocolLogEnabled = 0;
+    if (detectPage) detectPage->protocolLog = false;
+    nlui::AfxMessageBox(module->LogRefusal() + kProtocolLogOffText, nlui::BoxIcon::Warning);
 }
 
 void NLDM_FwUpdMainDialog::SwitchSerialLogOn() {

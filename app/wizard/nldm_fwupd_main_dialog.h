@@ -81,8 +81,9 @@ public:
     // serial port only): a log the wizard opened goes on in its file, and
     // no file that was at a log's name before is taken (the protocol log
     // takes a name of its own, the serial log, named by its port, stays
-    // off). A log that cannot be opened is named in a box and stays off (the
-    // serial log is unticked too, and the box says so).
+    // off; anything at a name, of any kind, makes it taken). A log that cannot
+    // be opened is named in a box, switched off and unticked, and the box
+    // says so.
     void SwitchProtocolLogOn();
     void SwitchSerialLogOn();
     // Delete a library log while its name still stands for the file the

@@ -136,8 +136,10 @@ public:
     // ownFileOnly (a console or wizard run, which renames or deletes its
     // library logs) any other file already at a log's name is never taken:
     // the protocol log takes the next free name, the serial log (whose name
-    // the port fixes) is refused.
-    int EnableProtocolLog(bool ownFileOnly);
+    // the port fixes) is refused. With freeNameOnly (the wizard) anything at
+    // a name, of any kind, makes the protocol log pass it over: a link, a
+    // pipe or a folder as well as a file.
+    int EnableProtocolLog(bool ownFileOnly, bool freeNameOnly = false);
     int EnableSerialLog(bool ownFileOnly);
     // Why the last log could not be opened ("" when it could).
     const std::string& LogRefusal() const { return logRefusal; }
@@ -307,8 +309,9 @@ private:
     int RunWizard(void* userData, std::uint32_t flags, const char* logFolder);
 
     // Switches on the library logs the options ask for (off the others); 0
-    // or the first refusal. ownFilesOnly as for EnableProtocolLog.
-    int SwitchLibraryLogs(bool ownFilesOnly);
+    // or the first refusal. ownFilesOnly and freeNamesOnly as for
+    // EnableProtocolLog.
+    int SwitchLibraryLogs(bool ownFilesOnly, bool freeNamesOnly);
     // A start refused because a log cannot be opened: the message to the
     // console, or in silent mode to the error output.
     int RefuseForLog(int code);

@@ -153,7 +153,7 @@ bool NLDM_FwUpdModule::CloseUpdateLog(bool remove) {
     return kept;
 }
 
-int NLDM_FwUpdModule::EnableProtocolLog(bool ownFileOnly) {
+int NLDM_FwUpdModule::EnableProtocolLog(bool ownFileOnly, bool freeNameOnly) {
     const std::string previous = openProtocolLog;
     const nlos::FileIdentity previousFile = protocolLogFile;
     protocolLogPath = ProtocolLogPath(logFolder);
@@ -175,10 +175,12 @@ int NLDM_FwUpdModule::EnableProtocolLog(bool ownFileOnly) {
         // Runs going on at the same time in one folder each write a log of
         // their own: a name that another run holds is passed over, and so,
         // when only a file of its own will do, is a name that a file had
-        // before (a silent run's log).
+        // before (a silent run's log); for the wizard, a name that anything
+        // had (a link, a pipe, a folder too).
         for (int run = 1; run <= kProtocolLogNames && !opened; ++run) {
             const std::string path = ProtocolLogPath(logFolder, run);
-            if (ownFileOnly && nlos::IdentityAt(path).valid) {
+            const bool taken = freeNameOnly ? nlos::NameTaken(path) : nlos::IdentityAt(path).valid;
+            if ((ownFileOnly || freeNameOnly) && taken) {
                 protocolLogPath = path;
                 why = std::strerror(EEXIST);
                 continue;

@@ -58,7 +58,8 @@ int NLDM_FwUpdModule::StartUpdate(void* callbackData, const char* firmwarePath, 
         if (logName && *logName && std::strlen(logName) <= kMaxLogNameLength) mainLogPath = logName;
         // Console and wizard runs rename or delete their library logs: they
         // take none that they did not create.
-        logs = SwitchLibraryLogs(startMode == NLDM_FWUPD_MODE_CONSOLE || startMode == NLDM_FWUPD_MODE_WIZARD);
+        logs = SwitchLibraryLogs(startMode == NLDM_FWUPD_MODE_CONSOLE || startMode == NLDM_FWUPD_MODE_WIZARD,
+                                 startMode == NLDM_FWUPD_MODE_WIZARD);
     }
 
     cancelFlag.store(false);
@@ -122,10 +123,10 @@ int NLDM_FwUpdModule::StartUpdate(void* callbackData, const char* firmwarePath, 
     }
 }
 
-int NLDM_FwUpdModule::SwitchLibraryLogs(bool ownFilesOnly) {
+int NLDM_FwUpdModule::SwitchLibraryLogs(bool ownFilesOnly, bool freeNamesOnly) {
     int result = 0;
     if (options.protocolLogEnabled) {
-        result = EnableProtocolLog(ownFilesOnly);
+        result = EnableProtocolLog(ownFilesOnly, freeNamesOnly);
     } else {
         SwitchProtocolLogOff();
     }

@@ -1,8 +1,11 @@
 // The wizard frame: caption, page transitions with their buttons, the
 // options kept in step with the module, Escape and the close box, the logs
 // on Cancel, Log Options and Show Logfile, and Cancel during an update run.
+#include <sys/stat.h>
+
 #include <filesystem>
 #include <fstream>
+#include <functional>
 
 #include <gtest/gtest.h>
 
@@ -213,16 +216,32 @@ TEST_F(WizardTest, LogOptionsSwitchTheProtocolLogAtOnce) {
 }
 
 // A protocol log that a silent run left (a failed one keeps it) is never
-// the wizard's: its log takes a name of its own, whether it is on from the
-// start (-prtlog) or ticked in Log Options, goes on in that file when it is
+// the wizard's, nor is anything else at its name (a link, a pipe, a
+// folder): its log takes a name of its own, whether it is on from the start
+// (-prtlog) or ticked in Log Options, goes on in that file when it is
 // switched on again, and is the only one that Cancel deletes.
-TEST_F(WizardTest, TheProtocolLogTakesNoFileThatWasThereBefore) {
+TEST_F(WizardTest, TheProtocolLogTakesNoNameThatWasTakenBefore) {
     ConnectSimulatedReader(NLDM_RT_ARL_W620_2);
     module->options.keepConnection = 1;
-    for (const bool fromTheStart : {true, false}) {
-        SCOPED_TRACE(fromTheStart ? "on from the start" : "ticked in Log Options");
-        std::ofstream("nlarl_log.txt", std::ios::binary) << "a silent run's frames\n";
-        module->options.protocolLogEnabled = fromTheStart ? 1 : 0;
+    std::ofstream("elsewhere.txt", std::ios::binary) << "another file\n";
+    const struct {
+        const char* kind;
+        bool fromTheStart;
+        std::function<void()> put;
+    } cases[] = {
+        {"a silent run's log, on from the start", true,
+         [] { std::ofstream("nlarl_log.txt", std::ios::binary) << "a silent run's frames\n"; }},
+        {"a silent run's log, ticked in Log Options", false,
+         [] { std::ofstream("nlarl_log.txt", std::ios::binary) << "a silent run's frames\n"; }},
+        {"a pipe", true, [] { ASSERT_EQ(mkfifo("nlarl_log.txt", 0600), 0); }},
+        {"a link", false, [] { std::filesystem::create_symlink("elsewhere.txt", "nlarl_log.txt"); }},
+        {"a folder", true, [] { std::filesystem::create_directory("nlarl_log.txt"); }},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.kind);
+        c.put();
+        const auto before = std::filesystem::symlink_status("nlarl_log.txt").type();
+        module->options.protocolLogEnabled = c.fromTheStart ? 1 : 0;
         const auto confirmLogOptions = [&](bool tick) {
             backend.Then([&, tick] {
                 nlui::Dialog& dialog = *ui->ModalStack().back();
@@ -233,7 +252,7 @@ TEST_F(WizardTest, TheProtocolLogTakesNoFileThatWasThereBefore) {
         };
         Then([&] {
             UserClick(*frame, IDC_FWUPD_NEXT);
-            confirmLogOptions(!fromTheStart);
+            confirmLogOptions(!c.fromTheStart);
             EXPECT_EQ(ReaderPara(reader, "LogFilename"), "nlarl_log_2.txt");
             EXPECT_EQ(ReaderPara(reader, "LogFile"), "1");
             EXPECT_EQ(g_wizardOptions.protocolLogActive, 1);
@@ -246,10 +265,49 @@ TEST_F(WizardTest, TheProtocolLogTakesNoFileThatWasThereBefore) {
         });
         EXPECT_EQ(RunWizard(), 0);
         EXPECT_FALSE(Exists("nlarl_log_2.txt"));
-        EXPECT_EQ(FileText("nlarl_log.txt"), "a silent run's frames\n");
+        EXPECT_EQ(std::filesystem::symlink_status("nlarl_log.txt").type(), before);
+        if (before == std::filesystem::file_type::regular) {
+            EXPECT_EQ(FileText("nlarl_log.txt"), "a silent run's frames\n");
+        }
+        EXPECT_EQ(FileText("elsewhere.txt"), "another file\n");
         EXPECT_TRUE(BoxTexts().empty()) << testing::PrintToString(BoxTexts());
         std::filesystem::remove("nlarl_log.txt");
     }
+}
+
+// Where no name can be had for the protocol log, it is switched off and
+// unticked, and the box says so: no run goes on without it unsaid.
+TEST_F(WizardTest, AProtocolLogWithoutAFreeNameIsSwitchedOffAndUnticked) {
+    ConnectSimulatedReader(NLDM_RT_ARL_W620_2);
+    module->options.keepConnection = 1;
+    std::ofstream("nlarl_log.txt") << "taken\n";
+    for (int n = 2; n <= 99; ++n) std::ofstream("nlarl_log_" + std::to_string(n) + ".txt") << "taken\n";
+    int ticked = -1;
+    Then([&] {
+        UserClick(*frame, IDC_FWUPD_NEXT);
+        backend.Then([&] {
+            nlui::Dialog& dialog = *ui->ModalStack().back();
+            UserClick(dialog, IDC_FWUPD_PROTOCOL_LOG);
+            UserClick(dialog, nlui::IDOK);
+        });
+        UserClick(*frame, IDC_FWUPD_LOG_OPTIONS);
+        EXPECT_EQ(g_wizardOptions.protocolLogEnabled, 0);
+        EXPECT_EQ(g_wizardOptions.protocolLogActive, 0);
+        EXPECT_FALSE(frame->detectPage->protocolLog);
+        backend.Then([&] {
+            nlui::Dialog& dialog = *ui->ModalStack().back();
+            ticked = dialog.Item(IDC_FWUPD_PROTOCOL_LOG).GetCheck();
+            UserClick(dialog, nlui::IDOK);
+        });
+        UserClick(*frame, IDC_FWUPD_LOG_OPTIONS);
+        UserClick(*frame, IDC_FWUPD_CANCEL);
+    });
+    EXPECT_EQ(RunWizard(), 0);
+    EXPECT_EQ(ticked, 0);
+    ASSERT_EQ(BoxTexts().size(), 1u) << testing::PrintToString(BoxTexts());
+    EXPECT_EQ(BoxTexts()[0],
+              "The protocol log cannot be opened: nlarl_log_99.txt (File exists)\n\nThe protocol log is off. Move "
+              "those files away, then tick\n\"Logging of Reader Protocols\" in Log Options again.");
 }
 
 // A worker that runs until it is cancelled, with a progress notice at every
