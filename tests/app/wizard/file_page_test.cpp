@@ -195,6 +195,10 @@ TEST_F(FilePage, OnlyTheChosenFileIsChosenAgain) {
             WaitForScan(before);
             const std::vector<std::string> listed = Names(List());
             ASSERT_EQ(listed, c.files);
+            // Another folder: a file of the chosen one's name in it is not
+            // the chosen file, and no row is chosen before a click.
+            EXPECT_EQ(List().GetFirstSelected(), -1);
+            EXPECT_FALSE(NextEnabled());
             const auto row = std::find(listed.begin(), listed.end(), c.chosen) - listed.begin();
             nlui::UserClickRow(page, IDC_FWUPD_FILE_LIST, static_cast<int>(row));
             UserClick(*frame, IDC_FWUPD_NEXT);
