@@ -1,3 +1,5 @@
+#include <time.h>
+
 #include <chrono>
 #include <thread>
 
@@ -36,6 +38,25 @@ TEST(VirtualClock, InstallAndRestore) {
         EXPECT_EQ(nlos::WallSeconds(), nlos::VirtualClock::kDefaultStartWall);
     }
     EXPECT_EQ(&nlos::CurrentClock(), before);
+}
+
+// The real clock's wall time is the system's time, in seconds and in
+// milliseconds alike (the serial log's stamps are read from it).
+TEST(RealClock, WallTimeIsTheSystemsTime) {
+    nlos::RealClock clock;
+    const auto systemMs = [] {
+        timespec now{};
+        clock_gettime(CLOCK_REALTIME, &now);
+        return static_cast<std::int64_t>(now.tv_sec) * 1000 + now.tv_nsec / 1'000'000;
+    };
+    const std::int64_t before = systemMs();
+    const std::int64_t ms = clock.WallMs();
+    const std::int64_t seconds = clock.WallSeconds();
+    const std::int64_t after = systemMs();
+    EXPECT_GE(ms, before);
+    EXPECT_LE(ms, after);
+    EXPECT_GE(seconds, before / 1000);
+    EXPECT_LE(seconds, after / 1000);
 }
 
 TEST(Event, SixtySecondWaitTimesOutInVirtualTime) {
