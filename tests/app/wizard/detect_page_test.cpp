@@ -320,6 +320,9 @@ TEST_F(DetectPage, ASerialLogThatCannotBeOpenedIsUntickedUntilTheUserTicksIt) {
                                                        "\n\nThe serial log is off. Move that file away, then tick\n"
                                                        "\"Logging of serial port events\" in Log Options again."});
         EXPECT_EQ(g_wizardOptions.serialLogEnabled, 0);
+        // Another Detect straight after the box brings none.
+        UserClick(*frame->detectPage, IDC_FWUPD_DETECT);
+        EXPECT_EQ(BoxTexts().size(), 1u) << testing::PrintToString(BoxTexts());
         logOptions(0, false);
         UserClick(*frame->detectPage, IDC_FWUPD_DETECT);
         EXPECT_TRUE(NextEnabled());
