@@ -593,19 +593,30 @@ TEST_F(UiKeys, AFocusedListShowsItsRowCursorAndTheKeysActFromIt) {
     ASSERT_FALSE(without.empty());
     EXPECT_TRUE(with != without) << "no row cursor on the first row";
 
+    // Down on the last row keeps it and clicks nothing.
     const struct {
         KeySym key;
-        const char* chosen;
-    } cases[] = {{XK_Down, "row 1"}, {XK_Up, "row 0"}, {XK_space, "row 0"}};
+        int from;            // the row chosen before (-1: none)
+        const char* chosen;  // the click the key makes (nullptr: none)
+        int selected;        // the row chosen after
+    } cases[] = {
+        {XK_Down, -1, "row 1", 1}, {XK_Up, -1, "row 0", 0}, {XK_space, -1, "row 0", 0}, {XK_Down, 2, nullptr, 2}};
     nlui::Control& rows = page.Item(kList);
     for (const auto& c : cases) {
-        SCOPED_TRACE(c.chosen);
-        for (int i = 0; i < rows.GetItemCount(); ++i) rows.SetItemState(i, false, false);
+        SCOPED_TRACE(std::to_string(c.key) + " from row " + std::to_string(c.from));
+        for (int i = 0; i < rows.GetItemCount(); ++i) rows.SetItemState(i, i == c.from, i == c.from);
         FocusOn(kList);
         page.notices.clear();
         Key(c.key);
-        ASSERT_TRUE(Pump([&] { return !page.notices.empty(); }));
-        EXPECT_EQ(page.notices, std::vector<std::string>{c.chosen});
+        if (c.chosen) {
+            ASSERT_TRUE(Pump([&] { return !page.notices.empty(); }));
+            EXPECT_EQ(page.notices, std::vector<std::string>{c.chosen});
+        } else {
+            const auto end = std::chrono::steady_clock::now() + std::chrono::milliseconds(kSettleMs);
+            Pump([&] { return std::chrono::steady_clock::now() >= end; });
+            EXPECT_TRUE(page.notices.empty()) << testing::PrintToString(page.notices);
+        }
+        EXPECT_EQ(rows.GetFirstSelected(), c.selected);
     }
 
     rows.DeleteAllItems();

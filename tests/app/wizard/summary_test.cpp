@@ -53,6 +53,21 @@ FwUpdSummary Summarize(const std::vector<NLDM_FwUpdItem>& controllers, const NLD
 
 constexpr std::initializer_list<unsigned char> kRfcAcc = {NLDM_RDINFO_RFC_FIRMWARE, NLDM_RDINFO_ACC_FIRMWARE};
 
+// A W620-2 with devices on its bus, each a type and an address: two people
+// counters (type 1), an LED controller (3) and a UHF people counter (4),
+// at addresses that are type values too.
+NLDM_ReaderInfoRecord WithPeripherals() {
+    NLDM_ReaderInfoRecord info = Info(43, {NLDM_RDINFO_RFC_FIRMWARE, NLDM_RDINFO_PERIPHERAL_DEVICES});
+    constexpr int kCountAt = 344, kListAt = 345;
+    const unsigned char devices[][2] = {{1, 3}, {3, 1}, {1, 4}, {4, 1}};
+    info.data[kCountAt] = static_cast<unsigned char>(std::size(devices));
+    for (std::size_t i = 0; i < std::size(devices); ++i) {
+        info.data[kListAt + 2 * i] = devices[i][0];
+        info.data[kListAt + 2 * i + 1] = devices[i][1];
+    }
+    return info;
+}
+
 TEST(SummaryLines, CasesWithTheirExactTexts) {
     struct Case {
         const char* what;
@@ -111,6 +126,14 @@ TEST(SummaryLines, CasesWithTheirExactTexts) {
          {Item(NLDM_CTRL_RFC, "2.3.0"), Item(NLDM_CTRL_SCR, "1.0.0")},
          "Update 1: Firmware Update of RFC from version 2.1.0 to version 2.3.0\nUpdate 2: \n",
          {"RFC", ""},
+         true},
+        {"peripherals of mixed kinds: each counted by its type",
+         WithPeripherals(),
+         {Item(NLDM_CTRL_GPC, "1.1.0"), Item(NLDM_CTRL_LEDC, "1.2.0"), Item(NLDM_CTRL_UPC, "1.3.0")},
+         "Update 1: Firmware Update of 2 Gate People Counter Controller to version 1.1.0\n"
+         "Update 2: Firmware Update of 1 Gate LED-Controller to version 1.2.0\n"
+         "Update 3: Firmware Update of 1 UHF People Counter Controller to version 1.3.0\n",
+         {"GPC", "LEDC", "UPC"},
          true},
         {"FPGA of a W930 is RFC/FPGA",
          Info(NLDM_RT_ARL_W930, kRfcAcc),
