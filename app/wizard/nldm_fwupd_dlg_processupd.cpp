@@ -164,8 +164,7 @@ std::string NLDM_FwUpdDlgProcessUpd::OpenChosenFile() {
     // and never reads the file again.
     nlos::FileDigest now;
     const std::optional<nlos::FileDigest>& read = mainDialog->chosenFileDigest;
-    if (!read || !nlos::DigestFile(path, nlos::kMaxFirmwareFileSize, nlos::ReadRule::kRegularFile, now) ||
-        now != *read)
+    if (!read || !nlos::DigestFile(path, nlos::kMaxFirmwareFileSize, nlos::ReadRule::kRegularFile, now) || now != *read)
         return failed + path + "\nchanged after it was chosen.";
     return {};
 }

@@ -89,8 +89,8 @@ constexpr std::uint64_t kDigestPrime = 1099511628211ull;
 bool ReadWholeFile(const std::string& path, std::uint64_t maxSize, ReadRule rule, std::string& content,
                    std::string* why) {
     content.clear();
-    const bool read =
-        ReadChunks(path, maxSize, rule, [&](const char* data, std::size_t size) { content.append(data, size); }, why);
+    const bool read = ReadChunks(
+        path, maxSize, rule, [&](const char* data, std::size_t size) { content.append(data, size); }, why);
     if (!read) content.clear();
     return read;
 }

@@ -34,8 +34,8 @@
 
 #include <gtest/gtest.h>
 
-#include "tests/wizard_window/x_window_find.h"
 #include "tests/wizard_window/x_input.h"
+#include "tests/wizard_window/x_window_find.h"
 
 // Xlib last: its macros (None, Bool, ...) clash with the test framework's
 // names.

@@ -131,8 +131,8 @@ TEST_F(DetectPage, TcpReaderIsListedWithItsDatabaseNames) {
 // then connects nowhere (not to the last whole address the field held, nor
 // to an address that a sign or a number too long to be one wraps into).
 TEST_F(DetectPage, AnIpAddressThatIsNoAddressIsSaid) {
-    static constexpr const char* kNotAddresses[] = {"abc", "127.0.0.256",      "127.0.0",     "127.0.0.1.5",
-                                                    "",    "4294967423.0.0.1", "+127.0.0.1",  "127.0.0.1x",
+    static constexpr const char* kNotAddresses[] = {"abc",       "127.0.0.256",      "127.0.0",    "127.0.0.1.5",
+                                                    "",          "4294967423.0.0.1", "+127.0.0.1", "127.0.0.1x",
                                                     "127.0. 0.1"};
     AddReader(nlsim::DefaultConfig(NLDM_RT_ARL_W620_2), nlsim::PortKind::Tcp);
     WriteSettings(kTcpSettings);

@@ -526,8 +526,7 @@ TEST_F(UpdatePage, ActivationTellsAboutTheFileAndTheReader) {
         module->firmwareFile = folder + "/gone.vexa.fw.xml";
         Button(IDC_FWUPD_NEXT).EnableWindow(true);
         frame->processUpdPage->OnActivatePage();
-        EXPECT_EQ(BoxTexts().back().rfind("The opening of the firmware file failed:\n\n", 0), 0u)
-            << BoxTexts().back();
+        EXPECT_EQ(BoxTexts().back().rfind("The opening of the firmware file failed:\n\n", 0), 0u) << BoxTexts().back();
         EXPECT_EQ(backend.Boxes().back().icon, nlui::BoxIcon::Error);
         EXPECT_FALSE(Page().Item(IDC_FWUPD_START_UPDATE).IsWindowEnabled());
         EXPECT_TRUE(Button(IDC_FWUPD_NEXT).IsWindowEnabled());
