@@ -1345,12 +1345,12 @@ TEST_F(WizardWindow, FileFieldTakesATypedPathAsItsCleanFolder) {
     ASSERT_TRUE(wizard.Open()) << "the wizard's frame did not appear";
     wizard.GoToFilePage();
     wizard.TypeIntoField(200, 25, "nowhere");
-    EXPECT_TRUE(WaitFor([&] { return LastPath(dir.path()) == dir.path() + "/nowhere"; }))
-        << "taken " << LastPath(dir.path());
     // The line below the list.
     EXPECT_TRUE(WaitFor([&] { return wizard.Shot().DarkIn(PageX(10), PageY(170), PageX(200), PageY(180)); }))
         << "the missing folder is not said";
     wizard.Save("file_missing_folder");
+    // The next start opens on the last folder that exists.
+    EXPECT_EQ(LastPath(dir.path()), firmware);
 
     // Relative to the working folder, where the program was started.
     wizard.TypeIntoField(200, 25, "firmware/.././other/.");
