@@ -1,7 +1,5 @@
 #include "app/vexa_fw_update_app.h"
 
-#include <unistd.h>
-
 #include <cstdio>
 #include <string_view>
 
@@ -14,10 +12,10 @@
 #include "fwupdate/engine/nldm_fwupd_modes.h"
 #include "fwupdate/file/nldm_fwupd_checksum.h"
 #include "fwupdate/file/nldm_fwupd_errors.h"
+#include "fwupdate/file/nldm_fwupd_file_access.h"
 #include "fwupdate/procedures/nldm_flash_dispatch.h"
 #include "platform/nlusb.h"
 #include "platform/os/safe_file.h"
-#include "platform/os/safe_read.h"
 #include "platform/os/secret_hold.h"
 #include "reader/nldm_key_login.h"
 #include "reader/protocol/nldm_commands.h"
@@ -200,16 +198,8 @@ bool CVexa_fw_updateApp::InitInstance(int argc, char** argv) {
 }
 
 bool CVexa_fw_updateApp::CheckFilesBeforeConnecting(NLDM_FwUpdModule& module) {
-    std::string cause;
-    int code = 0;
-    const int file =
-        nlos::OpenFileToRead(m_line.firmwareFile, nlos::kMaxFirmwareFileSize, nlos::ReadRule::kRegularFile, &cause);
-    if (file >= 0) {
-        ::close(file);
-    } else {
-        cause = "cannot open " + m_line.firmwareFile + ": " + cause;
-        code = NLDM_FWUPD_ERR_FILE_NOT_SUPPORTED;
-    }
+    std::string cause = FirmwareFileRefusal(m_line.firmwareFile);
+    int code = cause.empty() ? 0 : NLDM_FWUPD_ERR_FILE_NOT_SUPPORTED;
     if (code == 0) {
         // The settings file beside the program holds the file's checksum
         // key: without it the file cannot be read either.

@@ -83,7 +83,8 @@ public:
     // The worker routine: one run, its end notices, then returns 0.
     static unsigned UpdateThreadProc(void* module);
     // Loads the file with its images and checks every image's CRC; 0, -400
-    // or the file reading's error (also the last error).
+    // or the file reading's error (also the last error). A file that cannot
+    // be opened is -427 with the cause in FileErrorDetail.
     int OpenFirmwareFile(const char* path);
     // Walks the file's controllers in file order and calls a procedure for
     // each; 0 or the first failure (also the last error).
@@ -245,6 +246,9 @@ private:
     std::string PortText(const char* name) const;
     // Fails the run with code: message to the last message and the log.
     int FailWithMessage(int code, std::string message);
+    // OpenFirmwareFile's read: the parser, the settings, the images and
+    // their CRCs; 0 or the first failure.
+    int ReadFirmwareFile(const char* path);
     // Wizard mode, not cancelled and a wizard running.
     bool WizardListens() const;
     // One notice to the wizard's update page and the wait for its handshake.

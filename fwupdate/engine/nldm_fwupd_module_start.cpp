@@ -9,6 +9,7 @@
 #include "datamodel/base/nldm_errors.h"
 #include "fwupdate/engine/nldm_fwupd_module.h"
 #include "fwupdate/file/nldm_fwupd_checksum.h"
+#include "fwupdate/file/nldm_fwupd_file_access.h"
 #include "fwupdate/file/nldm_fwupd_parser.h"
 #include "reader/connection/nldm_arl_reader_module.h"
 #include "reader/protocol/nldm_status.h"
@@ -280,6 +281,10 @@ int NLDM_FwUpdModule::ExecuteUpdate(const char* firmwarePath) {
 
     if (const int opened = OpenFirmwareFile(firmwarePath); opened != 0) {
         std::string text = ErrorText(opened);
+        // The file's own cause goes to the error output, which scripts read,
+        // as the check before connecting says it: what the reading adds to
+        // the code ("cannot open ...", a setting), else the code's text.
+        std::fprintf(stderr, "%s\n", (fileErrorDetail.empty() ? text : fileErrorDetail).c_str());
         if (!fileErrorDetail.empty()) text += "\n" + fileErrorDetail;
         return EndRunHere(FailWithMessage(opened, text), true);
     }
@@ -353,10 +358,25 @@ unsigned NLDM_FwUpdModule::UpdateThreadProc(void* arg) {
 
 int NLDM_FwUpdModule::OpenFirmwareFile(const char* path) {
     fileErrorDetail.clear();
-    if (const int created = CreateFileParser(path); created < 0) return SetLastError(created);
+    int result = ReadFirmwareFile(path);
+    // A file that cannot be opened (removed, or replaced by a pipe, a folder
+    // or a device link since it was checked or chosen) fails the look at its
+    // first lines or the open of the read; either way it is named with its
+    // own cause, as the check before connecting names it.
+    if ((result == NLDM_FWUPD_ERR_FILE_NOT_SUPPORTED || result == NLDM_ERR_OPEN_FILE) && fileErrorDetail.empty()) {
+        if (std::string refusal = FirmwareFileRefusal(path); !refusal.empty()) {
+            fileErrorDetail = std::move(refusal);
+            result = NLDM_FWUPD_ERR_FILE_NOT_SUPPORTED;
+        }
+    }
+    return SetLastError(result);
+}
+
+int NLDM_FwUpdModule::ReadFirmwareFile(const char* path) {
+    if (const int created = CreateFileParser(path); created < 0) return created;
 
     FirmwareFileKeys keys;
-    if (const int loaded = LoadFirmwareFileKeys(keys, &fileErrorDetail); loaded != 0) return SetLastError(loaded);
+    if (const int loaded = LoadFirmwareFileKeys(keys, &fileErrorDetail); loaded != 0) return loaded;
 
     // Every open for an update reads the images and proves the metadata
     // checksum, whatever an earlier listing of the file switched off.
@@ -367,8 +387,7 @@ int NLDM_FwUpdModule::OpenFirmwareFile(const char* path) {
     if (read < 0) {
         if (auto* fileParser = dynamic_cast<FirmwareFileParser*>(parser.get()))
             fileErrorDetail = fileParser->ErrorDetail();
-        return SetLastError(read);
+        return read;
     }
-
-    return SetLastError(CheckImageChecksums(items));
+    return CheckImageChecksums(items);
 }

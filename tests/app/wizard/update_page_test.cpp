@@ -4,6 +4,8 @@
 // name, switched off and closed for good; a log replaced during the run is
 // left as it is and never shown), "-nolog", the handheld note and
 // a file that cannot be opened; the output window's messages.
+#include <sys/stat.h>
+
 #include <filesystem>
 #include <fstream>
 #include <functional>
@@ -457,6 +459,9 @@ TEST_F(UpdatePage, OnlyTheFileTheSummaryReadIsFlashed) {
     // while it holds what the Summary read.
     const std::string path = folder + "/two.vexa.fw.xml";
     const std::string failed = "The opening of the firmware file failed:\n\n";
+    const std::string kFileNotSupportedText =
+        "Error -427 in Firmware Update Service: firmware file is not supported. One or more required criteria "
+        "checks failed";
     const struct {
         const char* name;
         std::function<void()> change;
@@ -481,10 +486,19 @@ TEST_F(UpdatePage, OnlyTheFileTheSummaryReadIsFlashed) {
                                {fwtest::ImageItem(NLDM_CTRL_BL, fwpattern, "1.2.0")});
          },
          failed + path + "\nchanged after it was chosen."},
-        {"the file gone", [&] { std::filesystem::remove(path); }, "gone"},
+        // A file that cannot be opened is said with its own cause.
+        {"the file gone", [&] { std::filesystem::remove(path); },
+         failed + kFileNotSupportedText + "\ncannot open " + path + ": No such file or directory"},
+        {"a pipe at its name",
+         [&] {
+             std::filesystem::remove(path);
+             ASSERT_EQ(mkfifo(path.c_str(), 0600), 0);
+         },
+         failed + kFileNotSupportedText + "\ncannot open " + path + ": it is not a regular file"},
     };
     for (const auto& c : cases) {
         SCOPED_TRACE(c.name);
+        std::filesystem::remove(path);
         WriteFirmwareFile(folder, "two.vexa.fw.xml", NLDM_RT_ARL_W620_2,
                           {fwtest::ImageItem(NLDM_CTRL_FPGA, fwpattern, "1.1.0"),
                            fwtest::ImageItem(NLDM_CTRL_ACC, fwpattern, "1.2.0")});
@@ -506,8 +520,7 @@ TEST_F(UpdatePage, OnlyTheFileTheSummaryReadIsFlashed) {
                 EXPECT_EQ(frame->pageState, NLDM_FWUPD_PAGE_SUMMARY);
             } else {
                 ASSERT_EQ(BoxTexts().size(), boxes + 1);
-                if (c.refusal == "gone") EXPECT_EQ(BoxTexts().back().rfind(failed, 0), 0u) << BoxTexts().back();
-                else EXPECT_EQ(BoxTexts().back(), c.refusal);
+                EXPECT_EQ(BoxTexts().back(), c.refusal);
                 EXPECT_EQ(backend.Boxes().back().icon, nlui::BoxIcon::Error);
                 // Back leads to the file page, whose scan lists the folder anew.
                 EXPECT_TRUE(UserClick(*frame, IDC_FWUPD_BACK));

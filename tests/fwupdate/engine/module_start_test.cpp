@@ -1,7 +1,10 @@
 // The start entry: its arguments and modes, the preparation of a run
 // (connection, baud-rate search, reader information, log header, file,
 // checks) and what happens to the logs afterwards.
+#include <sys/stat.h>
+
 #include <filesystem>
+#include <functional>
 
 #include <gtest/gtest.h>
 
@@ -237,7 +240,10 @@ TEST_F(ModuleStart, FileAndReaderFailuresAreReportedAndLogged) {
 // A run refused before its first procedure keeps an update log that ends
 // as a run that failed in a procedure ends: the refusal's message, then the
 // heading and the error text with its code. The console has the message
-// with its code once, as before.
+// with its code once, as before. A firmware file that cannot be read is
+// named on the error output as well, with its own cause: a file removed or
+// replaced after the check before connecting as the check names it, a
+// damaged one by what its reading found.
 TEST_F(ModuleStart, ARunRefusedBeforeItsProceduresEndsItsLogWithTheError) {
     Start(45);
     StubProcedures();
@@ -246,24 +252,79 @@ TEST_F(ModuleStart, ARunRefusedBeforeItsProceduresEndsItsLogWithTheError) {
     fwtest::FileDesc otherDevice = FileOf(45, {fwtest::ImageItem(NLDM_CTRL_ACC, fwtest::PatternBytes(64))});
     otherDevice.info.hasDeviceId = true;
     otherDevice.info.deviceId = 0x00FEDCBA;
+    const std::string good =
+        fwtest::WriteFileText(FileOf(45, {fwtest::ImageItem(NLDM_CTRL_ACC, fwtest::PatternBytes(64))}));
+    // The good file's text changed by edit, saved under name.
+    auto damaged = [&](const char* name, const std::function<void(std::string&)>& edit) {
+        std::string text = good;
+        edit(text);
+        return fwtest::SaveFile(dir, name, text);
+    };
+    const std::string gone = dir.File("gone.vexa.fw.xml");
+    const std::string pipe = dir.File("pipe.vexa.fw.xml");
+    const std::string folder = dir.File("folder.vexa.fw.xml");
+    const std::string device = dir.File("device.vexa.fw.xml");
+    ASSERT_EQ(mkfifo(pipe.c_str(), 0600), 0);
+    std::filesystem::create_directory(folder);
+    std::filesystem::create_symlink("/dev/zero", device);
+    const std::string notSupported = module->ErrorText(NLDM_FWUPD_ERR_FILE_NOT_SUPPORTED);
     struct Case {
         const char* name;
         std::string file;
         int code;
+        std::string cause;  // on the error output ("": nothing)
     } cases[] = {
         {"not a firmware file", fwtest::SaveFile(dir, "no.vexa.fw.xml", "<?xml version=\"1.0\"?>\n<ROOT/>\n"),
-         NLDM_FWUPD_ERR_FILE_NOT_SUPPORTED},
-        {"image checksum", WriteFile(FileOf(45, {badImage}), "bad.vexa.fw.xml"), NLDM_FWUPD_ERR_CHECKSUM},
-        {"reader type", AccFile(46), NLDM_ERR_WRONG_READER_TYPE},
-        {"requirement check", WriteFile(otherDevice, "device.vexa.fw.xml"), NLDM_FWUPD_ERR_DEVICE_REQUIREMENT},
+         NLDM_FWUPD_ERR_FILE_NOT_SUPPORTED, notSupported},
+        {"image checksum", WriteFile(FileOf(45, {badImage}), "bad.vexa.fw.xml"), NLDM_FWUPD_ERR_CHECKSUM,
+         "Error -400 in Firmware Update Service: Checksum error"},
+        {"reader type", AccFile(46), NLDM_ERR_WRONG_READER_TYPE, ""},
+        {"requirement check", WriteFile(otherDevice, "device_id.vexa.fw.xml"), NLDM_FWUPD_ERR_DEVICE_REQUIREMENT, ""},
+        {"file removed", gone, NLDM_FWUPD_ERR_FILE_NOT_SUPPORTED,
+         "cannot open " + gone + ": No such file or directory"},
+        {"a pipe at its name", pipe, NLDM_FWUPD_ERR_FILE_NOT_SUPPORTED,
+         "cannot open " + pipe + ": it is not a regular file"},
+        {"a folder at its name", folder, NLDM_FWUPD_ERR_FILE_NOT_SUPPORTED,
+         "cannot open " + folder + ": Is a directory"},
+        {"a link to a device at its name", device, NLDM_FWUPD_ERR_FILE_NOT_SUPPORTED,
+         "cannot open " + device + ": it is not a regular file"},
+        {"empty", damaged("empty.vexa.fw.xml", [](std::string& t) { t.clear(); }), NLDM_ERR_XML_NOT_XML,
+         "Error in Module NLDM_XML: File is not a XML document"},
+        {"cut short", damaged("short.vexa.fw.xml", [](std::string& t) { t.resize(t.size() / 2); }),
+         NLDM_ERR_XML_ELEMENT_MISSING, "Error in Module NLDM_XML: Element not in the document"},
+        {"a NUL byte", damaged("nul.vexa.fw.xml", [](std::string& t) { t.insert(t.find("<reader>"), 1, '\0'); }),
+         NLDM_ERR_XML_NOT_WELL_FORMED, "Error in Module NLDM_XML: XML document not well-formed"},
+        {"no reader element",
+         damaged("noreader.vexa.fw.xml",
+                 [](std::string& t) { t.erase(t.find("<reader>"), t.find("</reader>") + 9 - t.find("<reader>")); }),
+         NLDM_ERR_XML_ELEMENT_MISSING, "Error in Module NLDM_XML: Element not in the document"},
+        {"no data element",
+         damaged("nodata.vexa.fw.xml",
+                 [](std::string& t) { t.erase(t.find("<data>"), t.find("</data>") + 7 - t.find("<data>")); }),
+         NLDM_ERR_XML_ELEMENT_MISSING, "Error in Module NLDM_XML: Element not in the document"},
+        {"an empty image",
+         damaged("noimage.vexa.fw.xml",
+                 [](std::string& t) { t.erase(t.find("<data>") + 6, t.find("</data>") - t.find("<data>") - 6); }),
+         NLDM_ERR_XML_NO_CONTENT, "Error in Module NLDM_XML: No content of element found"},
+        {"CR line ends",
+         damaged("cr.vexa.fw.xml",
+                 [](std::string& t) {
+                     for (std::size_t at = t.find('\n'); at != std::string::npos; at = t.find('\n', at)) t.erase(at, 1);
+                 }),
+         NLDM_ERR_XML_NO_ROOT, "Error in Module NLDM_XML: File contains no element 'VEXA'"},
     };
     for (const Case& c : cases) {
         for (const std::uint32_t mode : {kSilent, kConsole}) {
             const std::string logName = std::string(c.name) + (mode == kSilent ? " silent" : " console");
             SCOPED_TRACE(logName);
             console.calls.clear();
+            testing::internal::CaptureStderr();
             EXPECT_EQ(Run(mode, c.file, logName.c_str()), c.code);
+            EXPECT_EQ(testing::internal::GetCapturedStderr(), c.cause.empty() ? "" : c.cause + "\n");
             const std::string message = module->LastMessage();
+            if (!c.cause.empty()) {
+                EXPECT_TRUE(message.ends_with(c.cause)) << message;
+            }
             const std::vector<std::string> logs = FilesStartingWith(logName);
             ASSERT_EQ(logs.size(), 1u);
             const std::string log = Log(dir.File(logs[0]));
