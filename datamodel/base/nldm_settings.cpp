@@ -60,9 +60,11 @@ int ReadStartValueSetting(const char* name, std::uint16_t& value, std::string* e
     if (const int rc = ReadKeySetting(name, text, error); rc != 0) return rc;
     char* end = nullptr;
     const unsigned long number = std::strtoul(text.c_str(), &end, 0);
+    // A value that is no number serves the program no more than a missing
+    // one: the same error.
     if (end == text.c_str() || *end != '\0' || number > 0xFFFF) {
         if (error) *error = "Setting " + std::string(name) + " in " + SettingsFilePath() + " is no 16-bit number";
-        return NLDM_ERR_PARAMETER;
+        return NLDM_ERR_OPEN_FILE;
     }
     value = static_cast<std::uint16_t>(number);
     return 0;

@@ -34,7 +34,8 @@ std::string SettingsFileRefusal();
 int ReadKeySetting(const char* name, std::string& value, std::string* error = nullptr);
 
 // Reads a 16-bit start value of [Keys] ("0x1D0F" or decimal): the errors of
-// ReadKeySetting, and NLDM_ERR_PARAMETER for a value that is no 16-bit number.
+// ReadKeySetting, also for a value that is no 16-bit number (its text names
+// the setting and says so).
 int ReadStartValueSetting(const char* name, std::uint16_t& value, std::string* error = nullptr);
 
 }  // namespace nldm

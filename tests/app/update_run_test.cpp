@@ -89,6 +89,8 @@ TEST_F(UpdateRun, AFileThatCannotBeReadEndsTheRunBeforeTheReaderIsTouched) {
     ASSERT_EQ(mkfifo((workDir.path() + "/pipe.xml").c_str(), 0600), 0);
     std::filesystem::create_directory(workDir.path() + "/folder.xml");
     std::ofstream(workDir.path() + "/nokey.conf") << "[Keys]\nFirmwareFileChecksumStart=0x1D0F\n";
+    std::ofstream(workDir.path() + "/nostart.conf")
+        << "[Keys]\nFirmwareFileChecksumKey=0123456789ABCDEF\nFirmwareFileChecksumStart=0x1D0G\n";
     struct Case {
         const char* name;
         std::string file;
@@ -111,6 +113,9 @@ TEST_F(UpdateRun, AFileThatCannotBeReadEndsTheRunBeforeTheReaderIsTouched) {
         // A settings file without the key is as unusable as no file.
         {"settings file without the checksum key", kRefusedFile, "nokey.conf", -129,
          "Setting FirmwareFileChecksumKey is missing in section [Keys] of nokey.conf\n", ""},
+        // So is one whose start value is no number.
+        {"settings file whose start value is no number", kRefusedFile, "nostart.conf", -129,
+         "Setting FirmwareFileChecksumStart in nostart.conf is no 16-bit number\n", ""},
     };
     for (const Case& c : cases) {
         for (const char* mode : {"silent", "console"}) {
@@ -133,7 +138,7 @@ TEST_F(UpdateRun, AFileThatCannotBeReadEndsTheRunBeforeTheReaderIsTouched) {
             } else {
                 EXPECT_NE(outcome.out.find(c.cause), std::string::npos) << outcome.out;
             }
-            EXPECT_EQ(Logs(), (std::vector<std::string>{"folder.xml", "nokey.conf", "pipe.xml"}));
+            EXPECT_EQ(Logs(), (std::vector<std::string>{"folder.xml", "nokey.conf", "nostart.conf", "pipe.xml"}));
             Detach();
         }
     }

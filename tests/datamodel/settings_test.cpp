@@ -33,13 +33,14 @@ TEST(Settings, MissingFileOrSettingNamesBoth) {
     EXPECT_EQ(nldm::ReadKeySetting(nldm::kSettingFirmwareFileKey, value, &error), NLDM_ERR_OPEN_FILE);
     EXPECT_NE(error.find(path), std::string::npos);
     std::ofstream(path) << "[Keys]\nFirmwareFileChecksumStart=0x12345\nMasterDatabaseChecksumStart=abc\n";
-    // A missing setting is the missing file's error; only a malformed value
-    // is a parameter error.
+    // A missing setting, and a start value that is no 16-bit number, is the
+    // missing file's error, its text naming the setting.
     EXPECT_EQ(nldm::ReadKeySetting(nldm::kSettingFirmwareFileKey, value, &error), NLDM_ERR_OPEN_FILE);
     EXPECT_NE(error.find("FirmwareFileChecksumKey"), std::string::npos);
     EXPECT_NE(error.find(path), std::string::npos);
-    EXPECT_EQ(nldm::ReadStartValueSetting(nldm::kSettingFirmwareFileStart, start, &error), NLDM_ERR_PARAMETER);
-    EXPECT_EQ(nldm::ReadStartValueSetting(nldm::kSettingMasterDatabaseStart, start, &error), NLDM_ERR_PARAMETER);
+    EXPECT_EQ(nldm::ReadStartValueSetting(nldm::kSettingFirmwareFileStart, start, &error), NLDM_ERR_OPEN_FILE);
+    EXPECT_EQ(error, "Setting FirmwareFileChecksumStart in " + path + " is no 16-bit number");
+    EXPECT_EQ(nldm::ReadStartValueSetting(nldm::kSettingMasterDatabaseStart, start, &error), NLDM_ERR_OPEN_FILE);
     std::ofstream(path) << "[Keys]\nFirmwareFileChecksumKey=\n";
     EXPECT_EQ(nldm::ReadKeySetting(nldm::kSettingFirmwareFileKey, value, &error), NLDM_ERR_OPEN_FILE);
     EXPECT_EQ(nldm::ReadStartValueSetting(nldm::kSettingFirmwareFileStart, start, &error), NLDM_ERR_OPEN_FILE);

@@ -57,7 +57,7 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
     for (const char* name : {nldm::kSettingFirmwareFileStart, nldm::kSettingMasterDatabaseStart}) {
         std::uint16_t value = 0;
         const int result = nldm::ReadStartValueSetting(name, value);
-        Require(result == 0 || result == NLDM_ERR_OPEN_FILE || result == NLDM_ERR_PARAMETER);
+        Require(result == 0 || result == NLDM_ERR_OPEN_FILE);
     }
     nldm::SetSettingsFilePath("");
 
