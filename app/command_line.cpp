@@ -160,11 +160,11 @@ private:
     }
 
     // An argument that no option took is passed over, except where it may
-    // be or carry the device id of "-usb". Where "-usb" took none (it would
-    // mean the first reader on the bus), every such argument is refused, an
-    // unknown option ("-AA62", "-deviceid=43618") as well as a value; after
-    // the id it took, a second value is. Either way a reader that nobody
-    // named would be flashed.
+    // be or carry the device id of "-usb". Where "-usb" took none or 0 (it
+    // would mean the first reader on the bus), every such argument is
+    // refused, an unknown option ("-AA62", "-deviceid=43618") as well as a
+    // value; after the id it took, a second value is. Either way a reader
+    // that nobody named would be flashed.
     int RefuseStrayUsbId() {
         if (!line_.portTypeGiven || options_.portType != NLDM_FWUPD_OPT_PORT_USB || line_.listAllGiven) return 0;
         for (int untaken : untaken_) {
@@ -247,7 +247,8 @@ private:
         unsigned long long id = 0;
         if (!ReadDecimal(value, 0, std::numeric_limits<std::uint32_t>::max(), id)) return kDeviceIdInvalid;
         options_.usbDeviceId = static_cast<std::uint32_t>(id);
-        usbIdIndex_ = index_;
+        // 0 names no device (the first a scan finds): "-usb 0" took no id.
+        if (id != 0) usbIdIndex_ = index_;
         return nullptr;
     }
 
@@ -386,7 +387,7 @@ private:
     int argc_;
     char** argv_;
     int index_ = 1;
-    // Where "-usb" found its device id (0: it took none).
+    // Where "-usb" found its device id (0: it took none, or the id 0).
     int usbIdIndex_ = 0;
     // The arguments that no option took, by their place.
     std::vector<int> untaken_;

@@ -190,7 +190,8 @@ TEST(ParseArguments, TableOfOptions) {
          NoCheck},
         {"usb id and a second one", {"-usb", "43617", "43618"}, kStraySecondId, NoCheck},
         {"usb id and a second one after an option", {"-usb", "43617", "-prtlog", "43618"}, kStraySecondId, NoCheck},
-        {"usb id 0 and another one", {"-usb", "0", "43618"}, kStraySecondId, NoCheck},
+        // "-usb 0" is "-usb" without an id (the first device found).
+        {"usb id 0 and another one", {"-usb", "0", "43618"}, kStrayWithoutId, NoCheck},
         {"usb id after a value",
          {"-file", "F", "43618", "-usb", "43617"},
          nullptr,
@@ -215,11 +216,12 @@ TEST(ParseArguments, TableOfOptions) {
          NoCheck},
         {"usb id 0 and an unknown option",
          {"-usb", "0", "-file", "F", "-xyz"},
-         nullptr,
-         [](auto& l, auto& o) {
-             EXPECT_EQ(o.usbDeviceId, 0u);
-             EXPECT_TRUE(l.fileGiven);
-         }},
+         "Parameter Error: unknown option -xyz (a device-id must follow -usb directly)\n",
+         NoCheck},
+        {"usb id 0 and an unknown option before it",
+         {"-verbose", "-usb", "0", "-file", "F"},
+         "Parameter Error: unknown option -verbose (a device-id must follow -usb directly)\n",
+         NoCheck},
         {"usb id and an unknown option",
          {"-usb", "43617", "-deviceid=43618"},
          nullptr,

@@ -212,6 +212,8 @@ TEST(StartUp, AUsbDeviceIdThatIsNotTakenFlashesNoReaderOnTheBus) {
         {{"-usb", "-prtlog", "43618", "-file", firmware}, "Parameter Error: stray value 43618" + noId},
         {{"-usb", "-prtlog", "-AA62", "-file", firmware}, "Parameter Error: unknown option -AA62" + noId},
         {{"-file", firmware, "43618", "-usb"}, "Parameter Error: stray value 43618" + noId},
+        // "-usb 0" takes no id either: it means the first reader found.
+        {{"-usb", "0", "-file", firmware, "-AA62"}, "Parameter Error: unknown option -AA62" + noId},
         {{"-usb", "43617", "43618", "-file", firmware},
          "Parameter Error: stray value 43618 (-usb takes one device-id)\n"},
     };
