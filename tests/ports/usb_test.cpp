@@ -165,10 +165,27 @@ TEST_F(UsbBus, ClosedDeviceOpensAgainOnceBack) {
     EXPECT_EQ(NLUSB_CloseDevice(again), 0);
 }
 
-TEST_F(UsbBus, FolderWritableByOthersIsRefused) {
-    ASSERT_EQ(::chmod(bus.path().c_str(), 0777), 0);
-    EXPECT_EQ(NLUSB_Scan(0x0F, 0), kBusUnsafe);
-    EXPECT_EQ(NLUSB_OpenDevice(kReader), kBusUnsafe);
+// Whoever may write into the bus folder may put a socket of their own at a
+// device's name: a folder that its group or others may write is refused.
+TEST_F(UsbBus, FolderWritableByGroupOrOthersIsRefused) {
+    const struct {
+        mode_t mode;
+        bool refused;
+    } cases[] = {{0777, true}, {0770, true}, {0702, true}, {0700, false}, {0755, false}};
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.mode);
+        ASSERT_EQ(::chmod(bus.path().c_str(), c.mode), 0);
+        if (c.refused) {
+            EXPECT_EQ(NLUSB_Scan(0x0F, 0), kBusUnsafe);
+            EXPECT_EQ(NLUSB_OpenDevice(kReader), kBusUnsafe);
+            continue;
+        }
+        EXPECT_EQ(NLUSB_Scan(0x0F, 0), 0);
+        EXPECT_EQ(NLUSB_GetScanListSize(), 2);
+        const int handle = NLUSB_OpenDevice(kReader);
+        EXPECT_GT(handle, 0);
+        EXPECT_EQ(NLUSB_CloseDevice(handle), 0);
+    }
 }
 
 TEST_F(UsbBus, BadInputIsRefused) {
