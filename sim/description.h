@@ -44,7 +44,7 @@
 //   reboot_never_returns = yes     usb_never_back = yes   login_refused = yes
 //   start_never_back = yes         (a port that 0x55 restarts stays away)
 //   garbage = 00 01 03             (before every reply)
-//   tcp = 0|PORT   pty = yes   usb = yes   bus_dir = DIR
+//   tcp = 0|PORT   tcp_address = 127.0.0.1   pty = yes   usb = yes   bus_dir = DIR
 // Status and byte values are hex (with or without 0x); times and counts decimal.
 #pragma once
 
@@ -65,6 +65,7 @@ struct SimOptions {
     FaultPlan faults;
     bool tcp = false;
     std::uint16_t tcpPort = 0;
+    std::string tcpAddress = "127.0.0.1";  // a loopback address (127.x.y.z)
     bool pty = false;
     bool usb = false;
     std::string busDir;

@@ -10,6 +10,7 @@ constexpr std::size_t kMeaningColumn = 36;
 constexpr SettingHelp kSettings[] = {
     {nullptr, "Transports (TCP/IP when none is given):"},
     {"tcp=0", "serve TCP/IP on 127.0.0.1 at this port (0: any free port)"},
+    {"tcp_address=127.0.0.8", "serve TCP/IP on this loopback address instead"},
     {"pty=yes", "serve a pseudo-terminal as a serial line"},
     {"usb=yes", "serve a device socket on the virtual USB bus"},
     {"bus_dir=/tmp/nlusb", "the USB bus folder (default: the one the USB library uses)"},

@@ -321,6 +321,18 @@ TEST_F(Update, APortNumberThatWouldWrapReachesNoReader) {
     EXPECT_EQ(sim.Stop().find("tcp connected"), std::string::npos);
 }
 
+TEST_F(Update, AnAddressWithLeadingZerosReachesOnlyTheReaderItNamesInDecimal) {
+    // The resolver would read 127.0.0.010 as octal, 127.0.0.8, where this
+    // reader listens; the program reads it as the wizard does, 127.0.0.10,
+    // where nothing listens.
+    SimulatedReader sim(DemoReader({"--tcp-address=127.0.0.8", "--trace"}));
+    ASSERT_TRUE(sim.Ready());
+    const RunResult run = RunTool(Silent({"-tcp", "127.0.0.010:" + std::to_string(sim.TcpPort())}));
+    EXPECT_EQ(run.status, -1225 & 0xFF) << run.err;
+    EXPECT_EQ(run.err, "Connection Error: Error in Module NLTCP: Connection refused by the host (-1225)\n");
+    EXPECT_EQ(sim.Stop().find("tcp connected"), std::string::npos);
+}
+
 TEST_F(Update, ConsoleRunsAfterASilentRunLeaveItsLogsAsTheyWere) {
     // A silent run on a serial port leaves its protocol and serial logs under
     // their names; console runs later in the same folder, failing or not,
