@@ -335,6 +335,7 @@ private:
         if (!target) return Bad(key);
         FlashTargetConfig& f = c_.flash[std::uint8_t(*target)];
         const std::string item = key.substr(dot + 1);
+        if (item == "image_file") return (f.imageFile = v, true);
         return SetFlashItem(f, item, v, key);
     }
 

@@ -22,6 +22,7 @@
 //   terminal.garbage = BLOCK  terminal.drop = BLOCK   (blocks count from 1 in each transfer)
 //   flash.03.packet_length = 256   flash.03.timeout_ms = 2000
 //   flash.03.package_numbers = yes flash.03.reboots = yes  flash.03.new_version = 1.2.4
+//   flash.03.image_file = PATH     (each image the target flashed is written there)
 //   flash_text = \r\nline 1\r\n    input_byte = 01        input_status = 00
 //   conf_status.1 = 10             (status of command 0x80 for that block)
 //   buffer.tr_data = 81 05         (data-set flags of 0x21/0x22; see sim/data_buffer_settings.cpp)

@@ -40,6 +40,7 @@ constexpr FaultText kTexts[] = {
     {Fault::kConnectTimeout, "No connection within the connect timeout"},
     {Fault::kUnknownEvent, "Unknown event or event handler"},
     {Fault::kBadMode, "Unknown mode"},
+    {Fault::kPortInUse, "Port is in use by another program"},
 };
 
 }  // namespace

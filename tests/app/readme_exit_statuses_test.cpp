@@ -15,6 +15,7 @@
 #include "fwupdate/file/nldm_fwupd_base.h"
 #include "fwupdate/file/nldm_fwupd_errors.h"
 #include "platform/nlarl/errors.h"
+#include "platform/nlcom.h"
 
 namespace {
 
@@ -52,11 +53,12 @@ TEST(ReadmeExitStatuses, AgreeWithTheProgram) {
     // A serial port without a reader ends with one code in console mode and
     // another in silent mode; both are listed. So is the end of an RFC update
     // whose reader never comes back from its reset, one code for each kind
-    // of port (serial, TCP/IP, USB).
-    for (int code : {0, 0x19, kExitRefused, kExitMalformed, int(NLDM_FWUPD_ERR_UNSUPPORTED_CONTROLLER),
-                     int(NLDM_FWUPD_ERR_FILE_NOT_SUPPORTED), int(NLDM_FWUPD_ERR_PORT_TYPE),
-                     int(NLDM_ERR_NO_READER_FOUND), int(NLDM_ERR_NOT_CONNECTED), int(NLDM_ERR_OPEN_FILE),
-                     int(nlarl::kErrNoReply), int(NLDM_ERR_NO_PORT_HANDLE), int(nlarl::kErrPortNotOpen)}) {
+    // of port (serial, TCP/IP, USB), and a serial port that another run holds.
+    for (int code :
+         {0, 0x19, kExitRefused, kExitMalformed, int(NLDM_FWUPD_ERR_UNSUPPORTED_CONTROLLER),
+          int(NLDM_FWUPD_ERR_FILE_NOT_SUPPORTED), int(NLDM_FWUPD_ERR_PORT_TYPE), int(NLDM_ERR_NO_READER_FOUND),
+          int(NLDM_ERR_NOT_CONNECTED), int(NLDM_ERR_OPEN_FILE), int(nlarl::kErrNoReply), int(NLDM_ERR_NO_PORT_HANDLE),
+          int(nlarl::kErrPortNotOpen), NLCOM_ERR_PORT_IN_USE}) {
         const auto row = rows.find(ExitStatus(code));
         ASSERT_NE(row, rows.end()) << code;
         EXPECT_EQ(row->second, code);
