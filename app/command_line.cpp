@@ -11,6 +11,7 @@
 #include "fwupdate/engine/nldm_fwupd_modes.h"
 #include "fwupdate/procedures/nldm_flashloader.h"
 #include "platform/os/secret_hold.h"
+#include "platform/proto/dotted_address.h"
 
 namespace {
 
@@ -23,6 +24,9 @@ constexpr const char* kTcpValueMissing = "Parameter Error: ip-address and portnu
 constexpr const char* kTcpAddressMissing = "Parameter Error: ip-address is missing\n";
 constexpr const char* kTcpPortMissing = "Parameter Error: port number is missing\n";
 constexpr const char* kTcpAddressTooLong = "Parameter Error: ip-address is too long\n";
+// The address, then why.
+constexpr const char* kTcpAddressInvalid = "Parameter Error: ip-address ";
+constexpr const char* kTcpAddressRule = " is not four decimal numbers from 0 to 255 separated by dots\n";
 constexpr const char* kTcpPortInvalid = "Parameter Error: port number is no number from 1 to 65535\n";
 constexpr const char* kSerialValueMissing = "Parameter Error: portnumber and busaddress are missing\n";
 constexpr const char* kSerialPortMissing = "Parameter Error: portnumber is missing\n";
@@ -225,9 +229,18 @@ private:
         if (const char* refusal = TwoFields(TakeValue(), fields, kTcpValueMissing, kTcpAddressMissing, kTcpPortMissing))
             return refusal;
         if (fields[0].text.size() > NLDM_FwUpdOptions::kMaxTcpAddressLength) return kTcpAddressTooLong;
+        // Read as the wizard reads its address: the resolver would take a
+        // leading zero as octal, hexadecimal, whole numbers, short forms and
+        // names, and reach another reader than the one written.
+        const auto address = nlproto::ReadDottedAddress(fields[0].text);
+        if (!address) {
+            refusalText_ = kTcpAddressInvalid + fields[0].text + kTcpAddressRule;
+            return refusalText_.c_str();
+        }
         unsigned long long port = 0;
         if (!ReadDecimal(fields[1].text, kFirstTcpPort, kLastTcpPort, port)) return kTcpPortInvalid;
-        options_.tcpAddress = fields[0].text;
+        // The one text of the address: what is connected and names the logs.
+        options_.tcpAddress = nlproto::DottedAddressText(*address);
         options_.tcpPort = static_cast<std::int32_t>(port);
         line_.portValuesGiven = true;
         return nullptr;
@@ -391,6 +404,8 @@ private:
     int usbIdIndex_ = 0;
     // The arguments that no option took, by their place.
     std::vector<int> untaken_;
+    // A refusal that names the value it refuses.
+    std::string refusalText_;
 };
 
 }  // namespace

@@ -49,7 +49,9 @@ constexpr const char* kKeyEnvironmentVariable = "VEXA_FW_UPDATE_KEY";
 // one after the id it took (a second id). That is refused, or a reader that
 // nobody named would be flashed.
 // Every number must be decimal digits only (no sign, no blank) and lie in its
-// field's range (no wrapping).
+// field's range (no wrapping). The address of "-tcp" is four such numbers
+// from 0 to 255 joined by dots, as the wizard reads it, and is kept in its
+// one text ("192.168.001.010" as "192.168.1.10").
 // Values with several fields are split at runs of ':'. A later option of the
 // same name overwrites an earlier one, except that a second port option is
 // refused. Returns 0, or kArgumentsMalformed at the first malformed argument

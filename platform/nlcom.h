@@ -43,6 +43,8 @@
 
 /* The code of a transfer that received nothing within "Timeout". */
 #define NLCOM_ERR_TIMEOUT (-1014)
+/* The code of opening a port that another program (or another run) holds. */
+#define NLCOM_ERR_PORT_IN_USE (-1029)
 
 #ifdef __cplusplus
 extern "C" {
@@ -64,13 +66,17 @@ int NLCOM_GetErrorText(int errorCode, char* text);
 /* Code (and text, when text is not null) of the last failure of a port, or
  * of the library for handle 0. */
 int NLCOM_GetLastError(int portHandle, int* errorCode, char* text);
-/* 0 when port portNumber (1..256) exists: open here, attached in process, or
- * its device opens as a serial line. */
+/* 0 when port portNumber (1..256) exists: open here, attached in process,
+ * its device opens as a serial line, or another program holds it. */
 int NLCOM_DetectPort(int portNumber);
 int NLCOM_AddEventHandler(int portHandle, NLCOM_EVENT_INIT* init);
 int NLCOM_DelEventHandler(int portHandle, NLCOM_EVENT_INIT* init);
 /* portNumber: "1".."256". The new handle; a port that is open already is
- * refused (NLCOM_GetPortHnd finds its handle). */
+ * refused (NLCOM_GetPortHnd finds its handle). The port is this handle's
+ * alone until it is closed: it is locked (flock, which binds root too) and
+ * put in exclusive mode (TIOCEXCL); an open while another process holds it
+ * is refused with NLCOM_ERR_PORT_IN_USE before anything is set or sent on
+ * the line. */
 int NLCOM_OpenPort(const char* portNumber);
 int NLCOM_ClosePort(int portHandle);
 /* The next open port handle after previous (0 starts), 0 at the end. */

@@ -41,7 +41,9 @@ int NLTCP_DelEventHandler(int socketHandle, NLTCP_EVENT_INIT* init);
 /* 0 when something accepts a connection at hostAddress:port (the test
  * connection is closed again). */
 int NLTCP_Detect(const char* hostAddress, int port);
-/* port 1..65535. The new socket handle, or a negative code after at most
+/* hostAddress: a numeric IPv4 or IPv6 address; a host name is never looked
+ * up (a lookup could wait beyond the connect timeout), it is refused at once.
+ * port 1..65535. The new socket handle, or a negative code after at most
  * the connect timeout (a refused connection fails at once). */
 int NLTCP_Connect(const char* hostAddress, int port);
 /* 0, or a negative code for an unknown handle. */

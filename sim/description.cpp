@@ -1,5 +1,7 @@
 #include "sim/description.h"
 
+#include <arpa/inet.h>
+
 #include <algorithm>
 #include <cstdlib>
 #include <fstream>
@@ -234,6 +236,15 @@ public:
             o_.tcp = true;
             return v.empty() || Set(o_.tcpPort, Number(v, 10, 65535));
         }
+        if (key == "tcp_address") {
+            // Loopback only: the simulator never serves a network.
+            in_addr address{};
+            if (inet_pton(AF_INET, v.c_str(), &address) != 1 || (ntohl(address.s_addr) >> 24) != 127)
+                return Fail("bad value for 'tcp_address' (a loopback address 127.x.y.z)");
+            o_.tcp = true;
+            o_.tcpAddress = v;
+            return true;
+        }
         if (key == "pty") return v.empty() ? (o_.pty = true) : SetFlag(o_.pty, v, key);
         if (key == "usb") return v.empty() ? (o_.usb = true) : SetFlag(o_.usb, v, key);
         if (key == "bus_dir") {
@@ -324,6 +335,7 @@ private:
         if (!target) return Bad(key);
         FlashTargetConfig& f = c_.flash[std::uint8_t(*target)];
         const std::string item = key.substr(dot + 1);
+        if (item == "image_file") return (f.imageFile = v, true);
         return SetFlashItem(f, item, v, key);
     }
 

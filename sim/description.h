@@ -22,6 +22,7 @@
 //   terminal.garbage = BLOCK  terminal.drop = BLOCK   (blocks count from 1 in each transfer)
 //   flash.03.packet_length = 256   flash.03.timeout_ms = 2000
 //   flash.03.package_numbers = yes flash.03.reboots = yes  flash.03.new_version = 1.2.4
+//   flash.03.image_file = PATH     (each image the target flashed is written there)
 //   flash_text = \r\nline 1\r\n    input_byte = 01        input_status = 00
 //   conf_status.1 = 10             (status of command 0x80 for that block)
 //   buffer.tr_data = 81 05         (data-set flags of 0x21/0x22; see sim/data_buffer_settings.cpp)
@@ -44,7 +45,7 @@
 //   reboot_never_returns = yes     usb_never_back = yes   login_refused = yes
 //   start_never_back = yes         (a port that 0x55 restarts stays away)
 //   garbage = 00 01 03             (before every reply)
-//   tcp = 0|PORT   pty = yes   usb = yes   bus_dir = DIR
+//   tcp = 0|PORT   tcp_address = 127.0.0.1   pty = yes   usb = yes   bus_dir = DIR
 // Status and byte values are hex (with or without 0x); times and counts decimal.
 #pragma once
 
@@ -65,6 +66,7 @@ struct SimOptions {
     FaultPlan faults;
     bool tcp = false;
     std::uint16_t tcpPort = 0;
+    std::string tcpAddress = "127.0.0.1";  // a loopback address (127.x.y.z)
     bool pty = false;
     bool usb = false;
     std::string busDir;

@@ -44,6 +44,9 @@ struct FlashTargetConfig {
     Bytes newVersion;
     std::uint8_t versionMode = 0;    // reader-information mode holding the version
     std::uint8_t versionOffset = 0;  // its first byte in that mode
+    // Each image the target flashed is written to this file, the last one
+    // stays (empty: none).
+    std::string imageFile;
 };
 
 // A device on the reader's own bus, reached by piggyback frames.

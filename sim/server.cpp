@@ -94,6 +94,7 @@ struct SimServer::Impl {
     SimReader& reader;
     int tcpListen = -1;
     std::uint16_t tcpPort = 0;
+    in_addr tcpAddress{htonl(INADDR_LOOPBACK)};
     bool tcpWanted = false;
     Conn tcp;
     int usbListen = -1;
@@ -113,7 +114,7 @@ struct SimServer::Impl {
         setsockopt(fd, SOL_SOCKET, SO_REUSEADDR, &one, sizeof one);
         sockaddr_in a{};
         a.sin_family = AF_INET;
-        a.sin_addr.s_addr = htonl(INADDR_LOOPBACK);
+        a.sin_addr = tcpAddress;
         a.sin_port = htons(tcpPort);
         if (bind(fd, reinterpret_cast<sockaddr*>(&a), sizeof a) != 0 || listen(fd, 4) != 0) {
             if (error) *error = Errno("tcp listen");
@@ -306,7 +307,9 @@ SimServer::SimServer(SimReader& reader) : reader_(reader), impl_(std::make_uniqu
 
 SimServer::~SimServer() { Stop(); }
 
-bool SimServer::OpenTcp(std::uint16_t port, std::string* error) {
+bool SimServer::OpenTcp(std::uint16_t port, std::string* error, const std::string& address) {
+    if (inet_pton(AF_INET, address.c_str(), &impl_->tcpAddress) != 1)
+        return error && (*error = "tcp address " + address + " is no IPv4 address", false);
     impl_->tcpPort = port;
     if (!impl_->ListenTcp(error)) return false;
     impl_->tcpWanted = true;

@@ -1,5 +1,5 @@
 // Serves one simulated reader over real transports on one thread:
-//   TCP     127.0.0.1:port, one client at a time (a new client replaces the
+//   TCP     127.0.0.1:port (or another loopback address), one client at a time (a new client replaces the
 //           old); a restart closes the client and the listener for the
 //           reboot time, so that connects are refused.
 //   pty     the master of a pseudo-terminal; the slave path is what the host
@@ -33,7 +33,8 @@ public:
     SimServer& operator=(const SimServer&) = delete;
 
     // Each opens its transport; call before Start. false with a reason.
-    bool OpenTcp(std::uint16_t port, std::string* error);  // 0: an ephemeral port
+    // port 0: an ephemeral port; address: dotted IPv4.
+    bool OpenTcp(std::uint16_t port, std::string* error, const std::string& address = "127.0.0.1");
     bool OpenPty(std::string* error);
     bool OpenUsb(const std::string& busDir, std::string* error);  // "" = UsbBusDir()
 

@@ -10,6 +10,7 @@ constexpr std::size_t kMeaningColumn = 36;
 constexpr SettingHelp kSettings[] = {
     {nullptr, "Transports (TCP/IP when none is given):"},
     {"tcp=0", "serve TCP/IP on 127.0.0.1 at this port (0: any free port)"},
+    {"tcp_address=127.0.0.8", "serve TCP/IP on this loopback address instead"},
     {"pty=yes", "serve a pseudo-terminal as a serial line"},
     {"usb=yes", "serve a device socket on the virtual USB bus"},
     {"bus_dir=/tmp/nlusb", "the USB bus folder (default: the one the USB library uses)"},
@@ -47,6 +48,7 @@ constexpr SettingHelp kSettings[] = {
     {"flash.03.timeout_ms=2000", "maximum timeout the target's flash loader announces"},
     {"flash.03.package_numbers=yes", "whether uploads to the target carry package numbers"},
     {"flash.03.reboots=yes", "whether the target's reset restarts the reader"},
+    {"flash.03.image_file=/tmp/acc.bin", "each image the target flashed is written to this file (the last one stays)"},
     {"flash.03.new_version=1.2.4", "version the target reports once it is flashed (the WLAN module and the"},
     {"", "barcode engine report the version their image names after \"FIRMWARE \" unless set)"},
     {"flash_text=\\r\\nline 1\\r\\n", "text of the update-flash step (\\r \\n \\t escapes)"},

@@ -1,6 +1,7 @@
 #include "sim/sim_reader.h"
 
 #include <algorithm>
+#include <fstream>
 
 #include "platform/os/clock.h"
 #include "platform/proto/login.h"
@@ -621,7 +622,10 @@ SimReader::Outcome SimReader::Flash(const Frame& frame) {
         if (sub == kSubUpload && target == kTargetBarcode && loader_.CurrentImage(target).size() != barcodeBytes)
             barcode_.TakeRecord(Bytes(frame.data.begin() + 5, frame.data.end()));
     }
-    if (r.committed) CommitVersion(*r.committed);
+    if (r.committed) {
+        CommitVersion(*r.committed);
+        SaveFlashedImageLocked(*r.committed);
+    }
     if (r.reboot) BeginRebootLocked(RebootKind::Full, config_.rebootMs, ReaderState::Normal);
     return {r.status, r.data, {}};
 }
@@ -651,6 +655,14 @@ Bytes SimReader::ModuleImageLocked(std::uint8_t target) const {
     for (auto it = all.rbegin(); it != all.rend(); ++it)
         if (it->target == target) return it->image;
     return image;
+}
+
+void SimReader::SaveFlashedImageLocked(std::uint8_t target) const {
+    const auto it = config_.flash.find(target);
+    if (it == config_.flash.end() || it->second.imageFile.empty()) return;
+    const Bytes image = ModuleImageLocked(target);
+    std::ofstream file(it->second.imageFile, std::ios::binary | std::ios::trunc);
+    file.write(reinterpret_cast<const char*>(image.data()), static_cast<std::streamsize>(image.size()));
 }
 
 void SimReader::CommitVersion(std::uint8_t target) {

@@ -135,6 +135,8 @@ private:
     Outcome Flash(const Frame& frame);
     Outcome Piggyback(const Frame& frame);
     void CommitVersion(std::uint8_t target);
+    // Writes the image a target flashed to its image file, if it has one.
+    void SaveFlashedImageLocked(std::uint8_t target) const;
     // The image a module target received last (the WLAN module's decoded
     // file, the barcode engine's records one after the other).
     Bytes ModuleImageLocked(std::uint8_t target) const;

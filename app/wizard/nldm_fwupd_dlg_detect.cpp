@@ -19,6 +19,7 @@
 #include "platform/nlcom.h"
 #include "platform/nlusb.h"
 #include "platform/os/clock.h"
+#include "platform/proto/dotted_address.h"
 #include "platform/ui/data_exchange.h"
 #include "platform/ui/ui_context.h"
 #include "reader/connection/nldm_arl_reader_module.h"
@@ -365,13 +366,11 @@ void NLDM_FwUpdDlgDetect::OnBnClickedDetect() {
             ShowFailure(WithText(kAddressNotValid, field.AddressText()));
             return;
         }
-        const std::array<std::uint8_t, 4> ip = field.GetAddress();
-        char address[32];
-        std::snprintf(address, sizeof address, "%d.%d.%d.%d", ip[0], ip[1], ip[2], ip[3]);
+        const std::string address = nlproto::DottedAddressText(field.GetAddress());
         const NLDM_FwUpdSettings settings = mainDialog->Settings();
         settings.WriteIpAddress(address);
         settings.WriteIpPort(static_cast<int>(tcpPort));
-        if (const int rc = reader->ConnectTCP(address, static_cast<int>(tcpPort)); rc != 0) {
+        if (const int rc = reader->ConnectTCP(address.c_str(), static_cast<int>(tcpPort)); rc != 0) {
             ShowError("The connection to the Reader failed.\nError in Modul %s", rc);
             return;
         }

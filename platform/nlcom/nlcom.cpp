@@ -66,7 +66,8 @@ int NLCOM_DetectPort(int portNumber) {
     if (FindByNumber(portNumber) || nlport::FindSerialEndpoint(portNumber)) return 0;
     Fault fault = Fault::kNoDevice;
     const int fd = nlcom::OpenSerialDevice(nlcom::DevicePath(portNumber), fault);
-    if (fd < 0) return Errors().Fail(fault);
+    // A port that another program holds is there all the same.
+    if (fd < 0) return fault == Fault::kPortInUse ? 0 : Errors().Fail(fault);
     ::close(fd);
     return 0;
 }
@@ -94,6 +95,13 @@ int NLCOM_OpenPort(const char* portNumber) {
         Fault fault = Fault::kNoDevice;
         const int fd = nlcom::OpenSerialDevice(nlcom::DevicePath(number), fault);
         if (fd < 0) return Errors().Fail(fault);
+        // Another run on the line would mix its frames into this one's (a
+        // firmware image of two files): the line is this run's before any
+        // setting is made on it, and refused while another holds it.
+        if (!nlcom::HoldSerialDevice(fd, fault)) {
+            ::close(fd);
+            return Errors().Fail(fault);
+        }
         port = std::make_shared<SerialPort>(number, fd, nullptr);
     }
     {

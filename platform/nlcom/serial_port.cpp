@@ -1,6 +1,7 @@
 #include "platform/nlcom/serial_port.h"
 
 #include <fcntl.h>
+#include <sys/file.h>
 #include <sys/ioctl.h>
 #include <sys/stat.h>
 #include <sys/sysmacros.h>
@@ -46,7 +47,10 @@ std::string DevicePath(int portNumber) {
 int OpenSerialDevice(const std::string& path, Fault& fault) {
     const int fd = ::open(path.c_str(), O_RDWR | O_NOCTTY | O_NONBLOCK | O_CLOEXEC);
     if (fd < 0) {
-        fault = (errno == ENOENT || errno == ENODEV || errno == ENXIO) ? Fault::kNoDevice : Fault::kOpenFailed;
+        // EBUSY: a line in exclusive mode, held by another program.
+        fault = (errno == ENOENT || errno == ENODEV || errno == ENXIO) ? Fault::kNoDevice
+                : errno == EBUSY                                       ? Fault::kPortInUse
+                                                                       : Fault::kOpenFailed;
         return -1;
     }
     struct stat st {};
@@ -56,6 +60,12 @@ int OpenSerialDevice(const std::string& path, Fault& fault) {
         return -1;
     }
     return fd;
+}
+
+bool HoldSerialDevice(int fd, Fault& fault) {
+    if (::flock(fd, LOCK_EX | LOCK_NB) == 0) return true;
+    fault = errno == EWOULDBLOCK ? Fault::kPortInUse : Fault::kOpenFailed;
+    return false;
 }
 
 SerialPort::SerialPort(int portNumber, int fd, std::shared_ptr<nlport::Channel> channel)

@@ -28,8 +28,15 @@ nlport::ErrorSpace& Errors();
 std::string DevicePath(int portNumber);
 
 // Opens the device of a path as a raw serial line: the fd (non-blocking),
-// or -1 with the fault.
+// or -1 with the fault (kPortInUse where another program holds it
+// exclusively).
 int OpenSerialDevice(const std::string& path, nlport::Fault& fault);
+
+// Takes the line of an open device for this open alone: an exclusive lock
+// that every opener through this library takes and that binds root as
+// well, whom the line's own exclusive mode lets by. false with kPortInUse
+// when another open holds it. Nothing is set or sent on the line before.
+bool HoldSerialDevice(int fd, nlport::Fault& fault);
 
 class SerialPort final : public nlport::Port {
 public:

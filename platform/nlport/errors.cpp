@@ -35,11 +35,12 @@ constexpr FaultText kTexts[] = {
     {Fault::kScanIndex, "Index is outside the scan list"},
     {Fault::kBusUnsafe, "USB bus folder is not owned by this user or is writable by others"},
     {Fault::kForeignPeer, "Device socket is served by another user"},
-    {Fault::kHostNotFound, "Host address cannot be resolved"},
+    {Fault::kHostNotFound, "Host address is no numeric IP address"},
     {Fault::kConnectRefused, "Connection refused by the host"},
     {Fault::kConnectTimeout, "No connection within the connect timeout"},
     {Fault::kUnknownEvent, "Unknown event or event handler"},
     {Fault::kBadMode, "Unknown mode"},
+    {Fault::kPortInUse, "Port is in use by another program"},
 };
 
 }  // namespace

@@ -38,6 +38,7 @@ enum class Fault : int {
     kConnectTimeout = 26,
     kUnknownEvent = 27,
     kBadMode = 28,
+    kPortInUse = 29,
 };
 
 // Bytes of the caller's text buffers: error texts and version texts.

@@ -55,7 +55,8 @@ int ConnectSocket(const std::string& host, int port, Fault& fault) {
     addrinfo hints{};
     hints.ai_family = AF_UNSPEC;
     hints.ai_socktype = SOCK_STREAM;
-    hints.ai_flags = AI_NUMERICSERV;
+    // Addresses only: a name lookup is a wait that no timeout here bounds.
+    hints.ai_flags = AI_NUMERICHOST | AI_NUMERICSERV;
     addrinfo* found = nullptr;
     if (::getaddrinfo(host.c_str(), std::to_string(port).c_str(), &hints, &found) != 0 || !found) {
         fault = Fault::kHostNotFound;

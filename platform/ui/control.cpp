@@ -1,38 +1,13 @@
 #include "platform/ui/control.h"
 
 #include <algorithm>
-#include <cstdio>
 #include <cstdlib>
 
+#include "platform/proto/dotted_address.h"
 #include "platform/ui/dialog.h"
 #include "platform/ui/ui_context.h"
 
 namespace nlui {
-
-namespace {
-
-// The four numbers of a typed address: exactly four parts joined by dots,
-// each one to three decimal digits of at most 255 (no sign, no blank, and
-// no number so long that it would wrap into the range).
-std::optional<std::array<std::uint8_t, 4>> DottedAddress(const std::string& text) {
-    constexpr int kParts = 4, kMaxDigits = 3, kMaxPart = 255;
-    std::array<std::uint8_t, 4> address{};
-    std::size_t at = 0;
-    for (int part = 0; part < kParts; ++part) {
-        if (part > 0 && (at >= text.size() || text[at++] != '.')) return std::nullopt;
-        int value = 0, digits = 0;
-        for (; at < text.size() && text[at] >= '0' && text[at] <= '9'; ++at) {
-            if (++digits > kMaxDigits) return std::nullopt;
-            value = value * 10 + (text[at] - '0');
-        }
-        if (digits == 0 || value > kMaxPart) return std::nullopt;
-        address[static_cast<std::size_t>(part)] = static_cast<std::uint8_t>(value);
-    }
-    if (at != text.size()) return std::nullopt;
-    return address;
-}
-
-}  // namespace
 
 Control::Control(Dialog& owner, const ControlTemplate& tmpl)
     : owner_(owner),
@@ -262,7 +237,7 @@ void Control::TypeAddress(const std::string& text) {
     const std::size_t first = text.find_first_not_of(kBlanks);
     const std::string trimmed =
         first == std::string::npos ? std::string() : text.substr(first, text.find_last_not_of(kBlanks) - first + 1);
-    if (const auto address = DottedAddress(trimmed)) {
+    if (const auto address = nlproto::ReadDottedAddress(trimmed)) {
         SetAddress((*address)[0], (*address)[1], (*address)[2], (*address)[3]);
         return;
     }
@@ -272,9 +247,7 @@ void Control::TypeAddress(const std::string& text) {
 
 std::string Control::AddressText() const {
     if (typedAddress_) return *typedAddress_;
-    char text[20];
-    std::snprintf(text, sizeof text, "%u.%u.%u.%u", address_[0], address_[1], address_[2], address_[3]);
-    return text;
+    return nlproto::DottedAddressText(address_);
 }
 
 void Control::ReplaceSel(const std::string& text) {

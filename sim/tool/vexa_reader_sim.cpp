@@ -78,7 +78,7 @@ int main(int argc, char** argv) {
     nlsim::SimReader reader(options.config);
     reader.ChangeFaults([&](nlsim::FaultPlan& f) { f = options.faults; });
     nlsim::SimServer server(reader);
-    if (options.tcp && !server.OpenTcp(options.tcpPort, &error)) return Fail(error);
+    if (options.tcp && !server.OpenTcp(options.tcpPort, &error, options.tcpAddress)) return Fail(error);
     if (options.pty && !server.OpenPty(&error)) return Fail(error);
     if (options.usb && !server.OpenUsb(options.busDir, &error)) return Fail(error);
 
@@ -89,7 +89,7 @@ int main(int argc, char** argv) {
     std::signal(SIGPIPE, SIG_IGN);
 
     server.Start();
-    if (options.tcp) std::printf("tcp 127.0.0.1:%u\n", server.TcpPort());
+    if (options.tcp) std::printf("tcp %s:%u\n", options.tcpAddress.c_str(), server.TcpPort());
     if (options.pty) std::printf("pty %s\n", server.PtyPath().c_str());
     if (options.usb) std::printf("usb %s\n", server.UsbPath().c_str());
     std::printf("ready\n");

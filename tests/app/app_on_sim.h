@@ -14,7 +14,9 @@
 #include "sim/sim_reader.h"
 #include "tests/app/app_support.h"
 
-constexpr char kHost[] = "reader.test";
+// An address of the documentation range: the command line takes only
+// addresses, and nothing answers there but the simulator attached to it.
+constexpr char kHost[] = "192.0.2.10";
 constexpr int kTcpPort = 10001;
 constexpr int kSerialPort = 3;
 
@@ -25,7 +27,7 @@ protected:
     std::unique_ptr<nlsim::SimReader> sim;
     std::unique_ptr<nlport::Attachment> attachment;
 
-    // The reader behind reader.test:10001, serial port 3 or its USB id.
+    // The reader behind 192.0.2.10:10001, serial port 3 or its USB id.
     void Attach(const nlsim::ReaderConfig& config, nlsim::PortKind kind);
     void Detach();
 

@@ -107,7 +107,7 @@ TEST(ParseArguments, TableOfOptions) {
          }},
         // Numbers outside their field never wrap into another port or level.
         {"tcp port no number",
-         {"-tcp", "host:x"},
+         {"-tcp", "127.0.0.1:x"},
          "Parameter Error: port number is no number from 1 to 65535\n",
          NoCheck},
         {"tcp port 2^32 + 80",
@@ -277,9 +277,9 @@ TEST(ParseArguments, TableOfOptions) {
          "Parameter Error: ip-address is too long\n",
          NoCheck},
         {"tcp address of 15 characters",
-         {"-tcp", "123456789012345:80"},
+         {"-tcp", "255.255.255.255:80"},
          nullptr,
-         [](auto&, auto& o) { EXPECT_EQ(o.tcpAddress, "123456789012345"); }},
+         [](auto&, auto& o) { EXPECT_EQ(o.tcpAddress, "255.255.255.255"); }},
         {"tcp value beyond the work buffer",
          {"-tcp", "h:" + std::string(510, '1')},
          "Parameter Error: parameter value is too long\n",
@@ -405,6 +405,52 @@ TEST(ParseArguments, TableOfOptions) {
             EXPECT_EQ(line.refusal, "");
         }
         c.check(line, options);
+    }
+}
+
+// The address of -tcp is read as the wizard reads its own: four decimal
+// numbers. The resolver would read 127.0.0.010 as 127.0.0.8 (octal), and
+// hexadecimal, whole-number and short forms and names as well, and so
+// reach another reader. What is taken is kept in its one text.
+TEST(ParseArguments, TcpAddressIsFourDecimalNumbersAsTheWizardReadsIt) {
+    struct AddressCase {
+        const char* written;
+        const char* taken;  // nullptr: refused
+    };
+    static constexpr AddressCase kCases[] = {
+        {"127.0.0.010", "127.0.0.10"},
+        {"127.000.000.010", "127.0.0.10"},
+        {"192.168.001.010", "192.168.1.10"},
+        {"192.168.10.10", "192.168.10.10"},
+        {"0.0.0.0", "0.0.0.0"},
+        {"0x7f.0.0.8", nullptr},
+        {"2130706440", nullptr},
+        {"127.8", nullptr},
+        {"127.0.8", nullptr},
+        {"localhost", nullptr},
+        {"reader7", nullptr},
+        {"127.0.0.256", nullptr},
+        {"127.0.0.1.5", nullptr},
+        {"127.0.0.0010", nullptr},
+        {"127.0.0.-1", nullptr},
+        {"127.0.0.8 ", nullptr},
+        {"127..0.8", nullptr},
+    };
+    for (const AddressCase& c : kCases) {
+        SCOPED_TRACE(c.written);
+        Argv argv({"-mode", "silent", "-tcp", std::string(c.written) + ":10001", "-file", "F"});
+        NLDM_CommandLine line;
+        NLDM_FwUpdOptions options;
+        const int result = ParseArguments(line, options, argv.argc(), argv.argv());
+        if (c.taken) {
+            EXPECT_EQ(result, 0) << line.refusal;
+            EXPECT_EQ(options.tcpAddress, c.taken);
+            EXPECT_EQ(options.tcpPort, 10001);
+        } else {
+            EXPECT_EQ(result, kArgumentsMalformed);
+            EXPECT_EQ(line.refusal, std::string("Parameter Error: ip-address ") + c.written +
+                                        " is not four decimal numbers from 0 to 255 separated by dots\n");
+        }
     }
 }
 

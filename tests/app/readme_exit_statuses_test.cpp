@@ -18,6 +18,7 @@
 #include "fwupdate/file/nldm_fwupd_base.h"
 #include "fwupdate/file/nldm_fwupd_errors.h"
 #include "platform/nlarl/errors.h"
+#include "platform/nlcom.h"
 
 namespace {
 
@@ -76,7 +77,8 @@ TEST(ReadmeExitStatuses, AgreeWithTheProgram) {
     // A serial port without a reader ends with one code in console mode and
     // another in silent mode; both are listed. So is the end of an RFC update
     // whose reader never comes back from its reset, one code for each kind
-    // of port (serial, TCP/IP, USB). So are the codes of a firmware file that
+    // of port (serial, TCP/IP, USB), and a serial port that another run
+    // holds. So are the codes of a firmware file that
     // cannot be read or taken, where their status is also that of a reader
     // (87, 55), so that a script can tell a bad file from a mute reader.
     for (int code : {0,
@@ -100,7 +102,8 @@ TEST(ReadmeExitStatuses, AgreeWithTheProgram) {
                      int(NLDM_ERR_STRING_LENGTH),
                      int(NLDM_FWUPD_ERR_CHECKSUM),
                      int(NLDM_ERR_CHECKSUM),
-                     int(NLDM_FWUPD_ERR_MULTIPLE_BANKS)}) {
+                     int(NLDM_FWUPD_ERR_MULTIPLE_BANKS),
+                     NLCOM_ERR_PORT_IN_USE}) {
         SCOPED_TRACE(code);
         const auto row = rows.find(ExitStatus(code));
         ASSERT_NE(row, rows.end());

@@ -48,7 +48,7 @@ void Locked(nlsim::ReaderConfig& c) {
 }
 
 TEST_F(StartUpOnSim, ConsoleConnectionChecksAndRefusals) {
-    const std::string tcp = "Trying to connect a Reader over Ethernet with reader.test:10001...";
+    const std::string tcp = "Trying to connect a Reader over Ethernet with 192.0.2.10:10001...";
     const std::string detected = "connected\nDetected Reader is...VX ARL.W620-2\nStart of firmware update...\n";
     const std::string wrongPassword =
         "connected\nA Reader with enabled Crypto-Mode cannot be updated wrong password\n" + std::string(kPress);
@@ -59,7 +59,7 @@ TEST_F(StartUpOnSim, ConsoleConnectionChecksAndRefusals) {
         return args;
     };
     const ConnectCase cases[] = {
-        {"tcp", nullptr, nlsim::PortKind::Tcp, with({"-tcp", "reader.test:10001"}), 0, tcp + detected, true},
+        {"tcp", nullptr, nlsim::PortKind::Tcp, with({"-tcp", "192.0.2.10:10001"}), 0, tcp + detected, true},
         {"usb, first device", nullptr, nlsim::PortKind::Usb, with({"-usb"}), 0,
          "Trying to connect a Reader at USB..." + detected, true},
         {"usb by id", nullptr, nlsim::PortKind::Usb, with({"-usb", "10597059"}), 0,
@@ -67,11 +67,11 @@ TEST_F(StartUpOnSim, ConsoleConnectionChecksAndRefusals) {
         {"serial", nullptr, nlsim::PortKind::Serial, with({"-serial", "3:0"}), 0,
          "Trying to connect a reader at serial port 3 with busaddress 0..." + detected, true},
         {"login with the right key", Locked, nlsim::PortKind::Tcp,
-         with({"-tcp", "reader.test:10001", "-password", "AES128:" + kRightKeyText}), 0, tcp + detected, true},
-        {"locked reader without key", Locked, nlsim::PortKind::Tcp, with({"-tcp", "reader.test:10001"}),
+         with({"-tcp", "192.0.2.10:10001", "-password", "AES128:" + kRightKeyText}), 0, tcp + detected, true},
+        {"locked reader without key", Locked, nlsim::PortKind::Tcp, with({"-tcp", "192.0.2.10:10001"}),
          NLDM_STATUS_AUTH_REQUIRED, tcp + wrongPassword, false},
         {"wrong key", Locked, nlsim::PortKind::Tcp,
-         with({"-tcp", "reader.test:10001", "-password", "AES128:" + kKeyText}), NLDM_STATUS_AUTH_REQUIRED,
+         with({"-tcp", "192.0.2.10:10001", "-password", "AES128:" + kKeyText}), NLDM_STATUS_AUTH_REQUIRED,
          tcp + wrongPassword, false},
         {"serial reader locked for the baud-rate search",
          [](nlsim::ReaderConfig& c) {
@@ -104,10 +104,10 @@ TEST_F(StartUpOnSim, BluetoothHandheldIsLeftToTheWizard) {
     for (std::uint32_t type : {std::uint32_t{NLDM_RT_ARL_H23}, std::uint32_t{NLDM_RT_ARL_H22}}) {
         SCOPED_TRACE(type);
         Attach(Reader(type, [](nlsim::ReaderConfig& c) { c.info[0x10][7] = 0x20; }), nlsim::PortKind::Tcp);
-        const Outcome outcome = Run({"-mode", "console", "-tcp", "reader.test:10001", "-file", "f.xml"});
+        const Outcome outcome = Run({"-mode", "console", "-tcp", "192.0.2.10:10001", "-file", "f.xml"});
         const std::string name = type == NLDM_RT_ARL_H23 ? "VX ARL.H23" : "VX ARL.H22";
         EXPECT_EQ(outcome.out,
-                  "Trying to connect a Reader over Ethernet with reader.test:10001...connected\n"
+                  "Trying to connect a Reader over Ethernet with 192.0.2.10:10001...connected\n"
                   "Detected Reader is..." +
                       name +
                       "\nStart of firmware update...\n"
@@ -121,7 +121,7 @@ TEST_F(StartUpOnSim, BluetoothHandheldIsLeftToTheWizard) {
     }
     // Without Bluetooth the run goes on.
     Attach(Reader(NLDM_RT_ARL_H22, [](nlsim::ReaderConfig& c) { c.info[0x10][7] = 0x1F; }), nlsim::PortKind::Tcp);
-    const Outcome outcome = Run({"-mode", "console", "-tcp", "reader.test:10001", "-file", "f.xml"});
+    const Outcome outcome = Run({"-mode", "console", "-tcp", "192.0.2.10:10001", "-file", "f.xml"});
     EXPECT_EQ(outcome.out.find("cannot be updated"), std::string::npos) << outcome.out;
 }
 

@@ -37,31 +37,31 @@ protected:
 
 TEST_F(UpdateRun, ConsoleShowsTheFailureAndKeepsTheLog) {
     Attach(nlsim::DefaultConfig(NLDM_RT_ARL_W620_2), nlsim::PortKind::Tcp);
-    const Outcome outcome = Run({"-mode", "console", "-tcp", "reader.test:10001", "-file", kRefusedFile});
+    const Outcome outcome = Run({"-mode", "console", "-tcp", "192.0.2.10:10001", "-file", kRefusedFile});
     EXPECT_TRUE(outcome.completed);
     EXPECT_EQ(outcome.exitCode, kFileNotSupported);
     EXPECT_EQ(outcome.out,
-              "Trying to connect a Reader over Ethernet with reader.test:10001...connected\n"
+              "Trying to connect a Reader over Ethernet with 192.0.2.10:10001...connected\n"
               "Detected Reader is...VX ARL.W620-2\n"
               "Start of firmware update...\n"
               "Update canceled with Error:\n" +
                   kFileNotSupportedText + "\n\nPress enter key to exit\n");
     const std::vector<std::string> files = Logs();
     ASSERT_EQ(files.size(), 1u);
-    EXPECT_EQ(files[0].rfind("FwUpdLogFile_VX ARL.W620-2_D040822_T103000_TCPreader.test", 0), 0u) << files[0];
+    EXPECT_EQ(files[0].rfind("FwUpdLogFile_VX ARL.W620-2_D040822_T103000_TCP192.0.2.10", 0), 0u) << files[0];
 }
 
 TEST_F(UpdateRun, SilentPrintsNothingNamesItsLogAndNologLeavesNone) {
     Attach(nlsim::DefaultConfig(NLDM_RT_ARL_W620_2), nlsim::PortKind::Tcp);
-    Outcome outcome = Run({"-mode", "silent", "-tcp", "reader.test:10001", "-file", kRefusedFile, "-log", "run1"}, "");
+    Outcome outcome = Run({"-mode", "silent", "-tcp", "192.0.2.10:10001", "-file", kRefusedFile, "-log", "run1"}, "");
     EXPECT_EQ(outcome.exitCode, kFileNotSupported);
     EXPECT_EQ(outcome.out, "");
     std::vector<std::string> files = Logs();
     ASSERT_EQ(files.size(), 1u);
-    EXPECT_EQ(files[0], "run1_VX ARL.W620-2_D040822_T103000_TCPreader.test.txt");
+    EXPECT_EQ(files[0], "run1_VX ARL.W620-2_D040822_T103000_TCP192.0.2.10.txt");
 
     std::filesystem::remove(workDir.path() + "/" + files[0]);
-    outcome = Run({"-mode", "silent", "-tcp", "reader.test:10001", "-file", kRefusedFile, "-nolog"}, "");
+    outcome = Run({"-mode", "silent", "-tcp", "192.0.2.10:10001", "-file", kRefusedFile, "-nolog"}, "");
     EXPECT_EQ(outcome.exitCode, kFileNotSupported);
     EXPECT_TRUE(Logs().empty());
 }
@@ -71,7 +71,7 @@ TEST_F(UpdateRun, TheKeyAppearsInNoOutputAndNoLog) {
     config.key =
         nlsim::Bytes{0x00, 0x11, 0x22, 0x33, 0x44, 0x55, 0x66, 0x77, 0x88, 0x99, 0xAA, 0xBB, 0xCC, 0xDD, 0xEE, 0xFF};
     Attach(config, nlsim::PortKind::Tcp);
-    const Outcome outcome = Run({"-mode", "console", "-tcp", "reader.test:10001", "-file", kRefusedFile, "-password",
+    const Outcome outcome = Run({"-mode", "console", "-tcp", "192.0.2.10:10001", "-file", kRefusedFile, "-password",
                                  "AES128:" + kKeyText, "-prtlog"});
     EXPECT_EQ(outcome.exitCode, kFileNotSupported);  // logged in and identified
     EXPECT_EQ(outcome.out.find(kKeyText), std::string::npos);
@@ -123,7 +123,7 @@ TEST_F(UpdateRun, AFileThatCannotBeReadEndsTheRunBeforeTheReaderIsTouched) {
             Attach(nlsim::DefaultConfig(NLDM_RT_ARL_W620_2), nlsim::PortKind::Tcp);
             nldm::SetSettingsFilePath(c.settings);
             testing::internal::CaptureStderr();
-            const Outcome outcome = Run({"-mode", mode, "-tcp", "reader.test:10001", "-file", c.file});
+            const Outcome outcome = Run({"-mode", mode, "-tcp", "192.0.2.10:10001", "-file", c.file});
             const std::string err = testing::internal::GetCapturedStderr();
             nldm::SetSettingsFilePath("");
             EXPECT_FALSE(outcome.completed);

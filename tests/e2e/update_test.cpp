@@ -17,6 +17,7 @@
 #include <thread>
 
 #include "fwupdate/file/nldm_fwupd_controllers.h"
+#include "platform/nlcom.h"
 #include "tests/e2e/e2e_support.h"
 #include "tests/fwupdate/support/fwfile_support.h"
 
@@ -319,6 +320,65 @@ TEST_F(Update, APortNumberThatWouldWrapReachesNoReader) {
     EXPECT_EQ(run.status, -106 & 0xFF);
     EXPECT_EQ(run.err, "Parameter Error: port number is no number from 1 to 65535\n");
     EXPECT_EQ(sim.Stop().find("tcp connected"), std::string::npos);
+}
+
+TEST_F(Update, AnAddressWithLeadingZerosReachesOnlyTheReaderItNamesInDecimal) {
+    // The resolver would read 127.0.0.010 as octal, 127.0.0.8, where this
+    // reader listens; the program reads it as the wizard does, 127.0.0.10,
+    // where nothing listens.
+    SimulatedReader sim(DemoReader({"--tcp-address=127.0.0.8", "--trace"}));
+    ASSERT_TRUE(sim.Ready());
+    const RunResult run = RunTool(Silent({"-tcp", "127.0.0.010:" + std::to_string(sim.TcpPort())}));
+    EXPECT_EQ(run.status, -1225 & 0xFF) << run.err;
+    EXPECT_EQ(run.err, "Connection Error: Error in Module NLTCP: Connection refused by the host (-1225)\n");
+    EXPECT_EQ(sim.Stop().find("tcp connected"), std::string::npos);
+}
+
+TEST_F(Update, ASerialPortServesOneRunTheSecondIsRefusedAtOnce) {
+    // Two files for one reader with images of the same length; the reader
+    // takes each package a while, so that the second run comes amid the
+    // first one's upload.
+    fwtest::TempDir files;
+    std::string paths[2];
+    fwtest::Bytes images[2];
+    for (unsigned i = 0; i < 2; ++i) {
+        fwtest::FileDesc desc;
+        desc.info = fwtest::MinimalInfo(2, 43);
+        images[i] = fwtest::PatternBytes(3000, i + 1);
+        desc.controllers = {fwtest::ImageItem(NLDM_CTRL_ACC, images[i], "02.01.00")};
+        paths[i] = fwtest::SaveFile(files, "acc" + std::to_string(i) + ".vexa.fw.xml", fwtest::WriteFileText(desc));
+    }
+    const std::string flashed = files.File("flashed.bin");
+    SimulatedReader sim(DemoReader(
+        {"--pty"}, {"--fault=delay:150@cmd=0F,target=02,sub=03,times=all", "--flash.02.image-file=" + flashed}));
+    ASSERT_TRUE(sim.Ready());
+    const std::string port = "NLCOM_PORT_7=" + sim.PtyPath();
+
+    RunJob first = Console({"-serial", "7:0", "-seriallog", "2"}, paths[0]);
+    first.env.push_back(port);
+    TerminalRun run(first);
+    ASSERT_TRUE(run.WaitForOutput("Upload Data...1 of", 20000)) << run.Output();
+
+    // A silent run leaves its protocol log: had it opened one, it would stay.
+    RunJob second = Silent({"-serial", "7:0", "-prtlog"}, paths[1]);
+    second.env.push_back(port);
+    const RunResult refused = RunTool(second);
+    EXPECT_EQ(refused.status, NLCOM_ERR_PORT_IN_USE & 0xFF);
+    EXPECT_EQ(refused.out, "");
+    EXPECT_EQ(refused.err, "Connection Error: Error in Module NLCOM: Port is in use by another program (-1029)\n");
+    // It came while the first run was uploading.
+    EXPECT_FALSE(run.WaitForOutput("3. Step", 1)) << run.Output();
+
+    ASSERT_TRUE(run.WaitForOutput("Press enter key to exit", 20000)) << run.Output();
+    EXPECT_NE(run.Output().find("Ready"), std::string::npos) << run.Output();
+    run.Type("\n");
+    EXPECT_EQ(run.Wait(10000), 0);
+    // The reader holds the first file's image, and nothing of the second's.
+    const std::string image = fwtest::ReadFileBytes(flashed);
+    EXPECT_EQ(image.size(), images[0].size());
+    EXPECT_TRUE(image == std::string(images[0].begin(), images[0].end()));
+    // Neither run left a log: the first succeeded, the second opened none.
+    EXPECT_EQ(work.Files(), std::vector<std::string>{});
 }
 
 TEST_F(Update, ConsoleRunsAfterASilentRunLeaveItsLogsAsTheyWere) {

@@ -1,5 +1,7 @@
 // The serial-port library over a real pty pair.
 #include <gtest/gtest.h>
+#include <sys/ioctl.h>
+#include <sys/wait.h>
 #include <termios.h>
 #include <unistd.h>
 
@@ -8,6 +10,7 @@
 #include <cstring>
 #include <ctime>
 #include <fstream>
+#include <optional>
 #include <sstream>
 #include <thread>
 
@@ -38,6 +41,7 @@ constexpr int kTimeout = NLCOM_ERR_TIMEOUT;
 constexpr int kClosed = -1015;
 constexpr int kUnknownCommand = -1017;
 constexpr int kLogFileRefused = -1018;
+constexpr int kInUse = NLCOM_ERR_PORT_IN_USE;
 
 std::string Para(int handle, const char* name) {
     char value[32] = {};
@@ -333,6 +337,91 @@ TEST_F(SerialPty, BadParametersAndValuesAreRefused) {
     ASSERT_EQ(NLCOM_GetLastError(handle, &code, text), 0);
     EXPECT_EQ(code, kUnknownParameter);
     EXPECT_STREQ(text, "Error in Module NLCOM: Unknown parameter name");
+}
+
+// Another process that opens port 7 when told to: another run of a program
+// on the same line. It is forked before this process opens the port, so
+// that it starts with no port of its own.
+class OtherProcess {
+public:
+    // uid: the user it becomes first (nullopt: this process's).
+    explicit OtherProcess(std::optional<uid_t> uid) {
+        if (::pipe(go_) != 0 || ::pipe(result_) != 0) return;
+        pid_ = ::fork();
+        if (pid_ != 0) return;
+        char go = 0;
+        int results[2] = {1, 1};
+        if (::read(go_[0], &go, 1) == 1 && (!uid || (::setgid(*uid) == 0 && ::setuid(*uid) == 0))) {
+            results[0] = NLCOM_OpenPort(kPortText);
+            results[1] = NLCOM_DetectPort(kPort);
+        }
+        (void)!::write(result_[1], results, sizeof results);
+        ::_exit(0);
+    }
+    ~OtherProcess() {
+        if (pid_ > 0) ::waitpid(pid_, nullptr, 0);
+        for (int fd : {go_[0], go_[1], result_[0], result_[1]})
+            if (fd >= 0) ::close(fd);
+    }
+    // Lets it open the port: the results of NLCOM_OpenPort and
+    // NLCOM_DetectPort there.
+    std::pair<int, int> Open() {
+        int results[2] = {1, 1};
+        if (pid_ > 0 && ::write(go_[1], "g", 1) == 1) (void)!::read(result_[0], results, sizeof results);
+        return {results[0], results[1]};
+    }
+
+private:
+    int go_[2] = {-1, -1};
+    int result_[2] = {-1, -1};
+    pid_t pid_ = -1;
+};
+
+// A port held by one process is refused to another, before the other open
+// sets or sends anything on the line, and the port counts as there; the
+// holder goes on with its line as it set it. otherUser: the user the other
+// process becomes (nullopt: this process's).
+void ExpectASecondOpenerRefused(std::optional<uid_t> otherUser) {
+    ports_test::PtyPair pty;
+    ports_test::ScopedEnv mapping("NLCOM_PORT_7", pty.slaveName());
+    // That user may open the line but for its being held.
+    if (otherUser) {
+        ASSERT_EQ(::fchown(pty.slaveFd(), *otherUser, static_cast<gid_t>(-1)), 0);
+    }
+    OtherProcess other(otherUser);
+    const int handle = NLCOM_OpenPort(kPortText);
+    ASSERT_GT(handle, 0);
+    ASSERT_EQ(NLCOM_SetPortPara(handle, "Baud", "9600"), 0);
+
+    EXPECT_EQ(other.Open(), std::make_pair(kInUse, 0));
+    char text[256];
+    ASSERT_EQ(NLCOM_GetErrorText(kInUse, text), 0);
+    EXPECT_STREQ(text, "Error in Module NLCOM: Port is in use by another program");
+
+    // The refused open left the line as the holder set it, exclusive.
+    termios t{};
+    ASSERT_EQ(::tcgetattr(pty.slaveFd(), &t), 0);
+    EXPECT_EQ(::cfgetospeed(&t), B9600);
+    int exclusive = 0;
+    ASSERT_EQ(::ioctl(pty.slaveFd(), TIOCGEXCL, &exclusive), 0);
+    EXPECT_NE(exclusive, 0);
+    pty.Write(ToBytes("still"));
+    unsigned char buffer[8] = {};
+    EXPECT_EQ(NLCOM_Receive(handle, buffer, sizeof buffer), 5);
+    EXPECT_EQ(NLCOM_ClosePort(handle), 0);
+}
+
+// The line's exclusive mode lets root by; the port is refused to root all
+// the same.
+TEST(SerialHeldPort, ASecondOpenerAsRootIsRefusedAsInUse) {
+    if (::geteuid() != 0) GTEST_SKIP() << "needs root";
+    ExpectASecondOpenerRefused(std::nullopt);
+}
+
+TEST(SerialHeldPort, ASecondOpenerAsAnotherUserIsRefusedAsInUse) {
+    // nobody, where this runs as root.
+    constexpr uid_t kNobody = 65534;
+    ExpectASecondOpenerRefused(::geteuid() == 0 ? std::optional<uid_t>(kNobody) : std::nullopt);
 }
 
 TEST(Serial, ClosedAndUnknownHandlesAreRefused) {

@@ -21,6 +21,7 @@ constexpr int kReadOnly = -1205;
 constexpr int kBadPortNumber = -1206;
 constexpr int kTimeout = -1214;
 constexpr int kClosed = -1215;
+constexpr int kNoNumericAddress = -1224;
 constexpr int kRefused = -1225;
 
 constexpr char kLoopback[] = "127.0.0.1";
@@ -129,6 +130,19 @@ TEST(TcpConnect, BadAddressesAreRefused) {
     EXPECT_EQ(NLTCP_Connect(kLoopback, 0), kBadPortNumber);
     EXPECT_EQ(NLTCP_Connect(kLoopback, 65536), kBadPortNumber);
     EXPECT_EQ(NLTCP_GetSocketHnd(kLoopback, -1), kBadPortNumber);
+}
+
+TEST(TcpConnect, AHostNameIsNeverLookedUp) {
+    // "localhost" would resolve to the listening loopback address.
+    ports_test::EchoServer server;
+    EXPECT_EQ(NLTCP_Connect("localhost", server.port()), kNoNumericAddress);
+    EXPECT_EQ(NLTCP_Detect("localhost", server.port()), kNoNumericAddress);
+    char text[256];
+    ASSERT_EQ(NLTCP_GetErrorText(kNoNumericAddress, text), 0);
+    EXPECT_STREQ(text, "Error in Module NLTCP: Host address is no numeric IP address");
+    const int handle = NLTCP_Connect(kLoopback, server.port());
+    EXPECT_GT(handle, 0);
+    NLTCP_DisConnect(handle);
 }
 
 }  // namespace

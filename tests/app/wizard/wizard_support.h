@@ -1,6 +1,6 @@
 // The wizard run by the update module's start entry on a headless UI
 // context: steps queued with Then drive it, the frame is at hand while it
-// runs. WizardOnSim adds the simulated reader behind reader.test:10001.
+// runs. WizardOnSim adds the simulated reader behind 192.0.2.10:10001.
 #pragma once
 
 #include <functional>
