@@ -469,6 +469,15 @@ TEST_F(UpdatePage, OnlyTheFileTheSummaryReadIsFlashed) {
                                {fwtest::ImageItem(NLDM_CTRL_ACC, fwtest::PatternBytes(2000), "1.3.0")});
          },
          failed + path + "\nchanged after it was chosen."},
+        {"the same name with other versions at the same size",
+         [&] {
+             const auto size = std::filesystem::file_size(path);
+             WriteFirmwareFile(folder, "two.vexa.fw.xml", NLDM_RT_ARL_W620_2,
+                               {fwtest::ImageItem(NLDM_CTRL_FPGA, fwpattern, "1.1.1"),
+                                fwtest::ImageItem(NLDM_CTRL_ACC, fwpattern, "1.2.1")});
+             ASSERT_EQ(std::filesystem::file_size(path), size);
+         },
+         failed + path + "\nchanged after it was chosen."},
         {"a file for another reader type",
          [&] {
              WriteFirmwareFile(folder, "two.vexa.fw.xml", NLDM_RT_SFD29,
