@@ -424,19 +424,15 @@ INSTANTIATE_TEST_SUITE_P(ReadmeDemos, DemoReaderDetect,
 // A reader the page did not take stays so when its row is clicked, also
 // where the Detect before it took another reader.
 TEST_F(DetectPage, UnknownTypeIsListedButNotTaken) {
+    constexpr int kUnknownReaderPort = 10002;
+    // A type the reader object knows, but neither the database nor the
+    // fallback table; a reader that is taken beside it.
+    nlsim::SimReader unknown(nlsim::DefaultConfig(NLDM_RT_ARL_E65));
+    const auto attached = nlsim::AttachTcp(unknown, "127.0.0.1", kUnknownReaderPort);
+    ASSERT_TRUE(attached);
+    AddReader(nlsim::DefaultConfig(NLDM_RT_ARL_W620_2), nlsim::PortKind::Tcp);
     for (const bool takenBefore : {false, true}) {
         SCOPED_TRACE(takenBefore ? "after a reader that was taken" : "first Detect");
-        extraAttachments.clear();
-        extraReaders.clear();
-        if (takenBefore) AddReader(nlsim::DefaultConfig(NLDM_RT_ARL_W620_2), nlsim::PortKind::Tcp);
-        // A type the reader object knows, but neither the database nor the
-        // fallback table.
-        const auto addUnknown = [&] {
-            extraAttachments.clear();
-            extraReaders.clear();
-            AddReader(nlsim::DefaultConfig(NLDM_RT_ARL_E65), nlsim::PortKind::Tcp);
-        };
-        if (!takenBefore) addUnknown();
         WriteSettings(kTcpSettings);
         Then([&] {
             ShowDetectPage();
@@ -444,8 +440,8 @@ TEST_F(DetectPage, UnknownTypeIsListedButNotTaken) {
             if (takenBefore) {
                 UserClick(page, IDC_FWUPD_DETECT);
                 ASSERT_TRUE(NextEnabled());
-                addUnknown();
             }
+            ASSERT_TRUE(nlui::UserType(page, IDC_FWUPD_TCP_PORT, std::to_string(kUnknownReaderPort)));
             UserClick(page, IDC_FWUPD_DETECT);
             ASSERT_EQ(List().GetItemCount(), 1);
             EXPECT_EQ(List().GetItemText(0, 0), "Unknown Reader");
