@@ -130,7 +130,8 @@ public:
     // The control that holds the focus can take no more input (disabled or
     // hidden, or its page hidden): the focus moves on to the next control
     // of the window that Tab stops at, so that it never rests where no key
-    // reaches. Nothing when the focus is elsewhere.
+    // reaches; never onto the window's cancel button (Return there would
+    // close the window). Nothing when the focus is elsewhere.
     void MoveFocusOnFrom(const Control& control);
 
     // ---- Messages -----------------------------------------------------------

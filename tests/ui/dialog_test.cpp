@@ -204,6 +204,12 @@ TEST_F(DialogTest, FocusMovesOnFromAControlThatCanTakeNoInput) {
     EXPECT_EQ(dlg.GetFocus(), &dlg.Item(kCheck));
     dlg.Item(kCheck).ShowWindow(false);
     EXPECT_EQ(dlg.GetFocus(), &dlg.Item(kRadio1));
+    // The default button disabled under the focus: the cancel button after
+    // it is passed over, so that Return never closes the window for it.
+    ASSERT_TRUE(UserFocus(dlg, IDOK));
+    dlg.Item(IDOK).EnableWindow(false);
+    EXPECT_EQ(dlg.GetFocus(), &page.Item(kButton));
+    dlg.Item(IDOK).EnableWindow(true);
     // From the window's last control on to its page's first.
     ASSERT_TRUE(UserFocus(dlg, IDCANCEL));
     dlg.Item(IDCANCEL).EnableWindow(false);
