@@ -290,6 +290,37 @@ TEST_F(DialogTest, ReturnClicksTheDefaultButtonOfTheVisiblePage) {
     EXPECT_EQ(dlg.notices.back(), N(IDOK, BN_CLICKED));
 }
 
+// Return in an edit field tells the field first, then clicks the button
+// Return clicks as the field's owner left it.
+TEST_F(DialogTest, ReturnInAnEditFieldTellsTheFieldBeforeAnyButton) {
+    SampleDialog page;
+    // Valid fields: OK takes them without a word.
+    dlg.number = page.number = 7;
+    ASSERT_TRUE(dlg.Create(nullptr));
+    ASSERT_TRUE(page.Create(&dlg));
+    std::vector<std::size_t> clicksWhenTold;
+    bool offWhenTold = false;
+    dlg.OnCommand(kEdit, EN_RETURN, [&] {
+        clicksWhenTold.push_back(page.notices.size());
+        if (offWhenTold) page.Item(IDOK).EnableWindow(false);
+    });
+    ASSERT_TRUE(UserType(dlg, kEdit, "x"));
+    page.notices.clear();
+    EXPECT_TRUE(UserEnter(dlg));
+    EXPECT_EQ(clicksWhenTold, std::vector<std::size_t>{0});
+    EXPECT_EQ(page.notices, std::vector<std::string>{N(IDOK, BN_CLICKED)});
+    // The field turned the button off: nothing is clicked.
+    offWhenTold = true;
+    page.notices.clear();
+    EXPECT_FALSE(UserEnter(dlg));
+    EXPECT_EQ(clicksWhenTold.size(), 2u);
+    EXPECT_TRUE(page.notices.empty());
+    // Return on a button tells no field.
+    ASSERT_TRUE(UserFocus(dlg, kButton));
+    UserEnter(dlg);
+    EXPECT_EQ(clicksWhenTold.size(), 2u);
+}
+
 // Return clicks the push button that holds the focus (of the frame or of
 // the page), without moving the focus; the default button while the focus
 // is on another control.
