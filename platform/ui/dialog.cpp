@@ -249,8 +249,18 @@ void Dialog::FocusFirstInput() {
         control->Owner().GotoDlgCtrl(control->Id());
         return;
     }
-    if (Control* button = TopLevel().DefaultReturnButton(); button && button->TakesFocus())
+    if (Control* button = TopLevel().DefaultReturnButton(); button && button->TakesFocus()) {
         button->Owner().GotoDlgCtrl(button->Id());
+        return;
+    }
+    // Nothing to type in and no button for Return: a text window of its own,
+    // rather than a button of the frame the focus happened to be on, which
+    // Return would press.
+    for (Control* control : order) {
+        if (!control->IsTabStop()) continue;
+        control->Owner().GotoDlgCtrl(control->Id());
+        return;
+    }
 }
 
 void Dialog::GotoDlgCtrl(int id) {

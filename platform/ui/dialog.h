@@ -122,8 +122,9 @@ public:
     void GotoDlgCtrl(int id);
     // Where a window or page opens: the focus goes to its first control Tab
     // stops at that takes input (a read-only text window is passed over),
-    // else to the default button Return clicks in the window; it stays
-    // where it is when neither takes the focus.
+    // else to the default button Return clicks in the window, else to its
+    // first control Tab stops at (a read-only text window); it stays where
+    // it is when none takes the focus.
     void FocusFirstInput();
     // The control with the focus in this top-level window, or null.
     Control* GetFocus();

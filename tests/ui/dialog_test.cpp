@@ -246,7 +246,8 @@ TEST_F(DialogTest, FocusStopsWhereTabStops) {
 }
 
 // A page opens on its first control that takes input; a page without one
-// (a read-only field and text window only) on the button Return clicks.
+// (a read-only field and text window only) on the button Return clicks,
+// and without that on its text window.
 TEST_F(DialogTest, APageOpensOnItsFirstInput) {
     SampleDialog page;
     ASSERT_TRUE(dlg.Create(nullptr));
@@ -269,6 +270,12 @@ TEST_F(DialogTest, APageOpensOnItsFirstInput) {
     readOnly.ShowWindow(true);
     readOnly.FocusFirstInput();
     EXPECT_EQ(dlg.GetFocus(), &dlg.Item(IDOK));
+    // No button for Return either: its text window, not the frame's button
+    // that had the focus.
+    ASSERT_TRUE(UserFocus(dlg, kButton));
+    dlg.Item(IDOK).EnableWindow(false);
+    readOnly.FocusFirstInput();
+    EXPECT_EQ(dlg.GetFocus(), &readOnly.Item(kRich));
 }
 
 TEST_F(DialogTest, ReturnClicksTheDefaultButtonOfTheVisiblePage) {
