@@ -5,8 +5,9 @@
 // path lies in the working folder, "~" is the home folder); the field shows
 // it so once the user leaves it, and a folder that does not exist is said
 // below the list. The next start's folder is saved when the user settles on
-// one, not while a path is being typed. The file chosen is the frame's folder and name: after a
-// scan only that file is chosen again, where it is listed.
+// one, not while a path is being typed. The file chosen is the frame's
+// folder and name: after a scan only that file is chosen again, where it is
+// listed.
 //
 // A scan thread walks the folder for "*.vexa.fw.xml", reads each file's
 // header and reader section into the update module (without images) and
