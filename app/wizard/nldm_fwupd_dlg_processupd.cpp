@@ -122,16 +122,12 @@ void NLDM_FwUpdDlgProcessUpd::OnActivatePage() {
     nlui::Control& start = Item(IDC_FWUPD_START_UPDATE);
     fileRefused_ = !refusal.empty();
     if (fileRefused_) {
-        pageReady = false;
-        start.EnableWindow(false);
-        nlui::AfxMessageBox(refusal, nlui::BoxIcon::Error);
+        Refuse(refusal);
         return;
     }
     const int count = module->updateCount;
     if (count < 1 || count > kFwUpdMaxShownUpdates) {
-        pageReady = false;
-        start.EnableWindow(false);
-        nlui::AfxMessageBox("No Controller info in map", nlui::BoxIcon::Error);
+        Refuse("No Controller info in map");
         return;
     }
     for (int i = count; i >= 1; --i) {
@@ -144,6 +140,15 @@ void NLDM_FwUpdDlgProcessUpd::OnActivatePage() {
     start.EnableWindow(true);
     ShowNotes();
     pageReady = true;
+}
+
+void NLDM_FwUpdDlgProcessUpd::Refuse(const std::string& text) {
+    pageReady = false;
+    Item(IDC_FWUPD_START_UPDATE).EnableWindow(false);
+    // Said in the output window too, where it stays once the box is closed.
+    const std::string line = text + "\n";
+    output.SendMessage(WM_FWUPD_APPEND_TEXT, reinterpret_cast<nlui::WPARAM>(line.c_str()), 0);
+    nlui::AfxMessageBox(text, nlui::BoxIcon::Error);
 }
 
 std::string NLDM_FwUpdDlgProcessUpd::OpenChosenFile() {

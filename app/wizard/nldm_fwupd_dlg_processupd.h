@@ -48,6 +48,9 @@ private:
     // Opens the chosen file with the checks of a console run and confirms
     // that it holds what the Summary read; empty, or what refused it.
     std::string OpenChosenFile();
+    // Start Update stays off; the text is said in a box and kept in the
+    // output window.
+    void Refuse(const std::string& text);
     // Starts the module's worker; false (and the buttons given back) when
     // it did not start.
     bool StartWorker();

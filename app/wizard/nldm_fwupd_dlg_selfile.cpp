@@ -46,6 +46,7 @@ NLDM_FwUpdDlgSelFile::NLDM_FwUpdDlgSelFile(NLDM_FwUpdMainDialog* frame)
     OnCommand(IDC_FWUPD_SELECT_PATH, nlui::BN_CLICKED, [this] { OnBnClickedSelectPath(); });
     OnCommand(IDC_FWUPD_PATH, nlui::EN_CHANGE, [this] { OnEnChangePath(); });
     OnCommand(IDC_FWUPD_PATH, nlui::EN_KILLFOCUS, [this] { OnEnKillfocusPath(); });
+    OnCommand(IDC_FWUPD_PATH, nlui::EN_RETURN, [this] { SaveFolder(); });
     OnNotify(IDC_FWUPD_FILE_LIST, nlui::LVN_ITEMCHANGED, [this] { OnLvnItemchangedFileList(); });
     OnNotify(IDC_FWUPD_FILE_LIST, nlui::NM_RCLICK, [this] { OnNMRClickFileList(); });
     OnMessage(WM_FWUPD_START_SEARCH, [this](nlui::WPARAM w, nlui::LPARAM l) { return OnStartSearch(w, l); });
@@ -263,15 +264,17 @@ void NLDM_FwUpdDlgSelFile::RestartList() {
 
 bool NLDM_FwUpdDlgSelFile::TakeFolder() {
     const std::string folder = FolderOf(path);
-    // The next start opens on the last folder that exists, not on a typo
-    // or an emptied field.
-    if (nlui::IsFolder(folder)) {
-        g_wizardOptions.lastFirmwareFolder = folder;
-        mainDialog->Settings().WriteLastPath(folder);
-    }
     if (folder == folder_) return false;
     folder_ = folder;
     return true;
+}
+
+void NLDM_FwUpdDlgSelFile::SaveFolder() {
+    // The next start opens on the last folder that exists, not on a typo,
+    // an emptied field or a folder passed on the way to another.
+    if (!nlui::IsFolder(folder_)) return;
+    g_wizardOptions.lastFirmwareFolder = folder_;
+    mainDialog->Settings().WriteLastPath(folder_);
 }
 
 void NLDM_FwUpdDlgSelFile::OnBnClickedShowAllFiles() {
@@ -302,5 +305,6 @@ void NLDM_FwUpdDlgSelFile::OnBnClickedSelectPath() {
     path = nlui::CleanFolderPath(chosen, folder_);
     UpdateData(false);
     TakeFolder();
+    SaveFolder();
     RestartList();
 }

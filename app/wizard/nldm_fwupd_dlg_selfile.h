@@ -4,8 +4,10 @@
 // The folder is the clean absolute folder the path field names (a relative
 // path lies in the working folder, "~" is the home folder); the field shows
 // it so once the user leaves it, and a folder that does not exist is said
-// below the list. The file chosen is the frame's folder and name: after a
-// scan only that file is chosen again, where it is listed.
+// below the list. The next start's folder is saved when the user settles on
+// one, not while a path is being typed. The file chosen is the frame's
+// folder and name: after a scan only that file is chosen again, where it is
+// listed.
 //
 // A scan thread walks the folder for "*.vexa.fw.xml", reads each file's
 // header and reader section into the update module (without images) and
@@ -48,6 +50,10 @@ public:
     void OnEnKillfocusPath();
     void OnBnClickedSelectPath();
 
+    // The listed folder, where it exists, becomes the last firmware folder
+    // of the options and of the settings file: when the user settles on it
+    // (Return in the field, the chooser, Next), never at each keystroke.
+    void SaveFolder();
     // Cancels a running scan and waits until it has ended, serving the UI
     // queue meanwhile; nothing when none runs.
     void StopScan();
@@ -65,8 +71,8 @@ private:
     // The list emptied, Next disabled, a new scan.
     void RestartList();
     void EnableNext(bool enable);
-    // The folder the path field names becomes the listed one, in the
-    // options and the settings file too; false when it was listed already.
+    // The folder the path field names becomes the listed one; false when
+    // it was listed already.
     bool TakeFolder();
     // The row becomes the frame's chosen file.
     void ChooseRow(int row);

@@ -81,7 +81,8 @@ void NLDM_FwUpdDlgSummary::OnActivatePage() {
         if (!AppendUpdates(text)) next.EnableWindow(false);
     }
     summaryText = text;
-    hintText = "Please press the 'Next' button.";
+    // No word of Next where Next is off.
+    hintText = next.IsWindowEnabled() ? "Please press the 'Next' button." : "";
     headText = "The Assistant has collected the following informations:";
     UpdateData(false);
 }

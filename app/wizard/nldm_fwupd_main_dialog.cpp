@@ -163,7 +163,10 @@ void NLDM_FwUpdMainDialog::OnBnClickedNext() {
     switch (pageState) {
     case NLDM_FWUPD_PAGE_WELCOME: next = NLDM_FWUPD_PAGE_DETECT; break;
     case NLDM_FWUPD_PAGE_DETECT: next = NLDM_FWUPD_PAGE_SELFILE; break;
-    case NLDM_FWUPD_PAGE_SELFILE: next = NLDM_FWUPD_PAGE_SUMMARY; break;
+    case NLDM_FWUPD_PAGE_SELFILE:
+        selFilePage->SaveFolder();
+        next = NLDM_FWUPD_PAGE_SUMMARY;
+        break;
     case NLDM_FWUPD_PAGE_SUMMARY: next = NLDM_FWUPD_PAGE_PROCESSUPD; break;
     case NLDM_FWUPD_PAGE_PROCESSUPD:
         // "Next Reader": the next reader starts with no file chosen.

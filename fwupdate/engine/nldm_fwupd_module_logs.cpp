@@ -161,6 +161,7 @@ int NLDM_FwUpdModule::EnableProtocolLog(bool ownFileOnly, bool freeNameOnly) {
     protocolLogFile = {};
     if (reader) {
         bool opened = false;
+        int passedOver = 0;
         std::string why;
         const auto open = [&](const std::string& path) {
             protocolLogPath = path;
@@ -183,6 +184,7 @@ int NLDM_FwUpdModule::EnableProtocolLog(bool ownFileOnly, bool freeNameOnly) {
             if ((ownFileOnly || freeNameOnly) && taken) {
                 protocolLogPath = path;
                 why = std::strerror(EEXIST);
+                ++passedOver;
                 continue;
             }
             open(path);
@@ -192,6 +194,10 @@ int NLDM_FwUpdModule::EnableProtocolLog(bool ownFileOnly, bool freeNameOnly) {
             // The library opened nothing, so the run must not keep or delete
             // what lies at the name.
             logRefusal = "The protocol log cannot be opened: " + protocolLogPath + " (" + why + ")";
+            // Every name was taken: the user has the whole range to clear.
+            if (passedOver == kProtocolLogNames)
+                logRefusal = "The protocol log cannot be opened: every name from " + ProtocolLogPath(logFolder, 1) +
+                             " to " + protocolLogPath + " is taken";
             return NLDM_ERR_OPEN_FILE;
         }
         openProtocolLog = protocolLogPath;

@@ -231,7 +231,10 @@ void Dialog::MoveFocusOnFrom(const Control& control) {
     const std::size_t start = at == order.end() ? order.size() : static_cast<std::size_t>(at - order.begin());
     for (std::size_t step = 1; step <= order.size(); ++step) {
         Control* next = order[(start + step) % order.size()];
-        if (next == &control || !next->IsTabStop()) continue;
+        // Never onto the window's cancel button: a Return meant for the
+        // button that went would close the window.
+        const bool cancel = &next->Owner() == &top && next->Id() == top.cancelButton_;
+        if (next == &control || cancel || !next->IsTabStop()) continue;
         next->Owner().GotoDlgCtrl(next->Id());
         return;
     }
@@ -246,8 +249,18 @@ void Dialog::FocusFirstInput() {
         control->Owner().GotoDlgCtrl(control->Id());
         return;
     }
-    if (Control* button = TopLevel().DefaultReturnButton(); button && button->TakesFocus())
+    if (Control* button = TopLevel().DefaultReturnButton(); button && button->TakesFocus()) {
         button->Owner().GotoDlgCtrl(button->Id());
+        return;
+    }
+    // Nothing to type in and no button for Return: a text window of its own,
+    // rather than a button of the frame the focus happened to be on, which
+    // Return would press.
+    for (Control* control : order) {
+        if (!control->IsTabStop()) continue;
+        control->Owner().GotoDlgCtrl(control->Id());
+        return;
+    }
 }
 
 void Dialog::GotoDlgCtrl(int id) {

@@ -122,15 +122,17 @@ public:
     void GotoDlgCtrl(int id);
     // Where a window or page opens: the focus goes to its first control Tab
     // stops at that takes input (a read-only text window is passed over),
-    // else to the default button Return clicks in the window; it stays
-    // where it is when neither takes the focus.
+    // else to the default button Return clicks in the window, else to its
+    // first control Tab stops at (a read-only text window); it stays where
+    // it is when none takes the focus.
     void FocusFirstInput();
     // The control with the focus in this top-level window, or null.
     Control* GetFocus();
     // The control that holds the focus can take no more input (disabled or
     // hidden, or its page hidden): the focus moves on to the next control
     // of the window that Tab stops at, so that it never rests where no key
-    // reaches. Nothing when the focus is elsewhere.
+    // reaches; never onto the window's cancel button (Return there would
+    // close the window). Nothing when the focus is elsewhere.
     void MoveFocusOnFrom(const Control& control);
 
     // ---- Messages -----------------------------------------------------------

@@ -31,6 +31,9 @@ constexpr int CBN_SELCHANGE = 1;
 constexpr int EN_SETFOCUS = 0x100;
 constexpr int EN_KILLFOCUS = 0x200;
 constexpr int EN_CHANGE = 0x300;
+// Return pressed in an edit field, before the button that Return clicks
+// (this layer's own notice).
+constexpr int EN_RETURN = 0x400;
 // Notification codes of WM_NOTIFY (report lists).
 constexpr int NM_CLICK = -2;
 constexpr int NM_RCLICK = -5;

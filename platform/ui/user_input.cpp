@@ -123,6 +123,10 @@ bool UserTypeAddress(Dialog& dialog, int id, const std::string& text) {
 }
 
 bool UserEnter(Dialog& dialog) {
+    if (Control* focused = dialog.TopLevel().GetFocus();
+        focused && focused->Kind() == ControlKind::Edit && Takes(focused->Owner(), focused->Id()))
+        focused->Owner().Command(focused->Id(), EN_RETURN);
+    // The notice may have changed which button Return clicks.
     Control* button = dialog.TopLevel().ReturnButton();
     if (!button) return false;
     Dialog& owner = button->Owner();

@@ -7,7 +7,8 @@
 // - Enter clicks the push button that holds the focus; with the focus on
 //   another control, the default button without moving the focus: that of
 //   the visible page when it has one, else the window's
-//   (Dialog::ReturnButton);
+//   (Dialog::ReturnButton); an edit field with the focus is told first
+//   (EN_RETURN);
 // - Escape and the window's close box go to Dialog::OnCloseRequest;
 // - input to a control that is disabled or hidden does nothing.
 // Each returns false when the input was not taken.
@@ -44,7 +45,8 @@ bool UserStepRadio(Dialog& dialog, int id, int step);
 bool UserSetAddress(Dialog& dialog, int id, const std::array<std::uint8_t, 4>& address);
 // Text typed into an IP address field (Control::TypeAddress).
 bool UserTypeAddress(Dialog& dialog, int id, const std::string& text);
-// Enter, Escape and the close box, given to the top-level window.
+// Enter, Escape and the close box, given to the top-level window. Enter
+// is taken when it clicked a button.
 bool UserEnter(Dialog& dialog);
 bool UserEscape(Dialog& dialog);
 bool UserClose(Dialog& dialog);

@@ -1,5 +1,6 @@
 // The reading of whole files: only regular files under their cap, and under
-// the strict rule only the user's own, never through a link.
+// the strict rule only the user's own, never through a link; the digest of
+// a file's bytes.
 #include <sys/stat.h>
 #include <unistd.h>
 
@@ -62,6 +63,29 @@ TEST_F(SafeReadTest, OnlyRegularFilesUnderTheirCap) {
             EXPECT_TRUE(read) << why;
             EXPECT_EQ(content, "12345678");
         }
+    }
+}
+
+// Two files of the same bytes have one digest; one byte other anywhere, at
+// the same size, gives another (in the first read chunk and past it too).
+TEST_F(SafeReadTest, TheDigestTellsFilesOfOneSizeApartByEachByte) {
+    constexpr std::size_t kSize = 200 * 1024;  // several read chunks
+    std::string content(kSize, '\0');
+    for (std::size_t i = 0; i < kSize; ++i) content[i] = static_cast<char>('A' + i % 23);
+    const auto digestOf = [&](const std::string& bytes) {
+        std::ofstream(PathOf("file"), std::ios::binary | std::ios::trunc) << bytes;
+        nlos::FileDigest digest;
+        EXPECT_TRUE(nlos::DigestFile(PathOf("file"), kSize, ReadRule::kRegularFile, digest));
+        EXPECT_EQ(digest.size, bytes.size());
+        return digest;
+    };
+    const nlos::FileDigest original = digestOf(content);
+    EXPECT_EQ(digestOf(content), original);
+    for (const std::size_t at : {std::size_t{0}, std::size_t{1}, std::size_t{70000}, kSize - 1}) {
+        SCOPED_TRACE(at);
+        std::string other = content;
+        other[at] = static_cast<char>(other[at] ^ 0x01);
+        EXPECT_NE(digestOf(other), original);
     }
 }
 

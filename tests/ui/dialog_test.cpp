@@ -204,6 +204,12 @@ TEST_F(DialogTest, FocusMovesOnFromAControlThatCanTakeNoInput) {
     EXPECT_EQ(dlg.GetFocus(), &dlg.Item(kCheck));
     dlg.Item(kCheck).ShowWindow(false);
     EXPECT_EQ(dlg.GetFocus(), &dlg.Item(kRadio1));
+    // The default button disabled under the focus: the cancel button after
+    // it is passed over, so that Return never closes the window for it.
+    ASSERT_TRUE(UserFocus(dlg, IDOK));
+    dlg.Item(IDOK).EnableWindow(false);
+    EXPECT_EQ(dlg.GetFocus(), &page.Item(kButton));
+    dlg.Item(IDOK).EnableWindow(true);
     // From the window's last control on to its page's first.
     ASSERT_TRUE(UserFocus(dlg, IDCANCEL));
     dlg.Item(IDCANCEL).EnableWindow(false);
@@ -240,7 +246,8 @@ TEST_F(DialogTest, FocusStopsWhereTabStops) {
 }
 
 // A page opens on its first control that takes input; a page without one
-// (a read-only field and text window only) on the button Return clicks.
+// (a read-only field and text window only) on the button Return clicks,
+// and without that on its text window.
 TEST_F(DialogTest, APageOpensOnItsFirstInput) {
     SampleDialog page;
     ASSERT_TRUE(dlg.Create(nullptr));
@@ -263,6 +270,12 @@ TEST_F(DialogTest, APageOpensOnItsFirstInput) {
     readOnly.ShowWindow(true);
     readOnly.FocusFirstInput();
     EXPECT_EQ(dlg.GetFocus(), &dlg.Item(IDOK));
+    // No button for Return either: its text window, not the frame's button
+    // that had the focus.
+    ASSERT_TRUE(UserFocus(dlg, kButton));
+    dlg.Item(IDOK).EnableWindow(false);
+    readOnly.FocusFirstInput();
+    EXPECT_EQ(dlg.GetFocus(), &readOnly.Item(kRich));
 }
 
 TEST_F(DialogTest, ReturnClicksTheDefaultButtonOfTheVisiblePage) {
@@ -282,6 +295,37 @@ TEST_F(DialogTest, ReturnClicksTheDefaultButtonOfTheVisiblePage) {
     EXPECT_EQ(dlg.ReturnButton(), &dlg.Item(IDOK));
     EXPECT_TRUE(UserEnter(dlg));
     EXPECT_EQ(dlg.notices.back(), N(IDOK, BN_CLICKED));
+}
+
+// Return in an edit field tells the field first, then clicks the button
+// Return clicks as the field's owner left it.
+TEST_F(DialogTest, ReturnInAnEditFieldTellsTheFieldBeforeAnyButton) {
+    SampleDialog page;
+    // Valid fields: OK takes them without a word.
+    dlg.number = page.number = 7;
+    ASSERT_TRUE(dlg.Create(nullptr));
+    ASSERT_TRUE(page.Create(&dlg));
+    std::vector<std::size_t> clicksWhenTold;
+    bool offWhenTold = false;
+    dlg.OnCommand(kEdit, EN_RETURN, [&] {
+        clicksWhenTold.push_back(page.notices.size());
+        if (offWhenTold) page.Item(IDOK).EnableWindow(false);
+    });
+    ASSERT_TRUE(UserType(dlg, kEdit, "x"));
+    page.notices.clear();
+    EXPECT_TRUE(UserEnter(dlg));
+    EXPECT_EQ(clicksWhenTold, std::vector<std::size_t>{0});
+    EXPECT_EQ(page.notices, std::vector<std::string>{N(IDOK, BN_CLICKED)});
+    // The field turned the button off: nothing is clicked.
+    offWhenTold = true;
+    page.notices.clear();
+    EXPECT_FALSE(UserEnter(dlg));
+    EXPECT_EQ(clicksWhenTold.size(), 2u);
+    EXPECT_TRUE(page.notices.empty());
+    // Return on a button tells no field.
+    ASSERT_TRUE(UserFocus(dlg, kButton));
+    UserEnter(dlg);
+    EXPECT_EQ(clicksWhenTold.size(), 2u);
 }
 
 // Return clicks the push button that holds the focus (of the frame or of

@@ -1354,6 +1354,8 @@ TEST_F(WizardWindow, FileFieldTakesATypedPathAsItsCleanFolder) {
 
     // Relative to the working folder, where the program was started.
     wizard.TypeIntoField(200, 25, "firmware/.././other/.");
+    // Return in the field settles on it as the next start's folder.
+    wizard.Key(wizard.Frame(), XK_Return);
     EXPECT_TRUE(WaitFor([&] { return LastPath(dir.path()) == other; })) << "taken " << LastPath(dir.path());
     wizard.ChooseFirstFile();
     wizard.Save("file_field_clean_folder");

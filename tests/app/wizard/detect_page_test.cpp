@@ -421,21 +421,38 @@ INSTANTIATE_TEST_SUITE_P(ReadmeDemos, DemoReaderDetect,
                                          DemoReader{NLDM_RT_ARL_H21_X, nlsim::PortKind::Serial, kSerialSettings},
                                          DemoReader{NLDM_RT_PALMO_COMPACT_VK, nlsim::PortKind::Usb, kUsbSettings}));
 
+// A reader the page did not take stays so when its row is clicked, also
+// where the Detect before it took another reader.
 TEST_F(DetectPage, UnknownTypeIsListedButNotTaken) {
+    constexpr int kUnknownReaderPort = 10002;
     // A type the reader object knows, but neither the database nor the
-    // fallback table.
-    AddReader(nlsim::DefaultConfig(NLDM_RT_ARL_E65), nlsim::PortKind::Tcp);
-    WriteSettings(kTcpSettings);
-    Then([&] {
-        ShowDetectPage();
-        UserClick(*frame->detectPage, IDC_FWUPD_DETECT);
-        ASSERT_EQ(List().GetItemCount(), 1);
-        EXPECT_EQ(List().GetItemText(0, 0), "Unknown Reader");
-        EXPECT_EQ(List().GetItemText(0, 1), "VEXA ?");
-        EXPECT_FALSE(NextEnabled());
-        UserClick(*frame, IDC_FWUPD_CANCEL);
-    });
-    EXPECT_EQ(RunWizard(), 0);
+    // fallback table; a reader that is taken beside it.
+    nlsim::SimReader unknown(nlsim::DefaultConfig(NLDM_RT_ARL_E65));
+    const auto attached = nlsim::AttachTcp(unknown, "127.0.0.1", kUnknownReaderPort);
+    ASSERT_TRUE(attached);
+    AddReader(nlsim::DefaultConfig(NLDM_RT_ARL_W620_2), nlsim::PortKind::Tcp);
+    for (const bool takenBefore : {false, true}) {
+        SCOPED_TRACE(takenBefore ? "after a reader that was taken" : "first Detect");
+        WriteSettings(kTcpSettings);
+        Then([&] {
+            ShowDetectPage();
+            nlui::Dialog& page = *frame->detectPage;
+            if (takenBefore) {
+                UserClick(page, IDC_FWUPD_DETECT);
+                ASSERT_TRUE(NextEnabled());
+            }
+            ASSERT_TRUE(nlui::UserType(page, IDC_FWUPD_TCP_PORT, std::to_string(kUnknownReaderPort)));
+            UserClick(page, IDC_FWUPD_DETECT);
+            ASSERT_EQ(List().GetItemCount(), 1);
+            EXPECT_EQ(List().GetItemText(0, 0), "Unknown Reader");
+            EXPECT_EQ(List().GetItemText(0, 1), "VEXA ?");
+            EXPECT_FALSE(NextEnabled());
+            nlui::UserClickRow(page, IDC_FWUPD_READER_LIST, 0);
+            EXPECT_FALSE(NextEnabled());
+            UserClick(*frame, IDC_FWUPD_CANCEL);
+        });
+        EXPECT_EQ(RunWizard(), 0);
+    }
 }
 
 TEST_F(DetectPage, UnreadableDatabaseIsNamedAndNothingIsSearched) {
@@ -659,6 +676,31 @@ TEST(ReaderNames, DatabaseFirstThenTheFallbackTable) {
         EXPECT_EQ(names.name, c.name);
         EXPECT_EQ(names.family, c.family);
         EXPECT_EQ(names.known, c.known);
+    }
+}
+
+// The list's version column: RFC and ACC for the two readers that have
+// both, the RFC's alone for the others.
+TEST(ReaderNames, FirmwareVersionColumn) {
+    const struct {
+        unsigned type;
+        const char* text;
+    } cases[] = {
+        {NLDM_RT_ARL_W620_1, "RFC:1.2.3; ACC:4.5.6"},
+        {NLDM_RT_ARL_W930, "RFC:1.2.3; ACC:4.5.6"},
+        {NLDM_RT_ARL_W620_2, "1.2.3"},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.type);
+        NLDM_ReaderInfoRecord info;
+        info.Clear();
+        info.data[NLDM_FindReaderInfoSection(NLDM_RDINFO_RFC_FIRMWARE)->validFlag] = 1;
+        info.data[NLDM_FindReaderInfoSection(NLDM_RDINFO_ACC_FIRMWARE)->validFlag] = 1;
+        info.data[4] = static_cast<unsigned char>(c.type);
+        const unsigned char versions[][3] = {{1, 2, 3}, {4, 5, 6}};
+        std::memcpy(info.data, versions[0], 3);
+        std::memcpy(info.data + 20, versions[1], 3);
+        EXPECT_EQ(FirmwareVersionText(info), c.text);
     }
 }
 

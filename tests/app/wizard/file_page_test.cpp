@@ -134,7 +134,8 @@ TEST_F(FilePage, ListsOnlyTheFilesThatFitTheReader) {
         EXPECT_EQ(List().GetFirstSelected(), 0);
         EXPECT_TRUE(NextEnabled());
 
-        // Another folder: a new scan of it.
+        // Another folder: a new scan of it; Return in the field settles on
+        // it as the next start's folder.
         const std::string other = workDir.path() + "/other";
         WriteFirmwareFile(other, "second.vexa.fw.xml", NLDM_RT_ARL_W620_2, AccUpdate());
         const int before = frame->selFilePage->ScansCompleted();
@@ -143,6 +144,8 @@ TEST_F(FilePage, ListsOnlyTheFilesThatFitTheReader) {
         WaitForScan(before);
         EXPECT_EQ(Names(List()), std::vector<std::string>{"second.vexa.fw.xml"});
         EXPECT_EQ(List().GetFirstSelected(), -1);
+        nlui::UserEnter(*frame);
+        EXPECT_EQ(frame->pageState, NLDM_FWUPD_PAGE_SELFILE);
         UserClick(*frame, IDC_FWUPD_CANCEL);
     });
     EXPECT_EQ(RunWizard(), 0);
@@ -346,7 +349,8 @@ TEST_F(FilePage, TypedPathIsTakenAsItsCleanFolder) {
     const char* savedHome = std::getenv("HOME");
     const std::string home = savedHome ? savedHome : "";
     setenv("HOME", workDir.path().c_str(), 1);
-    // The settings keep the last folder that exists for the next start.
+    // The settings keep the last folder that exists for the next start:
+    // Next saves it, Return on a folder that does not exist saves nothing.
     const struct {
         std::string typed, folder, listed;  // listed "": the folder does not exist
         std::string saved;
@@ -365,16 +369,18 @@ TEST_F(FilePage, TypedPathIsTakenAsItsCleanFolder) {
             int before = frame->selFilePage->ScansCompleted();
             ASSERT_TRUE(nlui::UserType(page, IDC_FWUPD_PATH, c.typed));
             WaitForScan(before);
-            EXPECT_NE(FileText("NOLTFirmwareUpdateTool.ini").find("Path=" + c.saved + "\r\n"), std::string::npos);
+            const auto savedIs = [&](const std::string& saved) {
+                EXPECT_NE(FileText("NOLTFirmwareUpdateTool.ini").find("Path=" + saved + "\r\n"), std::string::npos);
+            };
             const nlui::Control& missing = page.Item(IDC_FWUPD_FOLDER_MISSING);
             EXPECT_EQ(missing.IsWindowVisible(), c.listed.empty() && !c.folder.empty());
-            if (c.folder.empty()) {
-                EXPECT_EQ(List().GetItemCount(), 0);
-                continue;
-            }
             if (c.listed.empty()) {
-                EXPECT_EQ(missing.GetWindowText(), "The folder " + c.folder + " does not exist.");
+                if (!c.folder.empty()) {
+                    EXPECT_EQ(missing.GetWindowText(), "The folder " + c.folder + " does not exist.");
+                }
                 EXPECT_EQ(List().GetItemCount(), 0);
+                nlui::UserEnter(*frame);
+                savedIs(c.saved);
                 continue;
             }
             ASSERT_EQ(Names(List()), std::vector<std::string>{c.listed});
@@ -383,6 +389,7 @@ TEST_F(FilePage, TypedPathIsTakenAsItsCleanFolder) {
             EXPECT_TRUE(NextEnabled());
             UserClick(*frame, IDC_FWUPD_NEXT);
             ASSERT_EQ(frame->pageState, NLDM_FWUPD_PAGE_SUMMARY);
+            savedIs(c.saved);
             const std::string summary = frame->summaryPage->Item(IDC_FWUPD_SUMMARY_TEXT).GetWindowText();
             EXPECT_NE(summary.find("\nselected Path:\t" + c.folder + "\n"), std::string::npos) << summary;
             before = frame->selFilePage->ScansCompleted();
@@ -394,6 +401,39 @@ TEST_F(FilePage, TypedPathIsTakenAsItsCleanFolder) {
     EXPECT_EQ(RunWizard(), 0);
     savedHome ? setenv("HOME", home.c_str(), 1) : unsetenv("HOME");
     EXPECT_TRUE(BoxTexts().empty()) << testing::PrintToString(BoxTexts());
+}
+
+// A path typed key by key lists each folder it passes, but the next start
+// opens where the user settled (Return in the field, the chooser, Next),
+// never on a folder passed on the way, nor on one that does not exist.
+TEST_F(FilePage, TheNextStartsFolderIsTheOneTheUserSettledOn) {
+    const std::string runB = workDir.path() + "/runB";
+    std::filesystem::create_directories(runB + "/z");
+    const std::string typed = runB + "/zz";
+    const auto saved = [this] {
+        const std::string text = FileText("NOLTFirmwareUpdateTool.ini");
+        const std::size_t at = text.find("Path=");
+        return at == std::string::npos ? std::string() : text.substr(at + 5, text.find("\r\n", at) - at - 5);
+    };
+    Then([&] {
+        ShowFilePage();
+        nlui::Dialog& page = *frame->selFilePage;
+        for (std::size_t length = 1; length <= typed.size(); ++length)
+            ASSERT_TRUE(nlui::UserType(page, IDC_FWUPD_PATH, typed.substr(0, length)));
+        EXPECT_EQ(saved(), folder);
+        EXPECT_EQ(g_wizardOptions.lastFirmwareFolder, folder);
+        nlui::UserEnter(*frame);
+        EXPECT_EQ(saved(), folder);
+        ASSERT_TRUE(nlui::UserType(page, IDC_FWUPD_PATH, runB));
+        nlui::UserEnter(*frame);
+        EXPECT_EQ(saved(), runB);
+        EXPECT_EQ(g_wizardOptions.lastFirmwareFolder, runB);
+        // Passed through on the way back, and left with Cancel.
+        ASSERT_TRUE(nlui::UserType(page, IDC_FWUPD_PATH, runB + "/z"));
+        UserClick(*frame, IDC_FWUPD_CANCEL);
+    });
+    EXPECT_EQ(RunWizard(), 0);
+    EXPECT_EQ(saved(), runB);
 }
 
 }  // namespace

@@ -306,8 +306,9 @@ TEST_F(WizardTest, AProtocolLogWithoutAFreeNameIsSwitchedOffAndUnticked) {
     EXPECT_EQ(ticked, 0);
     ASSERT_EQ(BoxTexts().size(), 1u) << testing::PrintToString(BoxTexts());
     EXPECT_EQ(BoxTexts()[0],
-              "The protocol log cannot be opened: nlarl_log_99.txt (File exists)\n\nThe protocol log is off. Move "
-              "those files away, then tick\n\"Logging of Reader Protocols\" in Log Options again.");
+              "The protocol log cannot be opened: every name from nlarl_log.txt to nlarl_log_99.txt is taken\n\n"
+              "The protocol log is off. Move those files away, then tick\n\"Logging of Reader Protocols\" in Log "
+              "Options again.");
 }
 
 // A worker that runs until it is cancelled, with a progress notice at every

@@ -76,6 +76,10 @@ TEST_F(Settings, ValuesAreReadWithTheirBuffersAndLimits) {
              EXPECT_EQ(p.ipAddress, (std::array<std::uint8_t, 4>{10, 0, 0, 1}));
              EXPECT_EQ(o.tcpAddress, "");  // the options' address is not read
          }},
+        {"IPAdr=10.0.0.255",
+         [](auto&, auto& p) {
+             EXPECT_EQ(p.ipAddress, (std::array<std::uint8_t, 4>{10, 0, 0, 255}));
+         }},
         {"RTS=ON", [](auto& o, auto&) { EXPECT_EQ(o.rts, 0); }},
         {"DTR=1", [](auto& o, auto&) { EXPECT_EQ(o.dtr, 1); }},
         {"bUSaDR = \"12\"", [](auto& o, auto&) { EXPECT_EQ(o.busAddress, 12); }},

@@ -3,6 +3,7 @@
 // refusals, and the whole summary as the page shows it.
 #include <gtest/gtest.h>
 
+#include "app/wizard/nldm_fwupd_dlg_selfile.h"
 #include "app/wizard/nldm_fwupd_dlg_summary.h"
 #include "app/wizard/nldm_fwupd_summary_lines.h"
 #include "app/wizard/nldm_fwupd_wizard_ids.h"
@@ -215,6 +216,42 @@ TEST_F(SummaryPage, ShowsWhatWasCollectedAndWhatTheFileUpdates) {
         nlui::UserClick(*frame, IDC_FWUPD_CANCEL);
     });
     EXPECT_EQ(RunWizard(), 0);
+}
+
+// A Summary whose Next is off (here the reader tells no ACC version) says
+// nothing of Next, and Return there neither goes on nor ends the wizard:
+// the page opens on the summary, whether Next was clicked (its focus does
+// not fall to Cancel) or Return pressed it from the file list (the focus
+// does not stay on a frame button).
+TEST_F(SummaryPage, WhereNextIsOffNeitherItsHintNorReturnLeadsOn) {
+    ConnectSimulatedReader(NLDM_RT_ARL_W620_2);
+    module->options.keepConnection = 1;
+    const std::string folder = workDir.path() + "/fw";
+    WriteFirmwareFile(folder, "acc.vexa.fw.xml", NLDM_RT_ARL_W620_2,
+                      {fwtest::ImageItem(NLDM_CTRL_ACC, fwtest::PatternBytes(32), "1.1.0")});
+    WriteSettings("[LastPath]\r\nPath=" + folder + "\r\n");
+    for (const bool byReturn : {false, true}) {
+        SCOPED_TRACE(byReturn ? "Return in the file list" : "Next clicked");
+        Then([&] {
+            ShowFilePage();
+            nlui::UserClickRow(*frame->selFilePage, IDC_FWUPD_FILE_LIST, 0);
+            ASSERT_TRUE(byReturn ? nlui::UserEnter(*frame) : nlui::UserClick(*frame, IDC_FWUPD_NEXT));
+            ASSERT_EQ(frame->pageState, NLDM_FWUPD_PAGE_SUMMARY);
+            nlui::Dialog& page = *frame->summaryPage;
+            const std::string text = page.Item(IDC_FWUPD_SUMMARY_TEXT).GetWindowText();
+            EXPECT_NE(text.find("Error: Update ACC-Firmware not possible!\n"), std::string::npos) << text;
+            EXPECT_FALSE(Button(IDC_FWUPD_NEXT).IsWindowEnabled());
+            EXPECT_EQ(page.Item(IDC_FWUPD_SUMMARY_HINT).GetWindowText(), "");
+            EXPECT_EQ(frame->GetFocus(), &page.Item(IDC_FWUPD_SUMMARY_TEXT));
+            EXPECT_EQ(frame->ReturnButton(), nullptr);
+            EXPECT_FALSE(nlui::UserEnter(*frame));
+            EXPECT_FALSE(frame->Ended());
+            EXPECT_EQ(frame->pageState, NLDM_FWUPD_PAGE_SUMMARY);
+            nlui::UserClick(*frame, IDC_FWUPD_CANCEL);
+        });
+        EXPECT_EQ(RunWizard(), 0);
+        EXPECT_TRUE(BoxTexts().empty()) << testing::PrintToString(BoxTexts());
+    }
 }
 
 }  // namespace

@@ -474,6 +474,15 @@ TEST_F(UpdatePage, OnlyTheFileTheSummaryReadIsFlashed) {
                                {fwtest::ImageItem(NLDM_CTRL_ACC, fwtest::PatternBytes(2000), "1.3.0")});
          },
          failed + path + "\nchanged after it was chosen."},
+        {"the same name with other versions at the same size",
+         [&] {
+             const auto size = std::filesystem::file_size(path);
+             WriteFirmwareFile(folder, "two.vexa.fw.xml", NLDM_RT_ARL_W620_2,
+                               {fwtest::ImageItem(NLDM_CTRL_FPGA, fwpattern, "1.1.1"),
+                                fwtest::ImageItem(NLDM_CTRL_ACC, fwpattern, "1.2.1")});
+             ASSERT_EQ(std::filesystem::file_size(path), size);
+         },
+         failed + path + "\nchanged after it was chosen."},
         {"a file for another reader type",
          [&] {
              WriteFirmwareFile(folder, "two.vexa.fw.xml", NLDM_RT_SFD29,
@@ -531,6 +540,45 @@ TEST_F(UpdatePage, OnlyTheFileTheSummaryReadIsFlashed) {
         EXPECT_EQ(RunWizard(), 0);
         EXPECT_TRUE(sim->ReceivedImages().empty());
     }
+}
+
+// A refused file is said on the page too, where it stays once its box is
+// closed. The refusal belongs to that file alone: the file chosen again
+// after it and taken leads Back to its Summary, with nothing of the refusal
+// left on the page.
+TEST_F(UpdatePage, ARefusalStaysOnThePageAndIsForgottenWhenTheNextFileIsTaken) {
+    const std::string path = folder + "/two.vexa.fw.xml";
+    const std::string refusal =
+        "The opening of the firmware file failed:\n\n" + path + "\nchanged after it was chosen.";
+    Then([&] {
+        ShowFilePage();
+        nlui::UserClickRow(*frame->selFilePage, IDC_FWUPD_FILE_LIST, 0);
+        ASSERT_TRUE(UserClick(*frame, IDC_FWUPD_NEXT));
+        WriteFirmwareFile(folder, "two.vexa.fw.xml", NLDM_RT_ARL_W620_2,
+                          {fwtest::ImageItem(NLDM_CTRL_ACC, fwpattern, "1.3.0")});
+        ASSERT_TRUE(UserClick(*frame, IDC_FWUPD_NEXT));
+        ASSERT_EQ(frame->pageState, NLDM_FWUPD_PAGE_PROCESSUPD);
+        ASSERT_EQ(BoxTexts(), std::vector<std::string>{refusal});
+        EXPECT_EQ(Page().Item(IDC_FWUPD_OUTPUT).GetWindowText(), refusal + "\n");
+        EXPECT_FALSE(Page().Item(IDC_FWUPD_START_UPDATE).IsWindowEnabled());
+
+        int scans = frame->selFilePage->ScansCompleted();
+        ASSERT_TRUE(UserClick(*frame, IDC_FWUPD_BACK));
+        ASSERT_EQ(frame->pageState, NLDM_FWUPD_PAGE_SELFILE);
+        WaitForScan(scans);
+        nlui::UserClickRow(*frame->selFilePage, IDC_FWUPD_FILE_LIST, 0);
+        ASSERT_TRUE(UserClick(*frame, IDC_FWUPD_NEXT));
+        ASSERT_TRUE(UserClick(*frame, IDC_FWUPD_NEXT));
+        ASSERT_EQ(frame->pageState, NLDM_FWUPD_PAGE_PROCESSUPD);
+        EXPECT_EQ(BoxTexts().size(), 1u);
+        EXPECT_TRUE(Page().Item(IDC_FWUPD_START_UPDATE).IsWindowEnabled());
+        EXPECT_EQ(Page().Item(IDC_FWUPD_OUTPUT).GetWindowText(), "");
+        ASSERT_TRUE(UserClick(*frame, IDC_FWUPD_BACK));
+        EXPECT_EQ(frame->pageState, NLDM_FWUPD_PAGE_SUMMARY);
+        UserClick(*frame, IDC_FWUPD_CANCEL);
+    });
+    EXPECT_EQ(RunWizard(), 0);
+    EXPECT_TRUE(sim->ReceivedImages().empty());
 }
 
 TEST_F(UpdatePage, ActivationTellsAboutTheFileAndTheReader) {
