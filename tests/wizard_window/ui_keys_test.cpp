@@ -5,13 +5,15 @@
 // from its row cursor as a click does, Up and Down in a drop-down list, the
 // arrows move the check of a radio group, Tab stops once per radio group and
 // never at a read-only field, lists and text windows show the focus, a list
-// its row cursor; and the folder chooser. An information window, a dialog and
+// its row cursor; and the folder chooser. The windows never take the keyboard from another
+// program's window. An information window, a dialog and
 // a message box belong to the window below them, as a window manager sees
 // them, and are wide enough for their captions; a box that stands while a
 // run does goes at its end and leaves the run's windows above it, as does an
 // ordinary box; a run's notice is served while a box stands.
 #include <fcntl.h>
 #include <stdlib.h>
+#include <sys/stat.h>
 #include <unistd.h>
 
 #include <atomic>
@@ -49,6 +51,7 @@
 #include <X11/Xutil.h>
 #include <X11/keysym.h>
 
+#include "tests/wizard_window/x_keyboard.h"
 #include "tests/wizard_window/x_window_stacking.h"
 
 namespace {
@@ -105,6 +108,11 @@ public:
 
 using wizard_window::FindByName;
 
+bool Viewable(Display* display, Window window) {
+    XWindowAttributes attributes{};
+    return window && XGetWindowAttributes(display, window, &attributes) && attributes.map_state == IsViewable;
+}
+
 class UiKeys : public ::testing::Test {
 protected:
     void SetUp() override {
@@ -127,6 +135,11 @@ protected:
         ASSERT_TRUE(Pump([&] {
             return (window = FindByName(display, DefaultRootWindow(display), frame.GetWindowText()));
         })) << "the window did not appear";
+        // The user turns to the window: a control takes the focus only in a
+        // window that has the keyboard.
+        ASSERT_TRUE(Pump([&] { return Viewable(display, window); }));
+        XSetInputFocus(display, window, RevertToParent, CurrentTime);
+        XSync(display, False);
     }
     void TearDown() override {
         if (display) XCloseDisplay(display);
@@ -443,8 +456,7 @@ bool WaitFor(Pred pred) {
 // The shown window of the caption, or 0.
 Window Shown(Display* display, const std::string& caption) {
     const Window found = FindByName(display, DefaultRootWindow(display), caption);
-    XWindowAttributes attributes{};
-    return found && XGetWindowAttributes(display, found, &attributes) && attributes.map_state == IsViewable ? found : 0;
+    return Viewable(display, found) ? found : 0;
 }
 
 int Width(Display* display, Window window) {
@@ -672,6 +684,75 @@ TEST_F(UiKeys, AReadOnlyFieldTakesNoTabStopAndShowsNoCaret) {
     Pump([&] { return std::chrono::steady_clock::now() >= end; });
     EXPECT_TRUE(Pixels(fields.ItemRect(kField)) == unfocused) << "the read-only field shows a caret";
     fields.DestroyWindow();
+}
+
+// While a window of another program has the keyboard, the window does not
+// take it when the model's focus moves (as the pages move it during a run);
+// when the user turns to the window, the control of the model's focus takes
+// the keys. A question that opens meanwhile leaves the keyboard where it is
+// and asks for attention; once the user turns to it, Return presses its
+// first button. The folder chooser opened meanwhile gives its field the
+// keys when the user turns to it.
+TEST_F(UiKeys, TheKeyboardIsTakenOnlyByTheUser) {
+    wizard_window::UserWindow other(display, "Another program", 0, 0, 120, 80);
+    ASSERT_TRUE(other.TakeKeyboard()) << "the other window did not get the keyboard";
+    page.GotoDlgCtrl(kList);
+    const auto end = std::chrono::steady_clock::now() + std::chrono::milliseconds(kSettleMs);
+    Pump([&] { return std::chrono::steady_clock::now() >= end; });
+    EXPECT_EQ(wizard_window::ActiveWindow(display), other.Id()) << "the window took the keyboard";
+    page.notices.clear();
+    Key(XK_Down);  // the user's click into the window, then the key
+    EXPECT_TRUE(Pump([&] { return !page.notices.empty(); }));
+    EXPECT_EQ(page.notices, std::vector<std::string>{"row 1"}) << "the key did not reach the list";
+
+    IgnoringXErrors ignoring(display);
+    ASSERT_TRUE(other.TakeKeyboard()) << "the other window did not get the keyboard back";
+    std::atomic<bool> done{false};
+    std::thread asked([&] {
+        if (const Window box = AppearedAndSettled(kBoxCaption)) {
+            EXPECT_EQ(wizard_window::ActiveWindow(display), other.Id()) << "the question took the keyboard";
+            EXPECT_TRUE(wizard_window::AsksForAttention(display, box));
+            KeyTo(box, XK_Return);
+            if (!WaitFor([&] { return Shown(display, kBoxCaption) == 0; })) {
+                ADD_FAILURE() << "Return did not answer the question";
+                KeyTo(box, XK_n, Mod1Mask);
+            }
+        }
+        done = true;
+    });
+    EXPECT_EQ(ui->MessageBox("Go on?", kBoxCaption, nlos::BoxButtons::YesNo, BoxIcon::Question), nlos::BoxAnswer::Yes);
+    Pump([&] { return done.load(); });
+    asked.join();
+
+    ASSERT_TRUE(other.TakeKeyboard()) << "the other window did not get the keyboard back";
+    done = false;
+    char pattern[] = "/tmp/ui_keys_XXXXXX";
+    const std::string folder = mkdtemp(pattern);
+    const std::string inner = folder + "/inner";
+    ASSERT_EQ(mkdir(inner.c_str(), 0700), 0);
+    const std::string title = "Choose a folder while another program has the keyboard";
+    std::thread user([&] {
+        if (const Window chooser = AppearedAndSettled(title)) {
+            for (char c : std::string("inner")) KeyTo(chooser, static_cast<KeySym>(c));
+            KeyTo(chooser, XK_Return);
+            if (!WaitFor([&] { return Shown(display, title) == 0; })) {
+                ADD_FAILURE() << "the chooser still stands";
+                // A box that says what is wrong with the path, then the
+                // chooser.
+                if (const Window box = Shown(display, kBoxCaption)) KeyTo(box, XK_Return);
+                KeyTo(chooser, XK_Escape);
+            }
+        }
+        done = true;
+    });
+    std::string chosen;
+    EXPECT_TRUE(ui->BrowseForFolder(title, folder, chosen));
+    Pump([&] { return done.load(); });
+    user.join();
+    while (!chosen.empty() && chosen.back() == '/') chosen.pop_back();
+    EXPECT_EQ(chosen, inner) << "the keys did not reach the chooser's field";
+    rmdir(inner.c_str());
+    rmdir(folder.c_str());
 }
 
 // A disabled button that held the focus makes the toolkit pass the focus to
