@@ -37,6 +37,7 @@
 #include "platform/ui/control.h"
 #include "platform/ui/dialog.h"
 #include "platform/ui/display_text.h"
+#include "platform/ui/fltk/fltk_alt_shortcut.h"
 #include "platform/ui/fltk/fltk_default_button.h"
 #include "platform/ui/fltk/fltk_display.h"
 #include "platform/ui/fltk/fltk_folder_chooser.h"
@@ -809,14 +810,17 @@ void FltkBackend::SyncControl(View& view, Control& control, Fl_Widget* widget) {
     control.IsWindowEnabled() ? widget->activate() : widget->deactivate();
     const int index = control.Owner().IndexOf(control);
     switch (control.Kind()) {
-    case ControlKind::PushButton:
     case ControlKind::Label:
     case ControlKind::GroupBox: widget->copy_label(LabelText(control.GetWindowText()).c_str()); break;
+    case ControlKind::PushButton:
     case ControlKind::CheckBox:
-    case ControlKind::Radio:
-        widget->copy_label(LabelText(control.GetWindowText()).c_str());
-        static_cast<Fl_Button*>(widget)->value(control.GetCheck() ? 1 : 0);
+    case ControlKind::Radio: {
+        auto* button = static_cast<Fl_Button*>(widget);
+        button->copy_label(LabelText(control.GetWindowText()).c_str());
+        FltkAltShortcut(*button);
+        if (control.Kind() != ControlKind::PushButton) button->value(control.GetCheck() ? 1 : 0);
         break;
+    }
     case ControlKind::Edit: {
         auto* input = static_cast<Fl_Input_*>(widget);
         if (control.GetWindowText() != input->value()) input->value(control.GetWindowText().c_str());

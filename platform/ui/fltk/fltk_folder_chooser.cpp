@@ -13,6 +13,7 @@
 #include <string>
 
 #include "platform/ui/files.h"
+#include "platform/ui/fltk/fltk_alt_shortcut.h"
 #include "platform/ui/fltk/fltk_default_button.h"
 #include "platform/ui/fltk/fltk_keyboard.h"
 #include "platform/ui/ui_context.h"
@@ -187,6 +188,7 @@ bool ChooseFltkFolder(const std::string& title, const std::string& initial, std:
     path.list->callback(OnList, &path);
     path.field->callback(OnField, &path);
     path.field->when(FL_WHEN_CHANGED | FL_WHEN_ENTER_KEY_ALWAYS);
+    FltkAltShortcutsBelow(*window);
     ShowOver(path, *window, owner);
     // Shown without the keyboard, it gives the field the focus when the user
     // turns to it.

@@ -11,6 +11,7 @@
 #include <string>
 
 #include "platform/ui/display_text.h"
+#include "platform/ui/fltk/fltk_alt_shortcut.h"
 #include "platform/ui/fltk/fltk_default_button.h"
 #include "platform/ui/fltk/fltk_text_fit.h"
 #include "platform/ui/fltk/fltk_window_manager.h"
@@ -110,6 +111,7 @@ nlos::BoxAnswer ShowFltkMessageBox(const BoxRequest& box, Fl_Window* owner) {
         no->callback(Answered, &second);
     }
     window.end();
+    FltkAltShortcutsBelow(window);
     // Escape and the close box answer a box of OK alone with OK. A question
     // is answered only by its own buttons (a click, Return or Space on the
     // focused one, Alt and its letter), as the desktop's Yes/No boxes are:
