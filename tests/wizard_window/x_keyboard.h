@@ -81,7 +81,9 @@ public:
 
     // Takes the keyboard as the user's click into it does: the window
     // manager is asked to make it active (as a task bar asks), or without one
-    // the input focus is set on it. true once it is the active window.
+    // the input focus is set on it. true once it is the active window and
+    // holds the input focus (the window manager may name it active before
+    // the focus has moved, or still name it after a test moved the focus).
     bool TakeKeyboard() {
         for (int waited = 0; waited < kWaitMs && !Viewable(); waited += kPollMs)
             std::this_thread::sleep_for(std::chrono::milliseconds(kPollMs));
@@ -100,10 +102,10 @@ public:
         }
         XFlush(display_);
         for (int waited = 0; waited < kWaitMs; waited += kPollMs) {
-            if (ActiveWindow(display_) == window_) return true;
+            if (HasKeyboard()) return true;
             std::this_thread::sleep_for(std::chrono::milliseconds(kPollMs));
         }
-        return ActiveWindow(display_) == window_;
+        return HasKeyboard();
     }
 
     // The keys it got so far.
@@ -114,6 +116,12 @@ public:
     }
 
 private:
+    bool HasKeyboard() {
+        Window focus = 0;
+        int revert = 0;
+        XGetInputFocus(display_, &focus, &revert);
+        return focus == window_ && ActiveWindow(display_) == window_;
+    }
     bool Viewable() {
         XWindowAttributes attributes{};
         return XGetWindowAttributes(display_, window_, &attributes) && attributes.map_state == IsViewable;
