@@ -99,7 +99,14 @@ bool FltkShowOwned(Fl_Window& window, Fl_Window* owner) {
     // the keyboard: nothing waits for another program, an input method.)
     std::optional<ServerHeld> held;
     if (!takesKeyboard) held.emplace(display);
+    // Nor does the toolkit give it the focus as it makes a modal window: it
+    // would ask the window manager to activate it where it has not yet seen
+    // that another program took the keyboard. It takes the focus once the
+    // user turns to it.
+    const bool focusable = window.visible_focus() != 0;
+    if (!takesKeyboard) window.clear_visible_focus();
     window.show();
+    if (focusable) window.set_visible_focus();
     const Window xid = fl_xid(&window);
     if (!xid) return takesKeyboard;
     XSetTransientForHint(display, xid, fl_xid(owner));
