@@ -5,13 +5,16 @@
 // from its row cursor as a click does, Up and Down in a drop-down list, the
 // arrows move the check of a radio group, Tab stops once per radio group and
 // never at a read-only field, lists and text windows show the focus, a list
-// its row cursor; and the folder chooser. An information window, a dialog and
+// its row cursor; only Alt with a label's marked letter presses a button;
+// and the folder chooser. The windows never take the keyboard from another
+// program's window. An information window, a dialog and
 // a message box belong to the window below them, as a window manager sees
 // them, and are wide enough for their captions; a box that stands while a
 // run does goes at its end and leaves the run's windows above it, as does an
 // ordinary box; a run's notice is served while a box stands.
 #include <fcntl.h>
 #include <stdlib.h>
+#include <sys/stat.h>
 #include <unistd.h>
 
 #include <atomic>
@@ -49,6 +52,7 @@
 #include <X11/Xutil.h>
 #include <X11/keysym.h>
 
+#include "tests/wizard_window/x_keyboard.h"
 #include "tests/wizard_window/x_window_stacking.h"
 
 namespace {
@@ -61,21 +65,22 @@ constexpr std::uint64_t kSliceMs = 20;
 // Time the window is given to follow a change of the model's focus.
 constexpr int kSettleMs = 300;
 
-enum Ids { kEdit = 10, kRadio1, kRadio2, kRadio3, kList, kText, kDetect, kNext, kOther, kCombo };
+enum Ids { kEdit = 10, kRadio1, kRadio2, kRadio3, kList, kText, kDetect, kNext, kOther, kCombo, kTick };
 
-// A page with an edit, a radio group, a list, a drop-down list and its own
-// default button.
+// A page with an edit, a radio group, a list, a drop-down list, a check box
+// and its own default button.
 DialogTemplate PageTemplate() {
     DialogTemplate t{2, "", 200, 150, true, {}};
     t.controls = {
         {kEdit, ControlKind::Edit, "", {5, 5, 80, 12}, kStyleNone},
-        {kRadio1, ControlKind::Radio, "One", {5, 22, 50, 10}, kStyleGroup},
+        {kRadio1, ControlKind::Radio, "&One", {5, 22, 50, 10}, kStyleGroup},
         {kRadio2, ControlKind::Radio, "Two", {5, 34, 50, 10}, kStyleNone},
         {kRadio3, ControlKind::Radio, "Three", {5, 46, 50, 10}, kStyleNone},
         {kList, ControlKind::ListView, "", {5, 60, 150, 60}, kStyleNone},
         {kText, ControlKind::RichEdit, "", {5, 122, 150, 20}, kStyleMultiline | kStyleReadOnly},
-        {kDetect, ControlKind::PushButton, "Detect", {100, 5, 50, 14}, kStyleDefault},
+        {kDetect, ControlKind::PushButton, "&Detect", {100, 5, 50, 14}, kStyleDefault},
         {kCombo, ControlKind::ComboList, "", {100, 22, 50, 60}, kStyleNone},
+        {kTick, ControlKind::CheckBox, "&Tick", {100, 40, 50, 10}, kStyleNone},
     };
     return t;
 }
@@ -85,7 +90,7 @@ DialogTemplate FrameTemplate() {
     DialogTemplate t{1, "Keys of the window layer", 220, 180, false, {}};
     t.controls = {
         {kOther, ControlKind::PushButton, "Other", {5, 160, 50, 14}, kStyleNone},
-        {kNext, ControlKind::PushButton, "Next", {160, 160, 50, 14}, kStyleDefault},
+        {kNext, ControlKind::PushButton, "&Next", {160, 160, 50, 14}, kStyleDefault},
     };
     return t;
 }
@@ -93,7 +98,7 @@ DialogTemplate FrameTemplate() {
 class Recording : public Dialog {
 public:
     explicit Recording(DialogTemplate t) : Dialog(std::move(t)) {
-        for (int id : {int(kRadio1), int(kRadio2), int(kRadio3), int(kDetect), int(kNext), int(kOther)})
+        for (int id : {int(kRadio1), int(kRadio2), int(kRadio3), int(kDetect), int(kNext), int(kOther), int(kTick)})
             OnCommand(id, BN_CLICKED, [this, id] { notices.push_back("click " + std::to_string(id)); });
         OnNotify(kList, NM_CLICK,
                  [this] { notices.push_back("row " + std::to_string(Item(kList).GetFirstSelected())); });
@@ -104,6 +109,11 @@ public:
 };
 
 using wizard_window::FindByName;
+
+bool Viewable(Display* display, Window window) {
+    XWindowAttributes attributes{};
+    return window && XGetWindowAttributes(display, window, &attributes) && attributes.map_state == IsViewable;
+}
 
 class UiKeys : public ::testing::Test {
 protected:
@@ -127,6 +137,11 @@ protected:
         ASSERT_TRUE(Pump([&] {
             return (window = FindByName(display, DefaultRootWindow(display), frame.GetWindowText()));
         })) << "the window did not appear";
+        // The user turns to the window: a control takes the focus only in a
+        // window that has the keyboard.
+        ASSERT_TRUE(Pump([&] { return Viewable(display, window); }));
+        XSetInputFocus(display, window, RevertToParent, CurrentTime);
+        XSync(display, False);
     }
     void TearDown() override {
         if (display) XCloseDisplay(display);
@@ -443,8 +458,7 @@ bool WaitFor(Pred pred) {
 // The shown window of the caption, or 0.
 Window Shown(Display* display, const std::string& caption) {
     const Window found = FindByName(display, DefaultRootWindow(display), caption);
-    XWindowAttributes attributes{};
-    return found && XGetWindowAttributes(display, found, &attributes) && attributes.map_state == IsViewable ? found : 0;
+    return Viewable(display, found) ? found : 0;
 }
 
 int Width(Display* display, Window window) {
@@ -674,6 +688,75 @@ TEST_F(UiKeys, AReadOnlyFieldTakesNoTabStopAndShowsNoCaret) {
     fields.DestroyWindow();
 }
 
+// While a window of another program has the keyboard, the window does not
+// take it when the model's focus moves (as the pages move it during a run);
+// when the user turns to the window, the control of the model's focus takes
+// the keys. A question that opens meanwhile leaves the keyboard where it is
+// and asks for attention; once the user turns to it, Return presses its
+// first button. The folder chooser opened meanwhile gives its field the
+// keys when the user turns to it.
+TEST_F(UiKeys, TheKeyboardIsTakenOnlyByTheUser) {
+    wizard_window::UserWindow other(display, "Another program", 0, 0, 120, 80);
+    ASSERT_TRUE(other.TakeKeyboard()) << "the other window did not get the keyboard";
+    page.GotoDlgCtrl(kList);
+    const auto end = std::chrono::steady_clock::now() + std::chrono::milliseconds(kSettleMs);
+    Pump([&] { return std::chrono::steady_clock::now() >= end; });
+    EXPECT_EQ(wizard_window::ActiveWindow(display), other.Id()) << "the window took the keyboard";
+    page.notices.clear();
+    Key(XK_Down);  // the user's click into the window, then the key
+    EXPECT_TRUE(Pump([&] { return !page.notices.empty(); }));
+    EXPECT_EQ(page.notices, std::vector<std::string>{"row 1"}) << "the key did not reach the list";
+
+    IgnoringXErrors ignoring(display);
+    ASSERT_TRUE(other.TakeKeyboard()) << "the other window did not get the keyboard back";
+    std::atomic<bool> done{false};
+    std::thread asked([&] {
+        if (const Window box = AppearedAndSettled(kBoxCaption)) {
+            EXPECT_EQ(wizard_window::ActiveWindow(display), other.Id()) << "the question took the keyboard";
+            EXPECT_TRUE(wizard_window::AsksForAttention(display, box));
+            KeyTo(box, XK_Return);
+            if (!WaitFor([&] { return Shown(display, kBoxCaption) == 0; })) {
+                ADD_FAILURE() << "Return did not answer the question";
+                KeyTo(box, XK_n, Mod1Mask);
+            }
+        }
+        done = true;
+    });
+    EXPECT_EQ(ui->MessageBox("Go on?", kBoxCaption, nlos::BoxButtons::YesNo, BoxIcon::Question), nlos::BoxAnswer::Yes);
+    Pump([&] { return done.load(); });
+    asked.join();
+
+    ASSERT_TRUE(other.TakeKeyboard()) << "the other window did not get the keyboard back";
+    done = false;
+    char pattern[] = "/tmp/ui_keys_XXXXXX";
+    const std::string folder = mkdtemp(pattern);
+    const std::string inner = folder + "/inner";
+    ASSERT_EQ(mkdir(inner.c_str(), 0700), 0);
+    const std::string title = "Choose a folder while another program has the keyboard";
+    std::thread user([&] {
+        if (const Window chooser = AppearedAndSettled(title)) {
+            for (char c : std::string("inner")) KeyTo(chooser, static_cast<KeySym>(c));
+            KeyTo(chooser, XK_Return);
+            if (!WaitFor([&] { return Shown(display, title) == 0; })) {
+                ADD_FAILURE() << "the chooser still stands";
+                // A box that says what is wrong with the path, then the
+                // chooser.
+                if (const Window box = Shown(display, kBoxCaption)) KeyTo(box, XK_Return);
+                KeyTo(chooser, XK_Escape);
+            }
+        }
+        done = true;
+    });
+    std::string chosen;
+    EXPECT_TRUE(ui->BrowseForFolder(title, folder, chosen));
+    Pump([&] { return done.load(); });
+    user.join();
+    while (!chosen.empty() && chosen.back() == '/') chosen.pop_back();
+    EXPECT_EQ(chosen, inner) << "the keys did not reach the chooser's field";
+    rmdir(inner.c_str());
+    rmdir(folder.c_str());
+}
+
 // A disabled button that held the focus makes the toolkit pass the focus to
 // some other widget of the window on its own: no choice of the user's, so
 // the focus stays where the model puts it.
@@ -752,6 +835,43 @@ TEST_F(UiKeys, ReturnPressesTheFocusedButton) {
     EXPECT_EQ(answer, nlos::BoxAnswer::No);
 }
 
+// Alt with the letter that a '&' marks in a label presses that button,
+// check box or radio, also from an edit; the letter alone presses nothing
+// (in an edit it is text).
+TEST_F(UiKeys, OnlyAltWithTheMarkedLetterPressesAButton) {
+    const struct {
+        const char* name;
+        int focus;
+        KeySym key;
+        unsigned state;
+        std::vector<std::string> clicks;  // of the page, then of the frame
+    } cases[] = {
+        {"n", kList, XK_n, 0, {}},
+        {"Alt+N", kList, XK_n, Mod1Mask, {"click " + std::to_string(kNext)}},
+        {"d", kList, XK_d, 0, {}},
+        {"Alt+D", kList, XK_d, Mod1Mask, {"click " + std::to_string(kDetect)}},
+        {"o", kList, XK_o, 0, {}},
+        {"Alt+O", kList, XK_o, Mod1Mask, {"click " + std::to_string(kRadio1)}},
+        {"t", kList, XK_t, 0, {}},
+        {"Alt+T", kList, XK_t, Mod1Mask, {"click " + std::to_string(kTick)}},
+        {"n in the edit", kEdit, XK_n, 0, {}},
+        {"Alt+N in the edit", kEdit, XK_n, Mod1Mask, {"click " + std::to_string(kNext)}},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.name);
+        FocusOn(c.focus);
+        page.notices.clear();
+        frame.notices.clear();
+        KeyTo(window, c.key, c.state);
+        const auto end = std::chrono::steady_clock::now() + std::chrono::milliseconds(kSettleMs);
+        Pump([&] { return std::chrono::steady_clock::now() >= end; });
+        std::vector<std::string> clicks = page.notices;
+        clicks.insert(clicks.end(), frame.notices.begin(), frame.notices.end());
+        EXPECT_EQ(clicks, c.clicks);
+    }
+    EXPECT_EQ(page.Item(kEdit).GetWindowText(), "n") << "the letter alone is text in the edit, with Alt none";
+}
+
 // A box is answered by its own buttons: a click, Return or Space on the
 // focused one, Alt and its letter. Escape and the close box answer a box of
 // OK alone with OK, the folder chooser (OK and Cancel) with Cancel, and
@@ -759,7 +879,7 @@ TEST_F(UiKeys, ReturnPressesTheFocusedButton) {
 // window never answers it.
 TEST_F(UiKeys, ABoxIsAnsweredOnlyByItsButtons) {
     IgnoringXErrors ignoring(display);
-    enum class Act { Escape, Close, Return, Space, TabReturn, TabSpace, AltY, AltN };
+    enum class Act { Escape, Close, Return, Space, TabReturn, TabSpace, AltY, AltN, Y, N, O };
     const auto act = [&](Window to, Act a) {
         switch (a) {
         case Act::Escape: KeyTo(to, XK_Escape); break;
@@ -774,6 +894,9 @@ TEST_F(UiKeys, ABoxIsAnsweredOnlyByItsButtons) {
             break;
         case Act::AltY: KeyTo(to, XK_y, Mod1Mask); break;
         case Act::AltN: KeyTo(to, XK_n, Mod1Mask); break;
+        case Act::Y: KeyTo(to, XK_y); break;
+        case Act::N: KeyTo(to, XK_n); break;
+        case Act::O: KeyTo(to, XK_o); break;
         }
     };
     using nlos::BoxAnswer;
@@ -793,10 +916,13 @@ TEST_F(UiKeys, ABoxIsAnsweredOnlyByItsButtons) {
         {"question, Space on No", BoxButtons::YesNo, Act::TabSpace, true, BoxAnswer::No},
         {"question, Alt+Y", BoxButtons::YesNo, Act::AltY, true, BoxAnswer::Yes},
         {"question, Alt+N", BoxButtons::YesNo, Act::AltN, true, BoxAnswer::No},
+        {"question, y alone", BoxButtons::YesNo, Act::Y, false, BoxAnswer::No},
+        {"question, n alone", BoxButtons::YesNo, Act::N, false, BoxAnswer::No},
         {"OK, Escape", BoxButtons::Ok, Act::Escape, true, BoxAnswer::Ok},
         {"OK, close box", BoxButtons::Ok, Act::Close, true, BoxAnswer::Ok},
         {"OK, Return", BoxButtons::Ok, Act::Return, true, BoxAnswer::Ok},
         {"OK, Space", BoxButtons::Ok, Act::Space, true, BoxAnswer::Ok},
+        {"OK, o alone", BoxButtons::Ok, Act::O, false, BoxAnswer::Ok},
     };
     for (const auto& c : cases) {
         SCOPED_TRACE(c.name);
@@ -814,8 +940,8 @@ TEST_F(UiKeys, ABoxIsAnsweredOnlyByItsButtons) {
                 EXPECT_TRUE(WaitFor([&] { return Shown(display, kBoxCaption) == 0; })) << "the box was not answered";
             } else {
                 std::this_thread::sleep_for(std::chrono::milliseconds(kSettleMs));
-                EXPECT_NE(Shown(display, kBoxCaption), 0u) << "the key answered the question";
-                act(box, Act::TabReturn);  // then No answers it
+                EXPECT_NE(Shown(display, kBoxCaption), 0u) << "the key answered the box";
+                act(box, Act::TabReturn);  // then No (or OK) answers it
             }
             if (!WaitFor([&] { return Shown(display, kBoxCaption) == 0; })) {
                 ADD_FAILURE() << "the box still stands";

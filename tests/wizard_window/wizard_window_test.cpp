@@ -10,7 +10,9 @@
 // Return (its box goes at the run's end), during a handheld's wait for its
 // button (the button window stands above the box), and before a WLAN
 // module's wait window or an H40's button window opens (the window stands
-// above the box, the run ends without a key and the box goes by itself).
+// above the box, the run ends without a key and the box goes by itself); a
+// run's question is answered only by its buttons, and neither the run nor
+// its question takes the keyboard from a window the user types into.
 // Screenshots of the pages, dialogs and boxes are saved as test artifacts in
 // NLDM_WIZARD_ARTIFACTS_DIR.
 //
@@ -27,6 +29,7 @@
 #include <fstream>
 #include <functional>
 #include <iterator>
+#include <memory>
 #include <string>
 #include <thread>
 #include <utility>
@@ -35,6 +38,7 @@
 #include <gtest/gtest.h>
 
 #include "tests/wizard_window/x_input.h"
+#include "tests/wizard_window/x_keyboard.h"
 #include "tests/wizard_window/x_window_find.h"
 
 // Xlib last: its macros (None, Bool, ...) clash with the test framework's
@@ -79,6 +83,17 @@ constexpr int kListRowHeight = 18;
 // Base64 padding that makes a firmware file's image longer than its length
 // and checksum say.
 constexpr std::size_t kDamagedImagePadding = 1024;
+// A message box's buttons (pixels): their size, the gap between Yes and No,
+// and the margin below them.
+constexpr int kBoxButtonWidth = 80;
+constexpr int kBoxButtonHeight = 26;
+constexpr int kBoxButtonGap = 10;
+constexpr int kBoxMargin = 14;
+// The window the user types into beside the wizard (pixels), and the pause
+// between two of the user's keys there.
+constexpr int kTerminalWidth = 180;
+constexpr int kTerminalHeight = 160;
+constexpr int kTypingPauseMs = 500;
 // How much longer opening the damaged file takes (a slow disk, see
 // slow_disk.cpp): its wait box stands at least that long, however fast the
 // machine reads.
@@ -183,6 +198,15 @@ void Click(Display* display, Window window, int x, int y) {
         XFlush(display);
         std::this_thread::sleep_for(std::chrono::milliseconds(kPollMs));
     }
+}
+
+// A click on Yes, the left of a question's two buttons (they stand in the
+// middle of its bottom).
+void ClickYes(Display* display, Window box) {
+    XWindowAttributes attributes{};
+    if (!XGetWindowAttributes(display, box, &attributes)) return;
+    Click(display, box, attributes.width / 2 - kBoxButtonGap / 2 - kBoxButtonWidth / 2,
+          attributes.height - kBoxMargin - kBoxButtonHeight / 2);
 }
 
 // Dialog units to the frame's pixels, as the window layer lays them out: a
@@ -510,6 +534,7 @@ protected:
         if (edit) edit(text);
         std::ofstream(folder + "/demo_acc_vx_arl_w620_2.vexa.fw.xml", std::ios::binary) << text;
     }
+    void StartAQuestioningRun(std::unique_ptr<e2e::SimulatedReader>& sim, std::unique_ptr<Wizard>& wizard);
     void PointAt(const e2e::SimulatedReader& sim) {
         std::ofstream(dir.path() + "/NOLTFirmwareUpdateTool.ini", std::ios::binary)
             << "[Port]\r\nType=TCP\r\nIPAdr=127.0.0.1\r\nIPPort=" << sim.TcpPort()
@@ -775,6 +800,16 @@ void SaveScreenAround(Display* display, Window frame, const std::string& name) {
     const std::string suffix = wizard_window::WindowManagerRuns(display) ? "_wm" : "";
     EXPECT_TRUE(WritePng(std::string(NLDM_WIZARD_ARTIFACTS_DIR) + "/wizard_" + name + suffix + ".png", x1 - x0, y1 - y0,
                          image.rgb))
+        << name;
+}
+
+// The whole screen, saved under the name (with "_wm" when a window manager
+// runs).
+void SaveScreen(Display* display, const std::string& name) {
+    const Image image = Capture(display, DefaultRootWindow(display));
+    const std::string suffix = wizard_window::WindowManagerRuns(display) ? "_wm" : "";
+    EXPECT_TRUE(WritePng(std::string(NLDM_WIZARD_ARTIFACTS_DIR) + "/wizard_" + name + suffix + ".png", image.width,
+                         image.height, image.rgb))
         << name;
 }
 
@@ -1548,46 +1583,120 @@ TEST_F(WizardWindow, AFileReplacedWhileTheSummaryStandsIsNotFlashed) {
     EXPECT_EQ(e2e::Occurrences(trace, "cmd=0F"), 0) << "a frame of an upload reached the reader";
 }
 
-// An H21-X whose bootloader terminal answers FLASHALL with ERROR: the run
-// asks whether to restart the update. Escape and the close box leave that
-// question standing (and the run waiting for its answer); Yes answers it,
-// and the run then ends well.
-TEST_F(WizardWindow, AQuestionOfTheRunIsAnsweredOnlyByItsButtons) {
-    e2e::SimulatedReader sim({"--type=61", "--pty=yes", "--start-enters-boot-terminal=yes",
-                              "--terminal.flashall_errors=2", "--reboot-ms=300"});
-    ASSERT_TRUE(sim.Ready());
+// An H21-X on a serial line whose bootloader terminal answers FLASHALL with
+// ERROR twice: its run asks twice whether to restart the update. The wizard
+// is opened on the update page of the reader's demo file, and the update is
+// started.
+void WizardWindow::StartAQuestioningRun(std::unique_ptr<e2e::SimulatedReader>& sim, std::unique_ptr<Wizard>& wizard) {
+    sim = std::make_unique<e2e::SimulatedReader>(
+        std::vector<std::string>{"--type=61", "--pty=yes", "--start-enters-boot-terminal=yes",
+                                 "--terminal.flashall_errors=2", "--reboot-ms=300"});
+    ASSERT_TRUE(sim->Ready());
     std::filesystem::copy_file(std::string(NLDM_SAMPLES_DIR) + "/demo_rfc_vx_arl_h21_x.vexa.fw.xml",
                                firmware + "/demo_rfc_vx_arl_h21_x.vexa.fw.xml");
     // The program's serial port 7 is the simulator's line.
     std::ofstream(dir.path() + "/NOLTFirmwareUpdateTool.ini", std::ios::binary)
         << "[Port]\r\nType=SERIAL\r\nCOM=7\r\nBusAdr=0\r\n[LastPath]\r\nPath=" << firmware << "\r\n";
-    setenv("NLCOM_PORT_7", sim.PtyPath().c_str(), 1);
-    Wizard wizard(display, dir.path());
+    setenv("NLCOM_PORT_7", sim->PtyPath().c_str(), 1);
+    wizard = std::make_unique<Wizard>(display, dir.path());
     unsetenv("NLCOM_PORT_7");
-    ASSERT_TRUE(wizard.Open()) << "the wizard's frame did not appear";
-    wizard.GoToUpdatePage();
-    wizard.StartUpdate(dir.path());
+    ASSERT_TRUE(wizard->Open()) << "the wizard's frame did not appear";
+    wizard->GoToUpdatePage();
+    if (::testing::Test::HasFatalFailure()) return;
+    wizard->StartUpdate(dir.path());
+}
+
+// The run's question (see StartAQuestioningRun): Escape and the close box
+// leave it standing (and the run waiting for its answer); Yes answers it,
+// and the run then ends well.
+TEST_F(WizardWindow, AQuestionOfTheRunIsAnsweredOnlyByItsButtons) {
+    std::unique_ptr<e2e::SimulatedReader> sim;
+    std::unique_ptr<Wizard> wizard;
+    StartAQuestioningRun(sim, wizard);
     if (HasFatalFailure()) return;
-    const Window question = wizard.WaitWindow("Info", kUpdateWaitMs);
+    const Window question = wizard->WaitWindow("Info", kUpdateWaitMs);
     ASSERT_NE(question, 0u) << "the run asked nothing";
-    SaveScreenAround(display, wizard.Frame(), "update_question");
-    wizard.Key(question, XK_Escape);
+    SaveScreenAround(display, wizard->Frame(), "update_question");
+    wizard->Key(question, XK_Escape);
     EXPECT_FALSE(WaitFor([&] { return !Viewable(display, question); }, kStepWaitMs)) << "Escape answered the question";
     SendCloseRequest(display, question);
     EXPECT_FALSE(WaitFor([&] { return !Viewable(display, question); }, kStepWaitMs))
         << "the close box answered the question";
-    EXPECT_FALSE(wizard.NextEnabled()) << "the run ended while its question stood";
+    EXPECT_FALSE(wizard->NextEnabled()) << "the run ended while its question stood";
     // Yes (the focused button) to each question: the run restarts and ends
     // well, and a good run deletes its log.
     EXPECT_TRUE(WaitFor(
         [&] {
             const Window asked = FindByName(display, DefaultRootWindow(display), "Info");
-            if (Viewable(display, asked)) wizard.Key(asked, XK_Return);
-            return wizard.NextEnabled();
+            if (Viewable(display, asked)) wizard->Key(asked, XK_Return);
+            return wizard->NextEnabled();
         },
         kUpdateWaitMs))
         << "the update did not end";
     EXPECT_TRUE(WaitFor([&] { return !HasFileStartingWith(dir.path(), "FwUpdLogFile"); }))
         << "the update did not end well";
-    wizard.Finish();
+    wizard->Finish();
+}
+
+// The user starts the update, turns to a window of another program beside
+// the wizard and types into it, a letter or Return about twice a second, as
+// into a terminal. The wizard never takes the keyboard: no window of it
+// becomes the active window, nor does the run's question (see
+// StartAQuestioningRun), which comes up above the wizard and asks for
+// attention while the letters go on into the other window and leave it
+// standing. A click on Yes answers each question (the user then turns back
+// to the other window), and the run ends well.
+TEST_F(WizardWindow, ARunTakesNoKeyboardFromTheWindowTheUserTypesInto) {
+    std::unique_ptr<e2e::SimulatedReader> sim;
+    std::unique_ptr<Wizard> wizard;
+    StartAQuestioningRun(sim, wizard);
+    if (HasFatalFailure()) return;
+    wizard_window::UserWindow terminal(display, "A terminal beside the wizard", 0, 0, kTerminalWidth, kTerminalHeight);
+    ASSERT_TRUE(terminal.TakeKeyboard()) << "the test's window did not get the keyboard";
+
+    // Until done holds: the active window sampled often, a key typed now and
+    // then; the first other window that was active is noted.
+    std::string taken;
+    const KeySym typed[] = {XK_n, XK_y, XK_c, XK_l, XK_Return};
+    std::size_t next = 0;
+    int sinceKey = 0;
+    const auto typeUntil = [&](const std::function<bool()>& done, int limitMs) {
+        return WaitFor(
+            [&] {
+                if (const Window active = wizard_window::ActiveWindow(display);
+                    active != terminal.Id() && taken.empty()) {
+                    taken = "window " + std::to_string(active);
+                    SaveScreen(display, "keyboard_taken");
+                }
+                if ((sinceKey += kPollMs) >= kTypingPauseMs) {
+                    sinceKey = 0;
+                    wizard_window::TypeKey(display, typed[next++ % std::size(typed)]);
+                }
+                return done();
+            },
+            limitMs);
+    };
+    int questions = 0;
+    Window question = 0;
+    const auto asks = [&] {
+        return Viewable(display, question = FindByName(display, DefaultRootWindow(display), "Info"));
+    };
+    while (typeUntil([&] { return asks() || wizard->NextEnabled(); }, kUpdateWaitMs) && asks()) {
+        SCOPED_TRACE("question " + std::to_string(++questions));
+        EXPECT_FALSE(typeUntil([&] { return !Viewable(display, question); }, kStepWaitMs))
+            << "the keys typed into the other window answered the question";
+        EXPECT_TRUE(wizard_window::OnScreenAbove(display, question, wizard->Frame())) << "the question stands below";
+        EXPECT_TRUE(wizard_window::AsksForAttention(display, question));
+        if (questions == 1) SaveScreen(display, "update_question_beside_a_terminal");
+        ClickYes(display, question);
+        ASSERT_TRUE(WaitFor([&] { return !Viewable(display, question); })) << "Yes did not answer the question";
+        ASSERT_TRUE(terminal.TakeKeyboard()) << "the test's window did not get the keyboard back";
+    }
+    EXPECT_GT(questions, 0) << "the run asked nothing";
+    EXPECT_TRUE(wizard->NextEnabled()) << "the update did not end";
+    EXPECT_TRUE(WaitFor([&] { return !HasFileStartingWith(dir.path(), "FwUpdLogFile"); }))
+        << "the update did not end well";
+    EXPECT_EQ(taken, "") << "a window of the wizard took the keyboard";
+    EXPECT_GT(terminal.KeysTaken(), 0) << "no key reached the test's window";
+    wizard->Finish();
 }

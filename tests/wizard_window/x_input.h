@@ -7,9 +7,9 @@
 
 namespace wizard_window {
 
-// A key pressed and let go in the window, with the modifiers of state held.
-inline void SendKey(Display* display, Window window, KeySym key, unsigned state = 0) {
-    XSetInputFocus(display, window, RevertToParent, CurrentTime);
+// A key pressed and let go, sent to the window, with the modifiers of state
+// held.
+inline void SendKeyEvents(Display* display, Window window, KeySym key, unsigned state = 0) {
     for (int type : {KeyPress, KeyRelease}) {
         XKeyEvent event{};
         event.type = type;
@@ -25,6 +25,31 @@ inline void SendKey(Display* display, Window window, KeySym key, unsigned state 
                    reinterpret_cast<XEvent*>(&event));
     }
     XFlush(display);
+}
+
+// A key pressed and let go in the window, with the modifiers of state held:
+// the window takes the keyboard first, as after the user's click into it.
+inline void SendKey(Display* display, Window window, KeySym key, unsigned state = 0) {
+    XSetInputFocus(display, window, RevertToParent, CurrentTime);
+    SendKeyEvents(display, window, key, state);
+}
+
+// A key typed on the keyboard: it goes where the server sends a real key,
+// to the window that holds the input focus (to the window under the pointer
+// while the focus follows the pointer). Nothing takes it while no window
+// holds the focus.
+inline void TypeKey(Display* display, KeySym key, unsigned state = 0) {
+    Window focus = 0;
+    int revert = 0;
+    XGetInputFocus(display, &focus, &revert);
+    if (focus == PointerRoot) {
+        Window root = 0, child = 0;
+        int rootX = 0, rootY = 0, x = 0, y = 0;
+        unsigned mask = 0;
+        XQueryPointer(display, DefaultRootWindow(display), &root, &child, &rootX, &rootY, &x, &y, &mask);
+        focus = child;
+    }
+    if (focus != None) SendKeyEvents(display, focus, key, state);
 }
 
 // The close box: the request a window manager sends when it is clicked.

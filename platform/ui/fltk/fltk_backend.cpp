@@ -37,9 +37,11 @@
 #include "platform/ui/control.h"
 #include "platform/ui/dialog.h"
 #include "platform/ui/display_text.h"
+#include "platform/ui/fltk/fltk_alt_shortcut.h"
 #include "platform/ui/fltk/fltk_default_button.h"
 #include "platform/ui/fltk/fltk_display.h"
 #include "platform/ui/fltk/fltk_folder_chooser.h"
+#include "platform/ui/fltk/fltk_keyboard.h"
 #include "platform/ui/fltk/fltk_message_box.h"
 #include "platform/ui/fltk/fltk_text_fit.h"
 #include "platform/ui/fltk/fltk_window_manager.h"
@@ -347,6 +349,13 @@ public:
         Fl::flush();
     }
 
+    // The window got the keyboard: the widget of the model's focus in it
+    // takes the focus (false when there is none that can).
+    bool FocusOnKeyboard(WindowId top) {
+        Fl_Widget* widget = FocusWidget(top);
+        return widget && widget->take_focus();
+    }
+
     // A widget took the keyboard focus.
     void TookFocus(Binding& binding) {
         UiContext* ui = UiContext::Current();
@@ -429,6 +438,9 @@ private:
     Fl_Widget* MakeWidget(View& view, Control& control, int index);
     void Sync(View& view, Dialog& dialog);
     void SyncControl(View& view, Control& control, Fl_Widget* widget);
+    // The widget of the model's focus in the top-level window, when it can
+    // take the keyboard focus (shown and enabled); else null.
+    Fl_Widget* FocusWidget(WindowId top);
     // The widget of the model's focus takes the keyboard focus.
     void FollowFocus(Dialog& top);
     // The Return mark on the button Return clicks, and on no other.
@@ -498,6 +510,12 @@ int ComboChoice::handle(int event) {
 }
 
 int TopWindow::handle(int event) {
+    // The window gets the keyboard (the user turned to it): the focus goes
+    // where the model has it, not where the toolkit last had it.
+    if (event == FL_FOCUS) {
+        auto* binding = static_cast<Binding*>(user_data());
+        if (binding && binding->backend->FocusOnKeyboard(binding->window)) return 1;
+    }
     const bool enter = Fl::event_key() == FL_Enter || Fl::event_key() == FL_KP_Enter;
     // A key reaches the window when the widget with the focus and its
     // groups left it (an edit of one line leaves Return).
@@ -792,14 +810,17 @@ void FltkBackend::SyncControl(View& view, Control& control, Fl_Widget* widget) {
     control.IsWindowEnabled() ? widget->activate() : widget->deactivate();
     const int index = control.Owner().IndexOf(control);
     switch (control.Kind()) {
-    case ControlKind::PushButton:
     case ControlKind::Label:
     case ControlKind::GroupBox: widget->copy_label(LabelText(control.GetWindowText()).c_str()); break;
+    case ControlKind::PushButton:
     case ControlKind::CheckBox:
-    case ControlKind::Radio:
-        widget->copy_label(LabelText(control.GetWindowText()).c_str());
-        static_cast<Fl_Button*>(widget)->value(control.GetCheck() ? 1 : 0);
+    case ControlKind::Radio: {
+        auto* button = static_cast<Fl_Button*>(widget);
+        button->copy_label(LabelText(control.GetWindowText()).c_str());
+        FltkAltShortcut(*button);
+        if (control.Kind() != ControlKind::PushButton) button->value(control.GetCheck() ? 1 : 0);
         break;
+    }
     case ControlKind::Edit: {
         auto* input = static_cast<Fl_Input_*>(widget);
         if (control.GetWindowText() != input->value()) input->value(control.GetWindowText().c_str());
@@ -938,22 +959,32 @@ Fl_Window* FltkBackend::FirstWindow(const Fl_Window* but) {
     return nullptr;
 }
 
+Fl_Widget* FltkBackend::FocusWidget(WindowId top) {
+    UiContext* ui = UiContext::Current();
+    Dialog* topDialog = ui ? ui->Find(top) : nullptr;
+    if (!topDialog) return nullptr;
+    const auto focus = topDialog->FocusRecord();
+    const auto owner = views_.find(focus.first);
+    Dialog* dialog = ui->Find(focus.first);
+    Control* control = dialog ? dialog->GetDlgItem(focus.second) : nullptr;
+    if (owner == views_.end() || !control) return nullptr;
+    Fl_Widget* widget = owner->second.widgets.at(dialog->IndexOf(*control));
+    if (auto* list = dynamic_cast<ReportList*>(widget)) widget = list->rows;
+    return widget->visible_r() && widget->active_r() ? widget : nullptr;
+}
+
 void FltkBackend::FollowFocus(Dialog& top) {
     // Followed at every render, not only when the model's focus moved: a
     // widget that FLTK let go (disabled, hidden, its window not yet shown)
     // takes it again once it can.
-    const auto focus = top.FocusRecord();
-    const auto owner = views_.find(focus.first);
-    UiContext* ui = UiContext::Current();
-    Dialog* dialog = ui ? ui->Find(focus.first) : nullptr;
-    Control* control = dialog ? dialog->GetDlgItem(focus.second) : nullptr;
-    if (owner == views_.end() || !control) return;
-    Fl_Widget* widget = owner->second.widgets.at(dialog->IndexOf(*control));
-    if (auto* list = dynamic_cast<ReportList*>(widget)) widget = list->rows;
+    Fl_Widget* widget = FocusWidget(top.GetSafeHwnd());
+    if (!widget || Fl::focus() == widget) return;
     // Never taken from a window above it (a message box, the folder
-    // chooser, another modal dialog) or from an open menu.
+    // chooser, another modal dialog) or from an open menu; and only in a
+    // window that has the keyboard (it takes the focus when it gets the
+    // keyboard).
     if (Fl::grab() || (Fl::modal() && Fl::modal() != widget->window())) return;
-    if (Fl::focus() != widget && widget->visible_r() && widget->active_r()) widget->take_focus();
+    if (const Fl_Window* window = widget->top_window(); window && FltkHasKeyboard(*window)) widget->take_focus();
 }
 
 void FltkBackend::MarkReturnButton(View& view, Dialog& dialog, const Control* returnButton) {

@@ -13,7 +13,9 @@
 #include <string>
 
 #include "platform/ui/files.h"
+#include "platform/ui/fltk/fltk_alt_shortcut.h"
 #include "platform/ui/fltk/fltk_default_button.h"
+#include "platform/ui/fltk/fltk_keyboard.h"
 #include "platform/ui/ui_context.h"
 
 namespace nlui {
@@ -71,6 +73,9 @@ std::string ShownFolder(const PathField& path) {
     return shown ? shown : "";
 }
 
+// The field's text all selected, so that typing replaces it.
+void SelectAll(PathField& path) { path.field->position(path.field->size(), 0); }
+
 // OK takes what the field names: it is offered while the field names
 // anything.
 void OfferOk(PathField& path) { path.field->size() > 0 ? path.ok->activate() : path.ok->deactivate(); }
@@ -87,7 +92,10 @@ void Take(PathField& path) {
         return;
     }
     (*path.tell)(NotAFolderText(folder));
-    path.field->take_focus();
+    // Back to the field, where the chooser has the keyboard (else it gets
+    // the focus back when the user turns to the chooser).
+    if (const Fl_Window* window = path.field->top_window(); window && FltkHasKeyboard(*window))
+        path.field->take_focus();
 }
 
 void OnField(Fl_Widget*, void* data) {
@@ -138,12 +146,14 @@ void ShowOver(PathField& path, Fl_Window& window, Fl_Window* owner) {
     const int y = over ? owner->y() + (owner->h() - window.h()) / 2 : (Fl::h() - window.h()) / 2;
     window.position(std::clamp(x, 0, std::max(0, Fl::w() - window.w())),
                     std::clamp(y, 0, std::max(0, Fl::h() - window.h())));
+    // It takes the keyboard where the program has it.
+    const bool takesKeyboard = FltkProgramHasKeyboard();
     window.show();
     Fl::flush();
     path.chooser->rescan();
-    path.field->position(path.field->size(), 0);
+    SelectAll(path);
     OfferOk(path);
-    path.field->take_focus();
+    if (takesKeyboard) path.field->take_focus();
 }
 
 }  // namespace
@@ -178,7 +188,15 @@ bool ChooseFltkFolder(const std::string& title, const std::string& initial, std:
     path.list->callback(OnList, &path);
     path.field->callback(OnField, &path);
     path.field->when(FL_WHEN_CHANGED | FL_WHEN_ENTER_KEY_ALWAYS);
+    FltkAltShortcutsBelow(*window);
     ShowOver(path, *window, owner);
+    // Shown without the keyboard, it gives the field the focus when the user
+    // turns to it.
+    const FltkOnKeyboardArrival fieldFirst(*window, [&] {
+        if (Fl::focus() == path.field) return;
+        path.field->take_focus();
+        SelectAll(path);
+    });
     Ui().ServeWhile([&] { return chooser.shown(); });
     if (path.taken.empty()) return false;
     chosen = path.taken;

@@ -11,6 +11,7 @@
 #include <string>
 
 #include "platform/ui/display_text.h"
+#include "platform/ui/fltk/fltk_alt_shortcut.h"
 #include "platform/ui/fltk/fltk_default_button.h"
 #include "platform/ui/fltk/fltk_text_fit.h"
 #include "platform/ui/fltk/fltk_window_manager.h"
@@ -110,6 +111,7 @@ nlos::BoxAnswer ShowFltkMessageBox(const BoxRequest& box, Fl_Window* owner) {
         no->callback(Answered, &second);
     }
     window.end();
+    FltkAltShortcutsBelow(window);
     // Escape and the close box answer a box of OK alone with OK. A question
     // is answered only by its own buttons (a click, Return or Space on the
     // focused one, Alt and its letter), as the desktop's Yes/No boxes are:
@@ -118,9 +120,11 @@ nlos::BoxAnswer ShowFltkMessageBox(const BoxRequest& box, Fl_Window* owner) {
     else window.callback([](Fl_Widget* w, void*) { w->hide(); });
     window.set_modal();
     window.position((Fl::w() - width) / 2, (Fl::h() - height) / 2);
-    FltkShowOwned(window, owner);
-    // The focus raises the box: the windows that stay above it come after.
-    firstButton->take_focus();
+    // The box takes the keyboard where the program has it; else it asks for
+    // attention and its first button takes the focus once the user turns to
+    // it. The focus raises the box: the windows that stay above it come
+    // after.
+    if (FltkShowOwned(window, owner)) firstButton->take_focus();
     const FltkWindowsOverModal readable(owner, window, static_cast<bool>(box.standsWhile));
     // The UI thread's work is served while the box stands: a run that sends
     // to the wizard meanwhile goes on.

@@ -7,9 +7,12 @@
 #include <FL/fl_draw.H>
 #include <FL/x.H>
 #include <X11/Xatom.h>
+#include <X11/Xutil.h>
 
+#include <optional>
 #include <vector>
 
+#include "platform/ui/fltk/fltk_keyboard.h"
 #include "platform/ui/fltk/fltk_text_fit.h"
 
 namespace nlui {
@@ -34,6 +37,40 @@ constexpr long kMwmDecorationTitle = 1L << 3;
 constexpr long kMwmDecorationMenu = 1L << 4;
 constexpr int kMwmHintsFields = 5;
 
+// While it lives the X server serves the program alone: a window manager
+// handles a new window's map request only after it, when the window's hints
+// are all there. It is let go however the holder's scope ends. Nothing may
+// wait for another program's answer meanwhile.
+class ServerHeld {
+public:
+    explicit ServerHeld(Display* display) : display_(display) { XGrabServer(display_); }
+    ~ServerHeld() {
+        XUngrabServer(display_);
+        XFlush(display_);
+    }
+    ServerHeld(const ServerHeld&) = delete;
+    ServerHeld& operator=(const ServerHeld&) = delete;
+
+private:
+    Display* display_;
+};
+
+// The window, new while another program has the keyboard, leaves it there:
+// a window manager does not focus a new window whose last user input was
+// at time 0, and the urgency hint asks the user to turn to it (the
+// toolkit's hints, such as that the window takes input, stay).
+void AskForAttentionOnly(Display* display, Window xid) {
+    const long never = 0;
+    XChangeProperty(display, xid, XInternAtom(display, "_NET_WM_USER_TIME", False), XA_CARDINAL, 32, PropModeReplace,
+                    reinterpret_cast<const unsigned char*>(&never), 1);
+    XWMHints* hints = XGetWMHints(display, xid);
+    XWMHints none{};
+    XWMHints& urgent = hints ? *hints : none;
+    urgent.flags |= XUrgencyHint;
+    XSetWMHints(display, xid, &urgent);
+    if (hints) XFree(hints);
+}
+
 }  // namespace
 
 Fl_Window* FltkModalOwner(Fl_Window* first) {
@@ -41,10 +78,10 @@ Fl_Window* FltkModalOwner(Fl_Window* first) {
     return first && first->shown() ? first : nullptr;
 }
 
-void FltkShowOwned(Fl_Window& window, Fl_Window* owner) {
+bool FltkShowOwned(Fl_Window& window, Fl_Window* owner) {
     if (!owner || owner == &window || !owner->shown() || window.shown()) {
         window.show();
-        return;
+        return true;
     }
     // The atoms are asked for before the window is made: asking waits for
     // the server's answer and so sends all that waits to go out, and
@@ -54,9 +91,24 @@ void FltkShowOwned(Fl_Window& window, Fl_Window* owner) {
     const Atom type = XInternAtom(display, "_NET_WM_WINDOW_TYPE", False);
     const Atom dialog = XInternAtom(display, "_NET_WM_WINDOW_TYPE_DIALOG", False);
     const Atom motif = XInternAtom(display, "_MOTIF_WM_HINTS", False);
+    const bool takesKeyboard = FltkProgramHasKeyboard();
+    // A window that must leave the keyboard where it is has to say so before
+    // the window manager takes it on, whatever reaches the server first: the
+    // server serves the program alone meanwhile. (No control takes the
+    // focus while the window is made, as none of the program's windows has
+    // the keyboard: nothing waits for another program, an input method.)
+    std::optional<ServerHeld> held;
+    if (!takesKeyboard) held.emplace(display);
+    // Nor does the toolkit give it the focus as it makes a modal window: it
+    // would ask the window manager to activate it where it has not yet seen
+    // that another program took the keyboard. It takes the focus once the
+    // user turns to it.
+    const bool focusable = window.visible_focus() != 0;
+    if (!takesKeyboard) window.clear_visible_focus();
     window.show();
+    if (focusable) window.set_visible_focus();
     const Window xid = fl_xid(&window);
-    if (!xid) return;
+    if (!xid) return takesKeyboard;
     XSetTransientForHint(display, xid, fl_xid(owner));
     XChangeProperty(display, xid, type, XA_ATOM, 32, PropModeReplace, reinterpret_cast<const unsigned char*>(&dialog),
                     1);
@@ -66,6 +118,8 @@ void FltkShowOwned(Fl_Window& window, Fl_Window* owner) {
                                          kMwmDecorationBorder | kMwmDecorationTitle | kMwmDecorationMenu, 0, 0};
     XChangeProperty(display, xid, motif, motif, 32, PropModeReplace, reinterpret_cast<const unsigned char*>(hints),
                     kMwmHintsFields);
+    if (!takesKeyboard) AskForAttentionOnly(display, xid);
+    return takesKeyboard;
 }
 
 namespace {

@@ -3,7 +3,8 @@
 // the program (so that it comes up, and stays, on top of it, whatever the
 // window manager's focus-stealing prevention makes of a new window), is a
 // dialog without minimise and maximise functions, and is wide enough for its
-// caption in the title bar.
+// caption in the title bar. A window that comes while another program has
+// the keyboard leaves the keyboard there and asks for attention.
 //
 // Without a window manager the hints are there all the same and change
 // nothing.
@@ -22,8 +23,11 @@ Fl_Window* FltkModalOwner(Fl_Window* first);
 
 // Shows window as one that belongs to owner (when owner is shown and another
 // window): transient for it, a dialog with neither minimise nor maximise.
-// The hints go out before the window manager takes the window on.
-void FltkShowOwned(Fl_Window& window, Fl_Window* owner);
+// While another program has the keyboard, the window leaves it there and
+// asks for the user's attention. The hints are there before the window
+// manager takes the window on. true when the window may take the keyboard
+// (the program had it, or the window belongs to none).
+bool FltkShowOwned(Fl_Window& window, Fl_Window* owner);
 
 // While it lives, the windows without input of their own that belong to
 // owner (the windows in which an update asks the user to wait or to press a

@@ -1,0 +1,42 @@
+// Which of the program's windows has the keyboard: the one the X server
+// gives a key typed now.
+//
+// The renderer gives a control the keyboard focus only inside a window that
+// has the keyboard already. The toolkit asks the window manager to activate
+// a window when one of its controls takes the focus while another window has
+// the keyboard: the program would take the keyboard from the program the
+// user types into.
+#pragma once
+
+#include <functional>
+
+class Fl_Window;
+
+namespace nlui {
+
+// The window has the keyboard: it holds the input focus, or the focus
+// follows the pointer and the pointer is in it.
+bool FltkHasKeyboard(const Fl_Window& window);
+
+// One of the program's shown windows has the keyboard.
+bool FltkProgramHasKeyboard();
+
+// While it lives, arrived runs once, when the window first gets the
+// keyboard, right after the toolkit gave a control of it the focus (a window
+// shown without the keyboard gives it to its first control).
+class FltkOnKeyboardArrival {
+public:
+    FltkOnKeyboardArrival(const Fl_Window& window, std::function<void()> arrived);
+    ~FltkOnKeyboardArrival();
+    FltkOnKeyboardArrival(const FltkOnKeyboardArrival&) = delete;
+    FltkOnKeyboardArrival& operator=(const FltkOnKeyboardArrival&) = delete;
+
+private:
+    static int Dispatch(int event, Fl_Window* window);
+
+    const Fl_Window& window_;
+    std::function<void()> arrived_;
+    FltkOnKeyboardArrival* outer_ = nullptr;
+};
+
+}  // namespace nlui
