@@ -24,6 +24,7 @@
 #include <functional>
 #include <iterator>
 #include <memory>
+#include <optional>
 #include <string>
 #include <thread>
 #include <utility>
@@ -64,6 +65,11 @@ constexpr int kWaitMs = 5000;
 constexpr std::uint64_t kSliceMs = 20;
 // Time the window is given to follow a change of the model's focus.
 constexpr int kSettleMs = 300;
+// A radio button's circle: how far in from the button's left it starts
+// (pixels), and the colour channels above which its middle is white (no
+// check).
+constexpr int kCircleIndent = 2;
+constexpr unsigned long kWhiteChannel = 0xE0;
 
 enum Ids { kEdit = 10, kRadio1, kRadio2, kRadio3, kList, kText, kDetect, kNext, kOther, kCombo, kTick };
 
@@ -197,31 +203,37 @@ protected:
     void Key(KeySym key) { KeyTo(window, key); }
     void KeyTo(Window to, KeySym key, unsigned state = 0) { wizard_window::SendKey(display, to, key, state); }
 
+    // A press, motion or release of the left button at (x, y) of the
+    // window; the renderer then has a slice of time to take it.
+    void Mouse(int type, int x, int y, unsigned state, long mask) {
+        XEvent event{};
+        XButtonEvent& e = event.xbutton;  // a motion event has the same fields up to state
+        e.type = type;
+        e.display = display;
+        e.window = window;
+        e.root = DefaultRootWindow(display);
+        e.time = CurrentTime;
+        e.x = x;
+        e.y = y;
+        e.state = state;
+        e.button = Button1;
+        e.same_screen = True;
+        if (type == MotionNotify) event.xmotion.is_hint = NotifyNormal;
+        XSendEvent(display, window, True, mask, &event);
+        XFlush(display);
+        const auto end = std::chrono::steady_clock::now() + std::chrono::milliseconds(kSliceMs);
+        Pump([&] { return std::chrono::steady_clock::now() >= end; });
+    }
     // A drag with the left button from (x0, y) to (x1, y) of the window.
     void Drag(int x0, int y, int x1) {
-        const auto send = [&](int type, int x, unsigned state, long mask) {
-            XEvent event{};
-            XButtonEvent& e = event.xbutton;  // a motion event has the same fields up to state
-            e.type = type;
-            e.display = display;
-            e.window = window;
-            e.root = DefaultRootWindow(display);
-            e.time = CurrentTime;
-            e.x = x;
-            e.y = y;
-            e.state = state;
-            e.button = Button1;
-            e.same_screen = True;
-            if (type == MotionNotify) event.xmotion.is_hint = NotifyNormal;
-            XSendEvent(display, window, True, mask, &event);
-            XFlush(display);
-            const auto end = std::chrono::steady_clock::now() + std::chrono::milliseconds(kSliceMs);
-            Pump([&] { return std::chrono::steady_clock::now() >= end; });
-        };
-        send(ButtonPress, x0, 0, ButtonPressMask);
-        send(MotionNotify, (x0 + x1) / 2, Button1Mask, PointerMotionMask);
-        send(MotionNotify, x1, Button1Mask, PointerMotionMask);
-        send(ButtonRelease, x1, Button1Mask, ButtonReleaseMask);
+        Mouse(ButtonPress, x0, y, 0, ButtonPressMask);
+        Mouse(MotionNotify, (x0 + x1) / 2, y, Button1Mask, PointerMotionMask);
+        Mouse(MotionNotify, x1, y, Button1Mask, PointerMotionMask);
+        Mouse(ButtonRelease, x1, y, Button1Mask, ButtonReleaseMask);
+    }
+    void ClickAt(int x, int y) {
+        Mouse(ButtonPress, x, y, 0, ButtonPressMask);
+        Mouse(ButtonRelease, x, y, Button1Mask, ButtonReleaseMask);
     }
 
     std::unique_ptr<Backend> backend;
@@ -283,6 +295,83 @@ TEST_F(UiKeys, ARadioGroupIsOneTabStopWithArrowsInside) {
     ASSERT_TRUE(Pump([&] { return page.Item(kRadio1).GetCheck() == 1; }));
     EXPECT_EQ(page.notices,
               (std::vector<std::string>{"click " + std::to_string(kRadio3), "click " + std::to_string(kRadio1)}));
+}
+
+// Whether the window draws the radio button checked: the middle of its
+// circle (a square of side pixels) is coloured by the check, or white.
+// nullopt while it is neither (being drawn).
+std::optional<bool> DrawnChecked(const std::vector<unsigned long>& circle, int side) {
+    const auto white = [](unsigned long pixel) {
+        return ((pixel >> 16) & 0xFF) > kWhiteChannel && ((pixel >> 8) & 0xFF) > kWhiteChannel &&
+               (pixel & 0xFF) > kWhiteChannel;
+    };
+    const int middle = side / 2;
+    int whites = 0;
+    for (int y = middle - 1; y <= middle + 1; ++y)
+        for (int x = middle - 1; x <= middle + 1; ++x)
+            whites += white(circle.at(static_cast<std::size_t>(y * side + x)));
+    if (whites == 0) return true;
+    if (whites == 9) return false;
+    return std::nullopt;
+}
+
+// A radio button stays checked under a click, Space or its Alt letter, as
+// radio buttons do, and another one takes the check; after each the window
+// draws the three buttons as the page holds them.
+TEST_F(UiKeys, ARadioButtonIsDrawnAsThePageHoldsIt) {
+    enum class Act { Click, Space, AltLetter };
+    struct Case {
+        const char* what;
+        int checked;  // before
+        int target;
+        Act act;
+    };
+    const Case cases[] = {
+        {"click on the checked one", kRadio3, kRadio3, Act::Click},
+        {"click on another one", kRadio3, kRadio2, Act::Click},
+        {"Space on the checked one", kRadio2, kRadio2, Act::Space},
+        {"Alt letter of the checked one", kRadio1, kRadio1, Act::AltLetter},
+        {"Alt letter of another one", kRadio2, kRadio1, Act::AltLetter},
+    };
+    const int radios[] = {kRadio1, kRadio2, kRadio3};
+    // What the window draws and what the page holds, one letter a button.
+    const auto drawn = [&] {
+        std::string shown;
+        for (int id : radios) {
+            const PixelRect r = page.ItemRect(id);
+            // The circle: the font's size high, in the middle of the button's
+            // height, two pixels in from its left.
+            const PixelRect circle{r.x + kCircleIndent, r.y + (r.h - kFltkFontSize) / 2, kFltkFontSize, kFltkFontSize};
+            const std::optional<bool> checked = DrawnChecked(Pixels(circle), kFltkFontSize);
+            shown += checked ? (*checked ? 'x' : '-') : '?';
+        }
+        return shown;
+    };
+    const auto held = [&] {
+        std::string checks;
+        for (int id : radios) checks += page.Item(id).GetCheck() ? 'x' : '-';
+        return checks;
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.what);
+        ASSERT_TRUE(UserClick(page, c.checked));
+        FocusOn(c.checked);
+        ASSERT_TRUE(Pump([&] { return drawn() == held(); })) << drawn() << " drawn, " << held() << " held";
+        const PixelRect r = page.ItemRect(c.target);
+        switch (c.act) {
+        case Act::Click: ClickAt(r.x + r.w / 2, r.y + r.h / 2); break;
+        case Act::Space: Key(XK_space); break;
+        case Act::AltLetter: KeyTo(window, XK_o, Mod1Mask); break;
+        }
+        std::string expected = "---";
+        expected[static_cast<std::size_t>(c.target - kRadio1)] = 'x';
+        EXPECT_TRUE(Pump([&] { return held() == expected && drawn() == expected; }))
+            << drawn() << " drawn, " << held() << " held, " << expected << " expected";
+        // Drawn so for good, not only until the window's next redraw.
+        const auto end = std::chrono::steady_clock::now() + std::chrono::milliseconds(kSettleMs);
+        Pump([&] { return std::chrono::steady_clock::now() >= end; });
+        EXPECT_EQ(drawn(), expected);
+    }
 }
 
 // Where the focus is shows on a list and on a text window: each looks
@@ -692,9 +781,11 @@ TEST_F(UiKeys, AReadOnlyFieldTakesNoTabStopAndShowsNoCaret) {
 // take it when the model's focus moves (as the pages move it during a run);
 // when the user turns to the window, the control of the model's focus takes
 // the keys. A question that opens meanwhile leaves the keyboard where it is
-// and asks for attention; once the user turns to it, Return presses its
-// first button. The folder chooser opened meanwhile gives its field the
-// keys when the user turns to it.
+// and asks for attention (its last user input at time 0, so that a window
+// manager gives it no keyboard); once the user turns to it, it asks no more
+// and Return presses its first button. The folder chooser opened meanwhile
+// leaves the keyboard where it is too, and gives its field the keys when
+// the user turns to it.
 TEST_F(UiKeys, TheKeyboardIsTakenOnlyByTheUser) {
     wizard_window::UserWindow other(display, "Another program", 0, 0, 120, 80);
     ASSERT_TRUE(other.TakeKeyboard()) << "the other window did not get the keyboard";
@@ -714,6 +805,11 @@ TEST_F(UiKeys, TheKeyboardIsTakenOnlyByTheUser) {
         if (const Window box = AppearedAndSettled(kBoxCaption)) {
             EXPECT_EQ(wizard_window::ActiveWindow(display), other.Id()) << "the question took the keyboard";
             EXPECT_TRUE(wizard_window::AsksForAttention(display, box));
+            EXPECT_EQ(wizard_window::Property(display, box, "_NET_WM_USER_TIME", XA_CARDINAL),
+                      std::vector<unsigned long>{0});
+            wizard_window::TurnTo(display, box);
+            EXPECT_TRUE(WaitFor([&] { return !wizard_window::AsksForAttention(display, box); }))
+                << "the question still asks for attention once the user turned to it";
             KeyTo(box, XK_Return);
             if (!WaitFor([&] { return Shown(display, kBoxCaption) == 0; })) {
                 ADD_FAILURE() << "Return did not answer the question";
@@ -735,6 +831,7 @@ TEST_F(UiKeys, TheKeyboardIsTakenOnlyByTheUser) {
     const std::string title = "Choose a folder while another program has the keyboard";
     std::thread user([&] {
         if (const Window chooser = AppearedAndSettled(title)) {
+            EXPECT_EQ(wizard_window::ActiveWindow(display), other.Id()) << "the chooser took the keyboard";
             for (char c : std::string("inner")) KeyTo(chooser, static_cast<KeySym>(c));
             KeyTo(chooser, XK_Return);
             if (!WaitFor([&] { return Shown(display, title) == 0; })) {

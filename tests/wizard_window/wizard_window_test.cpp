@@ -30,6 +30,7 @@
 #include <functional>
 #include <iterator>
 #include <memory>
+#include <optional>
 #include <string>
 #include <thread>
 #include <utility>
@@ -274,6 +275,22 @@ Area FrameArea(int x, int y, int w, int h) {
 }
 const Area kNextButton = FrameArea(298, 219, 70, 14);
 const Area kShowLogfileButton = FrameArea(5, 219, 66, 14);
+
+// While it lives, a program started gets a disk that is slow to open the
+// file whose name ends with name (kSlowOpenMs more; see slow_disk.cpp).
+class SlowDisk {
+public:
+    explicit SlowDisk(const char* name) {
+        setenv("LD_PRELOAD", NLDM_BIN_DIR "/libtest_slow_disk.so", 1);
+        setenv("NLDM_SLOW_OPEN_NAME", name, 1);
+        setenv("NLDM_SLOW_OPEN_MS", std::to_string(kSlowOpenMs).c_str(), 1);
+    }
+    ~SlowDisk() {
+        for (const char* name : {"LD_PRELOAD", "NLDM_SLOW_OPEN_NAME", "NLDM_SLOW_OPEN_MS"}) unsetenv(name);
+    }
+    SlowDisk(const SlowDisk&) = delete;
+    SlowDisk& operator=(const SlowDisk&) = delete;
+};
 
 class Program {
 public:
@@ -1001,11 +1018,9 @@ TEST_F(WizardWindow, DamagedImageClosesTheWaitBoxBeforeItsMessage) {
     });
     PointAt(sim);
 
-    setenv("LD_PRELOAD", NLDM_BIN_DIR "/libtest_slow_disk.so", 1);
-    setenv("NLDM_SLOW_OPEN_NAME", "/demo_acc_vx_arl_w620_2.vexa.fw.xml", 1);
-    setenv("NLDM_SLOW_OPEN_MS", std::to_string(kSlowOpenMs).c_str(), 1);
+    std::optional<SlowDisk> slow(std::in_place, "/demo_acc_vx_arl_w620_2.vexa.fw.xml");
     Wizard wizard(display, dir.path());
-    for (const char* name : {"LD_PRELOAD", "NLDM_SLOW_OPEN_NAME", "NLDM_SLOW_OPEN_MS"}) unsetenv(name);
+    slow.reset();
     ASSERT_TRUE(wizard.Open()) << "the wizard's frame did not appear";
     wizard.LeaveTheSummaryPage();
 
@@ -1699,4 +1714,156 @@ TEST_F(WizardWindow, ARunTakesNoKeyboardFromTheWindowTheUserTypesInto) {
     EXPECT_EQ(taken, "") << "a window of the wizard took the keyboard";
     EXPECT_GT(terminal.KeysTaken(), 0) << "no key reached the test's window";
     wizard->Finish();
+}
+
+// The middle of a radio button's circle from the button's top left (pixels).
+constexpr int kRadioMiddleX = 8;
+constexpr int kRadioMiddleY = 7;
+// The Detect page's port buttons: COM-Port, USB and TCP/IP (dialog units of
+// the page; the label lies right of the circle).
+constexpr int kPortButtonX = 20;
+constexpr int kPortButtonY[] = {30, 45, 60};
+constexpr int kPortLabelX = 40;
+
+// The port buttons as the window draws them, a letter each: "x" checked
+// (the middle of its circle coloured by the check), "-" not (white), "?"
+// neither (being drawn).
+std::string PortButtonsDrawn(const Image& image) {
+    std::string drawn;
+    for (int dluY : kPortButtonY) {
+        const int x = PageX(kPortButtonX) + kRadioMiddleX, y = PageY(dluY) + kRadioMiddleY;
+        int whites = 0;
+        for (int dy = -1; dy <= 1; ++dy)
+            for (int dx = -1; dx <= 1; ++dx) whites += image.White(x + dx, y + dy);
+        drawn += whites == 0 ? 'x' : whites == 9 ? '-' : '?';
+    }
+    return drawn;
+}
+
+// The port buttons of the Detect page are drawn as the page holds them
+// after each click and key: a click or Space on the checked one leaves it
+// checked (as radio buttons do), a click on another one moves the check.
+// Detect then connects over the port drawn.
+TEST_F(WizardWindow, ThePortButtonsAreDrawnAsTheDetectPageHoldsThem) {
+    e2e::SimulatedReader sim(kDemoReader);
+    ASSERT_TRUE(sim.Ready());
+    PointAt(sim);
+    Wizard wizard(display, dir.path());
+    ASSERT_TRUE(wizard.Open()) << "the wizard's frame did not appear";
+    ASSERT_TRUE(wizard.WaitWelcome());
+    wizard.ClickNext();
+    ASSERT_TRUE(wizard.WaitPage(Page::Detect)) << "the Detect page did not come";
+    const auto click = [&](int button) { wizard.ClickPage(kPortLabelX, kPortButtonY[button] + 5); };
+    const struct {
+        const char* what;
+        std::function<void()> act;
+        std::string drawn;
+    } steps[] = {
+        {"as the settings hold it", [] {}, "--x"},
+        {"click on the checked TCP/IP", [&] { click(2); }, "--x"},
+        {"Space on the checked TCP/IP", [&] { wizard.Key(wizard.Frame(), XK_space); }, "--x"},
+        {"click on USB", [&] { click(1); }, "-x-"},
+        {"Space on the checked USB", [&] { wizard.Key(wizard.Frame(), XK_space); }, "-x-"},
+        {"click on TCP/IP", [&] { click(2); }, "--x"},
+        {"click on the checked TCP/IP again", [&] { click(2); }, "--x"},
+    };
+    for (const auto& step : steps) {
+        SCOPED_TRACE(step.what);
+        step.act();
+        EXPECT_TRUE(WaitFor([&] { return PortButtonsDrawn(wizard.Shot()) == step.drawn; }, kStepWaitMs))
+            << PortButtonsDrawn(wizard.Shot()) << " drawn, " << step.drawn << " held";
+        // Drawn so for good: a click's press and release have both been
+        // taken by now.
+        std::this_thread::sleep_for(std::chrono::milliseconds(kPollMs * 4));
+        EXPECT_EQ(PortButtonsDrawn(wizard.Shot()), step.drawn);
+    }
+    wizard.Save("detect_tcp_checked_after_click");
+    // The page holds TCP/IP: Detect finds the reader there.
+    wizard.Detect();
+    wizard.Finish();
+    EXPECT_NE(TextOf(dir.path() + "/NOLTFirmwareUpdateTool.ini").find("Type=TCP"), std::string::npos);
+}
+
+// Where the wizard stands in the lower right corner of the screen, partly
+// beyond it, Log Options and a box open over it: centred over the wizard
+// and moved in as far as needed to lie on the screen, so their middles lie
+// within the wizard's window.
+TEST_F(WizardWindow, LogOptionsAndABoxOpenOverTheWizardInACorner) {
+    e2e::SimulatedReader sim(kDemoReader);
+    ASSERT_TRUE(sim.Ready());
+    PointAt(sim);
+    Wizard wizard(display, dir.path());
+    ASSERT_TRUE(wizard.Open()) << "the wizard's frame did not appear";
+    ASSERT_TRUE(wizard.WaitWelcome());
+    wizard.ClickNext();
+    wizard.Detect();
+
+    XWindowAttributes screen{}, frame{};
+    ASSERT_TRUE(XGetWindowAttributes(display, DefaultRootWindow(display), &screen));
+    ASSERT_TRUE(XGetWindowAttributes(display, wizard.Frame(), &frame));
+    const int cornerX = screen.width - frame.width * 2 / 3, cornerY = screen.height - frame.height * 2 / 3;
+    XMoveWindow(display, wizard.Frame(), cornerX, cornerY);
+    XFlush(display);
+    const auto inFrame = [&](std::pair<int, int> point) {
+        const auto [x, y] = CentreOnScreen(display, wizard.Frame());
+        return std::abs(point.first - x) < frame.width / 2 && std::abs(point.second - y) < frame.height / 2;
+    };
+    ASSERT_TRUE(WaitFor([&] {
+        return !inFrame({screen.width / 2, screen.height / 2});
+    })) << "the wizard did not move away from the middle of the screen";
+
+    const Window options = wizard.OpenByClicks(kLogOptionsCaption, [&] { wizard.ClickFrame(76 + 30, 219 + 7); });
+    ASSERT_NE(options, 0u) << "Log Options did not open";
+    EXPECT_TRUE(WaitFor([&] { return inFrame(CentreOnScreen(display, options)); }))
+        << "Log Options opened away from the wizard";
+    SaveScreen(display, "logoptions_over_wizard_in_corner");
+    wizard.Key(options, XK_Escape);
+    ASSERT_TRUE(wizard.WaitGone(kLogOptionsCaption));
+
+    wizard.TypeIntoField(120 + 45, 58 + 6, "abc");
+    wizard.ClickPage(335 + 35, 38 + 10);  // Detect
+    const Window box = wizard.WaitWindow(kBoxCaption);
+    ASSERT_NE(box, 0u) << "Detect said nothing";
+    EXPECT_TRUE(WaitFor([&] { return inFrame(CentreOnScreen(display, box)); }))
+        << "the box opened away from the wizard";
+    SaveScreen(display, "message_over_wizard_in_corner");
+    wizard.Key(box, XK_Return);
+    ASSERT_TRUE(wizard.WaitGone(kBoxCaption));
+    wizard.Finish();
+}
+
+// The folder chooser that opens while the user types into another program
+// (Select Path... clicked, then the other window taken while the chooser is
+// still being made) leaves the keyboard there: the keys typed go on into
+// that window. The user then turns to the chooser and closes it.
+TEST_F(WizardWindow, TheFolderChooserTakesNoKeyboardFromTheWindowTheUserTypesInto) {
+    e2e::SimulatedReader sim(kDemoReader);
+    ASSERT_TRUE(sim.Ready());
+    PutDemoFile();
+    PointAt(sim);
+    // The chooser is made slowly: the toolkit reads its own settings file
+    // as it makes one.
+    std::optional<SlowDisk> slow(std::in_place, "/filechooser.prefs");
+    Wizard wizard(display, dir.path());
+    slow.reset();
+    ASSERT_TRUE(wizard.Open()) << "the wizard's frame did not appear";
+    ASSERT_NO_FATAL_FAILURE(wizard.GoToFilePage());
+    wizard_window::UserWindow terminal(display, "A terminal beside the wizard", 0, 0, kTerminalWidth, kTerminalHeight);
+
+    wizard.ClickPage(340 + 37, 18 + 7);  // Select Path...
+    ASSERT_TRUE(terminal.TakeKeyboard()) << "the test's window did not get the keyboard";
+    ASSERT_FALSE(Viewable(display, FindByName(display, DefaultRootWindow(display), kChooserCaption)))
+        << "the chooser came before the user turned to the other window";
+    const Window chooser = wizard.WaitWindow(kChooserCaption);
+    ASSERT_NE(chooser, 0u) << "Select Path... did not open the chooser";
+    // A while of typing into the other window.
+    for (int typed = 0; typed < 4; ++typed) {
+        EXPECT_EQ(wizard_window::ActiveWindow(display), terminal.Id()) << "the chooser took the keyboard";
+        wizard_window::TypeKey(display, XK_a);
+        std::this_thread::sleep_for(std::chrono::milliseconds(kPollMs * 4));
+    }
+    EXPECT_EQ(terminal.KeysTaken(), 4) << "keys typed into the other window went elsewhere";
+    wizard.Key(chooser, XK_Escape);
+    ASSERT_TRUE(wizard.WaitGone(kChooserCaption)) << "Escape did not close the chooser";
+    wizard.Finish();
 }

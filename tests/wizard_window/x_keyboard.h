@@ -38,6 +38,26 @@ inline bool AsksForAttention(Display* display, Window window) {
     return urgent;
 }
 
+// The user turns to the window, as with a click into it: the window manager
+// is asked to make it active (as a task bar asks), or without one the input
+// focus is set on it.
+inline void TurnTo(Display* display, Window window) {
+    if (WindowManagerRuns(display)) {
+        XEvent event{};
+        event.xclient.type = ClientMessage;
+        event.xclient.window = window;
+        event.xclient.message_type = XInternAtom(display, "_NET_ACTIVE_WINDOW", False);
+        event.xclient.format = 32;
+        event.xclient.data.l[0] = 2;  // asked by the user's tool (a task bar)
+        event.xclient.data.l[1] = CurrentTime;
+        XSendEvent(display, DefaultRootWindow(display), False, SubstructureRedirectMask | SubstructureNotifyMask,
+                   &event);
+    } else {
+        XSetInputFocus(display, window, RevertToParent, CurrentTime);
+    }
+    XFlush(display);
+}
+
 // A window of the test's own, named and placed where it is made, that the
 // user gives the keyboard to as with a click into it; it counts the keys it
 // gets.
@@ -79,28 +99,14 @@ public:
 
     Window Id() const { return window_; }
 
-    // Takes the keyboard as the user's click into it does: the window
-    // manager is asked to make it active (as a task bar asks), or without one
-    // the input focus is set on it. true once it is the active window and
-    // holds the input focus (the window manager may name it active before
-    // the focus has moved, or still name it after a test moved the focus).
+    // Takes the keyboard as the user's click into it does (TurnTo). true
+    // once it is the active window and holds the input focus (the window
+    // manager may name it active before the focus has moved, or still name
+    // it after a test moved the focus).
     bool TakeKeyboard() {
         for (int waited = 0; waited < kWaitMs && !Viewable(); waited += kPollMs)
             std::this_thread::sleep_for(std::chrono::milliseconds(kPollMs));
-        if (WindowManagerRuns(display_)) {
-            XEvent event{};
-            event.xclient.type = ClientMessage;
-            event.xclient.window = window_;
-            event.xclient.message_type = XInternAtom(display_, "_NET_ACTIVE_WINDOW", False);
-            event.xclient.format = 32;
-            event.xclient.data.l[0] = 2;  // asked by the user's tool (a task bar)
-            event.xclient.data.l[1] = CurrentTime;
-            XSendEvent(display_, DefaultRootWindow(display_), False, SubstructureRedirectMask | SubstructureNotifyMask,
-                       &event);
-        } else {
-            XSetInputFocus(display_, window_, RevertToParent, CurrentTime);
-        }
-        XFlush(display_);
+        TurnTo(display_, window_);
         for (int waited = 0; waited < kWaitMs; waited += kPollMs) {
             if (HasKeyboard()) return true;
             std::this_thread::sleep_for(std::chrono::milliseconds(kPollMs));

@@ -297,6 +297,7 @@ public:
         Fl::scheme("gtk+");
         Fl::visual(FL_RGB);
         FL_NORMAL_SIZE = kFltkFontSize;
+        FltkFollowKeyboardArrivals();
         LiveBackends().insert(this);
     }
     ~FltkBackend() override {
@@ -372,6 +373,8 @@ public:
 
     // What a widget's input means for the model.
     void Input(Binding& binding, Fl_Widget* widget);
+    // The widget that took the input is drawn as the model holds it.
+    void ShowAsTheModelHolds(const Binding& binding);
     void ListClick(Binding& binding, int row, bool right) {
         if (Dialog* dialog = Find(binding)) {
             if (right) UserRightClickRow(*dialog, binding.control, row);
@@ -679,7 +682,32 @@ void FltkBackend::Input(Binding& binding, Fl_Widget* widget) {
         break;
     default: break;
     }
+    ShowAsTheModelHolds(binding);
     AfterInput();
+}
+
+void FltkBackend::ShowAsTheModelHolds(const Binding& binding) {
+    // A check box or radio button toggles itself under a click, Space or its
+    // Alt letter, and a drop-down list shows the item picked, before the
+    // model has its say: a click on the checked radio leaves it checked in
+    // the model, while the widget went empty. Such a widget is drawn again
+    // from the model whether its state changed there or not. The handler
+    // may have closed the window meanwhile.
+    Dialog* dialog = Find(binding);
+    Control* control = dialog ? dialog->GetDlgItem(binding.control) : nullptr;
+    const auto view = views_.find(binding.window);
+    if (!control || view == views_.end()) return;
+    switch (control->Kind()) {
+    case ControlKind::CheckBox:
+    case ControlKind::Radio:
+    case ControlKind::ComboList: {
+        const int index = dialog->IndexOf(*control);
+        SyncControl(view->second, *control, view->second.widgets.at(index));
+        view->second.revisions[index] = control->Revision();
+        break;
+    }
+    default: break;
+    }
 }
 
 View& FltkBackend::Ensure(Dialog& dialog) {
@@ -927,17 +955,20 @@ void FltkBackend::Sync(View& view, Dialog& dialog) {
             // Wide enough for the caption in the window manager's title bar;
             // the room it adds lies right of the controls.
             const int width = std::max(r.w, FltkCaptionWidth(view.caption));
-            view.window->resize((Fl::w() - width) / 2, (Fl::h() - r.h) / 2, width, r.h);
+            view.window->size(width, r.h);
             if (dialog.IsModal()) view.window->set_modal();
             // A dialog belongs to the window it was opened over, a modeless
             // window (an information, a wait box) to the frame, or to a
             // message box that stands over it (it is handed back when the
-            // box goes), so that it stays readable.
+            // box goes), so that it stays readable. It opens centred over
+            // that window (the first window over the screen).
             Fl_Window* first = FirstWindow(view.window);
             Fl_Window* modal = FltkModalOwner(first);
             const bool overBox = modal && std::none_of(views_.begin(), views_.end(),
                                                        [&](const auto& other) { return other.second.window == modal; });
-            FltkShowOwned(*view.window, dialog.IsModal() || overBox ? modal : first);
+            Fl_Window* owner = dialog.IsModal() || overBox ? modal : first;
+            FltkPlaceOver(*view.window, owner);
+            FltkShowOwned(*view.window, owner);
             newlyShown_.push_back(view.window);
         } else if (!dialog.IsWindowVisible() && view.window->shown()) {
             view.window->hide();
@@ -1043,8 +1074,13 @@ void FltkBackend::Render(UiContext& ui) {
     WaitForExposure();
 }
 
+// The program's dispatch of events, which DropUserInput stands in front of.
+Fl_Event_Dispatch dispatchBehindDrop = nullptr;
+
 // While a new window is waited for, what the user does is dropped: no page
-// handler may run in the middle of the one that showed the window.
+// handler may run in the middle of the one that showed the window. Every
+// other event goes on as always (a window that gets the keyboard meanwhile
+// is followed).
 int DropUserInput(int event, Fl_Window* window) {
     switch (event) {
     case FL_PUSH:
@@ -1055,7 +1091,7 @@ int DropUserInput(int event, Fl_Window* window) {
     case FL_SHORTCUT:
     case FL_MOUSEWHEEL:
     case FL_PASTE: return 0;
-    default: return Fl::handle_(event, window);
+    default: return dispatchBehindDrop ? dispatchBehindDrop(event, window) : Fl::handle_(event, window);
     }
 }
 
@@ -1065,6 +1101,7 @@ void FltkBackend::WaitForExposure() {
     if (shown.empty() || exposing_) return;
     exposing_ = true;
     const Fl_Event_Dispatch previous = Fl::event_dispatch();
+    dispatchBehindDrop = previous;
     Fl::event_dispatch(DropUserInput);
     const std::uint64_t start = nlos::MonotonicMs();
     for (Fl_Window* window : shown) {

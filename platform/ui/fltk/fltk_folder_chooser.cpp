@@ -16,6 +16,7 @@
 #include "platform/ui/fltk/fltk_alt_shortcut.h"
 #include "platform/ui/fltk/fltk_default_button.h"
 #include "platform/ui/fltk/fltk_keyboard.h"
+#include "platform/ui/fltk/fltk_window_manager.h"
 #include "platform/ui/ui_context.h"
 
 namespace nlui {
@@ -141,11 +142,7 @@ void OnCancel(Fl_Widget*, void* data) { static_cast<PathField*>(data)->chooser->
 // chooser's own show puts it under the mouse pointer. The field names the
 // listed folder, all of it selected, so that typing replaces it.
 void ShowOver(PathField& path, Fl_Window& window, Fl_Window* owner) {
-    const bool over = owner && owner->shown();
-    const int x = over ? owner->x() + (owner->w() - window.w()) / 2 : (Fl::w() - window.w()) / 2;
-    const int y = over ? owner->y() + (owner->h() - window.h()) / 2 : (Fl::h() - window.h()) / 2;
-    window.position(std::clamp(x, 0, std::max(0, Fl::w() - window.w())),
-                    std::clamp(y, 0, std::max(0, Fl::h() - window.h())));
+    FltkPlaceOver(window, owner);
     // It takes the keyboard where the program has it.
     const bool takesKeyboard = FltkProgramHasKeyboard();
     window.show();

@@ -14,10 +14,8 @@ namespace {
 // for (a window manager's frame, then the program's window).
 constexpr int kMaxPointerDepth = 8;
 
-// The innermost living FltkOnKeyboardArrival, and the toolkit's dispatch
-// of events before the first of them.
+// The innermost living FltkOnKeyboardArrival.
 FltkOnKeyboardArrival* arrivals = nullptr;
-Fl_Event_Dispatch dispatchBefore = nullptr;
 
 // The program's shown window of the X window, or null.
 Fl_Window* ProgramWindow(Window xid) {
@@ -48,31 +46,46 @@ Fl_Window* KeyboardWindow() {
     return nullptr;
 }
 
+// The user turned to the window: its urgency hint, by which it asked for
+// attention while another program had the keyboard, is cleared (a task bar
+// would go on flashing it). The toolkit's other hints stay.
+void StopAskingForAttention(Fl_Window& window) {
+    const Window xid = window.shown() ? fl_xid(&window) : None;
+    if (xid == None) return;
+    XWMHints* hints = XGetWMHints(fl_display, xid);
+    if (!hints) return;
+    if (hints->flags & XUrgencyHint) {
+        hints->flags &= ~XUrgencyHint;
+        XSetWMHints(fl_display, xid, hints);
+        XFlush(fl_display);
+    }
+    XFree(hints);
+}
+
 }  // namespace
 
 bool FltkHasKeyboard(const Fl_Window& window) { return fl_display && KeyboardWindow() == &window; }
 
 bool FltkProgramHasKeyboard() { return fl_display && KeyboardWindow() != nullptr; }
 
+void FltkFollowKeyboardArrivals() {
+    static bool following = false;
+    if (!std::exchange(following, true)) Fl::event_dispatch(FltkOnKeyboardArrival::Dispatch);
+}
+
 FltkOnKeyboardArrival::FltkOnKeyboardArrival(const Fl_Window& window, std::function<void()> arrived)
     : window_(window), arrived_(std::move(arrived)), outer_(arrivals) {
-    if (!outer_) {
-        dispatchBefore = Fl::event_dispatch();
-        Fl::event_dispatch(Dispatch);
-    }
     arrivals = this;
 }
 
-FltkOnKeyboardArrival::~FltkOnKeyboardArrival() {
-    arrivals = outer_;
-    if (!outer_) Fl::event_dispatch(dispatchBefore);
-}
+FltkOnKeyboardArrival::~FltkOnKeyboardArrival() { arrivals = outer_; }
 
 int FltkOnKeyboardArrival::Dispatch(int event, Fl_Window* window) {
-    // The toolkit takes the event first: its control of the window has the
-    // focus then.
-    const int taken = dispatchBefore ? dispatchBefore(event, window) : Fl::handle_(event, window);
-    if (event != FL_FOCUS) return taken;
+    // The toolkit takes the event first: a control of the window that got
+    // the keyboard has the focus then.
+    const int taken = Fl::handle_(event, window);
+    if (event != FL_FOCUS || !window) return taken;
+    StopAskingForAttention(*window);
     for (FltkOnKeyboardArrival* arrival = arrivals; arrival; arrival = arrival->outer_) {
         if (!arrival->arrived_ || window != &arrival->window_) continue;
         const std::function<void()> arrived = std::move(arrival->arrived_);

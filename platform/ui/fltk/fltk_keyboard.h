@@ -21,9 +21,17 @@ bool FltkHasKeyboard(const Fl_Window& window);
 // One of the program's shown windows has the keyboard.
 bool FltkProgramHasKeyboard();
 
+// From now on the program follows its windows' getting the keyboard: a
+// window that asked for the user's attention (it opened while another
+// program had the keyboard) asks no more once it has the keyboard, and the
+// FltkOnKeyboardArrival's are run. Called before the first window is shown;
+// later calls change nothing.
+void FltkFollowKeyboardArrivals();
+
 // While it lives, arrived runs once, when the window first gets the
 // keyboard, right after the toolkit gave a control of it the focus (a window
-// shown without the keyboard gives it to its first control).
+// shown without the keyboard gives it to its first control). The program
+// follows its windows' keyboard (FltkFollowKeyboardArrivals).
 class FltkOnKeyboardArrival {
 public:
     FltkOnKeyboardArrival(const Fl_Window& window, std::function<void()> arrived);
@@ -32,6 +40,8 @@ public:
     FltkOnKeyboardArrival& operator=(const FltkOnKeyboardArrival&) = delete;
 
 private:
+    friend void FltkFollowKeyboardArrivals();
+    // Every event of the program's windows.
     static int Dispatch(int event, Fl_Window* window);
 
     const Fl_Window& window_;

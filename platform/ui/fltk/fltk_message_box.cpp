@@ -119,7 +119,7 @@ nlos::BoxAnswer ShowFltkMessageBox(const BoxRequest& box, Fl_Window* owner) {
     if (yesNo) window.callback([](Fl_Widget*, void*) {});
     else window.callback([](Fl_Widget* w, void*) { w->hide(); });
     window.set_modal();
-    window.position((Fl::w() - width) / 2, (Fl::h() - height) / 2);
+    FltkPlaceOver(window, owner);
     // The box takes the keyboard where the program has it; else it asks for
     // attention and its first button takes the focus once the user turns to
     // it. The focus raises the box: the windows that stay above it come

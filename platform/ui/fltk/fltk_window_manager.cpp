@@ -9,6 +9,7 @@
 #include <X11/Xatom.h>
 #include <X11/Xutil.h>
 
+#include <algorithm>
 #include <optional>
 #include <vector>
 
@@ -72,6 +73,17 @@ void AskForAttentionOnly(Display* display, Window xid) {
 }
 
 }  // namespace
+
+void FltkPlaceOver(Fl_Window& window, Fl_Window* owner) {
+    const bool over = owner && owner != &window && owner->shown();
+    int sx = 0, sy = 0, sw = Fl::w(), sh = Fl::h();
+    if (over) Fl::screen_work_area(sx, sy, sw, sh, owner->x() + owner->w() / 2, owner->y() + owner->h() / 2);
+    else Fl::screen_work_area(sx, sy, sw, sh, 0);
+    const int x = over ? owner->x() + (owner->w() - window.w()) / 2 : sx + (sw - window.w()) / 2;
+    const int y = over ? owner->y() + (owner->h() - window.h()) / 2 : sy + (sh - window.h()) / 2;
+    window.position(std::clamp(x, sx, sx + std::max(0, sw - window.w())),
+                    std::clamp(y, sy, sy + std::max(0, sh - window.h())));
+}
 
 Fl_Window* FltkModalOwner(Fl_Window* first) {
     if (Fl_Window* modal = Fl::modal(); modal && modal->shown()) return modal;

@@ -21,6 +21,11 @@ namespace nlui {
 // first window); null when neither is shown.
 Fl_Window* FltkModalOwner(Fl_Window* first);
 
+// Places window centred over owner (over the screen without one), moved in
+// as far as needed to lie on the screen that holds owner's middle. A window
+// manager keeps the place.
+void FltkPlaceOver(Fl_Window& window, Fl_Window* owner);
+
 // Shows window as one that belongs to owner (when owner is shown and another
 // window): transient for it, a dialog with neither minimise nor maximise.
 // While another program has the keyboard, the window leaves it there and
