@@ -1,5 +1,6 @@
 #include "app/command_line.h"
 
+#include <algorithm>
 #include <cstdio>
 #include <cstdlib>
 #include <cstring>
@@ -11,6 +12,7 @@
 #include "fwupdate/engine/nldm_fwupd_modes.h"
 #include "fwupdate/procedures/nldm_flashloader.h"
 #include "platform/os/secret_hold.h"
+#include "platform/os/shown_text.h"
 #include "platform/proto/dotted_address.h"
 
 namespace {
@@ -88,6 +90,16 @@ std::vector<Field> SplitFields(std::string_view value) {
         pos = end;
     }
     return fields;
+}
+
+// The address of a "-tcp" value as the user wrote it, for its refusal: the
+// first field where the value is plainly "<address>:<port>", else the whole
+// value. In a value in brackets, one that begins with a colon or one with
+// more colons, the first field is only a piece of what was meant as the
+// address ("[::1]:47200" has "[", "::1:47200" has "1").
+std::string_view AddressAsWritten(std::string_view value, const Field& first) {
+    const bool plain = !value.starts_with('[') && first.offset == 0 && std::count(value.begin(), value.end(), ':') == 1;
+    return plain ? std::string_view(first.text) : value;
 }
 
 // A decimal number made of digits only, from min to max.
@@ -174,7 +186,7 @@ private:
         for (int untaken : untaken_) {
             const bool value = IsValue(argv_[untaken]);
             if (usbIdIndex_ != 0 && (!value || untaken < usbIdIndex_)) continue;
-            line_.refusal = std::string(value ? kStrayValue : kUnknownOption) + argv_[untaken] +
+            line_.refusal = std::string(value ? kStrayValue : kUnknownOption) + nlos::ShownText(argv_[untaken]) +
                             (usbIdIndex_ == 0 ? kStrayNoDeviceId : kStraySecondDeviceId);
             return kArgumentsMalformed;
         }
@@ -225,8 +237,9 @@ private:
 
     const char* Tcp() {
         if (const char* refusal = TakePort(NLDM_FWUPD_OPT_PORT_TCP)) return refusal;
+        const char* value = TakeValue();
         std::vector<Field> fields;
-        if (const char* refusal = TwoFields(TakeValue(), fields, kTcpValueMissing, kTcpAddressMissing, kTcpPortMissing))
+        if (const char* refusal = TwoFields(value, fields, kTcpValueMissing, kTcpAddressMissing, kTcpPortMissing))
             return refusal;
         if (fields[0].text.size() > NLDM_FwUpdOptions::kMaxTcpAddressLength) return kTcpAddressTooLong;
         // Read as the wizard reads its address: the resolver would take a
@@ -234,7 +247,9 @@ private:
         // names, and reach another reader than the one written.
         const auto address = nlproto::ReadDottedAddress(fields[0].text);
         if (!address) {
-            refusalText_ = kTcpAddressInvalid + fields[0].text + kTcpAddressRule;
+            // Named as written, its control characters escaped: they would
+            // act on the terminal that shows the refusal.
+            refusalText_ = kTcpAddressInvalid + nlos::ShownText(AddressAsWritten(value, fields[0])) + kTcpAddressRule;
             return refusalText_.c_str();
         }
         unsigned long long port = 0;

@@ -55,8 +55,10 @@ constexpr const char* kKeyEnvironmentVariable = "VEXA_FW_UPDATE_KEY";
 // Values with several fields are split at runs of ':'. A later option of the
 // same name overwrites an earlier one, except that a second port option is
 // refused. Returns 0, or kArgumentsMalformed at the first malformed argument
-// with the reason in line.refusal. The key text of "-password" is blotted
-// out of argv once it is read.
+// with the reason in line.refusal; a refusal that names a value names it as
+// written (a refused address of "-tcp" the whole value where its first field
+// is not plainly the address), its control characters escaped. The key
+// text of "-password" is blotted out of argv once it is read.
 int ParseArguments(NLDM_CommandLine& line, NLDM_FwUpdOptions& options, int argc, char** argv);
 
 // The message of the first parameter check that fails ("Parameter Error:

@@ -8,6 +8,7 @@
 #include "datamodel/base/nldm_errors.h"
 #include "platform/os/ini_profile.h"
 #include "platform/os/safe_read.h"
+#include "platform/os/shown_text.h"
 
 namespace nldm {
 
@@ -40,16 +41,24 @@ std::string SettingsFileRefusal() {
     return {};
 }
 
+namespace {
+
+// The settings file's path as its errors name it: control characters
+// escaped, so that they cannot act on the terminal that shows the error.
+std::string ShownPath() { return nlos::ShownText(SettingsFilePath()); }
+
+}  // namespace
+
 int ReadKeySetting(const char* name, std::string& value, std::string* error) {
     const std::string path = SettingsFilePath();
     if (std::string why = SettingsFileRefusal(); !why.empty()) {
-        if (error) *error = "Settings file " + path + " cannot be read: " + why + " (setting " + name + ")";
+        if (error) *error = "Settings file " + ShownPath() + " cannot be read: " + why + " (setting " + name + ")";
         return NLDM_ERR_OPEN_FILE;
     }
     // A file without the setting cannot serve the program any more than a
     // missing file: the same error, not that of a malformed argument.
     if (!nlos::ProfileLookup(kKeysSection, name, path, value) || value.empty()) {
-        if (error) *error = "Setting " + std::string(name) + " is missing in section [Keys] of " + path;
+        if (error) *error = "Setting " + std::string(name) + " is missing in section [Keys] of " + ShownPath();
         return NLDM_ERR_OPEN_FILE;
     }
     return 0;
@@ -63,7 +72,7 @@ int ReadStartValueSetting(const char* name, std::uint16_t& value, std::string* e
     // A value that is no number serves the program no more than a missing
     // one: the same error.
     if (end == text.c_str() || *end != '\0' || number > 0xFFFF) {
-        if (error) *error = "Setting " + std::string(name) + " in " + SettingsFilePath() + " is no 16-bit number";
+        if (error) *error = "Setting " + std::string(name) + " in " + ShownPath() + " is no 16-bit number";
         return NLDM_ERR_OPEN_FILE;
     }
     value = static_cast<std::uint16_t>(number);

@@ -30,7 +30,8 @@ std::string SettingsFileRefusal();
 
 // Reads a text setting of [Keys]. On failure (no readable file, or no such
 // setting or an empty one) returns NLDM_ERR_OPEN_FILE and, when error is
-// given, writes a text that names the file and the setting.
+// given, writes a text that names the file (its control characters escaped)
+// and the setting.
 int ReadKeySetting(const char* name, std::string& value, std::string* error = nullptr);
 
 // Reads a 16-bit start value of [Keys] ("0x1D0F" or decimal): the errors of

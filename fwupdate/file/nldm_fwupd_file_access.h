@@ -9,5 +9,6 @@
 
 // "" when the file at path can be opened; else the cause with the path:
 // "cannot open new.vexa.fw.xml: No such file or directory", "cannot open
-// new.vexa.fw.xml: it is not a regular file".
+// new.vexa.fw.xml: it is not a regular file". Control characters of the
+// path are shown escaped ("\x1B").
 std::string FirmwareFileRefusal(const std::string& path);

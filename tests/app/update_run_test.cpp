@@ -105,6 +105,16 @@ TEST_F(UpdateRun, AFileThatCannotBeReadEndsTheRunBeforeTheReaderIsTouched) {
          "cannot open pipe.xml: it is not a regular file\n", kFileNotSupportedText},
         {"a folder", "folder.xml", "", kFileNotSupported, "cannot open folder.xml: Is a directory\n",
          kFileNotSupportedText},
+        // A name is shown as written, its control characters escaped.
+        {"a name holding controls",
+         "new\x1B[2J\x9B"
+         "2J.vexa.fw.xml",
+         "", kFileNotSupported, "cannot open new\\x1B[2J\\x9B2J.vexa.fw.xml: No such file or directory\n",
+         kFileNotSupportedText},
+        {"a settings file whose name holds controls", kRefusedFile, "missing\x1B]0;x\x07.conf", -129,
+         "Settings file missing\\x1B]0;x\\x07.conf cannot be read: No such file or directory (setting "
+         "FirmwareFileChecksumKey)\n",
+         ""},
         {"settings file missing", kRefusedFile, "missing.conf", -129,
          "Settings file missing.conf cannot be read: No such file or directory (setting FirmwareFileChecksumKey)\n",
          ""},

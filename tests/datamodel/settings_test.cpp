@@ -48,4 +48,39 @@ TEST(Settings, MissingFileOrSettingNamesBoth) {
     std::filesystem::remove_all(dir);
 }
 
+// A start value is any number that fits 16 bits, hexadecimal or decimal,
+// up to 0xFFFF itself: the usual start of a CRC-16. Both start values are
+// read alike.
+TEST(Settings, StartValueIsAnyNumberOfSixteenBits) {
+    char pattern[] = "/tmp/settings_XXXXXX";
+    const std::string dir = mkdtemp(pattern);
+    const std::string path = dir + "/starts.conf";
+    nldm::SetSettingsFilePath(path);
+    struct Case {
+        const char* text;
+        int value;  // -1: refused
+    } cases[] = {
+        {"0", 0}, {"0xFFFF", 0xFFFF}, {"65535", 65535}, {"0x10000", -1}, {"abc", -1},
+    };
+    for (const Case& c : cases) {
+        std::ofstream(path) << "[Keys]\nFirmwareFileChecksumStart=" << c.text
+                            << "\nMasterDatabaseChecksumStart=" << c.text << "\n";
+        for (const char* name : {nldm::kSettingFirmwareFileStart, nldm::kSettingMasterDatabaseStart}) {
+            SCOPED_TRACE(std::string(name) + "=" + c.text);
+            std::uint16_t start = 0x1234;
+            std::string error;
+            const int rc = nldm::ReadStartValueSetting(name, start, &error);
+            if (c.value < 0) {
+                EXPECT_EQ(rc, NLDM_ERR_OPEN_FILE);
+                EXPECT_EQ(error, "Setting " + std::string(name) + " in " + path + " is no 16-bit number");
+            } else {
+                EXPECT_EQ(rc, 0) << error;
+                EXPECT_EQ(start, c.value);
+            }
+        }
+    }
+    nldm::SetSettingsFilePath("");
+    std::filesystem::remove_all(dir);
+}
+
 }  // namespace

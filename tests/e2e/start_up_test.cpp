@@ -104,6 +104,16 @@ TEST(StartUp, RefusalsTextsAndExitCodes) {
          kMalformed,
          nullptr,
          "Parameter Error: port number is no number from 1 to 65535\n"},
+        // A refused value is named as written, its control characters
+        // escaped: they never reach the terminal.
+        {"tcp address holding a colour sequence",
+         {"-mode", "silent", "-tcp", "127.0.0.1\x1B[31m:47200", "-file", file},
+         "",
+         true,
+         kMalformed,
+         nullptr,
+         "Parameter Error: ip-address 127.0.0.1\\x1B[31m is not four decimal numbers from 0 to 255 separated by "
+         "dots\n"},
         // Files that cannot be read end the run before any connection
         // (nothing listens on port 1), with the cause.
         {"firmware file missing",

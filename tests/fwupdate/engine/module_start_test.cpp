@@ -8,8 +8,10 @@
 
 #include <gtest/gtest.h>
 
+#include "app/exit_status.h"
 #include "datamodel/base/nldm_errors.h"
 #include "fwupdate/file/nldm_fwupd_controllers.h"
+#include "fwupdate/file/nldm_fwupd_parser.h"
 #include "fwupdate/procedures/nldm_flash_dispatch.h"
 #include "platform/nlcom.h"
 #include "platform/os/clock.h"
@@ -336,6 +338,46 @@ TEST_F(ModuleStart, ARunRefusedBeforeItsProceduresEndsItsLogWithTheError) {
                           (std::vector<CallbackCall>{{c.code, NLDM_FWUPD_CB_TEXT, 0, 0, true, message + "\n"}}));
             }
         }
+    }
+    EXPECT_TRUE(calls.empty());
+}
+
+// A version-2 file parser whose read first removes the file: the file goes
+// away after the look at its first lines chose this parser, before the
+// read opens it.
+class ParserThatLosesTheFile : public NLDM_XmlParser_ReaderFirmwareUpdateFileV2 {
+public:
+    using NLDM_XmlParser_ReaderFirmwareUpdateFileV2::NLDM_XmlParser_ReaderFirmwareUpdateFileV2;
+    using NLDM_XmlParser_ReaderFirmwareUpdateFileV2::SerializeIn;
+    int SerializeIn(const char* path, const char* vendor, const char* rootName, const unsigned char* key,
+                    int keyLength) override {
+        reads++;
+        std::filesystem::remove(path);
+        return NLDM_XmlParser_ReaderFirmwareUpdateFileV2::SerializeIn(path, vendor, rootName, key, keyLength);
+    }
+    int reads = 0;
+};
+
+// The read's own open fails: the file is named with its cause as the
+// check before connecting names it, with the code of a file that cannot be
+// taken (exit status 85), never the bare open error.
+TEST_F(ModuleStart, AFileThatGoesAwayAfterItsFirstLinesWereSeenIsNamedWithItsCause) {
+    Start(45);
+    StubProcedures();
+    for (const std::uint32_t mode : {kSilent, kConsole}) {
+        SCOPED_TRACE(mode == kSilent ? "silent" : "console");
+        const std::string file = AccFile();
+        auto* reading = new ParserThatLosesTheFile(module.get());
+        module->parser.reset(reading);
+        testing::internal::CaptureStderr();
+        const int result = Run(mode, file, mode == kSilent ? "gone silent" : "gone console");
+        const std::string err = testing::internal::GetCapturedStderr();
+        ASSERT_EQ(reading->reads, 1);
+        EXPECT_EQ(result, NLDM_FWUPD_ERR_FILE_NOT_SUPPORTED);
+        EXPECT_EQ(ExitStatus(result), 85);
+        const std::string cause = "cannot open " + file + ": No such file or directory";
+        EXPECT_EQ(err, cause + "\n");
+        EXPECT_EQ(module->LastMessage(), module->ErrorText(NLDM_FWUPD_ERR_FILE_NOT_SUPPORTED) + "\n" + cause);
     }
     EXPECT_TRUE(calls.empty());
 }
