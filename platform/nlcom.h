@@ -74,9 +74,10 @@ int NLCOM_DelEventHandler(int portHandle, NLCOM_EVENT_INIT* init);
 /* portNumber: "1".."256". The new handle; a port that is open already is
  * refused (NLCOM_GetPortHnd finds its handle). The port is this handle's
  * alone until it is closed: it is locked (flock, which binds root too) and
- * put in exclusive mode (TIOCEXCL); an open while another process holds it
- * is refused with NLCOM_ERR_PORT_IN_USE before anything is set or sent on
- * the line. */
+ * put in exclusive mode (TIOCEXCL). An open while another process holds
+ * the lock, or while another program has put the line in exclusive mode
+ * (root's open too), is refused with NLCOM_ERR_PORT_IN_USE before anything
+ * is set or sent on the line. */
 int NLCOM_OpenPort(const char* portNumber);
 int NLCOM_ClosePort(int portHandle);
 /* The next open port handle after previous (0 starts), 0 at the end. */

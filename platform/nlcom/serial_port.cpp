@@ -63,9 +63,20 @@ int OpenSerialDevice(const std::string& path, Fault& fault) {
 }
 
 bool HoldSerialDevice(int fd, Fault& fault) {
-    if (::flock(fd, LOCK_EX | LOCK_NB) == 0) return true;
-    fault = errno == EWOULDBLOCK ? Fault::kPortInUse : Fault::kOpenFailed;
-    return false;
+    if (::flock(fd, LOCK_EX | LOCK_NB) != 0) {
+        fault = errno == EWOULDBLOCK ? Fault::kPortInUse : Fault::kOpenFailed;
+        return false;
+    }
+    // A terminal program holds the line by its exclusive mode alone, which
+    // root's open passes by. This open has not set the mode yet: a line
+    // already in it is another program's. (Where the line cannot report the
+    // mode, the lock alone decides.)
+    int exclusive = 0;
+    if (::ioctl(fd, TIOCGEXCL, &exclusive) == 0 && exclusive != 0) {
+        fault = Fault::kPortInUse;
+        return false;
+    }
+    return true;
 }
 
 SerialPort::SerialPort(int portNumber, int fd, std::shared_ptr<nlport::Channel> channel)

@@ -35,7 +35,9 @@ int OpenSerialDevice(const std::string& path, nlport::Fault& fault);
 // Takes the line of an open device for this open alone: an exclusive lock
 // that every opener through this library takes and that binds root as
 // well, whom the line's own exclusive mode lets by. false with kPortInUse
-// when another open holds it. Nothing is set or sent on the line before.
+// when another open holds the lock or has put the line in exclusive mode
+// (a terminal program's hold, seen by root too). Nothing is set or sent on
+// the line before, and a refused line keeps its exclusive mode.
 bool HoldSerialDevice(int fd, nlport::Fault& fault);
 
 class SerialPort final : public nlport::Port {

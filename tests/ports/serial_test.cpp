@@ -1,4 +1,5 @@
 // The serial-port library over a real pty pair.
+#include <fcntl.h>
 #include <gtest/gtest.h>
 #include <sys/ioctl.h>
 #include <sys/wait.h>
@@ -377,11 +378,17 @@ private:
     pid_t pid_ = -1;
 };
 
+// What holds the line against a second opener: a run through this library
+// (its lock and the line's exclusive mode), or a terminal program that puts
+// the line in exclusive mode and takes no lock.
+enum class Holder { kRun, kTerminalProgram };
+
 // A port held by one process is refused to another, before the other open
 // sets or sends anything on the line, and the port counts as there; the
-// holder goes on with its line as it set it. otherUser: the user the other
-// process becomes (nullopt: this process's).
-void ExpectASecondOpenerRefused(std::optional<uid_t> otherUser) {
+// holder goes on with its line as it set it, exclusive. otherUser: the user
+// the other process becomes (nullopt: this process's).
+void ExpectASecondOpenerRefused(Holder holder, std::optional<uid_t> otherUser) {
+    SCOPED_TRACE(holder == Holder::kRun ? "held by a run" : "held by a terminal program");
     ports_test::PtyPair pty;
     ports_test::ScopedEnv mapping("NLCOM_PORT_7", pty.slaveName());
     // That user may open the line but for its being held.
@@ -389,9 +396,22 @@ void ExpectASecondOpenerRefused(std::optional<uid_t> otherUser) {
         ASSERT_EQ(::fchown(pty.slaveFd(), *otherUser, static_cast<gid_t>(-1)), 0);
     }
     OtherProcess other(otherUser);
-    const int handle = NLCOM_OpenPort(kPortText);
-    ASSERT_GT(handle, 0);
-    ASSERT_EQ(NLCOM_SetPortPara(handle, "Baud", "9600"), 0);
+    int handle = 0;
+    int terminal = -1;
+    if (holder == Holder::kRun) {
+        handle = NLCOM_OpenPort(kPortText);
+        ASSERT_GT(handle, 0);
+        ASSERT_EQ(NLCOM_SetPortPara(handle, "Baud", "9600"), 0);
+    } else {
+        terminal = ::open(pty.slaveName().c_str(), O_RDWR | O_NOCTTY | O_CLOEXEC);
+        ASSERT_GE(terminal, 0);
+        termios t{};
+        ASSERT_EQ(::tcgetattr(terminal, &t), 0);
+        ::cfmakeraw(&t);
+        ::cfsetspeed(&t, B9600);
+        ASSERT_EQ(::tcsetattr(terminal, TCSANOW, &t), 0);
+        ASSERT_EQ(::ioctl(terminal, TIOCEXCL), 0);
+    }
 
     EXPECT_EQ(other.Open(), std::make_pair(kInUse, 0));
     char text[256];
@@ -405,23 +425,29 @@ void ExpectASecondOpenerRefused(std::optional<uid_t> otherUser) {
     int exclusive = 0;
     ASSERT_EQ(::ioctl(pty.slaveFd(), TIOCGEXCL, &exclusive), 0);
     EXPECT_NE(exclusive, 0);
-    pty.Write(ToBytes("still"));
-    unsigned char buffer[8] = {};
-    EXPECT_EQ(NLCOM_Receive(handle, buffer, sizeof buffer), 5);
-    EXPECT_EQ(NLCOM_ClosePort(handle), 0);
+    if (holder == Holder::kRun) {
+        pty.Write(ToBytes("still"));
+        unsigned char buffer[8] = {};
+        EXPECT_EQ(NLCOM_Receive(handle, buffer, sizeof buffer), 5);
+        EXPECT_EQ(NLCOM_ClosePort(handle), 0);
+    } else {
+        ::close(terminal);
+    }
 }
 
 // The line's exclusive mode lets root by; the port is refused to root all
-// the same.
+// the same, whether a run holds it or another program put it in exclusive
+// mode.
 TEST(SerialHeldPort, ASecondOpenerAsRootIsRefusedAsInUse) {
     if (::geteuid() != 0) GTEST_SKIP() << "needs root";
-    ExpectASecondOpenerRefused(std::nullopt);
+    for (Holder holder : {Holder::kRun, Holder::kTerminalProgram}) ExpectASecondOpenerRefused(holder, std::nullopt);
 }
 
 TEST(SerialHeldPort, ASecondOpenerAsAnotherUserIsRefusedAsInUse) {
     // nobody, where this runs as root.
     constexpr uid_t kNobody = 65534;
-    ExpectASecondOpenerRefused(::geteuid() == 0 ? std::optional<uid_t>(kNobody) : std::nullopt);
+    const std::optional<uid_t> other = ::geteuid() == 0 ? std::optional<uid_t>(kNobody) : std::nullopt;
+    for (Holder holder : {Holder::kRun, Holder::kTerminalProgram}) ExpectASecondOpenerRefused(holder, other);
 }
 
 TEST(Serial, ClosedAndUnknownHandlesAreRefused) {

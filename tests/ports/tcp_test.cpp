@@ -6,6 +6,7 @@
 #include <unistd.h>
 
 #include <cstring>
+#include <memory>
 #include <string>
 
 #include "platform/nltcp.h"
@@ -130,6 +131,34 @@ TEST(TcpConnect, BadAddressesAreRefused) {
     EXPECT_EQ(NLTCP_Connect(kLoopback, 0), kBadPortNumber);
     EXPECT_EQ(NLTCP_Connect(kLoopback, 65536), kBadPortNumber);
     EXPECT_EQ(NLTCP_GetSocketHnd(kLoopback, -1), kBadPortNumber);
+}
+
+// The port numbers at the ends of 1..65535 reach the connection (a peer
+// behind the address, which the seam takes for them alone); those just
+// outside are refused with the range error.
+TEST(TcpConnect, PortNumbersAtTheEndsOfTheRangeConnect) {
+    const struct {
+        int port;
+        bool inRange;
+    } cases[] = {{0, false}, {1, true}, {65535, true}, {65536, false}};
+    for (const auto& c : cases) {
+        SCOPED_TRACE("port " + std::to_string(c.port));
+        auto peer = std::make_shared<ports_test::ScriptedPeer>();
+        auto attached = nlport::AttachTcp(kLoopback, c.port, peer);
+        ASSERT_EQ(attached != nullptr, c.inRange);
+        if (!c.inRange) {
+            EXPECT_EQ(NLTCP_Detect(kLoopback, c.port), kBadPortNumber);
+            EXPECT_EQ(NLTCP_Connect(kLoopback, c.port), kBadPortNumber);
+            EXPECT_EQ(NLTCP_GetSocketHnd(kLoopback, c.port), kBadPortNumber);
+            continue;
+        }
+        EXPECT_EQ(NLTCP_Detect(kLoopback, c.port), 0);
+        const int handle = NLTCP_Connect(kLoopback, c.port);
+        ASSERT_GT(handle, 0);
+        EXPECT_EQ(peer->opens, 1);
+        EXPECT_EQ(NLTCP_GetSocketHnd(kLoopback, c.port), handle);
+        EXPECT_EQ(NLTCP_DisConnect(handle), 0);
+    }
 }
 
 TEST(TcpConnect, AHostNameIsNeverLookedUp) {
