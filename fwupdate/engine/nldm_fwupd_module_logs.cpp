@@ -13,6 +13,7 @@
 #include "fwupdate/engine/nldm_fwupd_module.h"
 #include "platform/nlcom.h"
 #include "platform/os/clock.h"
+#include "platform/os/shown_text.h"
 #include "reader/connection/nldm_arl_reader_module.h"
 #include "reader/protocol/nldm_host_protocol.h"
 
@@ -116,7 +117,7 @@ int NLDM_FwUpdModule::WriteLogHeader() {
             mainLogPath = UpdateLogPath(wizard, logName, logFolder, logSuffix);
             why = "the name of a log to keep is taken: " + taken;
         }
-        logRefusal = "The update log cannot be created: " + mainLogPath + " (" + why + ")";
+        logRefusal = "The update log cannot be created: " + nlos::ShownText(mainLogPath) + " (" + why + ")";
         return NLDM_ERR_OPEN_FILE;
     }
 
@@ -193,11 +194,12 @@ int NLDM_FwUpdModule::EnableProtocolLog(bool ownFileOnly, bool freeNameOnly) {
         if (!opened) {
             // The library opened nothing, so the run must not keep or delete
             // what lies at the name.
-            logRefusal = "The protocol log cannot be opened: " + protocolLogPath + " (" + why + ")";
+            logRefusal = "The protocol log cannot be opened: " + nlos::ShownText(protocolLogPath) + " (" + why + ")";
             // Every name was taken: the user has the whole range to clear.
             if (passedOver == kProtocolLogNames)
-                logRefusal = "The protocol log cannot be opened: every name from " + ProtocolLogPath(logFolder, 1) +
-                             " to " + protocolLogPath + " is taken";
+                logRefusal = "The protocol log cannot be opened: every name from " +
+                             nlos::ShownText(ProtocolLogPath(logFolder, 1)) + " to " +
+                             nlos::ShownText(protocolLogPath) + " is taken";
             return NLDM_ERR_OPEN_FILE;
         }
         openProtocolLog = protocolLogPath;
@@ -218,7 +220,7 @@ int NLDM_FwUpdModule::EnableSerialLog(bool ownFileOnly) {
     const bool taken = ownFileOnly && !own && nlos::IdentityAt(path).valid;
     if (taken || NLCOM_SetPortPara(port, "LogFile", "1") < 0) {
         const std::string why = taken ? std::strerror(EEXIST) : nlos::LastOpenRefusal();
-        logRefusal = "The serial log cannot be opened: " + path + " (" + why + ")";
+        logRefusal = "The serial log cannot be opened: " + nlos::ShownText(path) + " (" + why + ")";
         return NLDM_ERR_OPEN_FILE;
     }
     openSerialLog = path;
@@ -250,7 +252,7 @@ void NLDM_FwUpdModule::SayLogLeftAsItIs(const std::string& label, const std::str
     // name (another file, a link) is named, and the update log says it too
     // while its name is still the run's own file.
     if (!nlos::NameTaken(path)) return;
-    const std::string notice = "The " + label + " " + path + " is left as it is: " + why;
+    const std::string notice = "The " + label + " " + nlos::ShownText(path) + " is left as it is: " + why;
     std::fprintf(stderr, "%s\n", notice.c_str());
     if (mainLog.IsOpen() && mainLog.IsAt(mainLogPath)) mainLog.Write(notice + "\r\n");
 }

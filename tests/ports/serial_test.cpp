@@ -349,6 +349,11 @@ public:
     explicit OtherProcess(std::optional<uid_t> uid) {
         if (::pipe(go_) != 0 || ::pipe(result_) != 0) return;
         pid_ = ::fork();
+        // Each side keeps only its own ends: a child whose start never
+        // comes (a failed check of the test before Open) reads the end of
+        // the pipe and ends.
+        CloseEnd(pid_ == 0 ? go_[1] : go_[0]);
+        CloseEnd(pid_ == 0 ? result_[0] : result_[1]);
         if (pid_ != 0) return;
         char go = 0;
         int results[2] = {1, 1};
@@ -360,9 +365,11 @@ public:
         ::_exit(0);
     }
     ~OtherProcess() {
+        CloseEnd(go_[1]);
         if (pid_ > 0) ::waitpid(pid_, nullptr, 0);
-        for (int fd : {go_[0], go_[1], result_[0], result_[1]})
-            if (fd >= 0) ::close(fd);
+        CloseEnd(go_[0]);
+        CloseEnd(result_[0]);
+        CloseEnd(result_[1]);
     }
     // Lets it open the port: the results of NLCOM_OpenPort and
     // NLCOM_DetectPort there.
@@ -373,6 +380,11 @@ public:
     }
 
 private:
+    static void CloseEnd(int& fd) {
+        if (fd >= 0) ::close(fd);
+        fd = -1;
+    }
+
     int go_[2] = {-1, -1};
     int result_[2] = {-1, -1};
     pid_t pid_ = -1;

@@ -382,16 +382,29 @@ TEST_F(ModuleStart, AFileThatGoesAwayAfterItsFirstLinesWereSeenIsNamedWithItsCau
     EXPECT_TRUE(calls.empty());
 }
 
+// The name is said as written, its control characters escaped: they would
+// act on the terminal that shows it.
 TEST_F(ModuleStart, UpdateLogThatCannotBeCreatedStopsTheRunAndSaysWhy) {
     Start(45);
     StubProcedures();
-    const std::string logName = dir.File("missing/run");
-    EXPECT_EQ(Run(kConsole, AccFile(), logName.c_str()), NLDM_ERR_OPEN_FILE);
-    const std::string text = "Error in Module NLDM: File open error\nThe update log cannot be created: " + logName +
-                             module->logSuffix + " (No such file or directory)";
-    EXPECT_EQ(module->LastMessage(), text);
-    EXPECT_EQ(console.calls,
-              (std::vector<CallbackCall>{{NLDM_ERR_OPEN_FILE, NLDM_FWUPD_CB_TEXT, 0, 0, true, text + "\n"}}));
+    const struct {
+        std::string name, said;
+    } cases[] = {
+        {"missing/run", "missing/run"},
+        {"missing\x1B[31m/run", "missing\\x1B[31m/run"},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.said);
+        console.calls.clear();
+        const std::string logName = dir.File(c.name);
+        EXPECT_EQ(Run(kConsole, AccFile(), logName.c_str()), NLDM_ERR_OPEN_FILE);
+        const std::string text =
+            "Error in Module NLDM: File open error\nThe update log cannot be created: " + dir.File(c.said) +
+            module->logSuffix + " (No such file or directory)";
+        EXPECT_EQ(module->LastMessage(), text);
+        EXPECT_EQ(console.calls,
+                  (std::vector<CallbackCall>{{NLDM_ERR_OPEN_FILE, NLDM_FWUPD_CB_TEXT, 0, 0, true, text + "\n"}}));
+    }
     EXPECT_TRUE(calls.empty());
 }
 
