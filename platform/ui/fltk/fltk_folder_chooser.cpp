@@ -9,7 +9,6 @@
 #include <FL/Fl_Return_Button.H>
 #include <FL/fl_ask.H>
 
-#include <algorithm>
 #include <string>
 
 #include "platform/ui/files.h"
